@@ -1,0 +1,37 @@
+# Helpers shared by the library, the application and their tests.
+
+# Sources of one folder (not recursive), so each module owns exactly its own files.
+function(kestro_sources out)
+  set(files)
+  foreach(dir IN LISTS ARGN)
+    file(GLOB found CONFIGURE_DEPENDS ${dir}/*.cpp)
+    list(APPEND files ${found})
+  endforeach()
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+# A module is a static library over the sources of some folders; one without sources yet is an
+# interface target, so later modules can already depend on it.
+function(kestro_module name)
+  cmake_parse_arguments(M "" "" "DIRS;DEPS" ${ARGN})
+  kestro_sources(files ${M_DIRS})
+  if(files)
+    add_library(${name} STATIC ${files})
+    target_link_libraries(${name} PUBLIC ${M_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${M_DEPS})
+  endif()
+endfunction()
+
+# One GoogleTest executable per folder of tests, its cases labelled with the folder's label.
+function(kestro_test_suite name)
+  cmake_parse_arguments(T "" "LABEL;DIR" "DEPS" ${ARGN})
+  kestro_sources(files ${T_DIR})
+  if(NOT files)
+    return()
+  endif()
+  add_executable(${name} ${files})
+  target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name} PROPERTIES LABELS ${T_LABEL} DISCOVERY_TIMEOUT 60)
+endfunction()
