@@ -1,0 +1,18 @@
+#pragma once
+// UTF-8 checks for text read from files and the network.
+
+#include <cstddef>
+#include <string_view>
+
+namespace ovrid_gui::text {
+
+// Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
+[[nodiscard]] bool is_utf8(std::string_view bytes);
+
+// Whether `offset` falls between two characters (not on a continuation byte); the end counts.
+[[nodiscard]] bool is_char_boundary(std::string_view text, std::size_t offset);
+
+// The text without ASCII white space at both ends.
+[[nodiscard]] std::string_view trim_ascii(std::string_view text);
+
+}  // namespace ovrid_gui::text
