@@ -11,7 +11,9 @@
 //         co_return std::unexpected(WalkError::blocked(step, x, y));
 //     Building such a variant from its bare kind is a programming error and aborts.
 //   - `kind()` gives the variant, `payload()` the std::variant of payload types (std::monostate
-//     for variants without one), `to_string()` the English display text; `==` compares both.
+//     for variants without one), `to_string()` the English display text. `==` between two errors
+//     compares kind and payload; `==` with a bare kind asks only which variant it is
+//     (`error == WalkError::Blocked` holds for every blocked step).
 
 #include <cstdlib>
 #include <initializer_list>
@@ -31,6 +33,7 @@ class ErrorFamily {
   [[nodiscard]] constexpr Kind kind() const { return kind_; }
   [[nodiscard]] constexpr const Payload& payload() const { return payload_; }
   friend constexpr bool operator==(const ErrorFamily&, const ErrorFamily&) = default;
+  friend constexpr bool operator==(const ErrorFamily& error, Kind kind) { return error.kind_ == kind; }
 
  protected:
   constexpr ErrorFamily(Kind kind, Payload payload) : kind_{kind}, payload_{std::move(payload)} {}

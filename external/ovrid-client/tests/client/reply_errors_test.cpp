@@ -7,7 +7,12 @@
 #include <utility>
 #include <vector>
 
-#include "ovrid_client/ovrid_client.hpp"
+#include "ovrid_client/client/event_errors.hpp"
+#include "ovrid_client/client/item_errors.hpp"
+#include "ovrid_client/client/movement_errors.hpp"
+#include "ovrid_client/client/session_errors.hpp"
+#include "ovrid_client/client/social_errors.hpp"
+#include "ovrid_client/client/word_forms.hpp"
 
 namespace ovrid_client::client {
 namespace {
@@ -333,6 +338,10 @@ TEST(ReplyErrors, EqualityComparesKindAndPayload) {
   EXPECT_EQ(walk_reply(1).error(), WalkError::blocked(1, 2, 3));
   EXPECT_NE(walk_reply(1).error(), WalkError::blocked(1, 2, 4));
   EXPECT_NE(WalkError::no_terrain(1), WalkError::no_terrain(2));
+  // Against a bare kind only the variant counts.
+  EXPECT_TRUE(WalkError::blocked(1, 2, 4) == WalkError::Blocked);
+  EXPECT_FALSE(WalkError::blocked(1, 2, 4) == WalkError::NoTerrain);
+  EXPECT_TRUE(FriendError::Failed == FriendError{FriendError::Failed});
   EXPECT_NE(CreateCharacterError::refused(""), CreateCharacterError{CreateCharacterError::Refused});
 
   // Copies own their texts.
