@@ -1,0 +1,247 @@
+#include "ovrid_client/region/path_search.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <limits>
+
+namespace ovrid_client::region {
+
+namespace {
+
+constexpr std::uint32_t straight_cost = 10;
+constexpr std::uint32_t diagonal_cost = 14;
+constexpr std::uint32_t unreached_cost = std::numeric_limits<std::uint32_t>::max();
+
+constexpr std::array<Offset, 1> on_target{{{0, 0}}};
+constexpr std::array<Offset, 2> beside_target{{{0, 1}, {1, 0}}};
+constexpr std::array<Offset, 1> corner_of_target{{{1, 1}}};
+
+constexpr std::uint64_t heap_key(std::uint32_t cost, Tile tile) {
+  return static_cast<std::uint64_t>(cost) << 16 | static_cast<std::uint64_t>(tile.x) << 8 | tile.y;
+}
+constexpr Tile heap_tile(std::uint64_t key) {
+  return {static_cast<std::uint8_t>(key >> 8 & 0xFF), static_cast<std::uint8_t>(key & 0xFF)};
+}
+
+int chebyshev(Tile a, Tile b) { return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y)); }
+
+bool is_avoided(std::span<const Tile> avoid, Tile tile) {
+  return std::find(avoid.begin(), avoid.end(), tile) != avoid.end();
+}
+
+bool matches_offset(std::span<const Offset> offsets, Tile target, Tile tile) {
+  const int dx = std::abs(tile.x - target.x);
+  const int dy = std::abs(tile.y - target.y);
+  return std::any_of(offsets.begin(), offsets.end(), [&](Offset o) { return o.dx == dx && o.dy == dy; });
+}
+
+}  // namespace
+
+Passability Passability::outside_gates(std::uint8_t map, const data::Gate* except) {
+  Passability pass;
+  for (const data::Gate& gate : data::GATES) {
+    if (gate.map == map && !(except != nullptr && gate == *except)) pass.gates_[pass.gate_count_++] = &gate;
+  }
+  return pass;
+}
+
+Passability Passability::narrowed_to(Tile centre, std::uint8_t radius) const {
+  Passability narrow;
+  const int low_x = centre.x - radius;
+  const int high_x = centre.x + radius;
+  const int low_y = centre.y - radius;
+  const int high_y = centre.y + radius;
+  for (std::size_t i = 0; i < gate_count_; ++i) {
+    const data::Gate& gate = *gates_[i];
+    if (gate.x1 >= low_x && gate.x0 <= high_x && gate.y1 >= low_y && gate.y0 <= high_y) {
+      narrow.gates_[narrow.gate_count_++] = &gate;
+    }
+  }
+  return narrow;
+}
+
+struct PathFinder::Work {
+  struct Cell {
+    std::uint32_t generation = 0;  // the other fields count only when this is the current search
+    std::uint32_t cost = 0;
+    std::uint16_t steps = 0;
+    CellIndex parent = 0;
+    Direction direction = 0;  // of the step that entered the tile
+    bool has_parent = false;
+    bool closed = false;
+  };
+
+  std::vector<Cell> cells = std::vector<Cell>(grid_cells);
+  std::vector<std::uint64_t> heap;  // cost << 16 | x << 8 | y: pops by cost, then x, then y
+  std::uint32_t generation = 0;
+  Region region;
+  std::vector<CellIndex> region_queue = std::vector<CellIndex>(grid_cells);
+
+  Work() {
+    // Each closed tile pushes at most one entry per neighbour, so a square region never outgrows this.
+    heap.reserve(8 * (2 * search_radius + 1) * (2 * search_radius + 1));
+  }
+
+  const Region& square_around(const terrain::TerrainGrid& grid, Tile start) {
+    region.rebuild_around(grid, start, RegionKind::Square, search_radius, region_queue);
+    return region;
+  }
+
+  Cell& touch(Tile tile) {
+    Cell& cell = cells[tile.cell()];
+    if (cell.generation != generation) cell = Cell{generation, unreached_cost, 0, 0, 0, false, false};
+    return cell;
+  }
+
+  void begin(Tile start) {
+    if (++generation == 0) {
+      // After four billion searches the stamps wrap: forget them all once.
+      std::fill(cells.begin(), cells.end(), Cell{});
+      generation = 1;
+    }
+    heap.clear();
+    touch(start).cost = 0;
+    heap.push_back(heap_key(0, start));
+  }
+
+  StepList trace(Tile goal) const {
+    StepList steps;
+    CellIndex at = goal.cell();
+    // Parents always have a smaller cost, so the chain ends at the start.
+    while (cells[at].generation == generation && cells[at].has_parent) {
+      steps.push_back(cells[at].direction);
+      at = cells[at].parent;
+    }
+    std::reverse(steps.begin(), steps.end());
+    return steps;
+  }
+
+  template <class IsGoal, class MayEnter>
+  StepResult search(const Region& within, const terrain::TerrainGrid& grid, Tile start, std::uint16_t expand_below,
+                    IsGoal is_goal, MayEnter may_enter) {
+    begin(start);
+    while (!heap.empty()) {
+      std::pop_heap(heap.begin(), heap.end(), std::greater<>{});
+      const Tile tile = heap_tile(heap.back());
+      heap.pop_back();
+      Cell& cell = cells[tile.cell()];
+      if (cell.closed) continue;
+      cell.closed = true;
+      if (tile != start && is_goal(tile)) return trace(tile);
+      if (cell.steps >= expand_below) continue;
+      for (Direction d = 0; d < 8; ++d) {
+        const std::optional<Tile> next = within.step(grid, tile, d);
+        if (!next) continue;
+        Cell& neighbour = touch(*next);
+        if (neighbour.closed || !may_enter(*next)) continue;
+        const std::uint32_t cost = cell.cost + (is_straight(d) ? straight_cost : diagonal_cost);
+        // On equal cost the route that keeps its direction wins.
+        const bool keeps_going = cost == neighbour.cost && cell.has_parent && cell.direction == d;
+        if (cost < neighbour.cost || keeps_going) {
+          neighbour.cost = cost;
+          neighbour.steps = static_cast<std::uint16_t>(cell.steps + 1);
+          neighbour.parent = tile.cell();
+          neighbour.direction = d;
+          neighbour.has_parent = true;
+          heap.push_back(heap_key(cost, *next));
+          std::push_heap(heap.begin(), heap.end(), std::greater<>{});
+        }
+      }
+    }
+    return std::nullopt;
+  }
+};
+
+namespace {
+
+constexpr auto anywhere = [](Tile) { return true; };
+
+}  // namespace
+
+PathFinder::PathFinder() : work_{std::make_unique<Work>()} {}
+PathFinder::~PathFinder() = default;
+
+PathFinder& PathFinder::for_this_thread() {
+  thread_local PathFinder finder;
+  return finder;
+}
+
+StepList trace_path(const PathFinder& finder, Tile goal) { return finder.work().trace(goal); }
+
+StepResult path_to_tile(const terrain::TerrainGrid& grid, Tile start, Tile target, std::uint8_t r,
+                        PathFinder& finder) {
+  const auto near_enough = [&](Tile t) {
+    const int distance = chebyshev(t, target);
+    return distance >= 1 && distance <= r;
+  };
+  if (near_enough(start)) return StepList{};
+  PathFinder::Work& work = finder.work();
+  return work.search(work.square_around(grid, start), grid, start, max_path_steps, near_enough, anywhere);
+}
+
+StepResult path_for_hunt(const terrain::TerrainGrid& grid, Tile start, Tile monster, std::uint8_t range,
+                         PathFinder& finder) {
+  // No attack is made from a safe zone.
+  const auto in_reach = [&](Tile t) {
+    return t != monster && within_circle(TilePos{0, monster}, TilePos{0, t}, range) && !grid.safe_zone(t);
+  };
+  if (in_reach(start)) return StepList{};
+  PathFinder::Work& work = finder.work();
+  return work.search(work.square_around(grid, start), grid, start, max_path_steps, in_reach, anywhere);
+}
+
+StepResult path_to_gate(const terrain::TerrainGrid& grid, std::uint8_t map, Tile start, Tile target,
+                        std::span<const Tile> avoid, PathFinder& finder) {
+  PathFinder::Work& work = finder.work();
+  const data::Gate* gate = data::Gate::at(map, target.x, target.y);
+  const Region& region = work.square_around(grid, start);
+  if (gate == nullptr) {
+    const ApproachGoal goal{{}, target, avoid};
+    if (StepResult path = approach_path(grid, region, start, goal, Passability::outside_gates(map), finder)) {
+      return path;
+    }
+    return approach_path(grid, region, start, goal, Passability::any(), finder);
+  }
+  const auto inside = [&](Tile t) { return data::Gate::contains(*gate, t.x, t.y) && !is_avoided(avoid, t); };
+  if (inside(start)) return StepList{};
+  // The walk never crosses another gate on its way.
+  const Passability other_gates = Passability::outside_gates(map, gate).narrowed_to(start, search_radius);
+  return work.search(region, grid, start, max_path_steps, inside, [&](Tile t) { return other_gates.allows(t); });
+}
+
+StepResult approach_path(const terrain::TerrainGrid& grid, const Region& region, Tile start, const ApproachGoal& goal,
+                         const Passability& pass, PathFinder& finder) {
+  for (std::span<const Offset> offsets : {std::span<const Offset>{on_target}, std::span<const Offset>{beside_target},
+                                          std::span<const Offset>{corner_of_target}}) {
+    ApproachGoal attempt = goal;
+    attempt.offsets = offsets;
+    if (StepResult path = approach_search(region, grid, start, attempt, pass, finder)) return path;
+  }
+  return std::nullopt;
+}
+
+StepResult approach_search(const Region& region, const terrain::TerrainGrid& grid, Tile start,
+                           const ApproachGoal& goal, const Passability& pass, PathFinder& finder) {
+  const auto arrived = [&](Tile t) {
+    return matches_offset(goal.offsets, goal.target, t) && !is_avoided(goal.avoid, t);
+  };
+  if (arrived(start)) return StepList{};
+  const Passability near = pass.narrowed_to(start, search_radius);
+  return finder.work().search(region, grid, start, max_path_steps, arrived, [&](Tile t) { return near.allows(t); });
+}
+
+StepCounts step_counts(const Region& region, const terrain::TerrainGrid& grid, Tile start, std::uint16_t limit,
+                       PathFinder& finder) {
+  PathFinder::Work& work = finder.work();
+  // Without a goal the search floods everything within the limit.
+  (void)work.search(region, grid, start, limit, [](Tile) { return false; }, anywhere);
+  StepCounts result;
+  for (std::size_t i = 0; i < work.cells.size(); ++i) {
+    const PathFinder::Work::Cell& cell = work.cells[i];
+    if (cell.generation == work.generation && cell.closed) result.counts[i] = cell.steps;
+  }
+  return result;
+}
+
+}  // namespace ovrid_client::region
