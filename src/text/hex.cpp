@@ -32,7 +32,7 @@ std::optional<std::vector<std::uint8_t>> decode_hex(std::string_view text) {
   if (text.size() % 2 != 0) return std::nullopt;
   std::vector<std::uint8_t> bytes;
   bytes.reserve(text.size() / 2);
-  // A byte of a multi-byte character is never a hex digit, so a piece that would split one fails here.
+  // A byte of a multi-byte character is never a hex digit, so a pair that would split one fails here.
   for (std::size_t i = 0; i < text.size(); i += 2) {
     const auto high = hex_value(text[i]);
     const auto low = hex_value(text[i + 1]);

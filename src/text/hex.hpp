@@ -15,7 +15,7 @@ void hex_lower(std::span<const std::uint8_t> bytes, std::string& out);
 
 [[nodiscard]] std::string hex_string(std::span<const std::uint8_t> bytes);
 
-// Pairs of hex digits (either case) to bytes; none for an odd length or any piece that is not two
+// Pairs of hex digits (either case) to bytes; none for an odd length or any pair that is not two
 // hex digits. The empty text gives no bytes.
 [[nodiscard]] std::optional<std::vector<std::uint8_t>> decode_hex(std::string_view text);
 
