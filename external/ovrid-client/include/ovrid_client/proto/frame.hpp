@@ -4,8 +4,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <variant>
 #include <vector>
+
+#include "ovrid_client/error_family.hpp"
 
 namespace ovrid_client::proto {
 
@@ -16,6 +19,10 @@ enum class FrameKind : std::uint8_t { C1, C2, C3, C4 };
 [[nodiscard]] constexpr std::uint8_t lead_byte(FrameKind kind) {
   return static_cast<std::uint8_t>(0xC1 + static_cast<std::uint8_t>(kind));
 }
+// C2 and C4 carry a two-byte length, C1 and C3 one byte.
+[[nodiscard]] constexpr std::size_t header_size(FrameKind kind) {
+  return kind == FrameKind::C2 || kind == FrameKind::C4 ? 3 : 2;
+}
 
 // A received frame: C1/C2 bodies as received (head code first); C3/C4 bodies deciphered
 // (leading byte, then head code).
@@ -24,6 +31,35 @@ struct Frame {
   std::vector<std::uint8_t> body;
 
   friend bool operator==(const Frame&, const Frame&) = default;
+};
+
+enum class FrameErrorKind : std::uint8_t { Io, UnknownLead, BadSize, Decrypt, Encrypt, TooLong };
+
+// A frame kind with a total length: the declared one (BadSize) or the one the frame would have
+// had (TooLong).
+struct FrameSize {
+  FrameKind kind{};
+  std::size_t length = 0;
+  friend bool operator==(const FrameSize&, const FrameSize&) = default;
+};
+
+// The frame layer's error. Every variant carries its payload, so each is built by its factory.
+struct FrameError : ErrorFamily<FrameErrorKind, std::error_code, std::uint8_t, FrameSize, std::string> {
+  using enum FrameErrorKind;
+  static constexpr std::size_t kind_count = 6;
+
+  [[nodiscard]] static FrameError io(std::error_code error) { return {Io, error}; }
+  [[nodiscard]] static FrameError unknown_lead(std::uint8_t lead) { return {UnknownLead, lead}; }
+  [[nodiscard]] static FrameError bad_size(FrameKind kind, std::size_t length) { return {BadSize, FrameSize{kind, length}}; }
+  // The text is the debug form of the cipher's CryptoError.
+  [[nodiscard]] static FrameError decrypt(std::string text) { return {Decrypt, std::move(text)}; }
+  [[nodiscard]] static FrameError encrypt(std::string text) { return {Encrypt, std::move(text)}; }
+  [[nodiscard]] static FrameError too_long(FrameKind kind, std::size_t length) { return {TooLong, FrameSize{kind, length}}; }
+
+  [[nodiscard]] std::string to_string() const;
+
+ private:
+  using ErrorFamily::ErrorFamily;
 };
 
 }  // namespace ovrid_client::proto
