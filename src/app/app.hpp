@@ -1,0 +1,81 @@
+#pragma once
+// The application record: everything the desktop application owns between frames, built once
+// by the application creator on the UI thread and updated once per frame.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/runtime.hpp"
+#include "app/session.hpp"
+#include "login/login_form.hpp"
+#include "login/saved_login.hpp"
+#include "select/select_screen.hpp"
+#include "server_address/thread.hpp"
+#include "shell/native.hpp"
+#include "sound/sound.hpp"
+#include "update/status.hpp"
+
+namespace ovrid_gui::app {
+
+// What start-up hands to the application creator, which owns it from then on.
+struct StartUp {
+  std::unique_ptr<Runtime> runtime;
+  std::optional<server_address::ServerAddressReceiver> server_address_rx;
+  std::filesystem::path data_dir;
+  std::string server;    // empty when none was given or it was blank
+  std::string username;  // account to fill in; empty: the saved one
+  std::uint16_t fps = 30;
+  std::optional<bool> auto_update;
+};
+
+// 0: this build has no update platform; 1: updates can only be announced; 2: they can be installed.
+enum class UpdateMode : std::uint8_t { NoPlatform = 0, AnnounceOnly = 1, Install = 2 };
+
+[[nodiscard]] UpdateMode update_mode(bool has_platform, bool has_user_dir, bool program_dir_writable);
+
+class App final : public shell::Application {
+ public:
+  App(StartUp start_up, std::optional<login::SavedLogin> saved_login);
+
+  void update(shell::Context& context, shell::Frame& frame) override;
+  void filter_input(shell::Context& context, shell::RawInput& input) override;
+
+  std::unique_ptr<Runtime> runtime;
+  std::optional<server_address::ServerAddressReceiver> server_address_rx;
+  std::optional<server_address::ServerAddressReceiver> server_address_retry_rx;
+  std::optional<session::Session> session;
+  sound::Sound sound;
+  login::LoginForm login_form;
+  select::SelectScreen select_screen;
+  std::optional<std::string> update_notice;
+  std::optional<std::chrono::nanoseconds> frame_interval;
+  std::shared_ptr<update::UpdateStatus> update_status = std::make_shared<update::UpdateStatus>();
+  bool fetching_server_address = false;
+  bool exit_requested = false;
+  bool auto_hunt = false;
+  bool pk = false;
+  bool music = true;
+  bool sound_on = true;
+  bool update_choice_pending = false;
+  bool restart_requested = false;
+  UpdateMode update_mode = UpdateMode::NoPlatform;
+  std::optional<bool> auto_update;
+
+ private:
+  [[nodiscard]] bool in_world_mode() const;
+  void exit_if_requested(shell::Frame& frame);
+  void choose_music(const shell::Context& context);
+  void show_screen();
+  void pace(shell::Frame& frame) const;
+
+  std::optional<bool> last_focused_;
+};
+
+// Installs the fonts and GUI options on the context, prefills the login form and assembles the
+// application. Called once by the shell.
+[[nodiscard]] std::unique_ptr<App> create_app(shell::Context& context, StartUp start_up);
+
+}  // namespace ovrid_gui::app

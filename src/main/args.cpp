@@ -1,0 +1,51 @@
+#include "main/args.hpp"
+
+#include <CLI/CLI.hpp>
+
+#include <sstream>
+
+#ifndef KESTRO_WEB_HOST
+#error "KESTRO_WEB_HOST is set by the build"
+#endif
+
+namespace ovrid_gui::main {
+namespace {
+
+std::string server_help() {
+  return std::string("1.02w game-server address, HOST:PORT (the server's `port_102w`). Default: the IP published at ") +
+         KESTRO_WEB_HOST + ", cached in `kestro-metainfo.txt` beside the executable, port 9999";
+}
+
+}  // namespace
+
+std::unique_ptr<CLI::App> Args::command(Args& into) {
+  auto app = std::make_unique<CLI::App>(std::string(about_line), std::string(command_name));
+  app->add_option_function<std::string>("-s,--server", [&into](const std::string& value) { into.server = value; },
+                                        server_help())
+      ->type_name("SERVER");
+  app->add_option("-u,--username", into.username,
+                  "Account to fill in on the login screen (default: the one saved in `kestro-auth.txt`, beside the "
+                  "executable, by the last login)")
+      ->type_name("USERNAME");
+  app->add_option_function<std::string>(
+         "--data-dir", [&into](const std::string& value) { into.data_dir = std::filesystem::path(value); },
+         "Data directory (`music/`, `sound/`). Default: `data/` in the player's folder (the working directory, or the "
+         "per-user folder of a macOS `.app` or the Windows or Linux package), else the one shipped with the program")
+      ->type_name("DATA_DIR");
+  return app;
+}
+
+std::variant<Args, ParseExit> parse_args(int argc, const char* const* argv) {
+  Args args;
+  auto command = Args::command(args);
+  try {
+    command->parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    std::ostringstream out, err;
+    const int status = command->exit(error, out, err);
+    return ParseExit{status, out.str(), err.str()};
+  }
+  return args;
+}
+
+}  // namespace ovrid_gui::main

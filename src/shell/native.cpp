@@ -1,0 +1,235 @@
+#include "shell/native.hpp"
+
+#include <GL/gl.h>
+#include <imgui.h>
+#include <imgui_impl_opengl3.h>
+#include <imgui_impl_sdl.h>
+
+#include <algorithm>
+#include <cfloat>
+
+#include "imgui/ime.hpp"
+
+namespace ovrid_gui::shell {
+
+int Context::presses(SDL_Keycode key) const {
+  return static_cast<int>(std::count(presses_.begin(), presses_.end(), key));
+}
+
+std::string_view error_text(ShellError error) {
+  switch (error) {
+    case ShellError::VideoUnavailable:
+      return "no video output could be opened";
+    case ShellError::WindowFailed:
+      return "the window could not be created";
+    case ShellError::GlContextFailed:
+      return "no OpenGL 3 context could be created";
+    case ShellError::GuiBackendFailed:
+      return "the GUI backends could not start";
+  }
+  return "unknown shell error";
+}
+
+// Owns SDL, the window, the GL context and the GUI context for the lifetime of one run.
+class Shell {
+ public:
+  ~Shell() {
+    if (gui_started_) {
+      ImGui_ImplOpenGL3_Shutdown();
+      ImGui_ImplSDL2_Shutdown();
+    }
+    if (context_.gui_ != nullptr) ImGui::DestroyContext(context_.gui_);
+    if (gl_ != nullptr) SDL_GL_DeleteContext(gl_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    if (sdl_started_) SDL_Quit();
+  }
+
+  std::expected<void, ShellError> open(std::string_view app_name, const WindowOptions& options) {
+    const std::string name(app_name);
+    SDL_SetHint(SDL_HINT_APP_NAME, name.c_str());
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    setenv("SDL_VIDEO_X11_WMCLASS", options.app_id.c_str(), 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.app_id.c_str(), 0);
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) return std::unexpected(ShellError::VideoUnavailable);
+    sdl_started_ = true;
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options.inner_size.width, options.inner_size.height, flags);
+    if (window_ == nullptr) return std::unexpected(ShellError::WindowFailed);
+    SDL_SetWindowMinimumSize(window_, options.min_inner_size.width, options.min_inner_size.height);
+    if (options.icon) set_icon(*options.icon);
+
+    gl_ = SDL_GL_CreateContext(window_);
+    if (gl_ == nullptr) return std::unexpected(ShellError::GlContextFailed);
+    SDL_GL_MakeCurrent(window_, gl_);
+    SDL_GL_SetSwapInterval(1);
+
+    IMGUI_CHECKVERSION();
+    context_.gui_ = ImGui::CreateContext();
+    ImGui::GetIO().IniFilename = nullptr;  // window layout is the program's, never a file in the working folder
+    ImGui::GetIO().LogFilename = nullptr;
+    if (!ImGui_ImplSDL2_InitForOpenGL(window_, gl_)) return std::unexpected(ShellError::GuiBackendFailed);
+    if (!ImGui_ImplOpenGL3_Init("#version 130")) {
+      ImGui_ImplSDL2_Shutdown();
+      return std::unexpected(ShellError::GuiBackendFailed);
+    }
+    gui_started_ = true;
+    imgui::enable_ime(&ime_zoom_);
+    close_after_frames_ = options.close_after_frames;
+    read_window_state();
+    return {};
+  }
+
+  void run(const AppCreator& create_app) {
+    auto app = create_app(context_);
+    RepaintSchedule schedule;
+    schedule.request_now(Clock::now());
+    for (long frame_number = 0; !closing_; ++frame_number) {
+      RawInput input{wait_for_events(schedule.due())};
+      schedule.clear();
+      app->filter_input(context_, input);
+      const bool had_input = feed(input);
+      if (closing_) break;
+
+      Frame frame;
+      frame.now_ = Clock::now();
+      begin_frame();
+      app->update(context_, frame);
+      end_frame();
+      apply(frame.commands_);
+
+      schedule = frame.schedule_;
+      // ImGui settles hover and layout one frame after the input that changed them.
+      if (had_input) schedule.request_now(frame.now_);
+      if (close_after_frames_) {
+        if (frame_number + 1 >= *close_after_frames_) closing_ = true;
+        schedule.request_now(frame.now_);
+      }
+    }
+    app.reset();  // before the GL context goes: the application may hold textures
+  }
+
+ private:
+  void set_icon(const assets::Picture& icon) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.rgba.data()), icon.width,
+                                                              icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) return;
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+  }
+
+  std::vector<SDL_Event> wait_for_events(std::optional<Clock::time_point> due) {
+    std::vector<SDL_Event> events;
+    SDL_Event event;
+    const EventWait wait = event_wait(due, Clock::now());
+    bool got = false;
+    switch (wait.kind) {
+      case EventWait::Kind::Poll:
+        got = SDL_PollEvent(&event) != 0;
+        break;
+      case EventWait::Kind::Timeout:
+        got = SDL_WaitEventTimeout(&event, wait.timeout_ms) != 0;
+        break;
+      case EventWait::Kind::Forever:
+        got = SDL_WaitEvent(&event) != 0;
+        break;
+    }
+    if (got) events.push_back(event);
+    while (SDL_PollEvent(&event) != 0) events.push_back(event);
+    return events;
+  }
+
+  // Hands the events to the GUI toolkit; true when any of them was input.
+  bool feed(const RawInput& input) {
+    context_.presses_.clear();
+    for (const SDL_Event& event : input.events) {
+      ImGui_ImplSDL2_ProcessEvent(&event);
+      if (event.type == SDL_QUIT) closing_ = true;
+      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) closing_ = true;
+      if (event.type == SDL_KEYDOWN && event.key.repeat == 0) context_.presses_.push_back(event.key.keysym.sym);
+    }
+    return !input.events.empty();
+  }
+
+  void read_window_state() {
+    int width = 0, height = 0, drawable_width = 0, drawable_height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    SDL_GL_GetDrawableSize(window_, &drawable_width, &drawable_height);
+    context_.physical_ = {drawable_width, drawable_height};
+    context_.native_ppp_.reset();
+    if (width > 0 && drawable_width > 0) {
+      context_.native_ppp_ = static_cast<float>(drawable_width) / static_cast<float>(width);
+    }
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    context_.fullscreen_ = (flags & SDL_WINDOW_FULLSCREEN) != 0;
+    context_.focused_ = (flags & SDL_WINDOW_INPUT_FOCUS) != 0;
+  }
+
+  // The backend works in window coordinates; the zoom turns them into interface points.
+  void begin_frame() {
+    read_window_state();
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGuiIO& io = ImGui::GetIO();
+    const float zoom = context_.zoom_ > 0.0f ? context_.zoom_ : 1.0f;
+    ime_zoom_ = zoom;
+    io.DisplaySize.x /= zoom;
+    io.DisplaySize.y /= zoom;
+    io.DisplayFramebufferScale.x *= zoom;
+    io.DisplayFramebufferScale.y *= zoom;
+    if (io.MousePos.x != -FLT_MAX && io.MousePos.y != -FLT_MAX) {
+      io.MousePos.x /= zoom;
+      io.MousePos.y /= zoom;
+    }
+    ImGui::NewFrame();
+  }
+
+  void end_frame() {
+    ImGui::Render();
+    glViewport(0, 0, context_.physical_.width, context_.physical_.height);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    SDL_GL_SwapWindow(window_);
+  }
+
+  void apply(const std::vector<ViewportCommand>& commands) {
+    for (ViewportCommand command : commands) {
+      switch (command) {
+        case ViewportCommand::EnterFullscreen:
+          SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+          break;
+        case ViewportCommand::LeaveFullscreen:
+          SDL_SetWindowFullscreen(window_, 0);
+          break;
+        case ViewportCommand::Close:
+          closing_ = true;
+          break;
+      }
+    }
+  }
+
+  bool sdl_started_ = false;
+  bool gui_started_ = false;
+  bool closing_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_GLContext gl_ = nullptr;
+  Context context_;
+  float ime_zoom_ = 1.0f;
+  std::optional<int> close_after_frames_;
+};
+
+std::expected<void, ShellError> run_native(std::string_view app_name, WindowOptions options,
+                                           const AppCreator& create_app) {
+  Shell shell;
+  if (auto opened = shell.open(app_name, options); !opened) return opened;
+  shell.run(create_app);
+  return {};
+}
+
+}  // namespace ovrid_gui::shell

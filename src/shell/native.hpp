@@ -1,0 +1,107 @@
+#pragma once
+// The native shell: one SDL2 window with an OpenGL 3 context, Dear ImGui on top, and the event
+// loop that calls the application once per frame until the window closes.
+
+#include <SDL.h>
+
+#include <chrono>
+#include <expected>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "assets/window_icon.hpp"
+#include "shell/pacing.hpp"
+
+struct ImGuiContext;
+
+namespace ovrid_gui::shell {
+
+struct Size {
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const Size&, const Size&) = default;
+};
+
+struct WindowOptions {
+  std::string title;
+  std::string app_id;                  // the window class the desktop groups the window by
+  Size min_inner_size{800, 600};
+  Size inner_size{800, 600};           // also the windowed size when starting full screen
+  bool fullscreen = false;
+  std::optional<assets::Picture> icon;
+  std::optional<int> close_after_frames;  // test runs: paint continuously, then close
+};
+
+// What the shell knows of the window and of this frame's input; the application's rules read it.
+class Context {
+ public:
+  [[nodiscard]] ImGuiContext* gui() const { return gui_; }
+  // Window coordinates per interface point; the application sets it, the next frame uses it.
+  [[nodiscard]] float zoom_factor() const { return zoom_; }
+  void set_zoom_factor(float zoom) { zoom_ = zoom; }
+  // The drawable's physical pixels per window coordinate; none before the window has a size.
+  [[nodiscard]] std::optional<float> native_pixels_per_point() const { return native_ppp_; }
+  [[nodiscard]] Size physical_size() const { return physical_; }
+  [[nodiscard]] bool is_fullscreen() const { return fullscreen_; }
+  [[nodiscard]] bool focused() const { return focused_; }
+  // Presses (not repeats) of a key in this frame's events.
+  [[nodiscard]] int presses(SDL_Keycode key) const;
+
+ private:
+  friend class Shell;
+  ImGuiContext* gui_ = nullptr;
+  float zoom_ = 1.0f;
+  std::optional<float> native_ppp_;
+  Size physical_{};
+  bool fullscreen_ = false;
+  bool focused_ = true;
+  std::vector<SDL_Keycode> presses_;
+};
+
+enum class ViewportCommand { EnterFullscreen, LeaveFullscreen, Close };
+
+// The application's requests of this frame.
+class Frame {
+ public:
+  void request_repaint() { schedule_.request_now(now_); }
+  void request_repaint_after(Clock::duration delay) { schedule_.request_after(now_, delay); }
+  void send(ViewportCommand command) { commands_.push_back(command); }
+  [[nodiscard]] Clock::time_point now() const { return now_; }
+
+ private:
+  friend class Shell;
+  Clock::time_point now_{};
+  RepaintSchedule schedule_;
+  std::vector<ViewportCommand> commands_;
+};
+
+// The frame's raw input before the GUI toolkit sees it.
+struct RawInput {
+  std::vector<SDL_Event> events;
+};
+
+class Application {
+ public:
+  virtual ~Application() = default;
+  virtual void update(Context& context, Frame& frame) = 0;
+  virtual void filter_input(Context& context, RawInput& input) {
+    (void)context;
+    (void)input;
+  }
+};
+
+// Called once, on the UI thread, with the GUI context made current and the window open.
+using AppCreator = std::function<std::unique_ptr<Application>(Context& context)>;
+
+enum class ShellError { VideoUnavailable, WindowFailed, GlContextFailed, GuiBackendFailed };
+[[nodiscard]] std::string_view error_text(ShellError error);
+
+// Opens the window and runs the event loop until the window closes.
+[[nodiscard]] std::expected<void, ShellError> run_native(std::string_view app_name, WindowOptions options,
+                                                         const AppCreator& create_app);
+
+}  // namespace ovrid_gui::shell

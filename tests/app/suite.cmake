@@ -1,0 +1,15 @@
+# The application's unit tests (label app) and the GUI smoke test under Xvfb (label gui-smoke).
+kestro_test_suite(ovrid_gui_app_tests LABEL app DIR ${CMAKE_CURRENT_LIST_DIR} DEPS ovrid_gui_main)
+# The temporary-folder fixture and the fake system of the config tests.
+target_include_directories(ovrid_gui_app_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
+
+find_package(X11 REQUIRED)
+if(NOT TARGET PkgConfig::STB)
+  pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+endif()
+add_executable(ovrid_gui_x11_probe ${CMAKE_CURRENT_LIST_DIR}/smoke/x11_probe.cpp)
+target_link_libraries(ovrid_gui_x11_probe PRIVATE X11::X11 PkgConfig::STB)
+add_test(NAME gui_smoke
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/smoke/gui_smoke.sh $<TARGET_FILE:ovrid-gui>
+                 $<TARGET_FILE:ovrid_gui_x11_probe> ${CMAKE_BINARY_DIR}/gui-smoke)
+set_tests_properties(gui_smoke PROPERTIES LABELS gui-smoke TIMEOUT 120)
