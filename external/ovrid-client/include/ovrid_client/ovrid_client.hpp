@@ -9,3 +9,4 @@
 #include "ovrid_client/client/social_errors.hpp"
 #include "ovrid_client/client/word_forms.hpp"
 #include "ovrid_client/data/guild_name_error.hpp"
+#include "ovrid_client/client/client_error.hpp"

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "ovrid_client/client/client_error.hpp"
 #include "ovrid_client/client/event_errors.hpp"
 #include "ovrid_client/client/item_errors.hpp"
 #include "ovrid_client/client/movement_errors.hpp"
@@ -282,6 +283,11 @@ TEST(ReplyErrors, EveryVariantInOrderWithItsText) {
       {PetError::NoMerleTarget, "no target for the merle"},
       {PetError::ClientStopped, "client stopped"},
   });
+  expect_family<ClientError>("ClientError", {
+      {ClientError::Stopped, "client stopped"},
+      {ClientError::bad_config("packet_steps must be 1 to 15"), "bad client config: packet_steps must be 1 to 15"},
+      {ClientError::stopped_with("wrong password", DisconnectReason::WrongPassword), "client stopped: wrong password"},
+  });
 }
 
 // The other forms of the payload variants the table shows once.
@@ -301,6 +307,7 @@ TEST(ReplyErrors, PayloadForms) {
       {UpdateServiceError::busy(std::chrono::duration_cast<std::chrono::milliseconds>(1.5s)).to_string(),
        "busy, retry in 1500 ms"},
       {UpdateServiceError::busy(0ms).to_string(), "busy, retry in 0 ms"},
+      {ClientError::stopped_with("", DisconnectReason::ConnectionLost).to_string(), "client stopped: "},
   };
   for (const Case& c : cases) EXPECT_EQ(c.shown, c.text);
 }
@@ -343,6 +350,8 @@ TEST(ReplyErrors, EqualityComparesKindAndPayload) {
   EXPECT_FALSE(WalkError::blocked(1, 2, 4) == WalkError::NoTerrain);
   EXPECT_TRUE(FriendError::Failed == FriendError{FriendError::Failed});
   EXPECT_NE(CreateCharacterError::refused(""), CreateCharacterError{CreateCharacterError::Refused});
+  EXPECT_NE(ClientError::stopped_with("kicked", DisconnectReason::Kicked),
+            ClientError::stopped_with("kicked", DisconnectReason::LoggedInElsewhere));
 
   // Copies own their texts.
   DeleteCharacterError copy = [] {
