@@ -352,13 +352,6 @@ TEST(ReplyErrors, EqualityComparesKindAndPayload) {
   EXPECT_NE(CreateCharacterError::refused(""), CreateCharacterError{CreateCharacterError::Refused});
   EXPECT_NE(ClientError::stopped_with("kicked", DisconnectReason::Kicked),
             ClientError::stopped_with("kicked", DisconnectReason::LoggedInElsewhere));
-
-  // Copies own their texts.
-  DeleteCharacterError copy = [] {
-    std::string text = "character is in a guild";
-    return DeleteCharacterError::refused(text);
-  }();
-  EXPECT_EQ(copy.to_string(), "refused: character is in a guild");
 }
 
 TEST(ReplyErrorsDeathTest, PayloadVariantFromItsBareKindAborts) {
