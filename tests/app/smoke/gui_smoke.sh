@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts ovrid-gui under a virtual X server with empty settings folders, checks that its window
-# appears and paints, saves a screenshot, closes the window and expects a clean exit.
+# appears and paints, saves a screenshot, closes the window and expects a clean exit; then checks
+# that a run told to stop after a few frames does so by itself.
 #   gui_smoke.sh OVRID_GUI X11_PROBE OUT_DIR
 set -euo pipefail
 if [ "${KESTRO_SMOKE_INSIDE:-}" != 1 ]; then
@@ -32,4 +33,7 @@ if kill -0 "$pid" 2>/dev/null; then
   exit 1
 fi
 wait "$pid"
-echo "ovrid-gui exited cleanly"
+echo "ovrid-gui exited cleanly after its window was closed"
+
+KESTRO_EXIT_AFTER_FRAMES=5 HOME="$home" timeout 30 "$gui" --server 127.0.0.1:9
+echo "ovrid-gui exited cleanly after 5 frames"
