@@ -1,6 +1,7 @@
 #include "ovrid_client/region/path_search.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <functional>
 #include <limits>
@@ -23,6 +24,63 @@ constexpr std::uint64_t heap_key(std::uint32_t cost, Tile tile) {
 constexpr Tile heap_tile(std::uint64_t key) {
   return {static_cast<std::uint8_t>(key >> 8 & 0xFF), static_cast<std::uint8_t>(key & 0xFF)};
 }
+
+// Cell index change of one step in each direction; the region keeps every step on the grid.
+constexpr std::array<int, 8> cell_step = [] {
+  std::array<int, 8> steps{};
+  for (std::size_t d = 0; d < 8; ++d) steps[d] = DIRECTION_STEPS[d].dy * grid_side + DIRECTION_STEPS[d].dx;
+  return steps;
+}();
+
+unsigned open_directions_outside(const Region& region, const terrain::TerrainGrid& grid, Tile from) {
+  unsigned open = 0;
+  for (Direction d = 0; d < 8; ++d) {
+    if (region.step(grid, from, d)) open |= 1U << d;
+  }
+  return open;
+}
+
+// Steps inside a given region.
+struct RegionSteps {
+  const Region& region;
+  const terrain::TerrainGrid& grid;
+
+  [[nodiscard]] unsigned open_from(Tile from) const {
+    // Only the start may lie outside the region (a walker on a blocked tile).
+    return region.contains(from) ? region.open_directions(from.cell()) : open_directions_outside(region, grid, from);
+  }
+};
+
+// Steps inside the square region around the start, without building it: the tiles a search
+// reaches from the start through these steps are exactly the tiles of that region.
+struct SquareSteps {
+  const terrain::TerrainGrid& grid;
+  int x0, y0, x1, y1;
+
+  SquareSteps(const terrain::TerrainGrid& g, Tile start)
+      : grid{g},
+        x0{std::max(0, start.x - search_radius)},
+        y0{std::max(0, start.y - search_radius)},
+        x1{std::min(grid_side - 1, start.x + search_radius)},
+        y1{std::min(grid_side - 1, start.y + search_radius)} {}
+
+  [[nodiscard]] bool walkable(int x, int y) const {
+    return terrain::is_walkable(grid.cells[static_cast<std::size_t>(y * grid_side + x)]);
+  }
+
+  [[nodiscard]] unsigned open_from(Tile from) const {
+    const bool on_walkable = walkable(from.x, from.y);
+    unsigned open = 0;
+    for (Direction d = 0; d < 8; ++d) {
+      const int x = from.x + DIRECTION_STEPS[d].dx;
+      const int y = from.y + DIRECTION_STEPS[d].dy;
+      if (x < x0 || x > x1 || y < y0 || y > y1 || !walkable(x, y)) continue;
+      if (!is_straight(d) && on_walkable && !(walkable(x, from.y) && walkable(from.x, y))) continue;
+      open |= 1U << d;
+    }
+    return open;
+  }
+};
 
 int chebyshev(Tile a, Tile b) { return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y)); }
 
@@ -75,17 +133,10 @@ struct PathFinder::Work {
   std::vector<Cell> cells = std::vector<Cell>(grid_cells);
   std::vector<std::uint64_t> heap;  // cost << 16 | x << 8 | y: pops by cost, then x, then y
   std::uint32_t generation = 0;
-  Region region;
-  std::vector<CellIndex> region_queue = std::vector<CellIndex>(grid_cells);
 
   Work() {
     // Each closed tile pushes at most one entry per neighbour, so a square region never outgrows this.
     heap.reserve(8 * (2 * search_radius + 1) * (2 * search_radius + 1));
-  }
-
-  const Region& square_around(const terrain::TerrainGrid& grid, Tile start) {
-    region.rebuild_around(grid, start, RegionKind::Square, search_radius, region_queue);
-    return region;
   }
 
   Cell& touch(Tile tile) {
@@ -117,9 +168,8 @@ struct PathFinder::Work {
     return steps;
   }
 
-  template <class IsGoal, class MayEnter>
-  StepResult search(const Region& within, const terrain::TerrainGrid& grid, Tile start, std::uint16_t expand_below,
-                    IsGoal is_goal, MayEnter may_enter) {
+  template <class Steps, class IsGoal, class MayEnter>
+  StepResult search(const Steps& steps, Tile start, std::uint16_t expand_below, IsGoal is_goal, MayEnter may_enter) {
     begin(start);
     while (!heap.empty()) {
       std::pop_heap(heap.begin(), heap.end(), std::greater<>{});
@@ -130,11 +180,12 @@ struct PathFinder::Work {
       cell.closed = true;
       if (tile != start && is_goal(tile)) return trace(tile);
       if (cell.steps >= expand_below) continue;
-      for (Direction d = 0; d < 8; ++d) {
-        const std::optional<Tile> next = within.step(grid, tile, d);
-        if (!next) continue;
-        Cell& neighbour = touch(*next);
-        if (neighbour.closed || !may_enter(*next)) continue;
+      for (unsigned open = steps.open_from(tile); open != 0; open &= open - 1) {
+        const auto d = static_cast<Direction>(std::countr_zero(open));
+        const auto next_cell = static_cast<CellIndex>(tile.cell() + cell_step[d]);
+        const Tile next = Tile::of_cell(next_cell);
+        Cell& neighbour = touch(next);
+        if (neighbour.closed || !may_enter(next)) continue;
         const std::uint32_t cost = cell.cost + (is_straight(d) ? straight_cost : diagonal_cost);
         // On equal cost the route that keeps its direction wins.
         const bool keeps_going = cost == neighbour.cost && cell.has_parent && cell.direction == d;
@@ -144,7 +195,7 @@ struct PathFinder::Work {
           neighbour.parent = tile.cell();
           neighbour.direction = d;
           neighbour.has_parent = true;
-          heap.push_back(heap_key(cost, *next));
+          heap.push_back(heap_key(cost, next));
           std::push_heap(heap.begin(), heap.end(), std::greater<>{});
         }
       }
@@ -156,6 +207,30 @@ struct PathFinder::Work {
 namespace {
 
 constexpr auto anywhere = [](Tile) { return true; };
+
+template <class Steps>
+StepResult approach_one(PathFinder::Work& work, const Steps& steps, Tile start, const ApproachGoal& goal,
+                        const Passability& pass) {
+  const auto arrived = [&](Tile t) {
+    return matches_offset(goal.offsets, goal.target, t) && !is_avoided(goal.avoid, t);
+  };
+  if (arrived(start)) return StepList{};
+  const Passability near = pass.narrowed_to(start, search_radius);
+  return work.search(steps, start, max_path_steps, arrived, [&](Tile t) { return near.allows(t); });
+}
+
+// The target itself, then a tile sharing an edge with it, then a diagonal neighbour.
+template <class Steps>
+StepResult approach_offsets(PathFinder::Work& work, const Steps& steps, Tile start, const ApproachGoal& goal,
+                            const Passability& pass) {
+  for (std::span<const Offset> offsets : {std::span<const Offset>{on_target}, std::span<const Offset>{beside_target},
+                                          std::span<const Offset>{corner_of_target}}) {
+    ApproachGoal attempt = goal;
+    attempt.offsets = offsets;
+    if (StepResult path = approach_one(work, steps, start, attempt, pass)) return path;
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -176,8 +251,7 @@ StepResult path_to_tile(const terrain::TerrainGrid& grid, Tile start, Tile targe
     return distance >= 1 && distance <= r;
   };
   if (near_enough(start)) return StepList{};
-  PathFinder::Work& work = finder.work();
-  return work.search(work.square_around(grid, start), grid, start, max_path_steps, near_enough, anywhere);
+  return finder.work().search(SquareSteps{grid, start}, start, max_path_steps, near_enough, anywhere);
 }
 
 StepResult path_for_hunt(const terrain::TerrainGrid& grid, Tile start, Tile monster, std::uint8_t range,
@@ -187,55 +261,41 @@ StepResult path_for_hunt(const terrain::TerrainGrid& grid, Tile start, Tile mons
     return t != monster && within_circle(TilePos{0, monster}, TilePos{0, t}, range) && !grid.safe_zone(t);
   };
   if (in_reach(start)) return StepList{};
-  PathFinder::Work& work = finder.work();
-  return work.search(work.square_around(grid, start), grid, start, max_path_steps, in_reach, anywhere);
+  return finder.work().search(SquareSteps{grid, start}, start, max_path_steps, in_reach, anywhere);
 }
 
 StepResult path_to_gate(const terrain::TerrainGrid& grid, std::uint8_t map, Tile start, Tile target,
                         std::span<const Tile> avoid, PathFinder& finder) {
   PathFinder::Work& work = finder.work();
+  const SquareSteps square{grid, start};
   const data::Gate* gate = data::Gate::at(map, target.x, target.y);
-  const Region& region = work.square_around(grid, start);
   if (gate == nullptr) {
     const ApproachGoal goal{{}, target, avoid};
-    if (StepResult path = approach_path(grid, region, start, goal, Passability::outside_gates(map), finder)) {
-      return path;
-    }
-    return approach_path(grid, region, start, goal, Passability::any(), finder);
+    if (StepResult path = approach_offsets(work, square, start, goal, Passability::outside_gates(map))) return path;
+    return approach_offsets(work, square, start, goal, Passability::any());
   }
   const auto inside = [&](Tile t) { return data::Gate::contains(*gate, t.x, t.y) && !is_avoided(avoid, t); };
   if (inside(start)) return StepList{};
   // The walk never crosses another gate on its way.
   const Passability other_gates = Passability::outside_gates(map, gate).narrowed_to(start, search_radius);
-  return work.search(region, grid, start, max_path_steps, inside, [&](Tile t) { return other_gates.allows(t); });
+  return work.search(square, start, max_path_steps, inside, [&](Tile t) { return other_gates.allows(t); });
 }
 
 StepResult approach_path(const terrain::TerrainGrid& grid, const Region& region, Tile start, const ApproachGoal& goal,
                          const Passability& pass, PathFinder& finder) {
-  for (std::span<const Offset> offsets : {std::span<const Offset>{on_target}, std::span<const Offset>{beside_target},
-                                          std::span<const Offset>{corner_of_target}}) {
-    ApproachGoal attempt = goal;
-    attempt.offsets = offsets;
-    if (StepResult path = approach_search(region, grid, start, attempt, pass, finder)) return path;
-  }
-  return std::nullopt;
+  return approach_offsets(finder.work(), RegionSteps{region, grid}, start, goal, pass);
 }
 
 StepResult approach_search(const Region& region, const terrain::TerrainGrid& grid, Tile start,
                            const ApproachGoal& goal, const Passability& pass, PathFinder& finder) {
-  const auto arrived = [&](Tile t) {
-    return matches_offset(goal.offsets, goal.target, t) && !is_avoided(goal.avoid, t);
-  };
-  if (arrived(start)) return StepList{};
-  const Passability near = pass.narrowed_to(start, search_radius);
-  return finder.work().search(region, grid, start, max_path_steps, arrived, [&](Tile t) { return near.allows(t); });
+  return approach_one(finder.work(), RegionSteps{region, grid}, start, goal, pass);
 }
 
 StepCounts step_counts(const Region& region, const terrain::TerrainGrid& grid, Tile start, std::uint16_t limit,
                        PathFinder& finder) {
   PathFinder::Work& work = finder.work();
   // Without a goal the search floods everything within the limit.
-  (void)work.search(region, grid, start, limit, [](Tile) { return false; }, anywhere);
+  (void)work.search(RegionSteps{region, grid}, start, limit, [](Tile) { return false; }, anywhere);
   StepCounts result;
   for (std::size_t i = 0; i < work.cells.size(); ++i) {
     const PathFinder::Work::Cell& cell = work.cells[i];

@@ -28,7 +28,7 @@ class Region {
   [[nodiscard]] static Region around(const terrain::TerrainGrid& grid, Tile start, RegionKind kind,
                                      std::uint8_t radius);
   // Any 65,536-byte mask in which 1 marks an allowed tile; a mask of another size allows nothing.
-  [[nodiscard]] static Region from_mask(std::vector<std::uint8_t> mask);
+  [[nodiscard]] static Region from_mask(const terrain::TerrainGrid& grid, std::vector<std::uint8_t> mask);
 
   // Same as around(), reusing this region's mask and the given queue storage.
   void rebuild_around(const terrain::TerrainGrid& grid, Tile start, RegionKind kind, std::uint8_t radius,
@@ -47,13 +47,27 @@ class Region {
     return std::nullopt;
   }
 
+  // Bit d set when step() allows direction d from this tile of the region; 0 outside it. The
+  // searches read this instead of testing each neighbour.
+  [[nodiscard]] std::uint8_t open_directions(CellIndex cell) const { return open_.empty() ? 0 : open_[cell]; }
+
   [[nodiscard]] std::uint64_t count() const { return count_; }
   [[nodiscard]] RegionKind kind() const { return kind_; }
   [[nodiscard]] std::uint8_t radius() const { return radius_; }
   [[nodiscard]] std::span<const std::uint8_t> mask() const { return mask_; }
 
  private:
+  struct Bounds {
+    int x0, y0, x1, y1;  // inclusive
+  };
+
+  template <class CellTest>
+  void flood(const terrain::TerrainGrid& grid, Tile start, Bounds bounds, CellTest cell_test,
+             std::vector<CellIndex>& queue);
+  void compute_open_directions(const terrain::TerrainGrid& grid);
+
   std::vector<std::uint8_t> mask_;
+  std::vector<std::uint8_t> open_;
   std::uint64_t count_ = 0;
   RegionKind kind_ = RegionKind::Whole;
   std::uint8_t radius_ = 0;
