@@ -77,7 +77,6 @@ Mending mend_gb18030(std::span<const std::uint8_t> rest) {
   return {1, replacement_character};
 }
 
-Mending mend_utf8(std::span<const std::uint8_t>) { return {1, replacement_character}; }
 Mending mend_utf16(std::span<const std::uint8_t>) { return {2, replacement_character}; }
 
 std::string decode_lenient(Converter& converter, std::span<const std::uint8_t> bytes,
@@ -94,6 +93,25 @@ std::string decode_lenient(Converter& converter, std::span<const std::uint8_t> b
     } else {
       out += replacement_character;
     }
+  }
+  return out;
+}
+
+// glibc's UTF-8 to UTF-8 conversion lets the old five- and six-byte forms through, so this one
+// is checked by hand.
+std::string decode_utf8(std::span<const std::uint8_t> bytes) {
+  std::string_view rest{reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+  std::string out;
+  out.reserve(rest.size());
+  while (!rest.empty()) {
+    const auto decoded = unicode::decode_one(rest);
+    const std::size_t length = decoded ? decoded->length : 1;
+    if (decoded) {
+      out += rest.substr(0, length);
+    } else {
+      out += replacement_character;
+    }
+    rest.remove_prefix(length);
   }
   return out;
 }
@@ -139,8 +157,7 @@ std::string decode_gbk_field(std::span<const std::uint8_t> field) {
     while (end < field.size() && field[end] != 0) ++end;
     const auto cut = field.first(end);
     if (starts_with(cut, {0xEF, 0xBB, 0xBF})) {
-      thread_local Converter from_utf8{"UTF-8", "UTF-8"};
-      text = decode_lenient(from_utf8, cut.subspan(3), mend_utf8);
+      text = decode_utf8(cut.subspan(3));
     } else {
       // The WHATWG GBK decoder is the GB18030 decoder (0x80 is the euro sign).
       thread_local Converter from_gb18030{"UTF-8", "GB18030"};

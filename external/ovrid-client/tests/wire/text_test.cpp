@@ -38,6 +38,8 @@ TEST(DecodeGbkField, CutsDecodesAndTrims) {
       {{'a', 0xD6}, "a\uFFFD"},                             // cut short at the end
       {{0xEF, 0xBB, 0xBF, 0xE4, 0xB8, 0xAD, 0}, "中"},      // UTF-8 mark
       {{0xEF, 0xBB, 0xBF, 'a', 0xC0, 'b'}, "a\uFFFDb"},
+      {{0xEF, 0xBB, 0xBF, 0xFC, 0xA7, 0xA6, 0xA6, 0xA6, 0xA4}, repeat("\uFFFD", 6)},  // no six-byte forms
+      {{0xEF, 0xBB, 0xBF, 0xED, 0xA0, 0x80}, repeat("\uFFFD", 3)},                   // no surrogates
       {{0xFF, 0xFE, 'a', 0, 'b', 0, 0, 0, 'c', 0}, "ab"},   // UTF-16LE, cut at aligned 00 00
       {{0xFE, 0xFF, 0, 'a', 0x4E, 0x2D, 0, 0}, "a中"},      // UTF-16BE
       {{0xFF, 0xFE, 'a', 0, 0, 'b', 0}, "a\u6200\uFFFD"},  // 00 00 across units is no end
