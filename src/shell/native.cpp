@@ -16,10 +16,15 @@ int Context::presses(SDL_Keycode key) const {
   return static_cast<int>(std::count(presses_.begin(), presses_.end(), key));
 }
 
+bool shows_on_screen(std::string_view driver, std::string_view requested_driver) {
+  if (driver != "offscreen" && driver != "dummy") return true;
+  return driver == requested_driver;
+}
+
 std::string_view error_text(ShellError error) {
   switch (error) {
     case ShellError::VideoUnavailable:
-      return "no video output could be opened";
+      return "no display to open the window on";
     case ShellError::WindowFailed:
       return "the window could not be created";
     case ShellError::GlContextFailed:
@@ -52,6 +57,11 @@ class Shell {
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.app_id.c_str(), 0);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) return std::unexpected(ShellError::VideoUnavailable);
     sdl_started_ = true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver == nullptr || !shows_on_screen(driver, requested != nullptr ? requested : "")) {
+      return std::unexpected(ShellError::VideoUnavailable);
+    }
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

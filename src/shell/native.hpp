@@ -97,6 +97,10 @@ class Application {
 // Called once, on the UI thread, with the GUI context made current and the window open.
 using AppCreator = std::function<std::unique_ptr<Application>(Context& context)>;
 
+// SDL falls back to a video driver without any screen when there is no display; the window
+// would then run unseen. Such a driver is taken only when asked for by name (SDL_VIDEODRIVER).
+[[nodiscard]] bool shows_on_screen(std::string_view driver, std::string_view requested_driver);
+
 enum class ShellError { VideoUnavailable, WindowFailed, GlContextFailed, GuiBackendFailed };
 [[nodiscard]] std::string_view error_text(ShellError error);
 

@@ -44,3 +44,17 @@ TEST(FullscreenSwitch, AnyNumberOfPressesInAFrameSwitchesOnce) {
 
 }  // namespace
 }  // namespace ovrid_gui::app
+
+namespace ovrid_gui::shell {
+namespace {
+
+TEST(VideoDriver, AScreenlessFallbackIsTakenOnlyWhenAskedFor) {
+  EXPECT_TRUE(shows_on_screen("x11", ""));
+  EXPECT_TRUE(shows_on_screen("wayland", "x11"));
+  EXPECT_FALSE(shows_on_screen("offscreen", ""));
+  EXPECT_FALSE(shows_on_screen("dummy", "x11"));
+  EXPECT_TRUE(shows_on_screen("offscreen", "offscreen"));
+}
+
+}  // namespace
+}  // namespace ovrid_gui::shell
