@@ -2,6 +2,18 @@
 // The whole public API of the game-client library.
 
 #include "ovrid_client/proto/frame.hpp"
+#include "ovrid_client/proto/chat_error.hpp"
+#include "ovrid_client/proto/frame_split.hpp"
+#include "ovrid_client/proto/frame_writer.hpp"
+#include "ovrid_client/proto/login.hpp"
+#include "ovrid_client/proto/scramble.hpp"
+#include "ovrid_client/proto/text.hpp"
+#include "ovrid_client/ovriddec/cipher_context.hpp"
+#include "ovrid_client/ovriddec/copy_bits.hpp"
+#include "ovrid_client/ovriddec/crypto_error.hpp"
+#include "ovrid_client/ovriddec/key_set.hpp"
+#include "ovrid_client/client/session_end.hpp"
+#include "ovrid_client/client/session.hpp"
 #include "ovrid_client/client/event_errors.hpp"
 #include "ovrid_client/client/item_errors.hpp"
 #include "ovrid_client/client/movement_errors.hpp"
