@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
-#include <functional>
 #include <limits>
 
 namespace ovrid_client::region {
@@ -18,6 +17,7 @@ constexpr std::array<Offset, 1> on_target{{{0, 0}}};
 constexpr std::array<Offset, 2> beside_target{{{0, 1}, {1, 0}}};
 constexpr std::array<Offset, 1> corner_of_target{{{1, 1}}};
 
+// cost << 16 | x << 8 | y: the heap pops by cost, then x, then y.
 constexpr std::uint64_t heap_key(std::uint32_t cost, Tile tile) {
   return static_cast<std::uint64_t>(cost) << 16 | static_cast<std::uint64_t>(tile.x) << 8 | tile.y;
 }
@@ -69,6 +69,21 @@ struct SquareSteps {
   }
 
   [[nodiscard]] unsigned open_from(Tile from) const {
+    if (from.x <= x0 || from.x >= x1 || from.y <= y0 || from.y >= y1) return open_at_edge(from);
+    // Inside the square every neighbour is on the grid: read the eight of them without branching.
+    const std::size_t cell = from.cell();
+    unsigned walkable_around = 0;
+    for (Direction d = 0; d < 8; ++d) {
+      const auto neighbour = static_cast<std::size_t>(static_cast<int>(cell) + cell_step[d]);
+      walkable_around |= static_cast<unsigned>(terrain::is_walkable(grid.cells[neighbour])) << d;
+    }
+    // A diagonal d needs its corners d - 1 and d + 1 unless the walker stands on a blocked tile.
+    const unsigned corners = (walkable_around >> 1 | walkable_around << 7) & (walkable_around << 1 | walkable_around >> 7);
+    const unsigned diagonals = terrain::is_walkable(grid.cells[cell]) ? corners & 0x55U : 0x55U;
+    return walkable_around & (0xAAU | diagonals) & 0xFFU;
+  }
+
+  [[nodiscard]] unsigned open_at_edge(Tile from) const {
     const bool on_walkable = walkable(from.x, from.y);
     unsigned open = 0;
     for (Direction d = 0; d < 8; ++d) {
@@ -80,6 +95,51 @@ struct SquareSteps {
     }
     return open;
   }
+};
+
+// The open set: a binary min-heap of keys, with the child chosen without a branch when sifting
+// down (the comparisons of a grid search are unpredictable).
+class MinHeap {
+ public:
+  explicit MinHeap(std::size_t capacity) { keys_.reserve(capacity); }
+
+  void clear() { keys_.clear(); }
+  [[nodiscard]] bool empty() const { return keys_.empty(); }
+
+  void push(std::uint64_t key) {
+    std::size_t at = keys_.size();
+    keys_.push_back(key);
+    while (at > 0) {
+      const std::size_t parent = (at - 1) / 2;
+      if (keys_[parent] <= key) break;
+      keys_[at] = keys_[parent];
+      at = parent;
+    }
+    keys_[at] = key;
+  }
+
+  std::uint64_t pop() {
+    const std::uint64_t top = keys_.front();
+    const std::uint64_t last = keys_.back();
+    keys_.pop_back();
+    const std::size_t size = keys_.size();
+    std::size_t at = 0;
+    if (size == 0) return top;
+    while (true) {
+      std::size_t child = 2 * at + 1;
+      if (child >= size) break;
+      const std::size_t right = child + 1;
+      child += static_cast<std::size_t>(right < size && keys_[right] < keys_[child]);
+      if (keys_[child] >= last) break;
+      keys_[at] = keys_[child];
+      at = child;
+    }
+    keys_[at] = last;
+    return top;
+  }
+
+ private:
+  std::vector<std::uint64_t> keys_;
 };
 
 int chebyshev(Tile a, Tile b) { return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y)); }
@@ -131,13 +191,9 @@ struct PathFinder::Work {
   };
 
   std::vector<Cell> cells = std::vector<Cell>(grid_cells);
-  std::vector<std::uint64_t> heap;  // cost << 16 | x << 8 | y: pops by cost, then x, then y
+  // Each closed tile pushes at most one entry per neighbour, so a square region never outgrows this.
+  MinHeap heap{8 * (2 * search_radius + 1) * (2 * search_radius + 1)};  // keys: see heap_key
   std::uint32_t generation = 0;
-
-  Work() {
-    // Each closed tile pushes at most one entry per neighbour, so a square region never outgrows this.
-    heap.reserve(8 * (2 * search_radius + 1) * (2 * search_radius + 1));
-  }
 
   Cell& touch(Tile tile) {
     Cell& cell = cells[tile.cell()];
@@ -153,7 +209,7 @@ struct PathFinder::Work {
     }
     heap.clear();
     touch(start).cost = 0;
-    heap.push_back(heap_key(0, start));
+    heap.push(heap_key(0, start));
   }
 
   StepList trace(Tile goal) const {
@@ -172,9 +228,7 @@ struct PathFinder::Work {
   StepResult search(const Steps& steps, Tile start, std::uint16_t expand_below, IsGoal is_goal, MayEnter may_enter) {
     begin(start);
     while (!heap.empty()) {
-      std::pop_heap(heap.begin(), heap.end(), std::greater<>{});
-      const Tile tile = heap_tile(heap.back());
-      heap.pop_back();
+      const Tile tile = heap_tile(heap.pop());
       Cell& cell = cells[tile.cell()];
       if (cell.closed) continue;
       cell.closed = true;
@@ -195,8 +249,7 @@ struct PathFinder::Work {
           neighbour.parent = tile.cell();
           neighbour.direction = d;
           neighbour.has_parent = true;
-          heap.push_back(heap_key(cost, next));
-          std::push_heap(heap.begin(), heap.end(), std::greater<>{});
+          heap.push(heap_key(cost, next));
         }
       }
     }
