@@ -16,6 +16,7 @@ namespace ovrid_gui::app {
 namespace {
 
 constexpr std::string_view title_music = "OvridTheme.mp3";
+constexpr std::string_view restart_failed_notice = "更新失败，请到官网下载新版本";
 
 }  // namespace
 
@@ -60,9 +61,21 @@ void App::filter_input(shell::Context& context, shell::RawInput& input) {
 
 bool App::in_world_mode() const { return false; }
 
-// Without a session the window closes at once; with one, once the client has stopped.
+// Without a session the window closes at once; with one, once the client has stopped. A wanted
+// restart into a downloaded build that fails keeps the window open with a notice.
 void App::exit_if_requested(shell::Frame& frame) {
-  if (exit_requested && !session) frame.send(shell::ViewportCommand::Close);
+  if (!exit_requested || session) return;
+  if (restart_requested) {
+    restart_requested = false;
+    if (!update::apply_new_build()) {
+      exit_requested = false;
+      session.reset();
+      select_screen = {};
+      update_notice = std::string(restart_failed_notice);
+      return;
+    }
+  }
+  frame.send(shell::ViewportCommand::Close);
 }
 
 void App::choose_music(const shell::Context& context) {

@@ -150,6 +150,8 @@ class Shell {
         break;
     }
     if (got) events.push_back(event);
+    // A failing endless wait (a timed one returns nothing when it runs out) must not spin.
+    if (!got && wait.kind == EventWait::Kind::Forever) SDL_Delay(10);
     while (SDL_PollEvent(&event) != 0) events.push_back(event);
     return events;
   }

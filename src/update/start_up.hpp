@@ -2,7 +2,9 @@
 // The updater's steps at start-up. This build has no update platform yet: it never downloads a
 // build, so there is nothing to apply and nothing to clean up.
 
+#include <expected>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace ovrid_gui::update {
@@ -12,6 +14,10 @@ namespace ovrid_gui::update {
 
 // Removes what an earlier update left beside the program.
 void clean_up();
+
+// Puts the downloaded build in place of the running program and starts it; the error says why
+// it could not (here always: nothing was downloaded).
+[[nodiscard]] std::expected<void, std::string> apply_new_build();
 
 // The build's update platform id; none: this build has no update platform.
 [[nodiscard]] std::optional<std::string_view> platform_id();
