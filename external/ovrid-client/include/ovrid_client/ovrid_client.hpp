@@ -38,3 +38,8 @@
 #include "ovrid_client/data/monster_table.hpp"
 #include "ovrid_client/data/skills.hpp"
 #include "ovrid_client/client/client_error.hpp"
+#include "ovrid_client/sync/bounded_queue.hpp"
+#include "ovrid_client/sync/broadcast.hpp"
+#include "ovrid_client/sync/channel_errors.hpp"
+#include "ovrid_client/sync/oneshot.hpp"
+#include "ovrid_client/sync/watch.hpp"
