@@ -1,0 +1,54 @@
+#pragma once
+// The own character's counters and state as the world keeps them between messages.
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+
+#include "ovrid_client/class_byte.hpp"
+#include "ovrid_client/object_id.hpp"
+#include "ovrid_client/proto/msg/server_message.hpp"
+#include "ovrid_client/proto/msg/session_records.hpp"
+
+namespace ovrid_client::world {
+
+using Clock = std::chrono::steady_clock;
+
+// The world-entry figures, with the level and class the character list gave.
+struct CharacterCounters : proto::msg::CharacterFigures {
+  std::uint16_t level = 0;
+  ClassByte class_byte = 0;
+  friend bool operator==(const CharacterCounters&, const CharacterCounters&) = default;
+};
+
+using KeySettings = proto::msg::ServerMessage::KeySettings;
+
+struct OwnState {
+  bool alive = true;
+  std::uint8_t map = 0;
+  std::uint8_t x = 0;
+  std::uint8_t y = 0;
+  std::uint8_t facing = 0;
+  KeySettings keys{};
+  std::optional<std::uint8_t> percentage{};
+  // While this lies ahead the attack speeds carry their boost.
+  std::optional<Clock::time_point> effect_deadline{};
+  friend bool operator==(const OwnState&, const OwnState&) = default;
+};
+
+struct LifeBarEntry {
+  std::uint32_t current = 0;
+  std::uint32_t estimated_max = 0;
+  ObjectId id = 0;
+  std::uint16_t second = 0;  // the monster class of the summon the bar tracks
+  std::uint8_t percent = 0;
+  friend bool operator==(const LifeBarEntry&, const LifeBarEntry&) = default;
+};
+
+struct MonsterAttack {
+  ObjectId attacker = 0;
+  Clock::time_point at{};
+  friend bool operator==(const MonsterAttack&, const MonsterAttack&) = default;
+};
+
+}  // namespace ovrid_client::world

@@ -1,0 +1,144 @@
+#pragma once
+// Everything the session has learned from the server while the character is in the world. The
+// session task alone owns it; others see it through the published snapshot. Every update
+// operation answers whether it changed anything, because a snapshot is published only then.
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ovrid_client/object_id.hpp"
+#include "ovrid_client/proto/msg/server_message.hpp"
+#include "ovrid_client/proto/msg/social_records.hpp"
+#include "ovrid_client/proto/msg/view_records.hpp"
+#include "ovrid_client/world/character.hpp"
+#include "ovrid_client/world/inventory.hpp"
+#include "ovrid_client/world/item_windows.hpp"
+#include "ovrid_client/world/messenger.hpp"
+#include "ovrid_client/world/trade.hpp"
+#include "ovrid_client/world/view_records.hpp"
+#include "ovrid_client/data/guild.hpp"
+#include "ovrid_client/data/monster_table.hpp"
+
+namespace ovrid_client::world {
+
+struct PetEntry {
+  proto::msg::ItemRecord item{};
+  std::optional<std::uint8_t> info{};
+  friend bool operator==(const PetEntry&, const PetEntry&) = default;
+};
+
+// (location: 0 inventory, 1 warehouse; slot) → the pet there.
+using PetTable = std::map<std::pair<std::uint8_t, std::uint8_t>, PetEntry>;
+
+struct PetMode {
+  std::optional<ObjectId> target{};
+  std::uint8_t mode = 0;
+  friend bool operator==(const PetMode&, const PetMode&) = default;
+};
+
+struct GuildJoinRequest {
+  ObjectId asker = 0;
+  std::string name{};
+  friend bool operator==(const GuildJoinRequest&, const GuildJoinRequest&) = default;
+};
+
+class World {
+ public:
+  World(std::string name, Clock::time_point created_at) : own_name{std::move(name)}, next_swing{created_at} {}
+
+  // --- view updates
+  [[nodiscard]] bool put_players(ObjectId own_id, std::uint8_t map, std::span<const proto::msg::PlayerEntry> records);
+  [[nodiscard]] bool put_monsters(std::uint8_t map, std::span<const proto::msg::MonsterEntry> records,
+                                  const data::MonsterTable& table);
+  [[nodiscard]] bool put_summons(std::uint8_t map, std::span<const proto::msg::SummonEntry> records,
+                                 const data::MonsterTable& table);
+  [[nodiscard]] bool put_monster(std::uint8_t map, ObjectId id, std::uint16_t monster_class, std::uint8_t x,
+                                 std::uint8_t y, const data::MonsterTable& table, std::optional<std::string> owner,
+                                 bool from_summons);
+  [[nodiscard]] bool put_ground_items(std::uint8_t map, std::span<const proto::msg::GroundItemEntry> records);
+  // A death: a monster's name stays known for a while in `recent_dead`.
+  [[nodiscard]] bool remove_object(ObjectId id);
+  // Objects leaving the view; ground items leave only through their own message.
+  [[nodiscard]] bool remove_objects(std::span<const ObjectId> ids);
+  // On a map change; `recent_dead` stays.
+  void clear_view();
+  [[nodiscard]] bool set_position(ObjectId id, std::uint8_t x, std::uint8_t y);
+  [[nodiscard]] bool set_player_look(ObjectId id, std::uint8_t part, const PartLook& look);
+  [[nodiscard]] bool set_player_state(ObjectId id, std::uint8_t state);
+  [[nodiscard]] bool set_player_guild(ObjectId id, std::uint32_t number, std::uint8_t status);
+  [[nodiscard]] bool set_monster_owner(ObjectId id, const std::string& owner);
+
+  // --- look-ups
+  [[nodiscard]] const Player* player(ObjectId id) const;
+  [[nodiscard]] const Monster* monster(ObjectId id) const;
+  // In view, else the newest death of that id.
+  [[nodiscard]] std::optional<std::string> monster_name(ObjectId id) const;
+  [[nodiscard]] std::vector<Player> player_list() const;
+  [[nodiscard]] std::vector<Monster> monster_list() const;
+  [[nodiscard]] std::vector<GroundItem> ground_item_list() const;
+
+  // --- inventory
+  // A later record for the same slot replaces an earlier one.
+  void replace_inventory(std::span<const proto::msg::ItemRecord> items);
+  [[nodiscard]] std::optional<proto::msg::ItemRecord> take_inventory_item(std::uint8_t slot);
+
+  // --- own character
+  std::string own_name;
+  CharacterCounters counters;
+  OwnState own;
+  std::vector<std::uint8_t> learned_skills;
+
+  // --- view, in ascending id order
+  std::map<ObjectId, Player> players;
+  std::map<ObjectId, Monster> monsters;
+  std::map<ObjectId, GroundItem> ground_items;
+  std::map<ObjectId, GuildMembership> guild_of;  // also for players not yet in view
+  std::deque<RecentDeath> recent_dead;           // oldest first, at most RECENT_DEAD_CAP
+  std::vector<LifeBarEntry> life_bars;
+  std::map<std::uint32_t, data::GuildInfo> guild_infos;
+  std::set<std::uint32_t> requested_guilds;  // only grows while in the world
+  std::optional<MonsterAttack> last_monster_attack;
+
+  // --- pet
+  PetTable pets;
+  PetMode pet_mode;
+
+  // --- items
+  Inventory inventory;
+  ItemWindows windows;
+
+  // --- trade, party and guild
+  std::optional<Trade> trade;
+  std::optional<std::string> trade_asker;  // who asks us to trade
+  std::optional<std::string> trade_asked;  // whom we asked
+  std::vector<proto::msg::PartyMember> party;
+  std::optional<std::string> party_inviter;
+  std::uint32_t guild_number = 0;
+  std::uint8_t guild_status = NO_GUILD;
+  std::optional<proto::msg::ServerMessage::GuildMembers> own_guild;
+  std::optional<GuildJoinRequest> guild_asker;
+  std::optional<std::string> guild_master_asked;
+
+  // --- friends and letters
+  Messenger messenger;
+  std::uint8_t friend_list_byte = 0;  // the second byte of the last friend list
+  std::uint32_t letter_serial = 0;    // of the last letter sent
+
+  // --- events
+  std::optional<proto::msg::ServerMessage::CastleState> castle;
+  std::optional<std::uint8_t> square_note;   // the square asked for
+  std::optional<std::uint8_t> square_entry;  // the square entry the server confirmed
+
+  // --- swing pacing
+  Clock::time_point next_swing;  // no new swing starts before this
+  bool self_cast_sent = false;
+};
+
+}  // namespace ovrid_client::world
