@@ -13,7 +13,7 @@
 namespace ovrid_gui::shell {
 
 int Context::presses(SDL_Keycode key) const {
-  return static_cast<int>(std::count(presses_.begin(), presses_.end(), key));
+  return static_cast<int>(std::count(window_.presses.begin(), window_.presses.end(), key));
 }
 
 bool shows_on_screen(std::string_view driver, std::string_view requested_driver) {
@@ -43,7 +43,7 @@ class Shell {
       ImGui_ImplOpenGL3_Shutdown();
       ImGui_ImplSDL2_Shutdown();
     }
-    if (context_.gui_ != nullptr) ImGui::DestroyContext(context_.gui_);
+    if (context_.gui() != nullptr) ImGui::DestroyContext(context_.gui());
     if (gl_ != nullptr) SDL_GL_DeleteContext(gl_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     if (sdl_started_) SDL_Quit();
@@ -80,7 +80,7 @@ class Shell {
     SDL_GL_SetSwapInterval(1);
 
     IMGUI_CHECKVERSION();
-    context_.gui_ = ImGui::CreateContext();
+    context_.set_gui(ImGui::CreateContext());
     ImGui::GetIO().IniFilename = nullptr;  // window layout is the program's, never a file in the working folder
     ImGui::GetIO().LogFilename = nullptr;
     if (!ImGui_ImplSDL2_InitForOpenGL(window_, gl_)) return std::unexpected(ShellError::GuiBackendFailed);
@@ -106,19 +106,18 @@ class Shell {
       const bool had_input = feed(input);
       if (closing_) break;
 
-      Frame frame;
-      frame.now_ = Clock::now();
+      Frame frame(Clock::now());
       begin_frame();
       app->update(context_, frame);
       end_frame();
-      apply(frame.commands_);
+      apply(frame.commands());
 
-      schedule = frame.schedule_;
+      schedule = frame.repaints();
       // ImGui settles hover and layout one frame after the input that changed them.
-      if (had_input) schedule.request_now(frame.now_);
+      if (had_input) schedule.request_now(frame.now());
       if (close_after_frames_) {
         if (frame_number + 1 >= *close_after_frames_) closing_ = true;
-        schedule.request_now(frame.now_);
+        schedule.request_now(frame.now());
       }
     }
     app.reset();  // before the GL context goes: the application may hold textures
@@ -158,28 +157,29 @@ class Shell {
 
   // Hands the events to the GUI toolkit; true when any of them was input.
   bool feed(const RawInput& input) {
-    context_.presses_.clear();
+    presses_.clear();
     for (const SDL_Event& event : input.events) {
       ImGui_ImplSDL2_ProcessEvent(&event);
       if (event.type == SDL_QUIT) closing_ = true;
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) closing_ = true;
-      if (event.type == SDL_KEYDOWN && event.key.repeat == 0) context_.presses_.push_back(event.key.keysym.sym);
+      if (event.type == SDL_KEYDOWN && event.key.repeat == 0) presses_.push_back(event.key.keysym.sym);
     }
     return !input.events.empty();
   }
 
   void read_window_state() {
-    int width = 0, height = 0, drawable_width = 0, drawable_height = 0;
+    WindowState state;
+    int width = 0, height = 0;
     SDL_GetWindowSize(window_, &width, &height);
-    SDL_GL_GetDrawableSize(window_, &drawable_width, &drawable_height);
-    context_.physical_ = {drawable_width, drawable_height};
-    context_.native_ppp_.reset();
-    if (width > 0 && drawable_width > 0) {
-      context_.native_ppp_ = static_cast<float>(drawable_width) / static_cast<float>(width);
+    SDL_GL_GetDrawableSize(window_, &state.physical.width, &state.physical.height);
+    if (width > 0 && state.physical.width > 0) {
+      state.native_ppp = static_cast<float>(state.physical.width) / static_cast<float>(width);
     }
     const Uint32 flags = SDL_GetWindowFlags(window_);
-    context_.fullscreen_ = (flags & SDL_WINDOW_FULLSCREEN) != 0;
-    context_.focused_ = (flags & SDL_WINDOW_INPUT_FOCUS) != 0;
+    state.fullscreen = (flags & SDL_WINDOW_FULLSCREEN) != 0;
+    state.focused = (flags & SDL_WINDOW_INPUT_FOCUS) != 0;
+    state.presses = presses_;
+    context_.set_window_state(std::move(state));
   }
 
   // The backend works in window coordinates; the zoom turns them into interface points.
@@ -188,7 +188,7 @@ class Shell {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGuiIO& io = ImGui::GetIO();
-    const float zoom = context_.zoom_ > 0.0f ? context_.zoom_ : 1.0f;
+    const float zoom = context_.zoom_factor() > 0.0f ? context_.zoom_factor() : 1.0f;
     ime_zoom_ = zoom;
     io.DisplaySize.x /= zoom;
     io.DisplaySize.y /= zoom;
@@ -203,7 +203,7 @@ class Shell {
 
   void end_frame() {
     ImGui::Render();
-    glViewport(0, 0, context_.physical_.width, context_.physical_.height);
+    glViewport(0, 0, context_.physical_size().width, context_.physical_size().height);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
@@ -232,6 +232,7 @@ class Shell {
   SDL_Window* window_ = nullptr;
   SDL_GLContext gl_ = nullptr;
   Context context_;
+  std::vector<SDL_Keycode> presses_;
   float ime_zoom_ = 1.0f;
   std::optional<int> close_after_frames_;
 };

@@ -36,30 +36,37 @@ struct WindowOptions {
   std::optional<int> close_after_frames;  // test runs: paint continuously, then close
 };
 
+// The window as the shell last read it, and the key presses (not repeats) of this frame.
+struct WindowState {
+  Size physical{};                       // the drawable, in physical pixels
+  std::optional<float> native_ppp;       // physical pixels per window coordinate; none before a size
+  bool fullscreen = false;
+  bool focused = true;
+  std::vector<SDL_Keycode> presses;
+};
+
 // What the shell knows of the window and of this frame's input; the application's rules read it.
 class Context {
  public:
+  explicit Context(ImGuiContext* gui = nullptr) : gui_(gui) {}
+
   [[nodiscard]] ImGuiContext* gui() const { return gui_; }
   // Window coordinates per interface point; the application sets it, the next frame uses it.
   [[nodiscard]] float zoom_factor() const { return zoom_; }
   void set_zoom_factor(float zoom) { zoom_ = zoom; }
-  // The drawable's physical pixels per window coordinate; none before the window has a size.
-  [[nodiscard]] std::optional<float> native_pixels_per_point() const { return native_ppp_; }
-  [[nodiscard]] Size physical_size() const { return physical_; }
-  [[nodiscard]] bool is_fullscreen() const { return fullscreen_; }
-  [[nodiscard]] bool focused() const { return focused_; }
-  // Presses (not repeats) of a key in this frame's events.
+  [[nodiscard]] std::optional<float> native_pixels_per_point() const { return window_.native_ppp; }
+  [[nodiscard]] Size physical_size() const { return window_.physical; }
+  [[nodiscard]] bool is_fullscreen() const { return window_.fullscreen; }
+  [[nodiscard]] bool focused() const { return window_.focused; }
   [[nodiscard]] int presses(SDL_Keycode key) const;
 
+  void set_gui(ImGuiContext* gui) { gui_ = gui; }
+  void set_window_state(WindowState window) { window_ = std::move(window); }
+
  private:
-  friend class Shell;
   ImGuiContext* gui_ = nullptr;
   float zoom_ = 1.0f;
-  std::optional<float> native_ppp_;
-  Size physical_{};
-  bool fullscreen_ = false;
-  bool focused_ = true;
-  std::vector<SDL_Keycode> presses_;
+  WindowState window_;
 };
 
 enum class ViewportCommand { EnterFullscreen, LeaveFullscreen, Close };
@@ -67,14 +74,17 @@ enum class ViewportCommand { EnterFullscreen, LeaveFullscreen, Close };
 // The application's requests of this frame.
 class Frame {
  public:
+  explicit Frame(Clock::time_point now) : now_(now) {}
+
   void request_repaint() { schedule_.request_now(now_); }
   void request_repaint_after(Clock::duration delay) { schedule_.request_after(now_, delay); }
   void send(ViewportCommand command) { commands_.push_back(command); }
   [[nodiscard]] Clock::time_point now() const { return now_; }
+  [[nodiscard]] const RepaintSchedule& repaints() const { return schedule_; }
+  [[nodiscard]] const std::vector<ViewportCommand>& commands() const { return commands_; }
 
  private:
-  friend class Shell;
-  Clock::time_point now_{};
+  Clock::time_point now_;
   RepaintSchedule schedule_;
   std::vector<ViewportCommand> commands_;
 };
