@@ -17,14 +17,6 @@ constexpr std::array<Offset, 1> on_target{{{0, 0}}};
 constexpr std::array<Offset, 2> beside_target{{{0, 1}, {1, 0}}};
 constexpr std::array<Offset, 1> corner_of_target{{{1, 1}}};
 
-// cost << 16 | x << 8 | y: the heap pops by cost, then x, then y.
-constexpr std::uint64_t heap_key(std::uint32_t cost, Tile tile) {
-  return static_cast<std::uint64_t>(cost) << 16 | static_cast<std::uint64_t>(tile.x) << 8 | tile.y;
-}
-constexpr Tile heap_tile(std::uint64_t key) {
-  return {static_cast<std::uint8_t>(key >> 8 & 0xFF), static_cast<std::uint8_t>(key & 0xFF)};
-}
-
 // Cell index change of one step in each direction; the region keeps every step on the grid.
 constexpr std::array<int, 8> cell_step = [] {
   std::array<int, 8> steps{};
@@ -97,49 +89,61 @@ struct SquareSteps {
   }
 };
 
-// The open set: a binary min-heap of keys, with the child chosen without a branch when sifting
-// down (the comparisons of a grid search are unpredictable).
-class MinHeap {
+// The open set. It pops by cost, then x, then y, as a min-heap of (cost, x, y) would, but in
+// buckets: every step costs 10 or 14, so the costs waiting are never more than 14 above the one
+// being taken, and all entries of a cost are present before the first of them is taken. A bucket
+// is sorted by (x, y) once, when its turn comes.
+class OpenSet {
  public:
-  explicit MinHeap(std::size_t capacity) { keys_.reserve(capacity); }
-
-  void clear() { keys_.clear(); }
-  [[nodiscard]] bool empty() const { return keys_.empty(); }
-
-  void push(std::uint64_t key) {
-    std::size_t at = keys_.size();
-    keys_.push_back(key);
-    while (at > 0) {
-      const std::size_t parent = (at - 1) / 2;
-      if (keys_[parent] <= key) break;
-      keys_[at] = keys_[parent];
-      at = parent;
-    }
-    keys_[at] = key;
+  OpenSet() {
+    for (auto& bucket : buckets_) bucket.reserve(grid_cells / buckets_.size());
   }
 
-  std::uint64_t pop() {
-    const std::uint64_t top = keys_.front();
-    const std::uint64_t last = keys_.back();
-    keys_.pop_back();
-    const std::size_t size = keys_.size();
-    std::size_t at = 0;
-    if (size == 0) return top;
+  void reset() {
+    for (auto& bucket : buckets_) bucket.clear();
+    size_ = 0;
+    cost_ = 0;
+    next_ = 0;
+    sorted_ = false;
+  }
+  [[nodiscard]] bool empty() const { return size_ == 0; }
+
+  // Never below the cost being taken: a step always costs more than nothing.
+  void push(std::uint32_t cost, Tile tile) {
+    bucket_of(cost).push_back(static_cast<std::uint16_t>(tile.x << 8 | tile.y));
+    ++size_;
+  }
+
+  // Call only when not empty.
+  Tile pop() {
     while (true) {
-      std::size_t child = 2 * at + 1;
-      if (child >= size) break;
-      const std::size_t right = child + 1;
-      child += static_cast<std::size_t>(right < size && keys_[right] < keys_[child]);
-      if (keys_[child] >= last) break;
-      keys_[at] = keys_[child];
-      at = child;
+      std::vector<std::uint16_t>& bucket = bucket_of(cost_);
+      if (!sorted_) {
+        std::sort(bucket.begin(), bucket.end());
+        sorted_ = true;
+        next_ = 0;
+      }
+      if (next_ < bucket.size()) {
+        const std::uint16_t xy = bucket[next_++];
+        --size_;
+        return {static_cast<std::uint8_t>(xy >> 8), static_cast<std::uint8_t>(xy & 0xFF)};
+      }
+      bucket.clear();
+      cost_ += 2;  // costs are even
+      sorted_ = false;
     }
-    keys_[at] = last;
-    return top;
   }
+
+  [[nodiscard]] std::uint32_t cost() const { return cost_; }
 
  private:
-  std::vector<std::uint64_t> keys_;
+  std::vector<std::uint16_t>& bucket_of(std::uint32_t cost) { return buckets_[cost / 2 % buckets_.size()]; }
+
+  std::array<std::vector<std::uint16_t>, 8> buckets_;  // 8 even costs span the 14 of a diagonal
+  std::size_t size_ = 0;
+  std::uint32_t cost_ = 0;
+  std::size_t next_ = 0;
+  bool sorted_ = false;
 };
 
 int chebyshev(Tile a, Tile b) { return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y)); }
@@ -191,8 +195,7 @@ struct PathFinder::Work {
   };
 
   std::vector<Cell> cells = std::vector<Cell>(grid_cells);
-  // Each closed tile pushes at most one entry per neighbour, so a square region never outgrows this.
-  MinHeap heap{8 * (2 * search_radius + 1) * (2 * search_radius + 1)};  // keys: see heap_key
+  OpenSet open;
   std::uint32_t generation = 0;
 
   Cell& touch(Tile tile) {
@@ -207,9 +210,9 @@ struct PathFinder::Work {
       std::fill(cells.begin(), cells.end(), Cell{});
       generation = 1;
     }
-    heap.clear();
+    open.reset();
     touch(start).cost = 0;
-    heap.push(heap_key(0, start));
+    open.push(0, start);
   }
 
   StepList trace(Tile goal) const {
@@ -227,15 +230,15 @@ struct PathFinder::Work {
   template <class Steps, class IsGoal, class MayEnter>
   StepResult search(const Steps& steps, Tile start, std::uint16_t expand_below, IsGoal is_goal, MayEnter may_enter) {
     begin(start);
-    while (!heap.empty()) {
-      const Tile tile = heap_tile(heap.pop());
+    while (!open.empty()) {
+      const Tile tile = open.pop();
       Cell& cell = cells[tile.cell()];
       if (cell.closed) continue;
       cell.closed = true;
       if (tile != start && is_goal(tile)) return trace(tile);
       if (cell.steps >= expand_below) continue;
-      for (unsigned open = steps.open_from(tile); open != 0; open &= open - 1) {
-        const auto d = static_cast<Direction>(std::countr_zero(open));
+      for (unsigned ways = steps.open_from(tile); ways != 0; ways &= ways - 1) {
+        const auto d = static_cast<Direction>(std::countr_zero(ways));
         const auto next_cell = static_cast<CellIndex>(tile.cell() + cell_step[d]);
         const Tile next = Tile::of_cell(next_cell);
         Cell& neighbour = touch(next);
@@ -249,7 +252,7 @@ struct PathFinder::Work {
           neighbour.parent = tile.cell();
           neighbour.direction = d;
           neighbour.has_parent = true;
-          heap.push(heap_key(cost, next));
+          open.push(cost, next);
         }
       }
     }

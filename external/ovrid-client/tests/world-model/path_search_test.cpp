@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ascii_grid.hpp"
+#include "reference_path_search.hpp"
 #include "ovrid_client/data/gate.hpp"
 #include "ovrid_client/region/path_search.hpp"
 #include "ovrid_client/region/walk_path.hpp"
@@ -279,6 +280,24 @@ TEST(PathSearch, AReusedFinderAnswersLikeAFreshOne) {
     EXPECT_EQ(path_to_tile(grid, start, target, 2, reused), path_to_tile(grid, start, target, 2, fresh));
     EXPECT_EQ(path_for_hunt(grid, start, target, 3, reused), path_for_hunt(grid, start, target, 3, fresh));
   }
+}
+
+TEST(PathSearch, AgreesWithThePlainSearchOnRandomGrids) {
+  std::mt19937 rng(7);
+  int walks = 0;
+  for (int round = 0; round < 150; ++round) {
+    terrain::TerrainGrid grid;
+    const auto blocked_percent = static_cast<int>(rng() % 45);
+    for (auto& cell : grid.cells) cell = static_cast<int>(rng() % 100) < blocked_percent ? blocked_attribute : 0;
+    // Starts near the grid's edges too, where the square is cut.
+    const Tile start{static_cast<std::uint8_t>(rng()), static_cast<std::uint8_t>(rng())};
+    const Tile target{static_cast<std::uint8_t>(start.x + rng() % 81 - 40), static_cast<std::uint8_t>(start.y + rng() % 81 - 40)};
+    const auto r = static_cast<std::uint8_t>(1 + rng() % 3);
+    const StepResult path = path_to_tile(grid, start, target, r);
+    EXPECT_EQ(path, world_model_test::reference_path_to_tile(grid, start, target, r)) << "round " << round;
+    walks += path && !path->empty();
+  }
+  EXPECT_GT(walks, 75);  // most rounds really walk
 }
 
 TEST(WalkPath, TimesStraightAndDiagonalSteps) {
