@@ -182,6 +182,28 @@ TEST(BoundedQueue, WaitReadyTakesNothing) {
   EXPECT_EQ(rx.try_receive(), 5);
 }
 
+asio::awaitable<void> receive_on_strand(QueueReceiver<int>& rx, asio::strand<asio::io_context::executor_type> strand,
+                                        bool& resumed_on_strand) {
+  (void)co_await rx.receive();
+  resumed_on_strand = strand.running_in_this_thread();
+}
+
+// A waiter woken from another context's thread resumes on its own executor.
+TEST(BoundedQueue, WaiterResumesOnItsOwnExecutor) {
+  asio::io_context io;
+  asio::io_context sender_io;
+  auto strand = asio::make_strand(io);
+  auto [tx, rx] = make_bounded_queue<int>(1);
+  bool resumed_on_strand = false;
+  asio::co_spawn(strand, receive_on_strand(rx, strand, resumed_on_strand), asio::detached);
+  io.poll();
+  std::expected<void, SendError> result;
+  asio::co_spawn(sender_io, send_one(tx, 1, result), asio::detached);
+  std::thread([&sender_io] { sender_io.run(); }).join();
+  run_until_idle(io);
+  EXPECT_TRUE(resumed_on_strand);
+}
+
 // A context destroyed while a task waits on the queue destroys the task; the queue outlives both.
 TEST(BoundedQueue, OutlivesAContextWithAWaitingTask) {
   auto [tx, rx] = make_bounded_queue<int>(1);

@@ -5,6 +5,9 @@
 //
 // To wait on several sources at once without losing an item, race wait_ready() of each and then
 // take with try_receive(): a receive() that loses such a race may already hold its item.
+//
+// Build a value in a named variable and move it into send(): g++ 12 destroys an aggregate
+// temporary made inside a co_await expression twice.
 
 #include "ovrid_client/sync/channel_errors.hpp"
 #include "ovrid_client/sync/detail/park.hpp"
@@ -64,8 +67,8 @@ class QueueSender {
  public:
   QueueSender() = default;
 
-  // Waits while the queue is full. Fails when the receiver has closed or is gone; the value is
-  // then dropped.
+  // Waits while the queue is full; waiting senders are not served strictly in turn. Fails when
+  // the receiver has closed or is gone; the value is then dropped.
   asio::awaitable<std::expected<void, SendError>> send(T value) {
     const auto state = ref_.state();
     if (!state) {
