@@ -127,6 +127,87 @@ TEST_F(Cipher, MatchesTheStepByStepDescription) {
   }
 }
 
+// Deciphering written out step by step, for any block: reads the values through copy_bits and
+// does plain 32-bit arithmetic with %.
+Bytes reference_decrypt(const KeySet& keys, const Bytes& body) {
+  Bytes out;
+  for (std::size_t at = 0; at < body.size(); at += 11) {
+    const std::span<const std::uint8_t> block{body.data() + at, 11};
+    std::uint32_t u[4];
+    for (int k = 0; k < 4; ++k) {
+      std::array<std::uint8_t, 4> le{};
+      copy_bits(le, 0, block, 18 * k, 8);
+      copy_bits(le, 8, block, 18 * k + 8, 8);
+      copy_bits(le, 22, block, 18 * k + 16, 2);
+      u[k] = le[0] | le[1] << 8 | le[2] << 16;
+    }
+    const auto& m = keys.moduli;
+    const auto& k = keys.multipliers;
+    const auto& x = keys.masks;
+    const std::uint32_t t2 = (u[3] & 0xFFFF) ^ u[2] ^ x[2];
+    const std::uint32_t t1 = (t2 & 0xFFFF) ^ u[1] ^ x[1];
+    const std::uint32_t t0 = (t1 & 0xFFFF) ^ u[0] ^ x[0];
+    const std::uint32_t o[4] = {((t0 * k[0]) % m[0]) ^ x[0], ((t1 * k[1]) % m[1]) ^ x[1] ^ t0,
+                                ((t2 * k[2]) % m[2]) ^ x[2] ^ t1, ((u[3] * k[3]) % m[3]) ^ x[3] ^ t2};
+    for (std::uint32_t word : o) {
+      out.push_back(static_cast<std::uint8_t>(word));
+      out.push_back(static_cast<std::uint8_t>(word >> 8));
+    }
+  }
+  return out;
+}
+
+// Random blocks whose check bytes are set to pass, so any field values reach the arithmetic.
+Bytes passing_garbage(const KeySet& keys, std::size_t blocks, std::uint8_t check_seed, std::uint32_t seed) {
+  Bytes body = random_bytes(blocks * 11, seed);
+  const Bytes plain = reference_decrypt(keys, body);
+  for (std::size_t b = 0; b < blocks; ++b) {
+    std::uint8_t c = 0;
+    for (int i = 0; i < 8; ++i) c ^= plain[b * 8 + i];
+    body[b * 11 + 10] = static_cast<std::uint8_t>(c ^ check_seed);
+  }
+  return body;
+}
+
+TEST_F(Cipher, DecipheringMatchesTheStepByStepDescriptionForAnyBlock) {
+  const std::uint8_t check_seed = (*context->encrypt_keys.encrypt(Bytes(8)))[10];
+  KeySet small = context->decrypt_keys;  // moduli outside the usual range take the general path
+  small.moduli = {1000, 7, 0xFFFF, 0x7FFFFFFF};
+  KeySet large_masks = context->decrypt_keys;  // 32-bit masks: the products wrap
+  large_masks.masks = {0xFFFF0000, 0x12345678, 0x80000001, 0xFFFFFFFF};
+  for (const KeySet& keys : {context->decrypt_keys, small, large_masks}) {
+    for (std::size_t blocks : {1u, 3u, 4u, 9u, 64u}) {
+      const Bytes body = passing_garbage(keys, blocks, check_seed, static_cast<std::uint32_t>(blocks * 31));
+      EXPECT_EQ(keys.decrypt(body), reference_decrypt(keys, body)) << blocks << " blocks";
+    }
+  }
+  // A product that is an exact multiple of its modulus: t0 = M0 (fields chosen so t2 = t1 = 0).
+  const KeySet& keys = context->decrypt_keys;
+  Bytes exact(4 * 11, 0);
+  for (std::size_t b = 0; b < 4; ++b) {
+    const std::uint32_t values[4] = {keys.moduli[0] ^ keys.masks[0], keys.masks[1], keys.masks[2], 0};
+    std::size_t bit = b * 88;
+    for (std::uint32_t v : values) {
+      const std::array<std::uint8_t, 4> le{static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
+                                           static_cast<std::uint8_t>(v >> 16), 0};
+      bit = copy_bits(exact, bit, le, 0, 8);
+      bit = copy_bits(exact, bit, le, 8, 8);
+      bit = copy_bits(exact, bit, le, 22, 2);
+    }
+    const Bytes plain = reference_decrypt(keys, Bytes(exact.begin() + b * 11, exact.begin() + b * 11 + 11));
+    std::uint8_t c = 0;
+    for (std::uint8_t p : plain) c ^= p;
+    exact[b * 11 + 10] = static_cast<std::uint8_t>(c ^ check_seed);
+  }
+  EXPECT_EQ(keys.decrypt(exact), reference_decrypt(keys, exact));
+  // The vector path's lanes fail alone: a bad check in any of four blocks fails the body.
+  for (std::size_t bad_block = 0; bad_block < 5; ++bad_block) {
+    Bytes body = passing_garbage(context->decrypt_keys, 5, check_seed, 99);
+    body[bad_block * 11 + 10] ^= 0x10;
+    EXPECT_EQ(context->decrypt_keys.decrypt(body).error(), CryptoError::validation_failed()) << bad_block;
+  }
+}
+
 TEST(CopyBits, MovesOnlyTheRun) {
   // 0x00030000 little-endian: value bits 17 and 16 set, at source bits 22 and 23.
   const std::array<std::uint8_t, 4> value{0x00, 0x00, 0x03, 0x00};

@@ -14,7 +14,8 @@ using Bytes = std::vector<std::uint8_t>;
 
 class SessionWrite : public testing::Test {
  protected:
-  // Runs one sending step to its end.
+  // Runs one sending step to its end. The step starts only when awaited, so the bytes it is given
+  // must outlive this call.
   std::expected<void, SessionEnd> run(std::function<asio::awaitable<std::expected<void, SessionEnd>>()> step) {
     std::optional<std::expected<void, SessionEnd>> result;
     asio::co_spawn(io, [&]() -> asio::awaitable<void> { result = co_await step(); }, asio::detached);
@@ -47,11 +48,13 @@ TEST_F(SessionWrite, WritesWholeFramesAndMarksTheTime) {
 }
 
 TEST_F(SessionWrite, FramesThatCannotBeBuiltStopTheClient) {
-  EXPECT_EQ(run([&] { return session.encode_c1(Bytes{}); }).error(),
+  const Bytes empty;
+  const Bytes too_long(185);
+  EXPECT_EQ(run([&] { return session.encode_c1(empty); }).error(),
             SessionEnd::stop("encoding C1: C1 frame too long: 2 bytes", DisconnectReason::ConnectionLost));
-  EXPECT_EQ(run([&] { return session.encode_c3(Bytes(185)); }).error(),
+  EXPECT_EQ(run([&] { return session.encode_c3(too_long); }).error(),
             SessionEnd::stop("encoding C3: C3 frame too long: 266 bytes", DisconnectReason::ConnectionLost));
-  EXPECT_EQ(run([&] { return session.encode_c4(Bytes{}); }).error(),
+  EXPECT_EQ(run([&] { return session.encode_c4(empty); }).error(),
             SessionEnd::stop("encoding C4: C4 frame too long: 0 bytes", DisconnectReason::ConnectionLost));
   EXPECT_EQ(session.last_write(), connected);  // nothing was sent
 }
@@ -59,8 +62,9 @@ TEST_F(SessionWrite, FramesThatCannotBeBuiltStopTheClient) {
 TEST_F(SessionWrite, WriteFailureReconnects) {
   pair.server.close();
   // The peer's reset shows on a later write; write until it does.
+  const Bytes body(200, 0x01);
   std::expected<void, SessionEnd> result;
-  for (int i = 0; i < 100 && result; ++i) result = run([&] { return session.encode_c1(Bytes(200, 0x01)); });
+  for (int i = 0; i < 100 && result; ++i) result = run([&] { return session.encode_c1(body); });
   ASSERT_FALSE(result);
   const auto& end = result.error();
   EXPECT_TRUE(end.is_reconnect());

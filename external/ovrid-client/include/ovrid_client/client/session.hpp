@@ -25,6 +25,9 @@ class Session {
   Session(std::shared_ptr<asio::ip::tcp::socket> socket, std::shared_ptr<const ovriddec::CipherContext> cipher,
           Clock::time_point connected_at);
 
+  // Each step starts when it is awaited: the bytes must stay alive until then, as they do in
+  // `co_await session.encode_c1(body)`.
+  //
   // Writes the whole frame; an I/O error ends the session with Reconnect ("write: ...").
   [[nodiscard]] asio::awaitable<std::expected<void, SessionEnd>> write_frame(std::span<const std::uint8_t> frame);
   // Build the frame and write it. A body that cannot be framed stops the client ("encoding C1: ...")
