@@ -5,6 +5,7 @@
 #include "ovrid_client/proto/chat_error.hpp"
 #include "ovrid_client/proto/frame_split.hpp"
 #include "ovrid_client/proto/frame_writer.hpp"
+#include "ovrid_client/proto/reader.hpp"
 #include "ovrid_client/proto/login.hpp"
 #include "ovrid_client/proto/scramble.hpp"
 #include "ovrid_client/proto/text.hpp"
