@@ -2,6 +2,7 @@
 // A broadcast of bounded capacity: sending never waits and never fails, every receiver reads each
 // item sent after it subscribed, in sending order, at its own pace. A receiver more than
 // `capacity` items behind loses the oldest ones and is told how many before it goes on.
+// A receiver keeps its place in the stream, so it must stay put while a receive() is pending.
 
 #include "ovrid_client/sync/channel_errors.hpp"
 #include "ovrid_client/sync/detail/park.hpp"

@@ -71,7 +71,8 @@ class WatchSender {
   detail::SenderRef<detail::WatchState<T>> ref_;
 };
 
-// A reading end; each copy remembers on its own which version it has seen.
+// A reading end; each copy remembers on its own which version it has seen, so it must stay put
+// while a wait on it is pending.
 template <typename T>
 class WatchReceiver {
  public:
