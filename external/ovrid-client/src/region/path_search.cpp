@@ -108,7 +108,7 @@ class OpenSet {
   }
   [[nodiscard]] bool empty() const { return size_ == 0; }
 
-  // Never below the cost being taken: a step always costs more than nothing.
+  // Besides the start's 0, only costs 10 or 14 above the one being taken arrive here.
   void push(std::uint32_t cost, Tile tile) {
     bucket_of(cost).push_back(static_cast<std::uint16_t>(tile.x << 8 | tile.y));
     ++size_;
@@ -133,8 +133,6 @@ class OpenSet {
       sorted_ = false;
     }
   }
-
-  [[nodiscard]] std::uint32_t cost() const { return cost_; }
 
  private:
   std::vector<std::uint16_t>& bucket_of(std::uint32_t cost) { return buckets_[cost / 2 % buckets_.size()]; }
