@@ -41,20 +41,24 @@ struct RegionSteps {
     // Only the start may lie outside the region (a walker on a blocked tile).
     return region.contains(from) ? region.open_directions(from.cell()) : open_directions_outside(region, grid, from);
   }
+  // A region of the caller's may reach any gate.
+  [[nodiscard]] const Passability& near(const Passability& pass) const { return pass; }
 };
 
 // Steps inside the square region around the start, without building it: the tiles a search
 // reaches from the start through these steps are exactly the tiles of that region.
 struct SquareSteps {
   const terrain::TerrainGrid& grid;
+  Tile start;
   int x0, y0, x1, y1;
 
-  SquareSteps(const terrain::TerrainGrid& g, Tile start)
+  SquareSteps(const terrain::TerrainGrid& g, Tile from)
       : grid{g},
-        x0{std::max(0, start.x - search_radius)},
-        y0{std::max(0, start.y - search_radius)},
-        x1{std::min(grid_side - 1, start.x + search_radius)},
-        y1{std::min(grid_side - 1, start.y + search_radius)} {}
+        start{from},
+        x0{std::max(0, from.x - search_radius)},
+        y0{std::max(0, from.y - search_radius)},
+        x1{std::min(grid_side - 1, from.x + search_radius)},
+        y1{std::min(grid_side - 1, from.y + search_radius)} {}
 
   [[nodiscard]] bool walkable(int x, int y) const {
     return terrain::is_walkable(grid.cells[static_cast<std::size_t>(y * grid_side + x)]);
@@ -74,6 +78,9 @@ struct SquareSteps {
     const unsigned diagonals = terrain::is_walkable(grid.cells[cell]) ? corners & 0x55U : 0x55U;
     return walkable_around & (0xAAU | diagonals) & 0xFFU;
   }
+
+  // Only gates that touch the square matter.
+  [[nodiscard]] Passability near(const Passability& pass) const { return pass.narrowed_to(start, search_radius); }
 
   [[nodiscard]] unsigned open_at_edge(Tile from) const {
     const bool on_walkable = walkable(from.x, from.y);
@@ -269,7 +276,7 @@ StepResult approach_one(PathFinder::Work& work, const Steps& steps, Tile start, 
     return matches_offset(goal.offsets, goal.target, t) && !is_avoided(goal.avoid, t);
   };
   if (arrived(start)) return StepList{};
-  const Passability near = pass.narrowed_to(start, search_radius);
+  const auto& near = steps.near(pass);
   return work.search(steps, start, max_path_steps, arrived, [&](Tile t) { return near.allows(t); });
 }
 
@@ -331,7 +338,7 @@ StepResult path_to_gate(const terrain::TerrainGrid& grid, std::uint8_t map, Tile
   const auto inside = [&](Tile t) { return data::Gate::contains(*gate, t.x, t.y) && !is_avoided(avoid, t); };
   if (inside(start)) return StepList{};
   // The walk never crosses another gate on its way.
-  const Passability other_gates = Passability::outside_gates(map, gate).narrowed_to(start, search_radius);
+  const Passability other_gates = square.near(Passability::outside_gates(map, gate));
   return work.search(square, start, max_path_steps, inside, [&](Tile t) { return other_gates.allows(t); });
 }
 

@@ -252,6 +252,17 @@ TEST(PathSearch, ApproachAvoidsGatesUnlessTheyAreTheOnlyWay) {
   EXPECT_EQ(tile_distance(TilePos{1, end}, TilePos{1, 6, 32}), 1);
 }
 
+TEST(PathSearch, ACallersLargerRegionStillKeepsOffFarGates) {
+  // Gate 13 of map 1 lies 66 tiles from the start, outside the usual search square.
+  const auto open = uniform_grid(0);
+  const Region everywhere = Region::from_mask(*open, std::vector<std::uint8_t>(grid_cells, 1));
+  constexpr std::array<Offset, 1> on_target{{{0, 0}}};
+  const auto path = approach_search(everywhere, *open, {6, 100}, {on_target, {6, 30}, {}}, Passability::outside_gates(1));
+  ASSERT_TRUE(path);
+  for (Tile t : walked_tiles({6, 100}, *path)) EXPECT_EQ(data::Gate::at(1, t.x, t.y), nullptr);
+  EXPECT_EQ(apply_steps({6, 100}, *path), (Tile{6, 30}));
+}
+
 TEST(PathSearch, StepCountsFloodWithinTheLimit) {
   const auto drawn = ascii_grid({
       "S.#.",

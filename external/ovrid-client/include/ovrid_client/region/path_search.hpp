@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <tuple>
 #include <vector>
 
 #include "ovrid_client/data/gate.hpp"
@@ -51,7 +52,7 @@ class Passability {
   [[nodiscard]] Passability narrowed_to(Tile centre, std::uint8_t radius) const;
 
  private:
-  std::array<const data::Gate*, 39> gates_{};
+  std::array<const data::Gate*, std::tuple_size_v<decltype(data::GATES)>> gates_{};
   std::size_t gate_count_ = 0;
 };
 
