@@ -45,12 +45,12 @@ __m128i mul_mod(__m128i t, const LaneKey& key) {
   return _mm_sub_epi32(r, _mm_and_si128(_mm_cmpgt_epi32(r, key.modulus_less_one), key.modulus));
 }
 
+// Fields are 18 bits, so shifted down by two they are the value's bytes in turned order; 16-bit
+// shifts turn them back within each lane.
 __m128i from_fields(__m128i f) {
-  const __m128i low16 = splat(0xFFFF);
-  const __m128i swapped = _mm_and_si128(_mm_srli_epi32(f, 2), low16);
-  const __m128i bytes_turned =
-      _mm_and_si128(_mm_or_si128(_mm_slli_epi32(swapped, 8), _mm_srli_epi32(swapped, 8)), low16);
-  return _mm_or_si128(bytes_turned, _mm_slli_epi32(_mm_and_si128(f, splat(3)), 16));
+  const __m128i turned = _mm_srli_epi32(f, 2);
+  const __m128i low = _mm_or_si128(_mm_slli_epi16(turned, 8), _mm_srli_epi16(turned, 8));
+  return _mm_or_si128(low, _mm_slli_epi32(_mm_and_si128(f, splat(3)), 16));
 }
 
 }  // namespace
