@@ -21,11 +21,13 @@ struct StepInProgress {
   Tile entered;  // a walker counts as standing on the tile it is stepping onto
   Direction step = 0;
   std::chrono::nanoseconds since_step_began{0};
+  friend bool operator==(const StepInProgress&, const StepInProgress&) = default;
 };
 
 struct WalkPosition {
   float x = 0;
   float y = 0;
+  friend bool operator==(const WalkPosition&, const WalkPosition&) = default;
 };
 
 struct WalkPath {
@@ -41,6 +43,8 @@ struct WalkPath {
   // Stops at the first step that would leave the grid.
   [[nodiscard]] Tile end_tile() const;
   [[nodiscard]] bool passes(Tile tile) const;
+
+  friend bool operator==(const WalkPath&, const WalkPath&) = default;
 };
 
 // Applies the steps in order, skipping (not stopping at) any that would leave the grid.
