@@ -1,0 +1,66 @@
+#pragma once
+// The common request procedure of the handle's command methods.
+
+#include <chrono>
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+#include "ovrid_client/client/client.hpp"
+#include "ovrid_client/sync/oneshot.hpp"
+
+namespace ovrid_client::client {
+
+// A reply lost without a value: the client's end when it has stopped, else the family's refusal
+// of a state that cannot serve it (a walk hears that it was cut off).
+template <class Error>
+Error Client::lost_reply_error() const {
+  if (stop_reason()) {
+    return Error::ClientStopped;
+  }
+  if constexpr (std::is_same_v<Error, WalkError>) {
+    return WalkError::interrupted(WalkError::Interruption::Disconnected);
+  } else {
+    return Error{typename Error::Kind{}};
+  }
+}
+
+// Sends the command with a fresh reply channel, waiting while the queue is full, and awaits the
+// answer (until `deadline` when given: its passing gives the family's NoAnswer).
+template <class Command>
+Request<typename Command::Success, typename Command::Error> Client::request(
+    Command command, std::optional<std::chrono::steady_clock::time_point> deadline) {
+  using Error = typename Command::Error;
+  using Reply = ReplyTo<typename Command::Success, Error>;
+
+  auto [reply_sender, reply_receiver] = sync::make_oneshot<Reply>();
+  command.reply = std::move(reply_sender);
+  ClientCommand queued{std::move(command)};
+  if (const auto sent = co_await commands_.send(std::move(queued)); !sent) {
+    co_return std::unexpected(Error::ClientStopped);
+  }
+
+  std::expected<Reply, sync::ReplyError> answer = std::unexpected(sync::ReplyError::Closed);
+  if (deadline) {
+    const auto left = std::max(*deadline - std::chrono::steady_clock::now(), std::chrono::steady_clock::duration{0});
+    answer = co_await reply_receiver.receive_for(left);
+  } else {
+    answer = co_await reply_receiver.receive();
+  }
+  if (answer) {
+    co_return std::move(*answer);
+  }
+  if constexpr (requires { Error::NoAnswer; }) {
+    if (answer.error() == sync::ReplyError::TimedOut) {
+      co_return std::unexpected(Error{Error::NoAnswer});
+    }
+  }
+  co_return std::unexpected(lost_reply_error<Error>());
+}
+
+template <class Command>
+Request<typename Command::Success, typename Command::Error> Client::request_within_update_limit(Command command) {
+  return request(std::move(command), std::chrono::steady_clock::now() + update_answer_limit_);
+}
+
+}  // namespace ovrid_client::client
