@@ -1,0 +1,62 @@
+// ovrid-testserver: a game server on 127.0.0.1 for trying the client on this machine. It plays a
+// script (built in, or from --script FILE) for each connection in turn and logs what arrives.
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <CLI/CLI.hpp>
+#include <spdlog/spdlog.h>
+
+#include "script_file.hpp"
+
+int main(int argc, char** argv) {
+  CLI::App app{"A scripted game server on 127.0.0.1 for trying the client.\n"
+               "Built-in script: greet, accept any login, list two characters (Hero, Mage), let one "
+               "enter the world and stand still there, echoing keep-alives and logging what arrives."};
+  app.footer(std::string{ovrid_testserver::script_format()});
+  std::uint16_t port = 0;
+  std::string script_path;
+  unsigned wait_seconds = 60;
+  app.add_option("--port", port, "TCP port on 127.0.0.1 (0: the system picks one)")->required();
+  app.add_option("--script", script_path, "script file to play instead of the built-in one")->check(CLI::ExistingFile);
+  app.add_option("--wait", wait_seconds, "seconds a step waits for the client (default 60)")->check(CLI::Range(1u, 86'400u));
+  CLI11_PARSE(app, argc, argv);
+
+  auto steps = ovrid_testserver::default_script();
+  if (!script_path.empty()) {
+    std::ifstream file{script_path};
+    std::stringstream text;
+    text << file.rdbuf();
+    auto parsed = ovrid_testserver::parse_script(text.str());
+    if (!parsed) {
+      std::fprintf(stderr, "%s: %s\n", script_path.c_str(), parsed.error().c_str());
+      return 2;
+    }
+    steps = std::move(*parsed);
+  }
+
+  ovrid_client::test::ScriptedServer::Options options;
+  options.port = port;
+  options.step_limit = std::chrono::seconds(wait_seconds);
+  options.echo_keepalives = true;
+  options.kept = 1000;
+  options.log = [](std::string_view line) { spdlog::info("{}", line); };
+  ovrid_client::test::ScriptedServer server{options};
+  if (server.port() == 0) return 1;  // the server has said why it cannot listen
+  spdlog::info("listening on 127.0.0.1:{}", server.port());
+
+  for (;;) {
+    server.script(steps);
+    const auto outcome = server.wait(std::chrono::hours(24 * 365));
+    if (outcome.passed) {
+      spdlog::info("script played to its end; again for the next connection");
+    } else {
+      spdlog::warn("script failed: {}", outcome.failure);
+    }
+    // A script that fails at once must not spin.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+}
