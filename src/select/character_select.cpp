@@ -1,0 +1,176 @@
+#include "select/character_select.hpp"
+
+#include <imgui.h>
+
+#include <string>
+
+#include "app/style.hpp"
+#include "select/character_windows.hpp"
+#include "select/keys.hpp"
+#include "select/painting.hpp"
+#include "select/select_rules.hpp"
+
+namespace ovrid_gui::select {
+namespace {
+
+ImU32 status_colour(StatusTone tone) {
+  switch (tone) {
+    case StatusTone::Entering: return IM_COL32(255, 255, 255, 255);
+    case StatusTone::Failure: return IM_COL32(224, 96, 80, 255);
+    case StatusTone::Welcome: return IM_COL32(240, 228, 176, 255);
+  }
+  return IM_COL32(255, 255, 255, 255);
+}
+
+struct PlaceInput {
+  bool hovered = false;
+  bool clicked = false;
+  bool double_clicked = false;
+};
+
+// Senses the place under its own identity; a blocked or inactive place still takes the id so
+// the identities stay stable.
+PlaceInput sense_place(const char* id, std::size_t index, const CardPlace& place) {
+  const Rect hit = place.hit_area();
+  ImGui::SetCursorScreenPos({hit.left, hit.top});
+  ImGui::PushID(id);
+  ImGui::PushID(static_cast<int>(index));
+  ImGui::InvisibleButton("place", {hit.width(), hit.height()});
+  PlaceInput input;
+  input.hovered = ImGui::IsItemHovered();
+  input.clicked = ImGui::IsItemClicked(ImGuiMouseButton_Left);
+  input.double_clicked = input.hovered && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left);
+  ImGui::PopID();
+  ImGui::PopID();
+  return input;
+}
+
+// The four buttons; the enter button is lit while it can be used.
+std::optional<SelectAction> show_button_row(const Rect& area, const ScreenFlags& flags,
+                                            std::span<const CharacterEntry> cards, SelectScreen& screen) {
+  const auto states = button_row(flags, cards, screen);
+  const auto corners = row_button_corners(area);
+  std::optional<SelectAction> action;
+  ImGuiStyle& style = ImGui::GetStyle();
+  const ImGuiStyle base = style;
+  style = app::apply_style(base);
+  for (std::size_t i = 0; i < states.size(); ++i) {
+    const ButtonState& state = states[i];
+    const auto which = static_cast<RowButton>(i);
+    ImGui::SetCursorScreenPos({corners[i][0], corners[i][1]});
+    const bool lit = which == RowButton::Enter && state.enabled;
+    if (lit) {
+      ImGui::PushStyleColor(ImGuiCol_Button, IM_COL32(240, 160, 48, 255));
+      ImGui::PushStyleColor(ImGuiCol_ButtonHovered, IM_COL32(240, 160, 48, 255));
+      ImGui::PushStyleColor(ImGuiCol_ButtonActive, IM_COL32(240, 160, 48, 255));
+      ImGui::PushStyleColor(ImGuiCol_Text, IM_COL32(42, 20, 4, 255));
+    }
+    const std::string label(state.label);
+    ImGui::BeginDisabled(!state.enabled);
+    bool clicked = ImGui::Button(label.c_str(), {100, 30}) && state.enabled;
+    ImGui::EndDisabled();
+    if (lit) ImGui::PopStyleColor(4);
+    if (!state.enabled && state.disabled_hover && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) {
+      ImGui::SetTooltip("%s", state.disabled_hover->c_str());
+    }
+    if (which == RowButton::Enter && state.enabled && enter_pressed()) clicked = true;
+    if (!clicked) continue;
+    switch (which) {
+      case RowButton::Create: open_create_window(screen); break;
+      case RowButton::Back: action = app::action::EndSession{}; break;
+      case RowButton::Enter: action = app::action::EnterWorld{*screen.chosen_name}; break;
+      case RowButton::Delete: open_delete_window(screen, *screen.chosen_name); break;
+    }
+  }
+  style = base;
+  return action;
+}
+
+}  // namespace
+
+ArrowStep arrow_step() {
+  return {key_pressed(ImGuiKey_LeftArrow) || key_pressed(ImGuiKey_UpArrow),
+          key_pressed(ImGuiKey_RightArrow) || key_pressed(ImGuiKey_DownArrow)};
+}
+
+std::optional<SelectAction> character_select(SelectScreen& screen, std::optional<std::string>& entering_name,
+                                             std::span<const CharacterEntry> list, const Rect& area, double time) {
+  const std::vector<CharacterEntry> cards = shown_cards(list);
+  forget_vanished_names(list, cards, entering_name, screen);
+  const ScreenFlags flags = screen_flags(list, cards.size(), entering_name, screen);
+  ImDrawList& painter = *ImGui::GetWindowDrawList();
+  paint_backdrop(painter, area, time);
+
+  std::optional<SelectAction> action;
+  const auto places = card_rects(area);
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    const CardPlace& place = places[i];
+    if (i < cards.size()) {
+      const CharacterEntry& card = cards[i];
+      const PlaceInput input = sense_place("char", i, place);
+      const bool live = flags.interactive && input.hovered;
+      if (live) ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
+      const bool chosen = screen.chosen_name == card.name;
+      paint_pedestal(painter, place, chosen, live);
+      paint_card(painter, place, card, chosen, live, time);
+      if (!flags.interactive) continue;
+      if (input.double_clicked) {
+        action = app::action::EnterWorld{card.name};
+      } else if (input.clicked) {
+        screen.notice.reset();
+        screen.chosen_name = card.name;
+      }
+    } else {
+      const PlaceInput input = sense_place("vacantchar", i, place);
+      const bool live = flags.can_create && input.hovered;
+      paint_pedestal(painter, place, false, live);
+      if (live) {
+        paint_vacant_mark(painter, place);
+        ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
+      }
+      if (flags.can_create && input.clicked) open_create_window(screen);
+    }
+  }
+
+  const float centre_x = (area.left + area.right) / 2;
+  if (cards.empty()) {
+    paint_centred_text(painter, centre_x, (area.top + area.bottom) / 2 - 120, "这个账号还没有角色，先创建一个吧。", 18,
+                       IM_COL32(255, 255, 255, 255));
+  }
+
+  if (flags.interactive) {
+    if (key_pressed(ImGuiKey_Escape)) {
+      screen.chosen_name.reset();
+    } else {
+      const ArrowStep step = arrow_step();
+      if ((step.back || step.forward) && !cards.empty()) {
+        screen.chosen_name = arrow_choice(cards, screen.chosen_name, step.back, step.forward);
+      }
+    }
+  }
+
+  if (auto pressed = show_button_row(area, flags, cards, screen)) action = std::move(pressed);
+
+  const StatusLine status = status_line(flags, entering_name, screen);
+  ImFont* font = ImGui::GetFont();
+  const ImVec2 extent = font->CalcTextSizeA(15, FLT_MAX, 0, status.text.c_str());
+  painter.AddText(font, 15, {area.left + 16, area.bottom - 17 - extent.y / 2}, status_colour(status.tone),
+                  status.text.c_str());
+
+  if (auto chosen_in_window = show_character_window(screen, cards)) action = std::move(chosen_in_window);
+  return action;
+}
+
+std::optional<SelectAction> world_placeholder(std::string_view character_name, const Rect& area) {
+  ImDrawList& painter = *ImGui::GetWindowDrawList();
+  painter.AddRectFilled({area.left, area.top}, {area.right, area.bottom}, IM_COL32(14, 20, 42, 255));
+  const std::string line = std::string(character_name) + " 已进入游戏";
+  const float centre_x = (area.left + area.right) / 2;
+  const float centre_y = (area.top + area.bottom) / 2;
+  paint_shadowed_text(painter, centre_x, centre_y - 20, line, 18, IM_COL32(240, 228, 176, 255));
+  ImGui::SetCursorScreenPos({centre_x - 60, centre_y + 10});
+  if (ImGui::Button("返回角色选择", {120, 30})) return app::action::LeaveToCharacterList{};
+  return std::nullopt;
+}
+
+}  // namespace ovrid_gui::select
