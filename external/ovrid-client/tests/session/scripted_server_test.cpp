@@ -267,6 +267,8 @@ TEST(ServerMessages, DecodeAsTheClientReadsThem) {
       {character_list_return(), ServerMessage::CharacterListReturn{}},
       {keepalive_echo(0xDEADBEEF), ServerMessage::KeepAliveEcho{0xDEADBEEF}},
       {server_notice(1, "bye"), ServerMessage::ServerNotice{1, "bye"}},
+      {logged_in_elsewhere_notice(0), ServerMessage::ServerNotice{0, std::string{LOGGED_IN_ELSEWHERE_TEXT}}},
+      {kicked_notice(), ServerMessage::ServerNotice{1, std::string{KICKED_TEXT}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.frame.name);

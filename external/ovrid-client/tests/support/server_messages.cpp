@@ -105,6 +105,18 @@ ServerFrame server_notice(std::uint8_t type, std::string_view text) {
   return {FrameKind::C1, std::move(body.bytes), "notice " + std::to_string(type) + " \"" + std::string{text} + "\""};
 }
 
+ServerFrame logged_in_elsewhere_notice(std::uint8_t type) {
+  ServerFrame frame = server_notice(type, LOGGED_IN_ELSEWHERE_TEXT);
+  frame.name = "notice: logged in elsewhere";
+  return frame;
+}
+
+ServerFrame kicked_notice(std::uint8_t type) {
+  ServerFrame frame = server_notice(type, KICKED_TEXT);
+  frame.name = "notice: kicked";
+  return frame;
+}
+
 ServerFrame message(proto::FrameKind kind, Bytes body, std::string name) { return {kind, std::move(body), std::move(name)}; }
 
 }  // namespace ovrid_client::test::script

@@ -60,6 +60,11 @@ struct Spot {
 [[nodiscard]] ServerFrame keepalive_echo(std::uint32_t value);
 // `text` is UTF-8 and travels as GBK.
 [[nodiscard]] ServerFrame server_notice(std::uint8_t type, std::string_view text);
+// The two notices that end a session: the account logged in elsewhere, and a kick by a GM.
+[[nodiscard]] ServerFrame logged_in_elsewhere_notice(std::uint8_t type = 1);
+[[nodiscard]] ServerFrame kicked_notice(std::uint8_t type = 1);
+inline constexpr std::string_view LOGGED_IN_ELSEWHERE_TEXT = "您的账号在别处登录，本次连接断开";
+inline constexpr std::string_view KICKED_TEXT = "注意：您已被服务器踢出";
 
 // Any message not covered above.
 [[nodiscard]] ServerFrame message(proto::FrameKind kind, Bytes body, std::string name);
