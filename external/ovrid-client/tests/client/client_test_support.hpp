@@ -49,12 +49,15 @@ T run_against(asio::io_context& io, asio::awaitable<T> task, const std::function
   asio::co_spawn(io, std::move(task), [&](std::exception_ptr error, T value) {
     failure = error;
     result.emplace(std::move(value));
+    io.stop();  // other tasks (a runner) may wait on for ever
   });
   io.restart();
   io.poll();
-  session();
-  io.restart();
-  io.run_for(hang_limit);
+  if (!result) {
+    session();
+    io.restart();
+    io.run_for(hang_limit);
+  }
   if (failure) {
     std::rethrow_exception(failure);
   }
