@@ -131,10 +131,11 @@ std::vector<Case> cases() {
 
       // Objects in view.
       {"object action", C1, "18 0005 0b 78", M::ObjectAction{5, 3, 0x78}},
-      {"equipment changed", C1, "25 0005 07 23 00 01 00 50 00", M::EquipmentChanged{5, EquipmentLook{7, 2, 7, true, 5}}},
+      {"equipment changed", C1, "25 0005 07 23 00 01 00 50 00", M::EquipmentChanged{5, EquipmentLook{2, ItemCode{5, 7}, 7, true}}},
       {"equipment level code 9 shows level 0", C1, "25 0005 07 29 00 00 00 50 00",
-       M::EquipmentChanged{5, EquipmentLook{7, 2, 0, false, 5}}},
-      {"equipment slot emptied", C1, "25 0005 ff 00 00 00 00 f0 00", M::EquipmentChanged{5, {}}},
+       M::EquipmentChanged{5, EquipmentLook{2, ItemCode{5, 7}, 0, false}}},
+      {"equipment slot emptied keeps its slot", C1, "25 0005 ff 30 00 00 00 f0 00",
+       M::EquipmentChanged{5, EquipmentLook{3, std::nullopt, 0, false}}},
       {"players in view", C2, "12 02" + PLAYER_RECORD,
        M::PlayersInView{{PlayerEntry{"abc", zero_appearance(), 5, 10, 20, 3, 0x20}}}},
       {"monsters in view", C2, "13 02 8007 012c" + zeros(6) + "0a 14" + zeros(4), M::MonstersInView{{MonsterEntry{7, 300, 10, 20}}}},

@@ -48,13 +48,14 @@ GroundItemEntry ground_item_entry(Body r) {
   return entry;
 }
 
-std::optional<EquipmentLook> equipment_look(Body look) {
+EquipmentLook equipment_look(Body look) {
   const std::uint8_t group = look[5] >> 4;
-  if (look[0] == 0xFF && group == 0x0F) return std::nullopt;
   const std::uint8_t level_code = look[1] & 0x0F;
-  return EquipmentLook{look[0], static_cast<std::uint8_t>(look[1] >> 4),
-                       level_code < GLOW_LEVELS.size() ? GLOW_LEVELS[level_code] : std::uint8_t{0},
-                       (look[3] & 0x3F) != 0, group};
+  EquipmentLook decoded{static_cast<std::uint8_t>(look[1] >> 4), std::nullopt,
+                        level_code < GLOW_LEVELS.size() ? GLOW_LEVELS[level_code] : std::uint8_t{0},
+                        (look[3] & 0x3F) != 0};
+  if (!(look[0] == 0xFF && group == 0x0F)) decoded.item = ItemCode{group, look[0]};
+  return decoded;
 }
 
 }  // namespace

@@ -218,7 +218,7 @@ class ServerMessage {
   };
   struct EquipmentChanged {
     ObjectId object = 0;
-    std::optional<EquipmentLook> look;  // none: the slot is empty
+    EquipmentLook look;
     friend bool operator==(const EquipmentChanged&, const EquipmentChanged&) = default;
   };
 

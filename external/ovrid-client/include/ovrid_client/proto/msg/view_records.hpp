@@ -62,13 +62,13 @@ struct GroundItemEntry {
   friend bool operator==(const GroundItemEntry&, const GroundItemEntry&) = default;
 };
 
-// The look of one equipment slot of another player, after an equipment change.
+// The look of one equipment slot of another player, after an equipment change. The slot is
+// always known, so an emptied slot still says which piece to clear.
 struct EquipmentLook {
-  std::uint8_t index = 0;
   std::uint8_t slot = 0;
+  std::optional<ItemCode> item;  // none: the slot is now empty
   std::uint8_t level = 0;
   bool excellent = false;
-  std::uint8_t group = 0;
   friend bool operator==(const EquipmentLook&, const EquipmentLook&) = default;
 };
 
