@@ -15,7 +15,8 @@
 int main(int argc, char** argv) {
   CLI::App app{"A scripted game server on 127.0.0.1 for trying the client.\n"
                "Built-in script: greet, accept any login, list two characters (Hero, Mage), let one "
-               "enter the world and stand still there, echoing keep-alives and logging what arrives."};
+               "enter the world and stand still there, echoing keep-alives and logging what arrives,\n"
+               "until the client logs out or leaves."};
   app.footer(std::string{ovrid_testserver::script_format()});
   std::uint16_t port = 0;
   std::string script_path;

@@ -23,6 +23,7 @@ constexpr std::string_view FORMAT = R"(Script file: one step per line; blank lin
   expect-close                  wait for the client to close
   hold MS                       wait; only keep-alives may arrive
   stand-still [MS]              log whatever arrives until the client leaves (or MS pass)
+  stand-still-until-logout      the same, ending also when the client logs out
   echo                          echo the last keep-alive
   greeting [ID]                 send the greeting with our object id
   login-result CODE             0 wrong password, 1 accepted, 2 no account, 3 in use, 4 full, ...
@@ -96,6 +97,7 @@ std::optional<Step> step_of(const std::vector<std::string>& words) {
     if (verb == "echo") return echo_keepalive();
     if (verb == "list-return") return send(character_list_return());
     if (verb == "stand-still") return stand_still(FOREVER);
+    if (verb == "stand-still-until-logout") return stand_still(FOREVER).until(logout());
     if (verb == "greeting") return send(greeting());
   }
   if (verb == "expect") {
@@ -165,7 +167,9 @@ std::vector<Step> default_script() {
           // A person may take a while to choose.
           expect(enter_world()).within(std::chrono::hours(1)),
           send(world_entry({.map = 0, .x = 130, .y = 130, .direction = 1}, figures)),
-          stand_still(FOREVER)};
+          // Like a real server, close on logout so the client need not wait for it.
+          stand_still(FOREVER).until(logout()),
+          close()};
 }
 
 std::expected<std::vector<Step>, std::string> parse_script(std::string_view text) {

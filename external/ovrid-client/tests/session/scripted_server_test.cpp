@@ -244,11 +244,21 @@ TEST(ScriptedServer, LaterScriptsPlayOnTheSameConnection) {
   RawClient client{server.port()};
   EXPECT_EQ(client.read_as<ServerMessage::Greeting>().own_id, 7);
   EXPECT_TRUE(server.finished());
-  server.script({send(login_result(0)), stand_still(5s)});
+  server.script({send(login_result(0)), stand_still(5s).until(logout()), close()});
   EXPECT_EQ(client.read_as<ServerMessage::LoginResult>().code, 0);
   client.send_c1(proto::msg::build_character_list_request());  // noted, not a failure
+  client.send_c3(proto::msg::build_logout());
+  EXPECT_EQ(client.read().error(), "end of file");
+  EXPECT_TRUE(server.finished(2s));
+}
+
+TEST(ScriptedServer, StandingStillEndsWhenTheClientLeaves) {
+  ScriptedServer server;
+  server.script({accept(), stand_still(5s).until(logout()), close()});
+  RawClient client{server.port()};
+  client.send_c1(proto::msg::build_enter_world("Hero"));
   client.close();
-  EXPECT_TRUE(server.finished(2s));  // the close ends the stand-still early
+  EXPECT_TRUE(server.finished(2s));
 }
 
 TEST(ServerMessages, DecodeAsTheClientReadsThem) {

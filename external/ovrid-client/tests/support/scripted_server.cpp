@@ -65,6 +65,16 @@ Step Step::into(const Capture& capture) const {
   return step;
 }
 
+Step Step::until(Request request) const {
+  Step step = *this;
+  if (auto* still = std::get_if<StandStill>(&step.action)) {
+    still->until = std::move(request);
+  } else {
+    ADD_FAILURE() << "until() on a step that is not a stand-still: " << describe();
+  }
+  return step;
+}
+
 std::string Step::describe() const {
   struct Describe {
     std::string operator()(const Accept&) const { return "accept"; }
@@ -76,7 +86,9 @@ std::string Step::describe() const {
     std::string operator()(const Hold& hold) const { return "hold " + ms(hold.duration); }
     std::string operator()(const Close&) const { return "close"; }
     std::string operator()(const ExpectClose&) const { return "expect the client to close"; }
-    std::string operator()(const StandStill& still) const { return "stand still " + ms(still.duration); }
+    std::string operator()(const StandStill& still) const {
+      return "stand still " + ms(still.duration) + (still.until ? " or until " + still.until->name : "");
+    }
     std::string operator()(const EchoKeepalive&) const { return "echo the keep-alive"; }
     std::string operator()(const Reached& reached) const { return "reach " + reached.mark; }
     std::string operator()(const PauseUntil& pause) const { return "pause until " + pause.mark; }
@@ -93,7 +105,7 @@ Step expect(Request request) { return {Step::Expect{std::move(request), {}}, {}}
 Step hold(std::chrono::milliseconds duration) { return {Step::Hold{duration}, {}}; }
 Step close() { return {Step::Close{}, {}}; }
 Step expect_close() { return {Step::ExpectClose{}, {}}; }
-Step stand_still(std::chrono::milliseconds duration) { return {Step::StandStill{duration}, {}}; }
+Step stand_still(std::chrono::milliseconds duration) { return {Step::StandStill{duration, {}}, {}}; }
 Step echo_keepalive() { return {Step::EchoKeepalive{}, {}}; }
 Step reached(std::string mark) { return {Step::Reached{std::move(mark)}, {}}; }
 Step pause_until(std::string mark) { return {Step::PauseUntil{std::move(mark)}, {}}; }
@@ -319,8 +331,10 @@ struct ScriptedServer::Impl {
   }
 
   // Waits out `duration`, answering background frames. Other frames fail the step unless
-  // `tolerant`; the connection's end passes the step when `until_closed`, else fails it.
-  asio::awaitable<Failure> wait_out(std::chrono::milliseconds duration, bool tolerant, bool until_closed) {
+  // `tolerant`; the connection's end passes the step when `until_closed`, else fails it; the
+  // request `until` passes it.
+  asio::awaitable<Failure> wait_out(std::chrono::milliseconds duration, bool tolerant, bool until_closed,
+                                    const std::optional<script::Request>& until = {}) {
     const auto deadline = deadline_after(duration);
     if (!connection) {
       asio::steady_timer timer{io, deadline};
@@ -335,6 +349,7 @@ struct ScriptedServer::Impl {
         close_connection("after the client");
         co_return std::nullopt;
       }
+      if (until && !until->mismatch(item->frame->frame, crypto)) co_return std::nullopt;
       const auto skipped = co_await background(*item->frame, options.step_limit);
       if (!skipped) co_return skipped.error();
       if (!*skipped && !tolerant) co_return "got " + script::describe(item->frame->frame);
@@ -396,12 +411,13 @@ struct ScriptedServer::Impl {
     if (const auto* wanted = std::get_if<Step::Expect>(&action)) co_return co_await expect(*wanted, limit);
     if (const auto* hold = std::get_if<Step::Hold>(&action)) co_return co_await wait_out(hold->duration, false, false);
     if (std::holds_alternative<Step::Close>(action)) {
-      if (!connection) co_return "no connection";
       close_connection("by the server");
       co_return std::nullopt;
     }
     if (std::holds_alternative<Step::ExpectClose>(action)) co_return co_await expect_close(limit);
-    if (const auto* still = std::get_if<Step::StandStill>(&action)) co_return co_await wait_out(still->duration, true, true);
+    if (const auto* still = std::get_if<Step::StandStill>(&action)) {
+      co_return co_await wait_out(still->duration, true, true, still->until);
+    }
     if (std::holds_alternative<Step::EchoKeepalive>(action)) {
       if (!connection || !connection->last_keepalive) co_return "no keep-alive to echo";
       co_return co_await send(script::keepalive_echo(*connection->last_keepalive), limit);

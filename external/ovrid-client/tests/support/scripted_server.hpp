@@ -86,6 +86,7 @@ struct Step {
   struct ExpectClose {};
   struct StandStill {
     std::chrono::milliseconds duration;
+    std::optional<Request> until;
   };
   struct EchoKeepalive {};
   struct Reached {
@@ -104,6 +105,8 @@ struct Step {
   [[nodiscard]] Step within(std::chrono::milliseconds wait) const;
   // An expect step that also records the frame it matched.
   [[nodiscard]] Step into(const Capture& capture) const;
+  // A stand-still step that also ends when this request arrives.
+  [[nodiscard]] Step until(Request request) const;
   [[nodiscard]] std::string describe() const;
 };
 
@@ -121,7 +124,7 @@ struct Step {
 [[nodiscard]] Step expect(Request request);
 // Nothing but background frames may arrive for this long.
 [[nodiscard]] Step hold(std::chrono::milliseconds duration);
-// Closes the connection.
+// Closes the connection, if one is open.
 [[nodiscard]] Step close();
 // The client must close the connection, sending nothing but background frames before.
 [[nodiscard]] Step expect_close();
