@@ -169,9 +169,13 @@ TEST(StartClient, ReadsConnectingAndStopsOnQuit) {
     snapshot = run_against(io, client->next_snapshot());
   } while (snapshot && !(*snapshot)->status.is<ClientStatus::Stopped>());
   EXPECT_EQ(client->stop_reason(), ClientStatus::Stopped{});
-  auto stopped = events.try_receive();
-  ASSERT_TRUE(stopped.has_value());
-  EXPECT_EQ(*stopped, ClientEvent{ClientEvent::Stopped{}});
+  // Connection failures may come first; Stopped is the last event of the client.
+  std::optional<ClientEvent> last;
+  while (auto event = events.try_receive()) {
+    last = std::move(*event);
+  }
+  ASSERT_TRUE(last.has_value());
+  EXPECT_EQ(*last, ClientEvent{ClientEvent::Stopped{}});
   const auto after = run_against(io, client->enter_world(std::string{"Hero"}));
   EXPECT_EQ(after, std::unexpected(EnterError{EnterError::ClientStopped}));
 }
