@@ -18,10 +18,6 @@ SessionEnd encoding_failed(proto::FrameKind kind, const proto::FrameError& error
 
 }  // namespace
 
-Session::Session(std::shared_ptr<asio::ip::tcp::socket> socket, std::shared_ptr<const ovriddec::CipherContext> cipher,
-                 Clock::time_point connected_at)
-    : socket_{std::move(socket)}, cipher_{std::move(cipher)}, last_write_{connected_at} {}
-
 asio::awaitable<std::expected<void, SessionEnd>> Session::write_frame(std::span<const std::uint8_t> frame) {
   // async_write repeats partial writes; it stops short, without an error, when a write takes
   // nothing.

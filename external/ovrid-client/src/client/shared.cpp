@@ -22,6 +22,8 @@ std::shared_ptr<ClientShared> make_client_shared(RunnerStart& start) {
       .latency = std::move(start.latency),
       .state_watch = std::move(start.state_watch),
       .events = std::move(start.events),
+      .timings = start.timings,
+      .seed = start.seed,
   });
 }
 

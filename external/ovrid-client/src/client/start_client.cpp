@@ -7,10 +7,17 @@
 
 #include "ovrid_client/client/client.hpp"
 #include "ovrid_client/client/runner.hpp"
+#include "ovrid_client/client/test_start.hpp"
 
 namespace ovrid_client::client {
 
 std::expected<std::shared_ptr<Client>, ClientError> start_client(ClientConfig config, asio::any_io_executor executor) {
+  return start_client_tuned(std::move(config), std::move(executor), EngineTuning{});
+}
+
+std::expected<std::shared_ptr<Client>, ClientError> start_client_tuned(ClientConfig config,
+                                                                       asio::any_io_executor executor,
+                                                                       EngineTuning tuning) {
   if (auto checked = config.validate(); !checked) {
     return std::unexpected(ClientError::bad_config(std::move(checked.error())));
   }
@@ -49,6 +56,8 @@ std::expected<std::shared_ptr<Client>, ClientError> start_client(ClientConfig co
       .state_watch = std::move(state_sender),
       .events = std::move(runner_events),
       .commands = std::move(command_receiver),
+      .timings = tuning.timings,
+      .seed = tuning.seed,
   };
   // The reader and the session of a connection share the runner's strand.
   asio::co_spawn(asio::make_strand(executor), runner::run(std::move(start)), asio::detached);

@@ -15,6 +15,7 @@
 #include "ovrid_client/client/halt.hpp"
 #include "ovrid_client/client/latency.hpp"
 #include "ovrid_client/client/snapshot.hpp"
+#include "ovrid_client/client/timings.hpp"
 #include "ovrid_client/data/item_attrs.hpp"
 #include "ovrid_client/data/monster_table.hpp"
 #include "ovrid_client/ovriddec/cipher_context.hpp"
@@ -44,6 +45,9 @@ struct RunnerStart {
   SnapshotSender state_watch;
   EventSender events;
   CommandReceiver commands;
+  Timings timings{};
+  // Tests fix the random generators; none seeds them from the system.
+  std::optional<std::uint64_t> seed{};
 };
 
 // Built once by the runner before its first connection and kept until it ends. The runner and
@@ -69,6 +73,8 @@ struct ClientShared {
   EventSender events;
   std::uint64_t map_changes = 0;      // raised at each placement on a map
   std::uint32_t enter_timeouts = 0;   // consecutive world-entry time-outs
+  Timings timings{};
+  std::optional<std::uint64_t> seed{};
 };
 
 // The runner's start: the item attribute table from the configuration or the data folder, the

@@ -1,0 +1,97 @@
+#pragma once
+// The protocol state of one connection. Each state carries what it waits with; InWorld owns the
+// world state and its pending replies, which go with it.
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "ovrid_client/class_byte.hpp"
+#include "ovrid_client/client/pending_reply.hpp"
+#include "ovrid_client/client/replies.hpp"
+#include "ovrid_client/client/session_errors.hpp"
+#include "ovrid_client/client/timings.hpp"
+#include "ovrid_client/proto/msg/session_records.hpp"
+#include "ovrid_client/world/world.hpp"
+
+namespace ovrid_client::client {
+
+using CharacterEntries = std::vector<proto::msg::CharacterEntry>;
+
+// The create or delete that Editing waits for.
+struct CharacterEdit {
+  struct Delete {
+    std::string name;
+    ReplySender<void, DeleteCharacterError> reply;
+  };
+  struct Create {
+    ReplySender<proto::msg::CharacterEntry, CreateCharacterError> reply;
+  };
+  std::variant<Delete, Create> value;
+};
+
+class SessionState {
+ public:
+  struct AwaitGreeting {};
+  struct AwaitAuth {};
+  struct AwaitCharList {
+    std::optional<std::string> just_created;  // a character the session created itself
+  };
+  struct ChoosingCharacter {
+    CharacterEntries characters;
+  };
+  struct Editing {
+    CharacterEntries characters;
+    CharacterEdit edit;
+    std::optional<std::string> notice;  // the last server notice during the edit
+  };
+  struct AwaitCreate {
+    std::string name;
+  };
+  struct AwaitEnter {
+    std::string name;
+    std::uint16_t level = 0;
+    ClassByte class_byte = 0;
+  };
+  struct InWorld {
+    std::unique_ptr<world::World> world;
+    PendingReplies pending;
+  };
+  struct Leaving {};
+
+  using Value = std::variant<AwaitGreeting, AwaitAuth, AwaitCharList, ChoosingCharacter, Editing, AwaitCreate,
+                             AwaitEnter, InWorld, Leaving>;
+
+  Value value;
+
+  template <class Alternative>
+    requires(!std::is_same_v<std::remove_cvref_t<Alternative>, SessionState>)
+  SessionState(Alternative&& alternative) : value(std::forward<Alternative>(alternative)) {}
+
+  template <class Alternative>
+  [[nodiscard]] bool is() const {
+    return std::holds_alternative<Alternative>(value);
+  }
+  template <class Alternative>
+  [[nodiscard]] Alternative* get_if() {
+    return std::get_if<Alternative>(&value);
+  }
+  template <class Alternative>
+  [[nodiscard]] const Alternative* get_if() const {
+    return std::get_if<Alternative>(&value);
+  }
+
+  // The variant's name, as time-out texts show it.
+  [[nodiscard]] std::string_view name() const;
+  // How long the state may last; none for the states that wait on the user.
+  [[nodiscard]] std::optional<Timings::Duration> deadline(const Timings& timings) const;
+  // Whether the keep-alives run: at the character list and in the world.
+  [[nodiscard]] bool keeps_alive() const;
+};
+
+}  // namespace ovrid_client::client

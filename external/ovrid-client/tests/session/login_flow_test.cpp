@@ -1,0 +1,184 @@
+// The login flow end to end over loopback TCP: the client against the scripted server.
+
+#include <gtest/gtest.h>
+
+#include "ovrid_client/client/timings.hpp"
+#include "session_support.hpp"
+
+namespace ovrid_client::test {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace script;
+using client::ClientEvent;
+using client::ClientStatus;
+using client::DisconnectReason;
+
+TEST(Timings, DefaultsAreTheProtocolFigures) {
+  const client::Timings t;
+  EXPECT_EQ(t.connect_limit, 10s);
+  const std::array<client::Timings::Duration, 7> backoff{1s, 2s, 4s, 8s, 16s, 32s, 60s};
+  EXPECT_EQ(t.backoff, backoff);
+  EXPECT_EQ(t.long_session, 300s);
+  EXPECT_EQ(t.greeting_limit, 5s);
+  EXPECT_EQ(t.auth_limit, 10s);
+  EXPECT_EQ(t.character_list_limit, 10s);
+  EXPECT_EQ(t.edit_limit, 10s);
+  EXPECT_EQ(t.create_limit, 10s);
+  EXPECT_EQ(t.enter_limit, 15s);
+  EXPECT_EQ(t.leaving_limit, 10s);
+  EXPECT_EQ(t.idle_keepalive, 20s);
+  EXPECT_EQ(t.quit_read_limit, 5s);
+  EXPECT_EQ(t.already_online_wait, 10s);
+  EXPECT_EQ(t.config_second, 1s);
+  EXPECT_EQ(t.reply_short, 2s);
+  EXPECT_EQ(t.reply_medium, 3s);
+  EXPECT_EQ(t.reply_long, 5s);
+  EXPECT_EQ(t.scaled_down(1000).enter_limit, 15ms);
+}
+
+TEST(LoginFlow, LogsInListsCharactersAndEntersTheWorld) {
+  ScriptedServer server;
+  Capture login_frame;
+  server.script({accept(), send(greeting(0x0042)), expect(login("account1", "secret99")).into(login_frame),
+                 send(login_result(1)), expect(character_list_request()),
+                 send(character_list({{"Hero", 50, 0x20}, {"Mage", 12, 0x00}})), reached("listed"),
+                 expect(enter_world("Mage")), send(world_entry({.map = 2, .x = 130, .y = 120, .direction = 3})),
+                 stand_still(5s)});
+  TestClient client{test_config(server.port())};
+
+  const auto listed = client.wait_status<ClientStatus::CharacterList>();
+  ASSERT_TRUE(listed);
+  ASSERT_EQ(listed->characters.size(), 2u);
+  EXPECT_EQ(listed->characters[1].name, "Mage");
+  EXPECT_EQ(login_frame.last().frame_size, 68u);
+
+  EXPECT_TRUE(client.call(client->enter_world("Mage")).has_value());
+  ASSERT_TRUE(client.wait_status<ClientStatus::InWorld>());
+  const auto entered = client.wait_events<ClientEvent::EnteredWorld>(1);
+  ASSERT_EQ(entered.size(), 1u);
+  EXPECT_EQ(entered[0].character.name, "Mage");
+  EXPECT_EQ(entered[0].character.level, 12);
+  EXPECT_EQ(entered[0].character.id, 0x0042);
+  EXPECT_EQ(entered[0].character.map, 2);
+  EXPECT_EQ(entered[0].character.x, 130);
+  EXPECT_EQ(entered[0].character.facing, 3);
+}
+
+TEST(LoginFlow, EachLoginResultEndsAsItsCodeSays) {
+  struct Case {
+    std::uint8_t result;
+    bool stops;
+    const char* text;
+    DisconnectReason code;
+  };
+  const Case cases[] = {
+      {0, true, "wrong password", DisconnectReason::WrongPassword},
+      {2, true, "account account1 does not exist", DisconnectReason::NoSuchAccount},
+      {3, false, "account already connected", DisconnectReason::AlreadyOnline},
+      {4, false, "server full", DisconnectReason::ServerFull},
+      {5, true, "account is blocked", DisconnectReason::Blocked},
+      {6, true, "server requires a different client version (login version bytes)", DisconnectReason::VersionRefused},
+      {7, false, "unknown login result 0x07", DisconnectReason::ConnectionLost},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int{c.result});
+    ScriptedServer server;
+    server.script({accept(), send(greeting()), expect(login()), send(login_result(c.result)), expect_close()});
+    TestClient client{test_config(server.port())};
+    if (c.stops) {
+      const auto stopped = client.wait_status<ClientStatus::Stopped>();
+      ASSERT_TRUE(stopped && stopped->reason);
+      EXPECT_EQ(stopped->reason->reason, c.text);
+      EXPECT_EQ(stopped->reason->code, c.code);
+    } else {
+      const auto waiting = client.wait_status<ClientStatus::Reconnecting>();
+      ASSERT_TRUE(waiting);
+      EXPECT_EQ(waiting->reason, c.text);
+      EXPECT_EQ(waiting->code, c.code);
+    }
+    EXPECT_TRUE(server.finished());
+  }
+}
+
+TEST(LoginFlow, AccountInUseWaitsAtLeastItsMinimumBeforeTheNextAttempt) {
+  ScriptedServer server;
+  server.script({accept(), send(greeting()), expect(login()), send(login_result(3)), expect_close(), accept(),
+                 stand_still(100ms)});
+  TestClient client{test_config(server.port())};
+  ASSERT_TRUE(server.finished());
+  const auto connections = server.connections();
+  ASSERT_EQ(connections.size(), 2u);
+  // 10 s scaled; the back-off alone would give about 10 ms.
+  EXPECT_GE(connections[1] - connections[0], test_timings().already_online_wait);
+}
+
+TEST(LoginFlow, EachStateTimesOutWithItsName) {
+  struct Case {
+    const char* state;
+    std::vector<script::Step> conversation;
+  };
+  const std::vector<Case> cases = {
+      {"AwaitGreeting", {accept()}},
+      {"AwaitAuth", {accept(), send(greeting()), expect(login())}},
+      {"AwaitCharList", {accept(), send(greeting()), expect(login()), send(login_result(1)),
+                         expect(character_list_request())}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state);
+    ScriptedServer server;
+    auto steps = c.conversation;
+    steps.push_back(expect_close());
+    server.script(steps);
+    TestClient client{test_config(server.port())};
+    const auto waiting = client.wait_status<ClientStatus::Reconnecting>();
+    ASSERT_TRUE(waiting);
+    EXPECT_EQ(waiting->reason, std::string{"timed out in "} + c.state);
+    EXPECT_EQ(waiting->code, DisconnectReason::ConnectionLost);
+    EXPECT_TRUE(server.finished());
+  }
+}
+
+TEST(LoginFlow, ThirdWorldEntryTimeOutInARowStopsTheClient) {
+  ScriptedServer server;
+  std::vector<Step> steps;
+  for (int round = 0; round < 3; ++round) {
+    steps.insert(steps.end(), {accept(), send(greeting()), expect(login()), send(login_result(1)),
+                               expect(character_list_request()), send(character_list({{"Hero", 5, 0x20}}))});
+    if (round == 0) steps.push_back(reached("listed"));
+    steps.insert(steps.end(), {expect(enter_world("Hero")), expect_close()});
+  }
+  server.script(steps);
+  TestClient client{test_config(server.port())};
+  ASSERT_TRUE(server.wait_reached("listed"));
+  client.wait_status<ClientStatus::CharacterList>();
+  EXPECT_TRUE(client.call(client->enter_world("Hero")).has_value());
+  const auto stopped = client.wait_status<ClientStatus::Stopped>();
+  ASSERT_TRUE(stopped && stopped->reason);
+  EXPECT_EQ(stopped->reason->reason, "entering Hero timed out 3 times in a row");
+  EXPECT_EQ(stopped->reason->code, DisconnectReason::EnterTimedOut);
+  EXPECT_EQ(client.events_of<ClientEvent::Disconnected>().size(), 2u);
+  EXPECT_TRUE(server.finished());
+}
+
+TEST(LoginFlow, QuitInTheWorldSendsTheLogoutAndStops) {
+  ScriptedServer server;
+  server.script({accept(), send(greeting()), expect(login()), send(login_result(1)),
+                 expect(character_list_request()), send(character_list({{"Hero", 5, 0x20}})),
+                 expect(enter_world("Hero")), send(world_entry({.map = 0, .x = 10, .y = 10})), reached("in world"),
+                 expect(logout()), send(server_notice(1, "bye")), close()});
+  auto config = test_config(server.port());
+  config.choose_manually = false;
+  TestClient client{config};
+  ASSERT_TRUE(client.wait_status<ClientStatus::InWorld>());
+  client.call(client->quit());
+  const auto stopped = client.wait_status<ClientStatus::Stopped>();
+  ASSERT_TRUE(stopped);
+  EXPECT_FALSE(stopped->reason);
+  const auto notices = client.wait_events<ClientEvent::Notice>(1);
+  EXPECT_EQ(notices.at(0).text, "bye");
+  EXPECT_TRUE(server.finished());
+}
+
+}  // namespace
+}  // namespace ovrid_client::test

@@ -1,0 +1,119 @@
+#pragma once
+// A client under test against the scripted server: its own io thread, timings scaled down a
+// hundredfold, fixed random seeds, and waits that poll the snapshot and the events with a limit.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <future>
+#include <memory>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include <asio/co_spawn.hpp>
+#include <asio/executor_work_guard.hpp>
+#include <asio/io_context.hpp>
+#include <asio/use_future.hpp>
+
+#include "ovrid_client/client/client.hpp"
+#include "ovrid_client/client/test_start.hpp"
+#include "scripted_server.hpp"
+
+namespace ovrid_client::test {
+
+inline constexpr long TIME_DIVISOR = 100;
+inline constexpr auto WAIT_LIMIT = std::chrono::seconds(5);
+
+[[nodiscard]] inline client::Timings test_timings() { return client::Timings{}.scaled_down(TIME_DIVISOR); }
+
+[[nodiscard]] inline client::ClientConfig test_config(std::uint16_t port) {
+  client::ClientConfig config;
+  config.server_addr = "127.0.0.1:" + std::to_string(port);
+  config.account = "account1";
+  config.password = client::Password{"secret99"};
+  config.data_path = "no-such-data-folder";
+  return config;
+}
+
+class TestClient {
+ public:
+  explicit TestClient(client::ClientConfig config, client::Timings timings = test_timings())
+      : work_{asio::make_work_guard(io_)}, thread_{[this] { io_.run(); }} {
+    auto started = client::start_client_tuned(std::move(config), io_.get_executor(),
+                                              client::EngineTuning{.timings = timings, .seed = 7});
+    EXPECT_TRUE(started.has_value());
+    if (started) client_ = *started;
+    if (client_) events_ = client_->subscribe_events();
+  }
+  ~TestClient() {
+    client_.reset();
+    work_.reset();
+    io_.stop();
+    thread_.join();
+  }
+
+  client::Client& operator*() { return *client_; }
+  client::Client* operator->() { return client_.get(); }
+
+  // Runs a handle call on the io thread and waits for its answer.
+  template <class T>
+  T call(asio::awaitable<T> request) {
+    auto future = asio::co_spawn(io_, std::move(request), asio::use_future);
+    EXPECT_EQ(future.wait_for(WAIT_LIMIT), std::future_status::ready);
+    return future.get();
+  }
+
+  // The first snapshot status that satisfies `wanted`, or none after the limit.
+  template <class Status>
+  std::optional<Status> wait_status(std::function<bool(const Status&)> wanted = [](const Status&) { return true; }) {
+    const auto until = std::chrono::steady_clock::now() + WAIT_LIMIT;
+    while (std::chrono::steady_clock::now() < until) {
+      const auto snapshot = client_->build_snapshot();
+      if (const auto* status = snapshot->status.get_if<Status>(); status && wanted(*status)) return *status;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ADD_FAILURE() << "status not reached";
+    return std::nullopt;
+  }
+
+  // Every event so far, in order.
+  std::vector<client::ClientEvent> events() {
+    for (;;) {
+      auto event = events_.try_receive();
+      if (!event) break;
+      seen_.push_back(std::move(*event));
+    }
+    return seen_;
+  }
+  template <class Event>
+  std::vector<Event> events_of() {
+    std::vector<Event> found;
+    for (const auto& event : events()) {
+      if (const auto* e = event.get_if<Event>()) found.push_back(*e);
+    }
+    return found;
+  }
+  // Waits until at least `count` events of that kind have come.
+  template <class Event>
+  std::vector<Event> wait_events(std::size_t count) {
+    const auto until = std::chrono::steady_clock::now() + WAIT_LIMIT;
+    while (std::chrono::steady_clock::now() < until) {
+      if (auto found = events_of<Event>(); found.size() >= count) return found;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ADD_FAILURE() << "events not reached";
+    return events_of<Event>();
+  }
+
+ private:
+  asio::io_context io_;
+  asio::executor_work_guard<asio::io_context::executor_type> work_;
+  std::thread thread_;
+  std::shared_ptr<client::Client> client_;
+  client::EventReceiver events_;
+  std::vector<client::ClientEvent> seen_;
+};
+
+}  // namespace ovrid_client::test
