@@ -4,11 +4,12 @@
 
 namespace ovrid_gui::app::action {
 
-// Outcomes are built in named locals: an aggregate built inside a co_await is destroyed twice
-// under g++ 12.
+// Replies are awaited into named locals before the outcome is built from them: g++ 12 destroys
+// an aggregate whose initializer holds a co_await twice.
 
 asio::awaitable<outcome::EnterWorld> enter_world(ClientHandle client, EnterWorld request) {
-  outcome::EnterWorld done{co_await client->enter_world(std::move(request.name))};
+  auto entered = co_await client->enter_world(std::move(request.name));
+  outcome::EnterWorld done{std::move(entered)};
   co_return done;
 }
 
@@ -25,12 +26,14 @@ asio::awaitable<outcome::CreateCharacter> create_character(ClientHandle client, 
 }
 
 asio::awaitable<outcome::DeleteCharacter> delete_character(ClientHandle client, DeleteCharacter request) {
-  outcome::DeleteCharacter done{co_await client->delete_character(std::move(request.name))};
+  auto deleted = co_await client->delete_character(std::move(request.name));
+  outcome::DeleteCharacter done{std::move(deleted)};
   co_return done;
 }
 
 asio::awaitable<outcome::LeaveToCharacterList> leave_to_character_list(ClientHandle client) {
-  outcome::LeaveToCharacterList done{co_await client->leave_to_character_list()};
+  auto left = co_await client->leave_to_character_list();
+  outcome::LeaveToCharacterList done{std::move(left)};
   co_return done;
 }
 

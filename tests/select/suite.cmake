@@ -1,2 +1,4 @@
-# The character select screen, its windows and the character-list tasks (label select).
-kestro_test_suite(ovrid_gui_select_tests LABEL select DIR ${CMAKE_CURRENT_LIST_DIR} DEPS ovrid_gui_main)
+# The character select screen, its windows and the character-list tasks (label select). The
+# tasks' tests play the session's side of a client built over raw channels.
+kestro_test_suite(ovrid_gui_select_tests LABEL select DIR ${CMAKE_CURRENT_LIST_DIR}
+                  DEPS ovrid_gui_main ovrid_client_test_support)
