@@ -2,18 +2,26 @@
 
 #include <imgui.h>
 
+#include "app/dispatch.hpp"
 #include "app/fonts.hpp"
 #include "app/key_filter.hpp"
 #include "app/login_prefill.hpp"
 #include "app/pacing.hpp"
 #include "app/pointer.hpp"
+#include "app/quit_task.hpp"
 #include "app/window_rules.hpp"
 #include "paths/folders.hpp"
 #include "select/screen.hpp"
+#include "login/status_text.hpp"
 #include "update/start_up.hpp"
+
+#include <asio/co_spawn.hpp>
+#include <asio/detached.hpp>
 
 namespace ovrid_gui::app {
 namespace {
+
+namespace client = ovrid_client::client;
 
 constexpr std::string_view title_music = "OvridTheme.mp3";
 constexpr std::string_view restart_failed_notice = "更新失败，请到官网下载新版本";
@@ -45,9 +53,19 @@ App::App(StartUp start_up, std::optional<login::SavedLogin> saved_login)
 void App::update(shell::Context& context, shell::Frame& frame) {
   fit_zoom(context);
   toggle_fullscreen(context, frame);
+  take_messages();
+  read_snapshot();
+  save_login_once();
+  take_refetched_address();
+  start_address_refetch();
   exit_if_requested(frame);
+  end_if_stopped();
   choose_music(context);
-  show_screen();
+  std::optional<UserAction> action = show_screen();
+  if (action) {
+    carry_out(*this, std::move(*action));
+    frame.request_repaint();
+  }
   pace(frame);
   paint_pointer();
 }
@@ -59,12 +77,88 @@ void App::filter_input(shell::Context& context, shell::RawInput& input) {
   if (filters_tab(session.has_value(), chat_input_focused)) remove_tab_keys(input.events);
 }
 
-bool App::in_world_mode() const { return false; }
+void App::request_exit() {
+  exit_requested = true;
+  if (!session) return;
+  session->freeze(std::chrono::steady_clock::now());
+  // Not tracked: dropping the session must not cut the quit short.
+  asio::co_spawn(runtime->executor(), action::quit(session->client), asio::detached);
+}
 
-// Without a session the window closes at once; with one, once the client has stopped. A wanted
-// restart into a downloaded build that fails keeps the window open with a notice.
+const client::ClientStatus* App::status() const { return snapshot_ ? &(*snapshot_)->status : nullptr; }
+
+bool App::in_world_mode() const {
+  const client::ClientStatus* now = status();
+  return (now && now->is<client::ClientStatus::InWorld>()) || (session && session->frozen_snapshot);
+}
+
+// Never waits: only what the tasks have already posted.
+void App::take_messages() {
+  if (!session) return;
+  while (session) {
+    std::optional<ActionOutcome> outcome = session->app_messages.try_receive();
+    if (!outcome) break;
+    route(*this, std::move(*outcome));
+  }
+}
+
+void App::read_snapshot() {
+  if (session) {
+    snapshot_ = session->client->build_snapshot();
+  } else {
+    snapshot_.reset();
+  }
+}
+
+// Once the server has accepted the login; a failed write is not worth a word.
+void App::save_login_once() {
+  if (!session) return;
+  if (auto login = session->take_login_to_save(**snapshot_)) {
+    (void)login::save_login(login->account, login->password, auth_file);
+  }
+}
+
+static bool still_connecting(const client::ClientStatus& status) {
+  return status.is<client::ClientStatus::Connecting>() || status.is<client::ClientStatus::Reconnecting>();
+}
+
+// A re-fetched address that differs replaces the form's; a session still trying to connect is
+// started again with it.
+void App::take_refetched_address() {
+  if (!server_address_retry_rx) return;
+  std::optional<server_address::AddressMessage> message = server_address_retry_rx->try_receive();
+  if (!message) {
+    if (server_address_retry_rx->finished()) server_address_retry_rx.reset();
+    return;
+  }
+  server_address_retry_rx.reset();
+  if (!*message || **message == login_form.server) return;
+  login_form.server = std::move(**message);
+  if (session && !in_world_mode() && !session->entering_name && still_connecting(*status())) {
+    start_session(session, update_notice, login_form, runtime->executor(), client_starter);
+    read_snapshot();
+  }
+}
+
+// Once per session, when the published address could not be reached.
+void App::start_address_refetch() {
+  if (server_address_retry_rx || !session || !fetching_server_address || session->address_refetched) return;
+  if (in_world_mode() || session->entering_name) return;
+  const auto* reconnecting = status()->get_if<client::ClientStatus::Reconnecting>();
+  if (!reconnecting || reconnecting->code != client::DisconnectReason::ConnectFailed) return;
+  session->address_refetched = true;
+  server_address_retry_rx = server_address::spawn_server_address_fetch(server_address::FetchKind::Refetch);
+}
+
+// Without a session the window closes at once; with one, once the client has stopped and the
+// frozen world has been shown for its hold. A wanted restart into a downloaded build that fails
+// keeps the window open with a notice.
 void App::exit_if_requested(shell::Frame& frame) {
-  if (!exit_requested || session) return;
+  if (!exit_requested) return;
+  if (session) {
+    const bool stopped = status()->is<client::ClientStatus::Stopped>();
+    if (!stopped || !session->freeze_over(std::chrono::steady_clock::now())) return;
+  }
   if (restart_requested) {
     restart_requested = false;
     if (!update::apply_new_build()) {
@@ -76,6 +170,18 @@ void App::exit_if_requested(shell::Frame& frame) {
     }
   }
   frame.send(shell::ViewportCommand::Close);
+}
+
+// A client that stopped on its own ends the session and leaves its reason on the login panel.
+void App::end_if_stopped() {
+  if (exit_requested || !session) return;
+  const auto* stopped = status()->get_if<client::ClientStatus::Stopped>();
+  if (!stopped) return;
+  update_notice = std::string(
+      login::stop_reason_text(stopped->reason ? std::optional(stopped->reason->code) : std::nullopt));
+  session.reset();
+  select_screen = {};
+  snapshot_.reset();
 }
 
 void App::choose_music(const shell::Context& context) {
@@ -94,7 +200,7 @@ void App::choose_music(const shell::Context& context) {
 }
 
 // The whole window is one panel: bare in the world and on the select screen, framed otherwise.
-void App::show_screen() {
+std::optional<UserAction> App::show_screen() {
   const ImGuiViewport* viewport = ImGui::GetMainViewport();
   ImGui::SetNextWindowPos(viewport->Pos);
   ImGui::SetNextWindowSize(viewport->Size);
@@ -107,8 +213,9 @@ void App::show_screen() {
   }
   ImGui::Begin("central", nullptr, flags);
   if (bare) ImGui::PopStyleVar();
-  select::screen(*this);
+  std::optional<UserAction> action = select::screen(*this, snapshot_);
   ImGui::End();
+  return action;
 }
 
 void App::pace(shell::Frame& frame) const {

@@ -10,6 +10,7 @@
 
 #include "app/runtime.hpp"
 #include "app/session.hpp"
+#include "app/session_start.hpp"
 #include "login/login_form.hpp"
 #include "login/saved_login.hpp"
 #include "select/select_screen.hpp"
@@ -43,6 +44,9 @@ class App final : public shell::Application {
   void update(shell::Context& context, shell::Frame& frame) override;
   void filter_input(shell::Context& context, shell::RawInput& input) override;
 
+  // Asks the client to quit; the frame update closes the window once it has stopped.
+  void request_exit();
+
   std::unique_ptr<Runtime> runtime;
   std::optional<server_address::ServerAddressReceiver> server_address_rx;
   std::optional<server_address::ServerAddressReceiver> server_address_retry_rx;
@@ -63,15 +67,26 @@ class App final : public shell::Application {
   bool restart_requested = false;
   UpdateMode update_mode = UpdateMode::NoPlatform;
   std::optional<bool> auto_update;
+  // Starts the client of a login; tests put a client over their own channels here.
+  ClientStarter client_starter = &ovrid_client::client::start_client;
+  std::filesystem::path auth_file = login::auth_file_path();
 
  private:
   [[nodiscard]] bool in_world_mode() const;
+  void take_messages();
+  void read_snapshot();
+  void save_login_once();
+  void take_refetched_address();
+  void start_address_refetch();
   void exit_if_requested(shell::Frame& frame);
+  void end_if_stopped();
+  [[nodiscard]] const ovrid_client::client::ClientStatus* status() const;
   void choose_music(const shell::Context& context);
-  void show_screen();
+  [[nodiscard]] std::optional<UserAction> show_screen();
   void pace(shell::Frame& frame) const;
 
   std::optional<bool> last_focused_;
+  std::optional<ovrid_client::client::Snapshot> snapshot_;  // this frame's copy; none without a session
 };
 
 // Installs the fonts and GUI options on the context, prefills the login form and assembles the

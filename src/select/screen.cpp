@@ -1,29 +1,91 @@
 #include "select/screen.hpp"
 
 #include <imgui.h>
-#include <imgui_stdlib.h>
 
 #include "app/app.hpp"
+#include "login/panel.hpp"
+#include "select/character_select.hpp"
 
 namespace ovrid_gui::select {
+namespace {
 
-void screen(app::App& app) {
-  const ImVec2 area = ImGui::GetContentRegionAvail();
-  const ImVec2 panel{320.0f, 210.0f};
-  ImGui::SetCursorPos({(area.x - panel.x) * 0.5f, (area.y - panel.y) * 0.5f});
-  ImGui::BeginChild("login", panel, true);
-  ImGui::TextUnformatted("青岚幻纪");
-  ImGui::Separator();
-  auto& form = app.login_form;
-  ImGui::InputText("服务器", &form.server);
-  ImGui::InputText("账号", &form.account);
-  ImGui::InputText("密码", &form.password, ImGuiInputTextFlags_Password);
-  if (form.server.empty()) ImGui::TextDisabled("正在获取服务器地址，请稍候");
-  if (app.update_notice) ImGui::TextColored({240 / 255.0f, 112 / 255.0f, 96 / 255.0f, 1.0f}, "%s", app.update_notice->c_str());
-  ImGui::BeginDisabled();
-  ImGui::Button("登录", {120.0f, 0.0f});
-  ImGui::EndDisabled();
-  ImGui::EndChild();
+namespace client = ovrid_client::client;
+
+// Every waiting message; an address replaces the server field, a failure marks it. The receiver
+// goes once a server is known.
+void take_server_address(app::App& app) {
+  if (!app.server_address_rx) return;
+  while (auto message = app.server_address_rx->try_receive()) {
+    if (*message) {
+      app.login_form.server = std::move(**message);
+    } else {
+      app.login_form.address_failed = true;
+    }
+  }
+  if (!app.login_form.server.empty()) app.server_address_rx.reset();
+}
+
+Rect window_area() {
+  const ImVec2 pos = ImGui::GetWindowPos();
+  const ImVec2 size = ImGui::GetWindowSize();
+  return {pos.x, pos.y, pos.x + size.x, pos.y + size.y};
+}
+
+std::optional<app::UserAction> from_select(std::optional<SelectAction> action) {
+  if (!action) return std::nullopt;
+  return app::to_user_action(std::move(*action));
+}
+
+}  // namespace
+
+FrontScreen choose_front_screen(const FrontInputs& in) {
+  if (!in.session || in.status == nullptr) return FrontScreen::Login;
+  if (in.gui && in.frozen) return FrontScreen::World;
+  if (in.status->is<client::ClientStatus::CharacterList>()) return FrontScreen::CharacterSelect;
+  if (in.status->is<client::ClientStatus::InWorld>()) return in.gui ? FrontScreen::World : FrontScreen::Nothing;
+  return in.entering ? FrontScreen::EnteringOverlay : FrontScreen::Connecting;
+}
+
+std::optional<app::UserAction> screen(app::App& app, const std::optional<client::Snapshot>& snapshot) {
+  take_server_address(app);
+  auto* session = app.session ? &*app.session : nullptr;
+  const client::ClientStatus* status = snapshot ? &(*snapshot)->status : nullptr;
+  const FrontInputs inputs{
+      .session = session != nullptr,
+      .gui = false,
+      .frozen = session && session->frozen_snapshot.has_value(),
+      .entering = session && session->entering_name.has_value(),
+      .status = status,
+  };
+  switch (choose_front_screen(inputs)) {
+    case FrontScreen::Login:
+      if (login::show_login_panel(app.login_form, nullptr, app.update_notice) == login::PanelRequest::StartSession) {
+        return app::action::StartSession{};
+      }
+      return std::nullopt;
+    case FrontScreen::Connecting:
+      if (login::show_login_panel(app.login_form, status, std::nullopt) == login::PanelRequest::Cancel) {
+        return app::action::EndSession{};
+      }
+      return std::nullopt;
+    case FrontScreen::EnteringOverlay:
+      if (login::entering_overlay(*status, *session->entering_name)) return app::action::BackToLogin{};
+      return std::nullopt;
+    case FrontScreen::CharacterSelect: {
+      const auto& list = status->get_if<client::ClientStatus::CharacterList>()->characters;
+      return from_select(character_select(app.select_screen, session->entering_name, list, window_area(),
+                                          ImGui::GetTime()));
+    }
+    case FrontScreen::Nothing: {
+      // Until the world view exists, the entered character stands on a placeholder.
+      const auto& own = (*snapshot)->own_character;
+      const std::string name = own ? own->name : session->entering_name.value_or("");
+      return from_select(world_placeholder(name, window_area()));
+    }
+    case FrontScreen::World:
+      return std::nullopt;
+  }
+  return std::nullopt;
 }
 
 }  // namespace ovrid_gui::select

@@ -1,0 +1,180 @@
+// The frame update along the login road: a submit starts a session on a client the test plays,
+// cancel and a stop return to the form, the login is saved once, and exit waits for the stop.
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <filesystem>
+
+#include "app/app.hpp"
+#include "app/dispatch.hpp"
+#include "app/fonts.hpp"
+#include "select/screen.hpp"
+#include "session_fixture.hpp"
+
+namespace ovrid_gui::app {
+namespace {
+
+namespace client = ovrid_client::client;
+using ovrid_client::test::make_session_side;
+using ovrid_client::test::SessionSide;
+
+class LoginRoad : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    gui_ = ImGui::CreateContext();
+    install_fonts();
+  }
+  static void TearDownTestSuite() { ImGui::DestroyContext(gui_); }
+
+  void SetUp() override {
+    auth_dir = std::filesystem::temp_directory_path() /
+               ("kestro-login-road-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(auth_dir);
+    StartUp start_up;
+    start_up.runtime = std::move(*Runtime::start(2));
+    start_up.server = "127.0.0.1:44405";
+    app = std::make_unique<App>(std::move(start_up), std::nullopt);
+    app->auth_file = auth_dir / "kestro-auth.txt";
+    app->login_form.account = "hero";
+    app->login_form.password = "secret";
+    app->client_starter = [this](client::ClientConfig config, asio::any_io_executor) {
+      started_with = config.account;
+      return std::expected<std::shared_ptr<client::Client>, client::ClientError>(std::exchange(side.client, nullptr));
+    };
+  }
+  void TearDown() override {
+    app.reset();
+    std::filesystem::remove_all(auth_dir);
+  }
+
+  shell::Frame run_frame() {
+    shell::WindowState window;
+    window.physical = {800, 600};
+    context_.set_window_state(std::move(window));
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = {800, 600};
+    io.DeltaTime = 1.0f / 60.0f;
+    shell::Frame frame(shell::Clock::now());
+    ImGui::NewFrame();
+    app->update(context_, frame);
+    ImGui::Render();
+    return frame;
+  }
+
+  void log_in() {
+    carry_out(*app, action::StartSession{});
+    ASSERT_TRUE(app->session);
+  }
+
+  static inline ImGuiContext* gui_ = nullptr;
+  shell::Context context_{gui_};
+  SessionSide side = make_session_side();
+  std::unique_ptr<App> app;
+  std::filesystem::path auth_dir;
+  std::string started_with;
+};
+
+TEST_F(LoginRoad, SubmitStartsOneClientForTheFormsAccount) {
+  log_in();
+  EXPECT_EQ(started_with, "hero");
+  run_frame();
+  EXPECT_TRUE(app->session);
+}
+
+TEST_F(LoginRoad, CancelReturnsToTheForm) {
+  log_in();
+  const std::weak_ptr<client::Client> watched = app->session->client;
+  run_frame();
+  carry_out(*app, action::EndSession{});
+  EXPECT_FALSE(app->session);
+  EXPECT_TRUE(watched.expired());
+  run_frame();
+  EXPECT_FALSE(app->update_notice);
+}
+
+TEST_F(LoginRoad, StopWithAReasonLeavesItsTextAndNoSession) {
+  log_in();
+  side.stop(client::ClientStopReason{"%s%n", client::DisconnectReason::WrongPassword});
+  run_frame();
+  EXPECT_FALSE(app->session);
+  EXPECT_EQ(app->update_notice, "密码错误");
+  // Retry: a new client, the notice cleared.
+  side = make_session_side();
+  log_in();
+  EXPECT_FALSE(app->update_notice);
+}
+
+TEST_F(LoginRoad, TheLoginIsSavedOnceTheListShowsAndOnlyOnce) {
+  log_in();
+  run_frame();
+  EXPECT_FALSE(std::filesystem::exists(app->auth_file));
+  side.publish(client::ClientStatus::CharacterList{});
+  run_frame();
+  EXPECT_EQ(login::load_saved_login(app->auth_file), (login::SavedLogin{"hero", "secret"}));
+  std::filesystem::remove(app->auth_file);
+  side.publish(client::ClientStatus::Connecting{});
+  run_frame();
+  side.publish(client::ClientStatus::CharacterList{});
+  run_frame();
+  EXPECT_FALSE(std::filesystem::exists(app->auth_file));
+}
+
+TEST_F(LoginRoad, ExitWaitsForTheStopAndTheHoldOfTheFrozenWorld) {
+  log_in();
+  run_frame();
+  carry_out(*app, action::Exit{});
+  auto command = test::next_command(side);
+  ASSERT_TRUE(command);
+  EXPECT_TRUE(command->is<client::ClientCommand::Quit>());
+  EXPECT_TRUE(run_frame().commands().empty());
+  side.stop();
+  EXPECT_TRUE(run_frame().commands().empty());  // the frozen world shows for 2 s
+  app->session->frozen_at -= std::chrono::seconds(3);
+  EXPECT_EQ(run_frame().commands(), std::vector{shell::ViewportCommand::Close});
+}
+
+TEST_F(LoginRoad, EnteringSetsTheNameBeforeTheTaskRuns) {
+  log_in();
+  side.publish(client::ClientStatus::CharacterList{});
+  run_frame();
+  carry_out(*app, action::EnterWorld{"Aria"});
+  EXPECT_EQ(app->session->entering_name, "Aria");
+  auto command = test::next_command(side);
+  ASSERT_TRUE(command);
+  command->get_if<client::ClientCommand::EnterWorld>()->reply.send(
+      std::unexpected(client::EnterError(client::EnterError::NoSuchCharacter)));
+  ASSERT_TRUE(test::wait_until([&] {
+    run_frame();
+    return !app->session->entering_name;
+  }));
+}
+
+using select::FrontScreen;
+
+TEST(FrontScreen, ChoiceFollowsTheSessionAndTheStatus) {
+  const client::ClientStatus connecting = client::ClientStatus::Connecting{};
+  const client::ClientStatus list = client::ClientStatus::CharacterList{};
+  const client::ClientStatus world = client::ClientStatus::InWorld{};
+  const client::ClientStatus stopped = client::ClientStatus::Stopped{};
+  struct Case {
+    select::FrontInputs inputs;
+    FrontScreen screen;
+  };
+  const Case cases[] = {
+      {{false, false, false, false, nullptr}, FrontScreen::Login},
+      {{true, false, false, false, nullptr}, FrontScreen::Login},
+      {{true, false, false, false, &connecting}, FrontScreen::Connecting},
+      {{true, false, false, true, &connecting}, FrontScreen::EnteringOverlay},
+      {{true, false, false, false, &stopped}, FrontScreen::Connecting},
+      {{true, false, false, true, &list}, FrontScreen::CharacterSelect},
+      {{true, false, false, false, &world}, FrontScreen::Nothing},
+      {{true, true, false, false, &world}, FrontScreen::World},
+      {{true, true, true, false, &list}, FrontScreen::World},
+  };
+  for (const Case& c : cases) EXPECT_EQ(select::choose_front_screen(c.inputs), c.screen);
+}
+
+}  // namespace
+}  // namespace ovrid_gui::app
