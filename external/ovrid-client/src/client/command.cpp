@@ -1,7 +1,10 @@
 #include "ovrid_client/client/command.hpp"
 
 #include <array>
+#include <expected>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 
 namespace ovrid_client::client {
 

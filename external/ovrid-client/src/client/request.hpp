@@ -1,6 +1,7 @@
 #pragma once
 // The common request procedure of the handle's command methods.
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <type_traits>
