@@ -18,8 +18,8 @@ constexpr std::string_view FORMAT = R"(Script file: one step per line; blank lin
   drop                          accept the next connection and close it at once
   refuse                        stop listening until the next accept or drop
   close                         close the connection
-  expect REQUEST                wait for a request: login, character-list, create, delete,
-                                enter [NAME], keepalive, logout, leave
+  expect REQUEST                wait for a request: login [ACCOUNT PASSWORD], character-list,
+                                create, delete, enter [NAME], keepalive, logout, leave
   expect-close                  wait for the client to close
   hold MS                       wait; only keep-alives may arrive
   stand-still [MS]              log whatever arrives until the client leaves (or MS pass)
@@ -70,6 +70,7 @@ std::optional<Request> request_named(const std::vector<std::string>& words) {
   if (words.size() < 2) return std::nullopt;
   const std::string& what = words[1];
   if (what == "enter") return words.size() > 2 ? enter_world(words[2]) : enter_world();
+  if (what == "login" && words.size() == 4) return login(words[2], words[3]);
   if (words.size() > 2) return std::nullopt;
   if (what == "login") return login();
   if (what == "character-list") return character_list_request();
