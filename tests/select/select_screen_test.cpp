@@ -181,15 +181,23 @@ TEST_F(SelectFrame, AVacantPlaceOpensTheCreateWindowWhichSubmitsOnEnter) {
   EXPECT_FALSE(press(ImGuiKey_Enter)) << "a busy window sends nothing more";
 }
 
-TEST_F(SelectFrame, EscapeClosesAWindowOnlyWhileItIsNotBusy) {
+TEST_F(SelectFrame, EscapeAndTheBackdropCloseAWindowOnlyWhileItIsNotBusy) {
   open_create_window(screen_);
   frame();
   std::get<CreateWindow>(screen_.window).busy = true;
   press(ImGuiKey_Escape);
   ASSERT_TRUE(std::holds_alternative<CreateWindow>(screen_.window));
+  click({20, 20});
+  ASSERT_TRUE(std::holds_alternative<CreateWindow>(screen_.window)) << "nor by a click on the backdrop";
   std::get<CreateWindow>(screen_.window).busy = false;
+  click({400, 300});
+  ASSERT_TRUE(std::holds_alternative<CreateWindow>(screen_.window)) << "a click inside keeps it";
   press(ImGuiKey_Escape);
   EXPECT_TRUE(std::holds_alternative<std::monostate>(screen_.window));
+  open_delete_window(screen_, "Delta");
+  frame();
+  click({20, 20});
+  EXPECT_TRUE(std::holds_alternative<std::monostate>(screen_.window)) << "a click on the backdrop closes it";
 }
 
 TEST_F(SelectFrame, TheDeleteButtonOpensTheDeleteWindowOnlyBelowLevel220) {
