@@ -99,6 +99,8 @@ std::optional<SelectAction> character_select(SelectScreen& screen, std::optional
   forget_vanished_names(list, cards, entering_name, screen);
   const ScreenFlags flags = screen_flags(list, cards.size(), entering_name, screen);
   ImDrawList& painter = *ImGui::GetWindowDrawList();
+  // The landscape reaches the window's edges, past the panel's padding.
+  painter.PushClipRect({area.left, area.top}, {area.right, area.bottom}, false);
   paint_backdrop(painter, area, time);
 
   std::optional<SelectAction> action;
@@ -156,6 +158,7 @@ std::optional<SelectAction> character_select(SelectScreen& screen, std::optional
   const ImVec2 extent = font->CalcTextSizeA(15, FLT_MAX, 0, status.text.c_str());
   painter.AddText(font, 15, {area.left + 16, area.bottom - 17 - extent.y / 2}, status_colour(status.tone),
                   status.text.c_str());
+  painter.PopClipRect();
 
   if (auto chosen_in_window = show_character_window(screen, cards)) action = std::move(chosen_in_window);
   return action;
