@@ -8,6 +8,7 @@ target_include_directories(ovrid_gui_session_tests PRIVATE ${CMAKE_CURRENT_LIST_
 if(TARGET ovrid-testserver)
   add_executable(ovrid_gui_login_probe ${CMAKE_CURRENT_LIST_DIR}/e2e/login_probe.cpp)
   target_link_libraries(ovrid_gui_login_probe PRIVATE X11::X11 PkgConfig::STB)
+  target_include_directories(ovrid_gui_login_probe PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../app/smoke)
   add_test(NAME gui_login_e2e
            COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/e2e/login_e2e.sh $<TARGET_FILE:ovrid-gui>
                    $<TARGET_FILE:ovrid-testserver> $<TARGET_FILE:ovrid_gui_login_probe> ${CMAKE_BINARY_DIR}/gui-login

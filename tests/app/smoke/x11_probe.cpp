@@ -1,12 +1,8 @@
 // Test helper for the GUI smoke test: waits for a top-level window with the given title, saves
-// a screenshot of it as PNG once it shows more than one colour, then asks it to close the way a
-// window manager's close button does (WM_DELETE_WINDOW).
+// a screenshot of it as PNG once it shows more than one colour, then asks it to close.
 //
 //   x11_probe TITLE OUT.png TIMEOUT_SECONDS
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <stb/stb_image_write.h>
 
 #include <chrono>
@@ -17,83 +13,7 @@
 #include <thread>
 #include <vector>
 
-namespace {
-
-std::optional<std::string> window_title(Display* display, Window window) {
-  const Atom net_wm_name = XInternAtom(display, "_NET_WM_NAME", False);
-  const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
-  Atom type = 0;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char* data = nullptr;
-  if (XGetWindowProperty(display, window, net_wm_name, 0, 1024, False, utf8, &type, &format, &count, &after, &data) !=
-          Success ||
-      data == nullptr) {
-    return std::nullopt;
-  }
-  std::string title(reinterpret_cast<char*>(data), count);
-  XFree(data);
-  return title;
-}
-
-std::optional<Window> find_window(Display* display, Window parent, const std::string& title) {
-  Window root = 0, parent_of = 0;
-  Window* children = nullptr;
-  unsigned int count = 0;
-  if (XQueryTree(display, parent, &root, &parent_of, &children, &count) == 0) return std::nullopt;
-  std::optional<Window> found;
-  for (unsigned int i = 0; i < count && !found; ++i) {
-    if (window_title(display, children[i]) == title) found = children[i];
-    if (!found) found = find_window(display, children[i], title);
-  }
-  if (children != nullptr) XFree(children);
-  return found;
-}
-
-// The window's pixels as RGB rows; none while it is not viewable.
-std::optional<std::vector<unsigned char>> capture(Display* display, Window window, int& width, int& height) {
-  XWindowAttributes attributes;
-  if (XGetWindowAttributes(display, window, &attributes) == 0 || attributes.map_state != IsViewable) {
-    return std::nullopt;
-  }
-  width = attributes.width;
-  height = attributes.height;
-  XImage* image = XGetImage(display, window, 0, 0, width, height, AllPlanes, ZPixmap);
-  if (image == nullptr) return std::nullopt;
-  std::vector<unsigned char> rgb(static_cast<std::size_t>(width) * height * 3);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const unsigned long pixel = XGetPixel(image, x, y);
-      unsigned char* out = &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
-      out[0] = static_cast<unsigned char>((pixel & image->red_mask) >> 16);
-      out[1] = static_cast<unsigned char>((pixel & image->green_mask) >> 8);
-      out[2] = static_cast<unsigned char>(pixel & image->blue_mask);
-    }
-  }
-  XDestroyImage(image);
-  return rgb;
-}
-
-bool has_several_colours(const std::vector<unsigned char>& rgb) {
-  for (std::size_t i = 3; i + 2 < rgb.size(); i += 3) {
-    if (rgb[i] != rgb[0] || rgb[i + 1] != rgb[1] || rgb[i + 2] != rgb[2]) return true;
-  }
-  return false;
-}
-
-void ask_to_close(Display* display, Window window) {
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = window;
-  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-  event.xclient.format = 32;
-  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-  event.xclient.data.l[1] = CurrentTime;
-  XSendEvent(display, window, False, NoEventMask, &event);
-  XFlush(display);
-}
-
-}  // namespace
+#include "x11_window.hpp"
 
 int main(int argc, char** argv) {
   if (argc != 4) {
@@ -109,16 +29,16 @@ int main(int argc, char** argv) {
   }
   std::optional<Window> window;
   while (std::chrono::steady_clock::now() < deadline) {
-    if (!window) window = find_window(display, DefaultRootWindow(display), title);
+    if (!window) window = x11_window::find(display, DefaultRootWindow(display), title);
     int width = 0, height = 0;
     if (window) {
-      if (auto rgb = capture(display, *window, width, height); rgb && has_several_colours(*rgb)) {
+      if (auto rgb = x11_window::capture(display, *window, width, height); rgb && x11_window::has_several_colours(*rgb)) {
         if (stbi_write_png(argv[2], width, height, 3, rgb->data(), width * 3) == 0) {
           std::fprintf(stderr, "x11_probe: cannot write %s\n", argv[2]);
           return 1;
         }
         std::printf("window 0x%lx, %dx%d, saved %s\n", *window, width, height, argv[2]);
-        ask_to_close(display, *window);
+        x11_window::ask_to_close(display, *window);
         XCloseDisplay(display);
         return 0;
       }
