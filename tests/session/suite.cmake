@@ -13,5 +13,5 @@ if(TARGET ovrid-testserver)
            COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/e2e/login_e2e.sh $<TARGET_FILE:ovrid-gui>
                    $<TARGET_FILE:ovrid-testserver> $<TARGET_FILE:ovrid_gui_login_probe> ${CMAKE_BINARY_DIR}/gui-login
                    "青岚幻纪 v0.2.3")
-  set_tests_properties(gui_login_e2e PROPERTIES LABELS "app;gui-e2e" TIMEOUT 120)
+  set_tests_properties(gui_login_e2e PROPERTIES LABELS gui-e2e TIMEOUT 120)
 endif()
