@@ -206,7 +206,8 @@ std::optional<UserAction> App::show_screen() {
   ImGui::SetNextWindowSize(viewport->Size);
   constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
                                      ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus;
-  const bool bare = in_world_mode();
+  const client::ClientStatus* now = status();
+  const bool bare = in_world_mode() || (now && now->is<client::ClientStatus::CharacterList>());
   if (bare) {
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0.0f, 0.0f});
     ImGui::SetNextWindowBgAlpha(0.0f);
