@@ -1,5 +1,5 @@
 // The in-world parts of the session that the loop and the dispatch call by name: the world
-// messages, the map change, the update answers, the world commands, the pet step, the walk and
+// messages, the map change, the update answers, the world commands, the walk and
 // swing timers. Until each part lands, its hook keeps the session's contract: world messages are
 // dropped, world commands get the refusal of a state that cannot serve them.
 
@@ -21,8 +21,6 @@ asio::awaitable<Step> Session::handle_world_command(ClientCommand command) {
   refuse_without_session(std::move(command));
   co_return std::nullopt;
 }
-
-asio::awaitable<Step> Session::run_pet_step() { co_return std::nullopt; }
 
 std::optional<Session::Clock::time_point> Session::walk_due() const { return std::nullopt; }
 

@@ -91,3 +91,39 @@ TEST(StatusLine, ShowsTheCharacterInTheWorldOnly) {
 
 }  // namespace
 }  // namespace ovrid_client::test
+
+namespace ovrid_client::test {
+namespace {
+
+proto::msg::ItemRecord pet_item(std::uint8_t slot, std::uint8_t durability) {
+  proto::msg::ItemRecord item{.slot = slot, .group = 13, .index = 5, .level = 0, .durability = durability, .raw = {}};
+  item.raw[0] = 5;
+  item.raw[2] = durability;
+  item.raw[5] = 0xD0;
+  return item;
+}
+
+TEST(PetStep, AsksAboutNewPetsAndKeepsEntriesWhoseDurabilityAloneChanged) {
+  SessionRig rig;
+  rig.enter_state(7);
+  auto& world = *rig.session().state().get_if<client::SessionState::InWorld>()->world;
+  world.inventory[20] = pet_item(20, 200);
+  // A new pet: an entry without information, and a request (which fails here: no connection).
+  const auto asked = rig.run(rig.session().run_pet_step());
+  ASSERT_TRUE(asked);
+  EXPECT_TRUE(asked->reason().starts_with("write: "));
+  ASSERT_EQ(world.pets.count({0, 20}), 1u);
+  world.pets.at({0, 20}).info = 3;
+
+  world.inventory[20] = pet_item(20, 150);
+  EXPECT_FALSE(rig.run(rig.session().run_pet_step()));  // nothing to send
+  EXPECT_EQ(world.pets.at({0, 20}).info, 3);
+
+  world.inventory.erase(20);
+  EXPECT_FALSE(rig.run(rig.session().run_pet_step()));
+  EXPECT_TRUE(world.pets.empty());
+  EXPECT_TRUE(rig.snapshot()->pet_info.empty());
+}
+
+}  // namespace
+}  // namespace ovrid_client::test

@@ -74,6 +74,9 @@ class Session {
   [[nodiscard]] asio::awaitable<Step> send_keepalive();
   // The quit: in the world the logout request, then frames for a while; always Quit.
   [[nodiscard]] asio::awaitable<SessionEnd> leave_world(proto::FrameReceiver& frames);
+  // After every frame handled in the world: keeps the pet table in step with the pet items of
+  // the inventory and the open warehouse, and asks about each new one.
+  [[nodiscard]] asio::awaitable<Step> run_pet_step();
   void log_status() const;
   // The status line's text in the world; empty elsewhere.
   [[nodiscard]] std::string status_line() const;
@@ -101,6 +104,8 @@ class Session {
   [[nodiscard]] Clock::time_point last_write() const { return last_write_; }
   [[nodiscard]] const ovriddec::CipherContext& cipher() const { return *cipher_; }
   [[nodiscard]] const SessionState& state() const { return state_; }
+  // For steps outside the loop that change the state in place (tests, the fuzz target).
+  [[nodiscard]] SessionState& state() { return state_; }
   [[nodiscard]] std::optional<Clock::time_point> state_deadline() const { return state_deadline_; }
   [[nodiscard]] ObjectId own_id() const { return own_id_; }
   // Milliseconds since the connection, truncated to 32 bits, as keep-alives carry them.
@@ -140,8 +145,6 @@ class Session {
   void on_pet_attack(const proto::msg::ServerMessage& message);
   // Every command that is not one of the character list, in every state.
   [[nodiscard]] asio::awaitable<Step> handle_world_command(ClientCommand command);
-  // After every frame handled in the world.
-  [[nodiscard]] asio::awaitable<Step> run_pet_step();
   // The world's own timers: the walk packet and the swing due next.
   [[nodiscard]] std::optional<Clock::time_point> walk_due() const;
   [[nodiscard]] std::optional<Clock::time_point> swing_due() const;
