@@ -27,6 +27,7 @@ class AppFrame : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     gui_ = ImGui::CreateContext();
+    ImGui::GetIO().IniFilename = nullptr;  // no imgui.ini left in the working folder
     install_fonts();
   }
   static void TearDownTestSuite() { ImGui::DestroyContext(gui_); }
