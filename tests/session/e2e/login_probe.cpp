@@ -5,7 +5,6 @@
 //   login_probe TITLE ACCOUNT PASSWORD FORM.png LIST.png TIMEOUT_SECONDS
 
 #include <X11/keysym.h>
-#include <stb/stb_image_write.h>
 
 #include <chrono>
 #include <cstdio>
@@ -13,41 +12,13 @@
 #include <optional>
 #include <string>
 #include <thread>
-#include <vector>
 
+#include "x11_input.hpp"
 #include "x11_window.hpp"
 
-namespace {
-
-bool save_screenshot(Display* display, Window window, const char* path) {
-  int width = 0, height = 0;
-  const auto rgb = x11_window::capture(display, window, width, height);
-  return rgb && x11_window::has_several_colours(*rgb) &&
-         stbi_write_png(path, width, height, 3, rgb->data(), width * 3) != 0;
-}
-
-void send_key(Display* display, Window window, KeySym symbol) {
-  for (const int type : {KeyPress, KeyRelease}) {
-    XEvent event{};
-    event.xkey.type = type;
-    event.xkey.display = display;
-    event.xkey.window = window;
-    event.xkey.root = DefaultRootWindow(display);
-    event.xkey.time = CurrentTime;
-    event.xkey.same_screen = True;
-    event.xkey.keycode = XKeysymToKeycode(display, symbol);
-    XSendEvent(display, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &event);
-    XFlush(display);
-    std::this_thread::sleep_for(std::chrono::milliseconds(60));
-  }
-}
-
-// Lower-case letters and digits only: no shift state is sent.
-void type_text(Display* display, Window window, const std::string& text) {
-  for (const char c : text) send_key(display, window, XStringToKeysym(std::string(1, c).c_str()));
-}
-
-}  // namespace
+using x11_input::save_screenshot;
+using x11_input::send_key;
+using x11_input::type_text;
 
 int main(int argc, char** argv) {
   if (argc != 7) {

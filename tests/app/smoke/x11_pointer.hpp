@@ -1,0 +1,17 @@
+#pragma once
+// Left clicks for the X11 test probes. The program asks the X server where the pointer is and
+// learns that it moved only from the input devices' own events, so a sent event or a warp is not
+// enough: the clicks go through the server's test extension (XTEST), as from a real mouse.
+
+#include <X11/Xlib.h>
+
+namespace x11_pointer {
+
+// False when the server has no test extension.
+[[nodiscard]] bool available(Display* display);
+
+// Moves the pointer to (x, y) in `window`, lets the program see it there, then presses and
+// releases the left button.
+void click(Display* display, Window window, int x, int y);
+
+}  // namespace x11_pointer

@@ -1,0 +1,201 @@
+// Test helper for the character select end-to-end test. Logs in through the window, waits for the
+// two listed cards, opens the create window with the create button, types a name, saves a
+// screenshot of the window, confirms with Enter, waits for the third card and saves a screenshot,
+// chooses the last card with the arrow keys, enters with Enter, waits for the world placeholder
+// and saves a screenshot, goes back with its button, waits for the three cards again and asks the
+// window to close. Every wait looks at the window's pixels and is bounded; a wait that runs out
+// leaves the last frame as failed.png.
+//
+//   select_probe TITLE ACCOUNT PASSWORD NAME OUT_DIR TIMEOUT_SECONDS
+
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/window_rules.hpp"
+#include "select/card_layout.hpp"
+#include "select/select_rules.hpp"
+#include "x11_input.hpp"
+#include "x11_pointer.hpp"
+#include "x11_window.hpp"
+
+namespace {
+
+namespace select = ovrid_gui::select;
+using Clock = std::chrono::steady_clock;
+using Rgb = std::array<std::uint8_t, 3>;
+
+// Colours the select screen and the placeholder paint (see their painters).
+constexpr std::array<Rgb, 3> PLATE_BORDERS{{{128, 128, 136}, {208, 208, 216}, {240, 192, 64}}};
+constexpr Rgb PLATE_INSIDE{10, 12, 22};
+constexpr Rgb PLACEHOLDER_FILL{14, 20, 42};
+
+// One captured frame, read in the interface's points.
+struct Frame {
+  std::vector<unsigned char> rgb;
+  int width = 0, height = 0;
+  float zoom = 1;
+
+  [[nodiscard]] select::Rect area() const { return {0, 0, width / zoom, height / zoom}; }
+  [[nodiscard]] Rgb at(float x, float y) const {
+    const int px = std::clamp(static_cast<int>(x * zoom), 0, width - 1);
+    const int py = std::clamp(static_cast<int>(y * zoom), 0, height - 1);
+    const unsigned char* p = &rgb[(static_cast<std::size_t>(py) * width + px) * 3];
+    return {p[0], p[1], p[2]};
+  }
+};
+
+// The name plates with their frame drawn at full colour: none while a window dims the screen.
+std::size_t plates_shown(const Frame& frame) {
+  std::size_t count = 0;
+  for (const select::CardPlace& place : select::card_rects(frame.area())) {
+    const float y = (place.plate.top + place.plate.bottom) / 2;
+    const Rgb border = frame.at(place.plate.left + 1, y);
+    const bool framed = std::ranges::find(PLATE_BORDERS, border) != PLATE_BORDERS.end();
+    if (framed && frame.at(place.plate.left + 3, y) == PLATE_INSIDE) ++count;
+  }
+  return count;
+}
+
+bool placeholder_shown(const Frame& frame) {
+  const select::Rect area = frame.area();
+  for (const auto& [x, y] : std::array<std::array<float, 2>, 3>{
+           {{2, 2}, {area.right - 3, area.bottom - 3}, {2, area.bottom - 3}}}) {
+    if (frame.at(x, y) != PLACEHOLDER_FILL) return false;
+  }
+  return true;
+}
+
+class Probe {
+ public:
+  Probe(Display* display, std::string out_dir, Clock::time_point deadline)
+      : display_(display), out_(std::move(out_dir)), deadline_(deadline) {}
+
+  bool find_window(const std::string& title) {
+    while (Clock::now() < deadline_) {
+      if (!window_) window_ = x11_window::find(display_, DefaultRootWindow(display_), title);
+      if (window_ && capture()) {
+        XSetInputFocus(display_, *window_, RevertToParent, CurrentTime);
+        XFlush(display_);
+        return true;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    std::fprintf(stderr, "select_probe: %s\n", window_ ? "the window stayed blank" : "no window with that title appeared");
+    return false;
+  }
+
+  // Polls the window until `ready` holds for a frame.
+  bool wait_for(const char* what, const std::function<bool(const Frame&)>& ready) {
+    while (Clock::now() < deadline_) {
+      if (capture() && ready(frame_)) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    std::fprintf(stderr, "select_probe: timed out waiting for %s\n", what);
+    save("failed.png");
+    return false;
+  }
+
+  bool save(const char* name) {
+    const std::string path = out_ + "/" + name;
+    const bool saved = x11_input::save_screenshot(display_, *window_, path.c_str());
+    if (!saved) std::fprintf(stderr, "select_probe: cannot save %s\n", path.c_str());
+    return saved;
+  }
+
+  void key(KeySym symbol) { x11_input::send_key(display_, *window_, symbol); }
+  void type(const std::string& text) { x11_input::type_text(display_, *window_, text); }
+  // A click at a place given in the interface's points.
+  void click(float x, float y) {
+    x11_pointer::click(display_, *window_, static_cast<int>(x * frame_.zoom), static_cast<int>(y * frame_.zoom));
+  }
+  [[nodiscard]] const Frame& frame() const { return frame_; }
+  void close() { x11_window::ask_to_close(display_, *window_); }
+
+ private:
+  bool capture() {
+    int width = 0, height = 0;
+    auto rgb = x11_window::capture(display_, *window_, width, height);
+    if (!rgb || !x11_window::has_several_colours(*rgb)) return false;
+    frame_ = {std::move(*rgb), width, height,
+              ovrid_gui::app::fitting_zoom(static_cast<float>(width), static_cast<float>(height), std::nullopt)};
+    return true;
+  }
+
+  Display* display_;
+  std::string out_;
+  Clock::time_point deadline_;
+  std::optional<Window> window_;
+  Frame frame_;
+};
+
+auto plates(std::size_t count) {
+  return [count](const Frame& frame) { return !placeholder_shown(frame) && plates_shown(frame) == count; };
+}
+
+bool run(Probe& probe, char** argv) {
+  const std::string name = argv[4];
+  probe.type(argv[2]);
+  probe.key(XK_Tab);
+  probe.type(argv[3]);
+  probe.key(XK_Return);
+  if (!probe.wait_for("the two listed characters", plates(2))) return false;
+
+  const auto create = select::row_button_corners(probe.frame().area())[static_cast<std::size_t>(select::RowButton::Create)];
+  probe.click(create[0] + 50, create[1] + 15);
+  if (!probe.wait_for("the create window", plates(0))) return false;
+  probe.type(name);
+  // Each key has been taken in a frame of its own; one more lets the last letter show.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  if (!probe.save("create-window.png")) return false;
+  probe.key(XK_Return);
+  if (!probe.wait_for("the created third character", plates(3))) return false;
+  if (!probe.save("select-three.png")) return false;
+
+  // The created character holds the last slot.
+  for (int i = 0; i < 3; ++i) probe.key(XK_Right);
+  probe.key(XK_Return);
+  if (!probe.wait_for("the world placeholder", placeholder_shown)) return false;
+  if (!probe.save("world.png")) return false;
+
+  // The placeholder's back button sits just below the middle of the screen.
+  const select::Rect area = probe.frame().area();
+  probe.click(area.width() / 2, area.height() / 2 + 25);
+  return probe.wait_for("the character list again", plates(3));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 7) {
+    std::fprintf(stderr, "usage: select_probe TITLE ACCOUNT PASSWORD NAME OUT_DIR TIMEOUT_SECONDS\n");
+    return 2;
+  }
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) {
+    std::fprintf(stderr, "select_probe: no display\n");
+    return 1;
+  }
+  if (!x11_pointer::available(display)) {
+    std::fprintf(stderr, "select_probe: the X server has no test extension for clicks\n");
+    XCloseDisplay(display);
+    return 1;
+  }
+  Probe probe{display, argv[5], Clock::now() + std::chrono::seconds(std::atoi(argv[6]))};
+  const bool found = probe.find_window(argv[1]);
+  const bool passed = found && run(probe, argv);
+  if (found) probe.close();
+  XCloseDisplay(display);
+  if (passed) std::printf("created %s, entered the world with it and came back to the list\n", argv[4]);
+  return passed ? 0 : 1;
+}
