@@ -152,7 +152,8 @@ asio::awaitable<void> run(RunnerStart start) {
   for (;;) {
     reset_shared_state(*shared, ClientStatus::Connecting{});
     shared->latency->clear();
-    SessionEnd end = co_await connect_and_run(shared, commands, ++connection);
+    ++connection;
+    SessionEnd end = co_await connect_and_run(shared, commands, connection);
 
     if (shared->world_entered_at && Clock::now() - *shared->world_entered_at >= shared->timings.long_session) {
       attempt = 0;
