@@ -113,28 +113,125 @@ TEST(LoginFlow, AccountInUseWaitsAtLeastItsMinimumBeforeTheNextAttempt) {
   EXPECT_GE(connections[1] - connections[0], test_timings().already_online_wait);
 }
 
+std::vector<Step> up_to_the_list(std::initializer_list<CharacterSpec> characters) {
+  return {accept(), send(greeting()), expect(login()), send(login_result(1)), expect(character_list_request()),
+          send(character_list(characters))};
+}
+
+template <class... Parts>
+std::vector<Step> joined(std::vector<Step> steps, Parts... more) {
+  (steps.push_back(std::move(more)), ...);
+  return steps;
+}
+
 TEST(LoginFlow, EachStateTimesOutWithItsName) {
   struct Case {
     const char* state;
-    std::vector<script::Step> conversation;
+    std::vector<Step> conversation;  // the server then waits for the client to close
+    // What the user does to reach the state, with the checks of its answers.
+    std::function<void(TestClient&)> act = nullptr;
+    bool automatic = false;  // the session chooses and creates a character itself
   };
   const std::vector<Case> cases = {
       {"AwaitGreeting", {accept()}},
       {"AwaitAuth", {accept(), send(greeting()), expect(login())}},
       {"AwaitCharList", {accept(), send(greeting()), expect(login()), send(login_result(1)),
                          expect(character_list_request())}},
+      {"AwaitCreate", joined(up_to_the_list({}), expect(request("create character", proto::FrameKind::C1, 0xF3, 0x01))),
+       {}, true},
+      // A pending edit is answered with "no answer" before the session ends.
+      {"Editing", joined(up_to_the_list({{"Hero", 5, 0x20}}), expect(create_character("Fresh", 1))),
+       [](TestClient& client) {
+         ASSERT_TRUE(client.wait_status<ClientStatus::CharacterList>());
+         EXPECT_EQ(client.call(client->create_character("Fresh", 0x20)).error(),
+                   client::CreateCharacterError::NoAnswer);
+       }},
+      {"Editing", joined(up_to_the_list({{"Hero", 5, 0x20}}), expect(delete_character("Hero"))),
+       [](TestClient& client) {
+         ASSERT_TRUE(client.wait_status<ClientStatus::CharacterList>());
+         EXPECT_EQ(client.call(client->delete_character("Hero")).error(), client::DeleteCharacterError::NoAnswer);
+       }},
+      {"Leaving", joined(up_to_the_list({{"Hero", 5, 0x20}}), expect(enter_world("Hero")),
+                         send(world_entry({.map = 0, .x = 10, .y = 10})), expect(leave_to_character_list())),
+       [](TestClient& client) {
+         ASSERT_TRUE(client.wait_status<ClientStatus::CharacterList>());
+         EXPECT_TRUE(client.call(client->enter_world("Hero")).has_value());
+         ASSERT_TRUE(client.wait_status<ClientStatus::InWorld>());
+         EXPECT_TRUE(client.call(client->leave_to_character_list()).has_value());
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.state);
     ScriptedServer server;
-    auto steps = c.conversation;
-    steps.push_back(expect_close());
-    server.script(steps);
-    TestClient client{test_config(server.port())};
-    const auto waiting = client.wait_status<ClientStatus::Reconnecting>();
-    ASSERT_TRUE(waiting);
-    EXPECT_EQ(waiting->reason, std::string{"timed out in "} + c.state);
-    EXPECT_EQ(waiting->code, DisconnectReason::ConnectionLost);
+    server.script(joined(c.conversation, expect_close()));
+    auto config = test_config(server.port());
+    if (c.automatic) {
+      config.choose_manually = false;
+      config.create_class = 0x20;
+    }
+    TestClient client{config};
+    if (c.act) c.act(client);
+    // The event, unlike the status, cannot be missed while the next attempt starts.
+    const auto ended = client.wait_events<ClientEvent::Disconnected>(1);
+    ASSERT_FALSE(ended.empty());
+    EXPECT_EQ(ended[0].reason, std::string{"timed out in "} + c.state);
+    EXPECT_EQ(ended[0].kind, DisconnectReason::ConnectionLost);
+    EXPECT_TRUE(server.finished());
+  }
+}
+
+// The created character must be listed by the server and is then entered; the request carries the
+// class family in the high nibble.
+TEST(LoginFlow, CreatesTheMissingCharacterItselfAndEntersIt) {
+  struct Case {
+    const char* what;
+    std::optional<std::string> wanted;
+    std::vector<CharacterSpec> listed;
+  };
+  const Case cases[] = {
+      {"the wanted character", "Fresh", {{"Other", 9, 0x00}}},
+      {"a bot on an empty account", std::nullopt, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedServer server;
+    Capture create;
+    server.script({accept(), send(greeting()), expect(login()), send(login_result(1)),
+                   expect(character_list_request()), send(character_list(c.listed)),
+                   expect(request("create character", proto::FrameKind::C1, 0xF3, 0x01)).into(create),
+                   reached("asked"), pause_until("answer")});
+    auto config = test_config(server.port());
+    config.choose_manually = false;
+    config.character = c.wanted;
+    config.create_class = 0x47;  // an elf: family 2
+    {
+      TestClient client{config};
+      ASSERT_TRUE(server.wait_reached("asked"));
+      const auto frame = create.last().frame;
+      ASSERT_EQ(frame.plain.size(), 13u);
+      EXPECT_EQ(frame.plain[12], 0x20);
+      const std::string name = character_name(frame).value_or("");
+      if (c.wanted) {
+        EXPECT_EQ(name, *c.wanted);
+      } else {
+        ASSERT_EQ(name.size(), 7u);
+        EXPECT_TRUE(name.starts_with("bot"));
+        EXPECT_EQ(name.find_first_not_of("0123456789", 3), std::string::npos);
+      }
+      auto listed = c.listed;
+      listed.push_back({name, 1, 0x40});
+      server.script({send(character_created(listed.back(), static_cast<std::uint8_t>(c.listed.size()))),
+                     expect(character_list_request()), send(character_list(listed)), expect(enter_world(name)),
+                     send(world_entry({.map = 3, .x = 170, .y = 110})), stand_still(5s)});
+      server.resume("answer");
+
+      const auto entered = client.wait_events<ClientEvent::EnteredWorld>(1);
+      ASSERT_EQ(entered.size(), 1u);
+      EXPECT_EQ(entered[0].character.name, name);
+      EXPECT_EQ(entered[0].character.level, 1);
+      EXPECT_EQ(entered[0].character.class_byte, 0x40);
+      EXPECT_TRUE(client.wait_status<ClientStatus::InWorld>());
+    }
     EXPECT_TRUE(server.finished());
   }
 }
