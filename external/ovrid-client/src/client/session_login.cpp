@@ -225,7 +225,8 @@ void Session::world_entered(const ServerMessage::WorldEntered& entered) {
   world->own.x = entered.x;
   world->own.y = entered.y;
   world->own.facing = entered.direction;
-  SessionState::InWorld next{std::move(world), {}};
+  SessionState::InWorld next;
+  next.world = std::move(world);
   set_state(std::move(next));
 
   const auto& in = *in_world();

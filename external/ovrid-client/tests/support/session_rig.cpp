@@ -55,7 +55,8 @@ void SessionRig::enter_state(std::size_t index) {
     case 5: s.set_state(SessionState::AwaitCreate{"bot0001"}); break;
     case 6: s.set_state(SessionState::AwaitEnter{"Hero", 10, 0x20}); break;
     case 7: {
-      SessionState::InWorld in_world{std::make_unique<world::World>("Hero", std::chrono::steady_clock::now()), {}};
+      SessionState::InWorld in_world;
+      in_world.world = std::make_unique<world::World>("Hero", std::chrono::steady_clock::now());
       s.set_state(std::move(in_world));
       break;
     }

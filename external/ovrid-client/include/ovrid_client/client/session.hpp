@@ -12,6 +12,7 @@
 #include <random>
 #include <span>
 #include <string>
+#include <vector>
 
 #include <asio/awaitable.hpp>
 #include <asio/ip/tcp.hpp>
@@ -108,6 +109,13 @@ class Session {
   [[nodiscard]] SessionState& state() { return state_; }
   [[nodiscard]] std::optional<Clock::time_point> state_deadline() const { return state_deadline_; }
   [[nodiscard]] ObjectId own_id() const { return own_id_; }
+  [[nodiscard]] const Timings& timings() const { return shared_->timings; }
+  // The client's shared record; only a whole session has one.
+  [[nodiscard]] ClientShared& shared() { return *shared_; }
+  [[nodiscard]] const ClientShared& shared() const { return *shared_; }
+  // The world state and its replies, walk and swing; none outside InWorld.
+  [[nodiscard]] SessionState::InWorld* in_world() { return state_.get_if<SessionState::InWorld>(); }
+  [[nodiscard]] const SessionState::InWorld* in_world() const { return state_.get_if<SessionState::InWorld>(); }
   // Milliseconds since the connection, truncated to 32 bits, as keep-alives carry them.
   [[nodiscard]] std::uint32_t session_millis(Clock::time_point now = Clock::now()) const;
 
@@ -133,7 +141,7 @@ class Session {
   [[nodiscard]] Step on_server_notice(const proto::msg::ServerMessage::ServerNotice& notice);
   void on_keepalive_echo(std::uint32_t value);
 
-  // --- hooks for the in-world parts (session_world.cpp); each is called only where its
+  // --- the in-world parts (session_world.cpp routes to them); each is called only where its
   // message or command belongs.
   // Every message of the world families, in InWorld only.
   [[nodiscard]] asio::awaitable<Step> handle_world_message(const proto::msg::ServerMessage& message);
@@ -145,6 +153,50 @@ class Session {
   void on_pet_attack(const proto::msg::ServerMessage& message);
   // Every command that is not one of the character list, in every state.
   [[nodiscard]] asio::awaitable<Step> handle_world_command(ClientCommand command);
+
+  // Own character, combat and the objects in view (session_view*.cpp).
+  [[nodiscard]] asio::awaitable<Step> handle_own_message(const proto::msg::ServerMessage& message);
+  [[nodiscard]] asio::awaitable<Step> change_map(region::TilePos position, std::uint8_t flag);
+  void apply_damage(const proto::msg::ServerMessage::Damage& damage);
+  void apply_exp_gained(const proto::msg::ServerMessage::ExpGained& gained);
+  void apply_level_up(const proto::msg::ServerMessage::LevelUp& level_up);
+  void apply_point_added(const proto::msg::ServerMessage::PointAdded& added);
+  void apply_own_death();
+  [[nodiscard]] asio::awaitable<Step> apply_guild_list(const proto::msg::ServerMessage::PlayerGuilds& guilds);
+  void apply_guild_left(ObjectId id);
+  void update_life_bars(const proto::msg::ServerMessage::LifeBar& bar);
+
+  // Items and NPC windows (session_items*.cpp, session_npc*.cpp).
+  [[nodiscard]] asio::awaitable<Step> handle_item_message(const proto::msg::ServerMessage& message);
+  [[nodiscard]] asio::awaitable<Step> handle_item_command(ClientCommand command);
+  void apply_pick_up_result(const proto::msg::ServerMessage::PickUpResult& result);
+  void apply_item_removed(std::uint8_t slot);
+  void apply_item_move_result(const proto::msg::ServerMessage::ItemMoveResult& result);
+  [[nodiscard]] asio::awaitable<Step> move_item_and_await(bool trainer, std::uint8_t from, std::uint8_t to,
+                                                          std::uint8_t direction,
+                                                          ReplySender<void, MoveItemError> reply);
+
+  // Trade, party and guild (session_party*.cpp).
+  [[nodiscard]] asio::awaitable<Step> handle_party_message(const proto::msg::ServerMessage& message);
+  [[nodiscard]] asio::awaitable<Step> handle_party_command(ClientCommand command);
+  [[nodiscard]] asio::awaitable<Step> close_trade(bool completed);
+  [[nodiscard]] asio::awaitable<Step> send_party_removal(std::optional<std::string> member,
+                                                         ReplySender<void, PartyError> reply);
+
+  // Chat, friends, letters, events, terrain changes and the update service (session_messenger*.cpp).
+  [[nodiscard]] asio::awaitable<Step> handle_messenger_message(const proto::msg::ServerMessage& message);
+  [[nodiscard]] asio::awaitable<Step> handle_messenger_command(ClientCommand command);
+  void apply_castle_state(const proto::msg::ServerMessage::CastleState& state);
+  [[nodiscard]] asio::awaitable<Step> send_when_in_world(std::vector<std::uint8_t> body,
+                                                         ReplySender<void, FriendError> reply);
+
+  // Walking, teleport, gates and pick-up (session_walk*.cpp, session_moves.cpp).
+  [[nodiscard]] asio::awaitable<Step> handle_movement_command(ClientCommand command);
+  void halt_walk(HaltReply reply);
+
+  // Attacks, skills, buffs, summons, the pet and facing (session_attack*.cpp, session_casts.cpp).
+  [[nodiscard]] asio::awaitable<Step> handle_combat_command(ClientCommand command);
+
   // The world's own timers: the walk packet and the swing due next.
   [[nodiscard]] std::optional<Clock::time_point> walk_due() const;
   [[nodiscard]] std::optional<Clock::time_point> swing_due() const;
@@ -153,9 +205,6 @@ class Session {
   [[nodiscard]] WalkView walk_view() const;
 
   [[nodiscard]] asio::awaitable<Step> idle_keepalive();
-  [[nodiscard]] const Timings& timings() const { return shared_->timings; }
-  [[nodiscard]] SessionState::InWorld* in_world() { return state_.get_if<SessionState::InWorld>(); }
-  [[nodiscard]] const SessionState::InWorld* in_world() const { return state_.get_if<SessionState::InWorld>(); }
 
   std::shared_ptr<asio::ip::tcp::socket> socket_;
   std::shared_ptr<const ovriddec::CipherContext> cipher_;
@@ -166,6 +215,15 @@ class Session {
   std::optional<Clock::time_point> state_deadline_;
   std::mt19937_64 random_;
   ObjectId own_id_ = 0;
+
+  // The update service's waiters, answered in every state (session_messenger*.cpp).
+  struct ChunkWaiter {
+    ReplySender<std::vector<std::uint8_t>, UpdateServiceError> reply;
+    std::uint32_t build = 0;
+    std::uint32_t offset = 0;
+  };
+  std::optional<ReplySender<UpdateAnswer, UpdateServiceError>> update_waiter_;
+  std::vector<ChunkWaiter> chunk_waiters_;
 };
 
 }  // namespace ovrid_client::client

@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "ovrid_client/class_byte.hpp"
+#include "ovrid_client/client/pending_cast.hpp"
 #include "ovrid_client/client/pending_reply.hpp"
 #include "ovrid_client/client/replies.hpp"
 #include "ovrid_client/client/session_errors.hpp"
 #include "ovrid_client/client/timings.hpp"
+#include "ovrid_client/client/walk_state.hpp"
 #include "ovrid_client/proto/msg/session_records.hpp"
 #include "ovrid_client/world/world.hpp"
 
@@ -61,6 +63,9 @@ class SessionState {
   struct InWorld {
     std::unique_ptr<world::World> world;
     PendingReplies pending;
+    std::optional<WalkState> walk;  // none while the character stands
+    std::optional<PendingCast> cast;
+    RecentCasts recent_casts;
   };
   struct Leaving {};
 

@@ -1,0 +1,18 @@
+// Chat, friends, letters, events, terrain changes and the update service.
+
+#include <utility>
+
+#include "ovrid_client/client/session.hpp"
+
+namespace ovrid_client::client {
+
+asio::awaitable<Step> Session::handle_messenger_message(const proto::msg::ServerMessage&) { co_return std::nullopt; }
+
+asio::awaitable<Step> Session::handle_update_message(const proto::msg::ServerMessage&) { co_return std::nullopt; }
+
+asio::awaitable<Step> Session::handle_messenger_command(ClientCommand command) {
+  refuse_without_session(std::move(command));
+  co_return std::nullopt;
+}
+
+}  // namespace ovrid_client::client
