@@ -18,6 +18,13 @@ bool PendingCast::hits(ObjectId target) const {
   return false;
 }
 
+void answer_pending_cast(std::optional<PendingCast>& slot, ReplyTo<std::uint16_t, AttackError> answer) {
+  if (!slot) return;
+  PendingCast cast = std::move(*slot);
+  slot.reset();
+  cast.reply.send(std::move(answer));
+}
+
 void RecentCasts::record(std::uint8_t skill, Clock::time_point expiry) { entries_.emplace_back(skill, expiry); }
 
 void RecentCasts::drop_expired(Clock::time_point now) {

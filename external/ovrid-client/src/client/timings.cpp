@@ -22,6 +22,7 @@ Timings Timings::scaled_down(long divisor) const {
   down(scaled.reply_short);
   down(scaled.reply_medium);
   down(scaled.reply_long);
+  down(scaled.swing_answer);
   return scaled;
 }
 

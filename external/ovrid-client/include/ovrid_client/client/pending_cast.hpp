@@ -28,6 +28,9 @@ struct PendingCast {
   [[nodiscard]] bool hits(ObjectId target) const;
 };
 
+// Takes the swing out of its slot and answers it; nothing happens without one.
+void answer_pending_cast(std::optional<PendingCast>& slot, ReplyTo<std::uint16_t, AttackError> answer);
+
 // First in, first out: (skill, expiry).
 class RecentCasts {
  public:

@@ -42,6 +42,10 @@ struct Timings {
   Duration reply_medium = std::chrono::seconds(3);
   Duration reply_long = std::chrono::seconds(5);
 
+  // --- swings
+  // How long the server may take to answer a swing that has been sent.
+  Duration swing_answer = std::chrono::seconds(1);
+
   // Every duration divided by `divisor`, for tests.
   [[nodiscard]] Timings scaled_down(long divisor) const;
 
