@@ -1,0 +1,37 @@
+#pragma once
+// A client standing in the world for the trade, party and guild tests, with the script that
+// follows the world entry, and waits on its snapshot.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "ovrid_client/client/snapshot.hpp"
+#include "scripted_server.hpp"
+#include "session_support.hpp"
+#include "world_session.hpp"
+
+namespace ovrid_client::test::social {
+
+// The test timings with reply waits long enough that an answer the script sends never loses
+// the race against the time-out.
+[[nodiscard]] client::Timings patient_timings();
+
+class SocialWorld {
+ public:
+  // Plays the world entry, then `after_entry`; the connection stays open after the last step.
+  explicit SocialWorld(std::vector<script::Step> after_entry, const WorldStart& start = {},
+                       client::Timings timings = patient_timings());
+
+  ScriptedServer& server() { return server_; }
+  TestClient& client() { return *client_; }
+
+  // The first snapshot that satisfies `wanted`; the last one seen after the limit, with a failure.
+  client::Snapshot wait_snapshot(const std::function<bool(const client::ClientState&)>& wanted);
+
+ private:
+  ScriptedServer server_;
+  std::unique_ptr<TestClient> client_;
+};
+
+}  // namespace ovrid_client::test::social
