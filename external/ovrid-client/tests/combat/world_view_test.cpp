@@ -219,6 +219,17 @@ const std::vector<ViewCase>& view_cases() {
          ASSERT_EQ(s.monsters.size(), 1u);
          EXPECT_EQ(s.monsters[0].owner, std::optional<std::string>{"Boss"});
        }},
+      {"equipment looks of a player in view", a_monster_and_a_player(),
+       {equipment_changed(PLAYER, {2, proto::msg::ItemCode{7, 5}, 3, true}), equipment_changed(PLAYER, {0, std::nullopt}),
+        equipment_changed(PLAYER, {7, proto::msg::ItemCode{12, 1}})},
+       [](const ClientState& s, const auto&) {
+         ASSERT_EQ(s.players.size(), 1u);
+         const auto& looks = s.players[0].appearance;
+         EXPECT_EQ(looks.helm, (proto::msg::EquipmentPiece{7, 5, 7, true, false}));
+         EXPECT_FALSE(looks.right_hand);
+         EXPECT_FALSE(s.players[0].weapons.right_hand);
+         EXPECT_EQ(looks.wings, (proto::msg::ItemCode{12, 1}));
+       }},
       {"a life bar below its known maximum keeps the maximum", {life_bar(MONSTER, 7, 100, 1000)},
        {life_bar(MONSTER, 7, 40, 300), life_bar(PLAYER, 9, 50, 400)},
        [](const ClientState& s, const auto&) {

@@ -194,6 +194,16 @@ ServerFrame object_moved(ObjectId object, std::uint8_t x, std::uint8_t y) {
   return c1(Body{{0xD7, high(object), low(object), x, y}}, "object moved");
 }
 
+ServerFrame equipment_changed(ObjectId player, const LookSpec& look) {
+  const std::uint8_t index = look.item ? look.item->index : 0xFF;
+  const std::uint8_t group = look.item ? look.item->group : 0x0F;
+  const auto slot_and_level = static_cast<std::uint8_t>(look.part << 4 | (look.level_code & 0x07));
+  return c1(Body{{0x25, high(player), low(player), index, slot_and_level, 0x00,
+                  static_cast<std::uint8_t>(look.excellent ? 0x01 : 0x00), 0x00, static_cast<std::uint8_t>(group << 4),
+                  0x00}},
+            "equipment changed, part " + number(look.part));
+}
+
 ServerFrame player_state(ObjectId object, std::uint8_t state) {
   return c1(Body{{0xF3, 0x08, high(object), low(object), state}}, "player state " + number(state));
 }

@@ -11,6 +11,7 @@
 
 #include "client_requests.hpp"
 #include "ovrid_client/object_id.hpp"
+#include "ovrid_client/proto/msg/item.hpp"
 #include "server_messages.hpp"
 
 namespace ovrid_client::test::view {
@@ -84,6 +85,14 @@ struct SummonSpec {
 [[nodiscard]] ServerFrame summons_in_view(std::span<const SummonSpec> summons);
 [[nodiscard]] ServerFrame objects_gone(std::span<const ObjectId> ids);
 [[nodiscard]] ServerFrame object_moved(ObjectId object, std::uint8_t x, std::uint8_t y);
+// A part's new look (0 to 6 the pieces, 7 wings, 8 pet); no item empties the part.
+struct LookSpec {
+  std::uint8_t part = 0;
+  std::optional<proto::msg::ItemCode> item;
+  std::uint8_t level_code = 0;  // 0 to 7
+  bool excellent = false;
+};
+[[nodiscard]] ServerFrame equipment_changed(ObjectId player, const LookSpec& look);
 [[nodiscard]] ServerFrame player_state(ObjectId object, std::uint8_t state);
 [[nodiscard]] ServerFrame monster_owner(ObjectId monster, std::string_view owner);
 // `life` travels as 24 bits; nullopt leaves it out (a 7-byte body).
