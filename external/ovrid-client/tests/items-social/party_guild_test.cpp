@@ -105,11 +105,9 @@ TEST(PartyInvite, NamesTheInviterOrItsIdAndTheAnswerUsesItUp) {
   auto& client = world.client();
   world.wait_snapshot([](const ClientState& s) { return s.party_inviter == "#66"; });
   world.server().resume("answer");
-  EXPECT_TRUE(client.call(client->party_answer(true)));
+  social::expect_question_used_up(client, [&](bool accept) { return client->party_answer(accept); }, true,
+                                  PartyError::NoInvitation);
   EXPECT_FALSE(client->build_snapshot()->party_inviter);
-  const auto again = client.call(client->party_answer(false));
-  ASSERT_FALSE(again);
-  EXPECT_EQ(again.error(), PartyError::NoInvitation);
 
   world.server().resume("again");
   world.wait_snapshot([](const ClientState& s) { return s.party_inviter == "Bob"; });
@@ -127,11 +125,9 @@ TEST(GuildJoinAsked, NamesTheAskerOrItsIdAndTheAnswerUsesItUp) {
   auto& client = world.client();
   world.wait_snapshot([](const ClientState& s) { return s.guild_asker == "#66"; });
   EXPECT_EQ(client.events_of<ClientEvent::GuildJoinAsked>(), (std::vector<ClientEvent::GuildJoinAsked>{{"#66"}}));
-  EXPECT_TRUE(client.call(client->guild_join_answer(true)));
+  social::expect_question_used_up(client, [&](bool accept) { return client->guild_join_answer(accept); }, true,
+                                  GuildError::NoJoinRequest);
   EXPECT_FALSE(client->build_snapshot()->guild_asker);
-  const auto again = client.call(client->guild_join_answer(true));
-  ASSERT_FALSE(again);
-  EXPECT_EQ(again.error(), GuildError::NoJoinRequest);
   EXPECT_TRUE(client.call(client->guild_members()));
   EXPECT_TRUE(world.server().finished());
 }

@@ -79,11 +79,9 @@ TEST(TradeQuestion, AnswerUsesUpTheQuestionWhateverTheAnswer) {
   world.wait_snapshot([](const ClientState& s) { return s.trade_asker == "Bob"; });
   EXPECT_EQ(client.events_of<ClientEvent::TradeAsked>(), (std::vector{ClientEvent::TradeAsked{"Bob"}}));
 
-  EXPECT_TRUE(client.call(client->trade_answer(false)));
+  social::expect_question_used_up(client, [&](bool accept) { return client->trade_answer(accept); }, false,
+                                  TradeError::NoTradeOpen);
   EXPECT_FALSE(client->build_snapshot()->trade_asker);
-  const auto again = client.call(client->trade_answer(true));
-  ASSERT_FALSE(again);
-  EXPECT_EQ(again.error(), TradeError::NoTradeOpen);
   EXPECT_TRUE(client.call(client->party_list()));
   EXPECT_TRUE(world.server().finished());
 }

@@ -17,6 +17,16 @@ namespace ovrid_client::test::social {
 // the race against the time-out.
 [[nodiscard]] client::Timings patient_timings();
 
+// Answers a question twice: the first answer goes out, the second finds the question used up
+// although it says the opposite. `answer(accept)` gives the handle's request.
+template <class Answer, class Kind>
+void expect_question_used_up(TestClient& client, Answer answer, bool first, Kind used_up) {
+  EXPECT_TRUE(client.call(answer(first)));
+  const auto again = client.call(answer(!first));
+  ASSERT_FALSE(again);
+  EXPECT_EQ(again.error(), used_up);
+}
+
 class SocialWorld {
  public:
   // Plays the world entry, then `after_entry`; the connection stays open after the last step.
