@@ -62,6 +62,8 @@ class WalkTest : public testing::Test {
     auto config = walk_config(server.port(), where);
     config.packet_steps = packet_steps;
     config.step_ms = step_ms;
+    config.pause_one_in = pause_one_in;
+    config.pause_ms = pause_ms;
     client.emplace(config);
     ASSERT_TRUE(client->wait_status<ClientStatus::InWorld>());
   }
@@ -73,6 +75,8 @@ class WalkTest : public testing::Test {
 
   ScriptedServer server{moving_server_options()};
   std::optional<TestClient> client;
+  std::uint32_t pause_one_in = 0;
+  client::MillisRange pause_ms{500, 1500};
 };
 
 TEST_F(WalkTest, TenStepsGoInPacketsOfFourFourAndTwoEachWhenThePreviousHasBeenWalked) {
@@ -131,6 +135,40 @@ TEST_F(WalkTest, DiagonalStepsTakeLongerAndEveryPacketGoesOutWithoutAPause) {
   const long gap = millis_between(sent[0].at, sent[1].at);
   EXPECT_GE(gap, 135);  // 2 × 70 ms
   EXPECT_LT(gap, 200);
+}
+
+TEST_F(WalkTest, APauseFollowsEveryPacketAndAHaltDropsTheLastOne) {
+  pause_one_in = 1;
+  pause_ms = {80, 80};
+  Capture packets;
+  start({expect(walk_packet({130, 130, {EAST, EAST, EAST, EAST}})).into(packets),
+         expect(walk_packet({134, 130, {EAST, EAST}})).into(packets),
+         expect(walk_packet({136, 130, {EAST, EAST, EAST, EAST}})).into(packets),
+         expect(walk_packet({140, 130, {EAST, EAST}})).into(packets), reached("last")});
+
+  RunningWalk paused{*client, std::vector<std::uint8_t>(6, EAST)};
+  ASSERT_TRUE(paused.get());
+  RunningWalk halted{*client, std::vector<std::uint8_t>(6, EAST)};
+  ASSERT_TRUE(server.wait_reached("last"));
+  ASSERT_TRUE(client->call((*client)->halt()));
+  const auto answer = halted.get();
+  ASSERT_TRUE(answer) << answer.error().to_string();
+  EXPECT_EQ(*answer, TilePos(0, 142, 130));
+  ASSERT_TRUE(end());
+
+  const auto sent = packets.all();
+  ASSERT_EQ(sent.size(), 4u);
+  // 200 ms of steps and 80 ms of pause; after the last packet 100 ms and the pause again.
+  const long gap = millis_between(sent[0].at, sent[1].at);
+  EXPECT_GE(gap, 275);
+  EXPECT_LT(gap, 340);
+  const long paused_end = millis_between(sent[1].at, *paused.answered_at);
+  EXPECT_GE(paused_end, 175);
+  EXPECT_LT(paused_end, 240);
+  // The halt takes the pause back: the walk ends with its last step.
+  const long halted_end = millis_between(sent[3].at, *halted.answered_at);
+  EXPECT_GE(halted_end, 95);
+  EXPECT_LT(halted_end, 160);
 }
 
 TEST_F(WalkTest, RefusalsAnswerAtOnceAndSendNothing) {
