@@ -121,13 +121,14 @@ class ClientCommand {
   struct TalkToNpc : Replying<NpcTalkAnswer, NpcError> {
     ObjectId npc = 0;
   };
+  // Entry items are named by bag slot: 0 is the first bag slot, inventory slot 12.
   struct EnterCastle : Replying<void, CastleEntryError> {
     std::uint8_t castle = 0;
-    std::uint8_t slot = 0;
+    std::uint8_t slot = 0;  // bag slot of the cloak
   };
   struct EnterSquare : Replying<void, SquareEntryError> {
-    std::uint8_t square = 0;
-    std::uint8_t slot = 0;
+    std::uint8_t square = 0;  // from 1
+    std::uint8_t slot = 0;    // bag slot of the ticket
   };
   // None when the server answers 0.
   struct AskEventEntry : Replying<std::optional<std::uint8_t>, EventInfoError> {

@@ -189,6 +189,9 @@ class Session {
   void apply_castle_state(const proto::msg::ServerMessage::CastleState& state);
   [[nodiscard]] asio::awaitable<Step> send_when_in_world(std::vector<std::uint8_t> body,
                                                          ReplySender<void, FriendError> reply);
+  // The update service's commands, in every state but before the login is answered (session_update.cpp).
+  [[nodiscard]] asio::awaitable<Step> ask_update(ClientCommand::AskUpdate command);
+  [[nodiscard]] asio::awaitable<Step> fetch_update(ClientCommand::FetchUpdate command);
 
   // Walking, teleport, gates and pick-up (session_walk*.cpp, session_moves.cpp).
   [[nodiscard]] asio::awaitable<Step> handle_movement_command(ClientCommand command);

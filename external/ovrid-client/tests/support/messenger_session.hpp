@@ -1,0 +1,47 @@
+#pragma once
+// The messenger suites' start: a client that stands in the world while the scripted server plays
+// the steps of the test, and calls that run beside the test thread.
+
+#include <chrono>
+#include <future>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "messenger_messages.hpp"
+#include "messenger_requests.hpp"
+#include "session_support.hpp"
+#include "world_session.hpp"
+
+namespace ovrid_client::test {
+
+class MessengerTest : public testing::Test {
+ protected:
+  // Enters the world with `start`, then plays `after`, then waits until end().
+  void start(std::vector<script::Step> after, const WorldStart& start = {});
+  // Lets the script finish and tells whether every step passed.
+  [[nodiscard]] testing::AssertionResult end();
+  // Waits until the script passed `mark`, then gives the client a moment to read what came before.
+  void settle(std::string_view mark);
+
+  client::Client& handle() { return **client; }
+  template <class T>
+  T call(asio::awaitable<T> request) {
+    return client->call(std::move(request));
+  }
+  // A call answered later, while the test goes on.
+  template <class T>
+  std::future<T> later(asio::awaitable<T> request) {
+    return std::async(std::launch::async, [this, request = std::move(request)]() mutable {
+      return client->call(std::move(request));
+    });
+  }
+
+  ScriptedServer server;
+  std::optional<TestClient> client;
+};
+
+}  // namespace ovrid_client::test
