@@ -1,0 +1,149 @@
+// The turn of each swing, the time the server has to answer it, and what ends a swing that
+// waits.
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <thread>
+
+#include "attack_requests.hpp"
+#include "attack_session.hpp"
+
+namespace ovrid_client::test::attack {
+namespace {
+
+using namespace std::chrono_literals;
+using client::AttackError;
+
+constexpr ObjectId NORTH = 0x0102;  // (130, 128), straight ahead of the Elf
+constexpr ObjectId OWN = 0x1234;
+constexpr std::uint64_t SWING_MS = 200;
+
+Scene one_monster() {
+  Scene scene;
+  scene.skills = {40};
+  scene.monsters = {{.id = NORTH, .x = 130, .y = 128}};
+  return scene;
+}
+
+// The time between the first two captured frames.
+std::chrono::milliseconds gap(const Capture& capture) {
+  const auto frames = capture.all();
+  EXPECT_GE(frames.size(), 2u);
+  if (frames.size() < 2) return 0ms;
+  return std::chrono::duration_cast<std::chrono::milliseconds>(frames[1].at - frames[0].at);
+}
+
+TEST(AttackPacing, TheNextSwingWaitsUntilTheSwingTimeHasPassed) {
+  const Scene scene = one_monster();
+  ScriptedServer server;
+  const Capture swings;
+  auto steps = scene_steps(scene);
+  steps.push_back(script::expect(attack(NORTH, 1)).into(swings));
+  steps.push_back(script::send(damage(NORTH, 5)));
+  steps.push_back(script::expect(attack(NORTH, 1)).into(swings));
+  steps.push_back(script::send(damage(NORTH, 6)));
+  server.script(steps);
+  TestClient client{combat_config(server.port(), scene, SWING_MS), combat_timings()};
+  ASSERT_TRUE(wait_scene(client, scene));
+
+  EXPECT_EQ(reply_text(client.call(client->attack_object(NORTH))), "ok 5");
+  EXPECT_EQ(reply_text(client.call(client->attack_object(NORTH))), "ok 6");
+  EXPECT_TRUE(server.finished());
+  EXPECT_GE(gap(swings), 190ms);
+}
+
+TEST(AttackPacing, ASwingWithoutAnAnswerEndsWhenItsTimeIsUp) {
+  const Scene scene = one_monster();
+  ScriptedServer server;
+  auto steps = scene_steps(scene);
+  steps.push_back(script::expect(attack(NORTH, 1)));
+  steps.push_back(script::pause_until("answered"));
+  server.script(steps);
+  TestClient client{combat_config(server.port(), scene), combat_timings(30ms)};
+  ASSERT_TRUE(wait_scene(client, scene));
+
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(reply_text(client.call(client->attack_object(NORTH))), AttackError{AttackError::NoReplyToSwing}.to_string());
+  EXPECT_GE(std::chrono::steady_clock::now() - started, 30ms);
+  server.resume("answered");
+  EXPECT_TRUE(server.finished());
+}
+
+// The first swing is out and awaits its answer; the second takes its place and keeps the turn,
+// and the first swing's late damage report does not answer the second, which is not yet sent.
+TEST(AttackPacing, ANewerAttackSupersedesTheWaitingOneAndKeepsTheTurn) {
+  const Scene scene = one_monster();
+  ScriptedServer server;
+  const Capture swings;
+  auto steps = scene_steps(scene);
+  steps.push_back(script::expect(attack(NORTH, 1)).into(swings));
+  steps.push_back(script::reached("first sent"));
+  steps.push_back(script::pause_until("second in"));
+  steps.push_back(script::send(damage(NORTH, 99)));
+  steps.push_back(script::expect(attack(NORTH, 1)).into(swings));
+  steps.push_back(script::send(damage(NORTH, 8)));
+  server.script(steps);
+  TestClient client{combat_config(server.port(), scene, SWING_MS), combat_timings()};
+  ASSERT_TRUE(wait_scene(client, scene));
+
+  auto first = std::async(std::launch::async, [&] { return reply_text(client.call(client->attack_object(NORTH))); });
+  ASSERT_TRUE(server.wait_reached("first sent"));
+  auto second = std::async(std::launch::async, [&] { return reply_text(client.call(client->attack_object(NORTH))); });
+  EXPECT_EQ(first.get(), AttackError{AttackError::Superseded}.to_string());
+  server.resume("second in");
+  EXPECT_EQ(second.get(), "ok 8");
+  EXPECT_TRUE(server.finished());
+  EXPECT_GE(gap(swings), 190ms);
+}
+
+TEST(AttackPacing, ACharacterWalkingAtTheTurnDoesNotSwing) {
+  put_test_terrain(0, flat_grid());
+  const Scene scene = one_monster();
+  ScriptedServer server;
+  auto steps = scene_steps(scene);
+  steps.push_back(script::expect(attack(NORTH, 1)));
+  steps.push_back(script::send(damage(NORTH, 5)));
+  steps.push_back(script::expect(script::request("walk", proto::FrameKind::C1, 0xD7)));
+  steps.push_back(script::pause_until("answered"));
+  steps.push_back(script::hold(20ms));
+  server.script(steps);
+  TestClient client{combat_config(server.port(), scene, SWING_MS), combat_timings()};
+  ASSERT_TRUE(wait_scene(client, scene));
+
+  EXPECT_EQ(reply_text(client.call(client->attack_object(NORTH))), "ok 5");
+  auto waiting = std::async(std::launch::async, [&] { return reply_text(client.call(client->attack_object(NORTH))); });
+  std::this_thread::sleep_for(20ms);  // the attack is in before the walk
+  auto walk = std::async(std::launch::async, [&] { return client.call(client->walk({3, 3, 3}, std::nullopt, 100)); });
+  EXPECT_EQ(waiting.get(), AttackError{AttackError::Walking}.to_string());
+  const auto reached = walk.get();
+  ASSERT_TRUE(reached.has_value());
+  EXPECT_EQ(reached->x(), 133);
+  server.resume("answered");
+  EXPECT_TRUE(server.finished());
+  clear_test_terrain();
+}
+
+// The self cast prepares only the next swing: any other swing in between uses it up.
+TEST(AttackPacing, TheSelfCastLastsOneSwing) {
+  const Scene scene = one_monster();
+  ScriptedServer server;
+  auto steps = scene_steps(scene);
+  steps.push_back(script::expect(skill_on_target(0x3A, OWN)));
+  steps.push_back(script::expect(attack(NORTH, 1)));
+  steps.push_back(script::send(damage(NORTH, 5)));
+  steps.push_back(script::expect(skill_on_target(0x3A, OWN)));
+  steps.push_back(script::expect(skill_on_target(40, OWN)));
+  steps.push_back(script::send(skill_used(40, OWN, OWN)));
+  server.script(steps);
+  TestClient client{combat_config(server.port(), scene, SWING_MS), combat_timings()};
+  ASSERT_TRUE(wait_scene(client, scene));
+
+  EXPECT_EQ(reply_text(client.call(client->cast_self_skill())), "ok");
+  EXPECT_EQ(reply_text(client.call(client->attack_object(NORTH))), "ok 5");
+  EXPECT_EQ(reply_text(client.call(client->cast_area_skill(40))), "ok");
+  EXPECT_TRUE(server.finished());
+}
+
+}  // namespace
+}  // namespace ovrid_client::test::attack
