@@ -1,0 +1,128 @@
+#include "items_messages.hpp"
+
+#include <string>
+
+namespace ovrid_client::test::script {
+namespace {
+
+using proto::FrameKind;
+
+constexpr std::size_t MONSTER_RECORD_BYTES = 16;
+
+void put_u32(Bytes& bytes, std::uint32_t value) {
+  for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+}
+
+void put_records(Bytes& bytes, std::span<const SlotItem> items) {
+  for (const SlotItem& entry : items) {
+    bytes.push_back(entry.slot);
+    const auto item = entry.item.bytes();
+    bytes.insert(bytes.end(), item.begin(), item.end());
+  }
+}
+
+}  // namespace
+
+proto::msg::ItemBytes ItemSpec::bytes() const {
+  return {index, static_cast<std::uint8_t>(level << 3), durability, 0, 0, static_cast<std::uint8_t>(group << 4),
+          harmony};
+}
+
+proto::msg::ItemRecord ItemSpec::record(std::uint8_t slot) const { return proto::msg::decode_item(slot, bytes()); }
+
+ServerFrame monsters_in_view(std::span<const MonsterSpec> monsters) {
+  Bytes body{0x13, static_cast<std::uint8_t>(monsters.size())};
+  for (const MonsterSpec& monster : monsters) {
+    Bytes record(MONSTER_RECORD_BYTES, 0);
+    record[0] = static_cast<std::uint8_t>(monster.id >> 8);
+    record[1] = static_cast<std::uint8_t>(monster.id);
+    record[2] = static_cast<std::uint8_t>(monster.monster_class >> 8);
+    record[3] = static_cast<std::uint8_t>(monster.monster_class);
+    record[10] = monster.x;
+    record[11] = monster.y;
+    body.insert(body.end(), record.begin(), record.end());
+  }
+  return {FrameKind::C2, std::move(body), "monsters in view x" + std::to_string(monsters.size())};
+}
+
+ServerFrame inventory_list(std::span<const SlotItem> items) {
+  Bytes body{0x00, 0xF3, 0x10, static_cast<std::uint8_t>(items.size())};
+  put_records(body, items);
+  return {FrameKind::C4, std::move(body), "inventory x" + std::to_string(items.size())};
+}
+
+ServerFrame npc_item_list(std::uint8_t list_kind, std::span<const SlotItem> items) {
+  Bytes body{0x31, list_kind, static_cast<std::uint8_t>(items.size())};
+  put_records(body, items);
+  return {FrameKind::C2, std::move(body),
+          "npc item list " + std::to_string(list_kind) + " x" + std::to_string(items.size())};
+}
+
+ServerFrame npc_answer(std::uint8_t window_kind) {
+  return {FrameKind::C3, {0x00, 0x30, window_kind}, "npc answer " + std::to_string(window_kind)};
+}
+
+ServerFrame npc_event_answer(std::uint8_t kind) {
+  return {FrameKind::C3, {0x00, 0x30, static_cast<std::uint8_t>(0x11 + kind), 1, 2, 3, 4, 5, 6},
+          "npc event answer " + std::to_string(kind)};
+}
+
+ServerFrame npc_talk_text(std::uint16_t number) {
+  return {FrameKind::C1, {0xF3, 0x40, static_cast<std::uint8_t>(number), static_cast<std::uint8_t>(number >> 8)},
+          "npc talk text " + std::to_string(number)};
+}
+
+ServerFrame mix_result(std::uint8_t code, std::optional<ItemSpec> item) {
+  Bytes body{0x86, code};
+  const proto::msg::ItemBytes bytes = item ? item->bytes() : proto::msg::ItemBytes{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+  body.insert(body.end(), bytes.begin(), bytes.end());
+  return {FrameKind::C1, std::move(body), "mix result " + std::to_string(code) + (item ? " with item" : "")};
+}
+
+ServerFrame buy_result(std::optional<SlotItem> bought) {
+  if (!bought) return {FrameKind::C1, {0x32, 0xFF}, "buy refused"};
+  Bytes body{0x32};
+  put_records(body, std::span{&*bought, 1});
+  return {FrameKind::C1, std::move(body), "bought into " + std::to_string(bought->slot)};
+}
+
+ServerFrame sell_result(std::optional<std::uint32_t> zen) {
+  if (!zen) return {FrameKind::C1, {0x33, 0x00}, "sell refused"};
+  Bytes body{0x33, 0x01};
+  put_u32(body, *zen);
+  return {FrameKind::C1, std::move(body), "sold, zen " + std::to_string(*zen)};
+}
+
+ServerFrame repair_result(std::uint32_t zen) {
+  Bytes body{0x34, 0x00};
+  put_u32(body, zen);
+  return {FrameKind::C1, std::move(body), "repaired, zen " + std::to_string(zen)};
+}
+
+ServerFrame warehouse_zen_result(std::uint32_t warehouse_zen, std::uint32_t zen) {
+  Bytes body{0x81, 0x01};
+  put_u32(body, warehouse_zen);
+  put_u32(body, zen);
+  return {FrameKind::C1, std::move(body), "warehouse zen " + std::to_string(warehouse_zen)};
+}
+
+ServerFrame item_move_result(std::uint8_t box, std::uint8_t slot) {
+  return {FrameKind::C3, {0x00, 0x24, box, slot}, "item moved to " + std::to_string(box) + "/" + std::to_string(slot)};
+}
+
+ServerFrame item_removed(std::uint8_t slot) {
+  return {FrameKind::C1, {0x28, slot}, "item removed " + std::to_string(slot)};
+}
+
+ServerFrame durability_changed(std::uint8_t slot, std::uint8_t durability) {
+  return {FrameKind::C1, {0x2A, slot, durability}, "durability " + std::to_string(durability)};
+}
+
+ServerFrame point_added(std::uint8_t stat, std::uint16_t value) {
+  return {FrameKind::C1,
+          {0xF3, 0x06, static_cast<std::uint8_t>(0x10 + stat), 0x00, static_cast<std::uint8_t>(value),
+           static_cast<std::uint8_t>(value >> 8)},
+          "point added " + std::to_string(stat)};
+}
+
+}  // namespace ovrid_client::test::script
