@@ -29,11 +29,12 @@ asio::awaitable<Step> Session::handle_own_message(const ServerMessage& message) 
   if (const auto* moved = message.get_if<M::Relocated>()) {
     const region::TilePos to{moved->map, moved->x, moved->y};
     if (Step end = co_await change_map(to, 1)) co_return end;
-    auto& pending = in_world()->pending;
-    if (moved->move_number != 0) {
-      pending.pending_gate_move.complete(to);
-    } else {
-      pending.pending_teleport.complete(to);
+    if (auto* in = in_world()) {
+      if (moved->move_number != 0) {
+        in->pending.pending_gate_move.complete(to);
+      } else {
+        in->pending.pending_teleport.complete(to);
+      }
     }
     co_return std::nullopt;
   }
