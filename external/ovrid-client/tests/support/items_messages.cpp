@@ -45,6 +45,32 @@ ServerFrame monsters_in_view(std::span<const MonsterSpec> monsters) {
   return {FrameKind::C2, std::move(body), "monsters in view x" + std::to_string(monsters.size())};
 }
 
+ServerFrame ground_items_in_view(std::span<const GroundSpec> items) {
+  Bytes body{0x20, static_cast<std::uint8_t>(items.size())};
+  for (const GroundSpec& ground : items) {
+    const auto flag = static_cast<std::uint8_t>(ground.new_drop ? 0x80 : 0x00);
+    body.insert(body.end(), {static_cast<std::uint8_t>(flag | ground.id >> 8), static_cast<std::uint8_t>(ground.id),
+                             ground.x, ground.y});
+    proto::msg::ItemBytes item = ground.item.bytes();
+    if (ground.money) {
+      const std::uint32_t amount = *ground.money;
+      item = {0x0F, static_cast<std::uint8_t>(amount >> 16), static_cast<std::uint8_t>(amount >> 8), 0,
+              static_cast<std::uint8_t>(amount), 0xE0, 0};
+    }
+    body.insert(body.end(), item.begin(), item.end());
+  }
+  return {FrameKind::C2, std::move(body), "ground items x" + std::to_string(items.size())};
+}
+
+ServerFrame ground_items_gone(std::span<const ObjectId> ids) {
+  Bytes body{0x21, static_cast<std::uint8_t>(ids.size())};
+  for (const ObjectId id : ids) {
+    body.push_back(static_cast<std::uint8_t>(id >> 8));
+    body.push_back(static_cast<std::uint8_t>(id));
+  }
+  return {FrameKind::C2, std::move(body), "ground items gone x" + std::to_string(ids.size())};
+}
+
 ServerFrame inventory_list(std::span<const SlotItem> items) {
   Bytes body{0x00, 0xF3, 0x10, static_cast<std::uint8_t>(items.size())};
   put_records(body, items);

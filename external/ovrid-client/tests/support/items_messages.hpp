@@ -39,11 +39,23 @@ struct MonsterSpec {
   std::uint8_t y = 0;
 };
 
+// On the ground: an item, or money when `money` is set; `new_drop` sets the id's flag bit.
+struct GroundSpec {
+  ObjectId id = 0;
+  std::uint8_t x = 0;
+  std::uint8_t y = 0;
+  bool new_drop = false;
+  ItemSpec item{};
+  std::optional<std::uint32_t> money{};
+};
+
 // A class of the NPC list (a warehouse keeper) and one of a plain monster.
 inline constexpr std::uint16_t NPC_CLASS = 240;
 inline constexpr std::uint16_t MONSTER_CLASS = 3;
 
 [[nodiscard]] ServerFrame monsters_in_view(std::span<const MonsterSpec> monsters);
+[[nodiscard]] ServerFrame ground_items_in_view(std::span<const GroundSpec> items);
+[[nodiscard]] ServerFrame ground_items_gone(std::span<const ObjectId> ids);
 [[nodiscard]] ServerFrame inventory_list(std::span<const SlotItem> items);
 // `list_kind`: 0 a shop, 2 the warehouse, 3 the chaos machine box, 5 the trainer box.
 [[nodiscard]] ServerFrame npc_item_list(std::uint8_t list_kind, std::span<const SlotItem> items);
