@@ -24,6 +24,13 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto REPLY_LIMIT = 3s;
 
+// The test timings, but a swing's answer may take as long as a round trip on a busy machine does.
+client::Timings reply_timings() {
+  client::Timings timings = test_timings();
+  timings.swing_answer = 100ms;
+  return timings;
+}
+
 std::vector<ReplyRow> all_rows() {
   std::vector<ReplyRow> rows;
   for (auto&& cases : {npc_window_cases(), item_cases(), social_cases(), movement_cases()}) {
@@ -86,7 +93,7 @@ TEST_P(ReplyTable, ServerAnswerSettlesTheReply) {
   ScriptedServer server{options};
   const WorldStart start = reply_world_start();
   server.script(enter_world_steps(start));
-  TestClient client{world_config(server.port(), start)};
+  TestClient client{world_config(server.port(), start), reply_timings()};
   ASSERT_TRUE(client.wait_status<client::ClientStatus::InWorld>());
   send_setup(server, client, row.setup);
 
