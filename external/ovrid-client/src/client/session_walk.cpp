@@ -15,7 +15,7 @@ struct WalkStart {
   region::Tile tile;
   Clock::duration carry{};
   // The step in progress that the walk takes over, walked again ahead of the command's steps.
-  std::optional<region::Direction> taken_over;
+  std::optional<region::Direction> taken_over{};
 };
 
 // Where a walk with `from` begins. A walker counts as standing on the tile it is stepping onto,

@@ -52,7 +52,9 @@ TEST(TradeOffer, PartnersChangeWithdrawsBothAcceptancesAndTellsTheServerOnlyWhen
       SocialWorld world{steps};
       auto& client = world.client();
       world.wait_snapshot([](const ClientState& s) { return s.trade && s.trade->their_offer.size() == 1; });
-      if (we_accepted) ASSERT_TRUE(client.call(client->trade_ok(true)));
+      if (we_accepted) {
+        ASSERT_TRUE(client.call(client->trade_ok(true)));
+      }
       const auto accepted = world.wait_snapshot([](const ClientState& s) { return s.trade->they_confirmed; });
       EXPECT_EQ(accepted->trade->we_confirmed, we_accepted);
 
@@ -152,7 +154,9 @@ TEST(TradeRefused, NamesThePlayerOfTheMessageElseTheOneWeAsked) {
     SocialWorld world{steps};
     auto& client = world.client();
     world.wait_snapshot([](const ClientState& s) { return !s.players.empty(); });
-    if (c.we_asked) ASSERT_TRUE(client.call(client->trade_request(BOB)));
+    if (c.we_asked) {
+      ASSERT_TRUE(client.call(client->trade_request(BOB)));
+    }
 
     world.server().resume("refuse");
     client.wait_events<ClientEvent::TradeAsked>(1);

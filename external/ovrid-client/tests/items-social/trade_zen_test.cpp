@@ -67,7 +67,11 @@ TEST(TradeZen, OfferIsCheckedAgainstCarriedZenAndTakenFromItOnConfirmation) {
     auto& client = world.client();
     world.wait_snapshot(trade_open);
 
-    if (c.earlier_offer) ASSERT_TRUE(client.call(client->trade_zen(*c.earlier_offer)));
+    if (c.earlier_offer) {
+
+      ASSERT_TRUE(client.call(client->trade_zen(*c.earlier_offer)));
+
+    }
     const auto answer = client.call(client->trade_zen(c.amount));
     if (c.refusal) {
       ASSERT_FALSE(answer);
@@ -169,7 +173,9 @@ TEST(TradeResult, CompletedTradeBringsTheirZenAndABrokenOneGivesOursBack) {
     SocialWorld world{steps, carrying(c.carried)};
     auto& client = world.client();
     world.wait_snapshot(trade_open);
-    if (c.our_offer != 0) ASSERT_TRUE(client.call(client->trade_zen(c.our_offer)));
+    if (c.our_offer != 0) {
+      ASSERT_TRUE(client.call(client->trade_zen(c.our_offer)));
+    }
     world.wait_snapshot([&](const client::ClientState& state) {
       return state.trade && state.trade->their_zen == c.their_offer && state.trade->our_zen == c.our_offer;
     });
