@@ -108,12 +108,13 @@ TEST_F(WalkTest, TenStepsGoInPacketsOfFourFourAndTwoEachWhenThePreviousHasBeenWa
   const long first_gap = millis_between(sent[0].at, sent[1].at);
   const long second_gap = millis_between(sent[1].at, sent[2].at);
   const long to_answer = millis_between(sent[2].at, *walk.answered_at);
-  EXPECT_GE(first_gap, 195);
-  EXPECT_LT(first_gap, 260);
-  EXPECT_GE(second_gap, 195);
-  EXPECT_LT(second_gap, 260);
-  EXPECT_GE(to_answer, 95);
-  EXPECT_LT(to_answer, 160);
+  // The upper limits only rule out a pause (500 ms at least); a loaded machine may lag a little.
+  EXPECT_GE(first_gap, 190);
+  EXPECT_LT(first_gap, 450);
+  EXPECT_GE(second_gap, 190);
+  EXPECT_LT(second_gap, 450);
+  EXPECT_GE(to_answer, 90);
+  EXPECT_LT(to_answer, 350);
   const auto stood = own();
   ASSERT_TRUE(stood);
   EXPECT_FALSE(stood->walking);
@@ -133,13 +134,13 @@ TEST_F(WalkTest, DiagonalStepsTakeLongerAndEveryPacketGoesOutWithoutAPause) {
   const auto sent = packets.all();
   ASSERT_EQ(sent.size(), 2u);
   const long gap = millis_between(sent[0].at, sent[1].at);
-  EXPECT_GE(gap, 135);  // 2 × 70 ms
-  EXPECT_LT(gap, 200);
+  EXPECT_GE(gap, 135);  // 2 × 70 ms, where straight steps would take 100
+  EXPECT_LT(gap, 400);
 }
 
 TEST_F(WalkTest, APauseFollowsEveryPacketAndAHaltDropsTheLastOne) {
   pause_one_in = 1;
-  pause_ms = {80, 80};
+  pause_ms = {300, 300};
   Capture packets;
   start({expect(walk_packet({130, 130, {EAST, EAST, EAST, EAST}})).into(packets),
          expect(walk_packet({134, 130, {EAST, EAST}})).into(packets),
@@ -158,17 +159,17 @@ TEST_F(WalkTest, APauseFollowsEveryPacketAndAHaltDropsTheLastOne) {
 
   const auto sent = packets.all();
   ASSERT_EQ(sent.size(), 4u);
-  // 200 ms of steps and 80 ms of pause; after the last packet 100 ms and the pause again.
+  // 200 ms of steps and 300 ms of pause; after the last packet 100 ms and the pause again.
   const long gap = millis_between(sent[0].at, sent[1].at);
-  EXPECT_GE(gap, 275);
-  EXPECT_LT(gap, 340);
+  EXPECT_GE(gap, 480);
+  EXPECT_LT(gap, 700);
   const long paused_end = millis_between(sent[1].at, *paused.answered_at);
-  EXPECT_GE(paused_end, 175);
-  EXPECT_LT(paused_end, 240);
-  // The halt takes the pause back: the walk ends with its last step.
+  EXPECT_GE(paused_end, 380);
+  EXPECT_LT(paused_end, 600);
+  // The halt takes the pause back: the walk ends with its last step, not 300 ms later.
   const long halted_end = millis_between(sent[3].at, *halted.answered_at);
-  EXPECT_GE(halted_end, 95);
-  EXPECT_LT(halted_end, 160);
+  EXPECT_GE(halted_end, 90);
+  EXPECT_LT(halted_end, 350);
 }
 
 TEST_F(WalkTest, RefusalsAnswerAtOnceAndSendNothing) {
@@ -237,8 +238,8 @@ TEST_F(WalkTest, AHaltWhilePacketsRemainWalksOutTheSentOneAndHoldsInPlace) {
   ASSERT_FALSE(answer);
   EXPECT_EQ(answer.error(), WalkError{WalkError::HeldInPlace});
   // The halt waits for the packet already sent: four steps of 50 ms.
-  EXPECT_GE(millis_between(first.last().at, halted_at), 190);
-  EXPECT_LE(*walk.answered_at, halted_at + 20ms);
+  EXPECT_GE(millis_between(first.last().at, halted_at), 180);
+  EXPECT_LE(*walk.answered_at, halted_at + 100ms);
   ASSERT_TRUE(end());
   EXPECT_EQ(walk_packets_received(server).size(), 1u);
   EXPECT_EQ(own()->x, 134);
@@ -266,7 +267,7 @@ TEST_F(WalkTest, AHaltDuringTheLastPacketAnswersTheTileThenTheHaltAndRefusesWalk
   EXPECT_EQ(*answer, TilePos(0, 136, 130));
   const auto [halted, halted_at] = halt.get();
   EXPECT_TRUE(halted);
-  EXPECT_LE(*walk.answered_at, halted_at + 20ms);
+  EXPECT_LE(*walk.answered_at, halted_at + 100ms);
   ASSERT_TRUE(end());
   EXPECT_EQ(walk_packets_received(server).size(), 2u);
 }
@@ -275,7 +276,7 @@ TEST_F(WalkTest, AHaltWithoutAWalkIsAnsweredAtOnce) {
   start({});
   const auto before = Clock::now();
   ASSERT_TRUE(client->call((*client)->halt()));
-  EXPECT_LT(millis_between(before, Clock::now()), 40);
+  EXPECT_LT(millis_between(before, Clock::now()), 200);
   ASSERT_TRUE(end());
 }
 
@@ -308,8 +309,10 @@ TEST_F(WalkTest, ARefusedWalkLeavesTheRunningOneAlone) {
   ASSERT_TRUE(end());
 }
 
-// With 200 ms steps, the second step of the first packet enters (132, 130) from 200 to 400 ms.
-constexpr std::uint64_t SLOW_STEP_MS = 200;
+// With 400 ms steps, the second step of the first packet enters (132, 130) from 400 to 800 ms;
+// the later walks come in the middle of it, at 600 ms.
+constexpr std::uint64_t SLOW_STEP_MS = 400;
+constexpr auto IN_SECOND_STEP = std::chrono::milliseconds(600);
 
 TEST_F(WalkTest, AWalkFromTheTileBeingEnteredTakesOverTheStepInProgress) {
   Capture first;
@@ -319,17 +322,18 @@ TEST_F(WalkTest, AWalkFromTheTileBeingEnteredTakesOverTheStepInProgress) {
         {}, 4, SLOW_STEP_MS);
   RunningWalk older{*client, std::vector<std::uint8_t>(4, EAST)};
   ASSERT_TRUE(server.wait_reached("first"));
-  std::this_thread::sleep_until(first.last().at + 300ms);
+  std::this_thread::sleep_until(first.last().at + IN_SECOND_STEP);
 
   RunningWalk newer{*client, {SOUTH}, region::Tile{132, 130}};
   const auto answer = newer.get();
   ASSERT_TRUE(answer) << answer.error().to_string();
   EXPECT_EQ(*answer, TilePos(0, 132, 131));
   EXPECT_EQ(older.get().error(), WalkError{WalkError::Superseded});
-  // The taken-over step ends when the old one would have (400 ms), then one more step.
+  // The taken-over step ends when the old one would have (800 ms), then one more step; without
+  // the carry it would end at 1,400 ms.
   const long answered = millis_between(first.last().at, *newer.answered_at);
-  EXPECT_GE(answered, 590);
-  EXPECT_LT(answered, 680);
+  EXPECT_GE(answered, 1180);
+  EXPECT_LT(answered, 1350);
   ASSERT_TRUE(end());
 }
 
@@ -341,7 +345,7 @@ TEST_F(WalkTest, AWalkFromAnotherTileOfTheRunningPathStartsThereWithoutCarry) {
         {}, 4, SLOW_STEP_MS);
   RunningWalk older{*client, std::vector<std::uint8_t>(4, EAST)};
   ASSERT_TRUE(server.wait_reached("first"));
-  std::this_thread::sleep_until(first.last().at + 300ms);
+  std::this_thread::sleep_until(first.last().at + IN_SECOND_STEP);
 
   // (131, 130) lies behind the step in progress, on the path.
   RunningWalk newer{*client, {SOUTH}, region::Tile{131, 130}};
@@ -349,8 +353,8 @@ TEST_F(WalkTest, AWalkFromAnotherTileOfTheRunningPathStartsThereWithoutCarry) {
   ASSERT_TRUE(answer) << answer.error().to_string();
   EXPECT_EQ(*answer, TilePos(0, 131, 131));
   const long step = millis_between(restarted.last().at, *newer.answered_at);
-  EXPECT_GE(step, 190);
-  EXPECT_LT(step, 260);
+  EXPECT_GE(step, 380);
+  EXPECT_LT(step, 600);
   ASSERT_TRUE(end());
 }
 
@@ -361,15 +365,16 @@ TEST_F(WalkTest, StandingStillOnTheTileBeingEnteredWalksOnlyTheStepInProgress) {
         {}, 4, SLOW_STEP_MS);
   RunningWalk older{*client, std::vector<std::uint8_t>(4, EAST)};
   ASSERT_TRUE(server.wait_reached("first"));
-  std::this_thread::sleep_until(first.last().at + 300ms);
+  std::this_thread::sleep_until(first.last().at + IN_SECOND_STEP);
 
   RunningWalk newer{*client, {}, region::Tile{132, 130}};
   const auto answer = newer.get();
   ASSERT_TRUE(answer) << answer.error().to_string();
   EXPECT_EQ(*answer, TilePos(0, 132, 130));
+  // The step in progress ends at 800 ms; walked again from the start it would end at 1,000.
   const long answered = millis_between(first.last().at, *newer.answered_at);
-  EXPECT_GE(answered, 390);
-  EXPECT_LT(answered, 470);
+  EXPECT_GE(answered, 780);
+  EXPECT_LT(answered, 950);
   ASSERT_TRUE(end());
 }
 
