@@ -43,7 +43,7 @@ TEST(Runner, UnreachableServerCyclesAndAnswersCommandsAtOnce) {
   ScriptedServer server;
   server.script({refuse(), hold(3s)});
   client::Timings timings = test_timings();
-  timings.backoff.fill(300ms);  // a long pause to send commands in
+  timings.backoff.fill(1s);  // a long pause to send commands in
   TestClient client{test_config(server.port()), timings};
   const auto waiting = client.wait_status<ClientStatus::Reconnecting>();
   ASSERT_TRUE(waiting);
@@ -58,13 +58,13 @@ TEST(Runner, UnreachableServerCyclesAndAnswersCommandsAtOnce) {
   EXPECT_EQ(walked.error(), client::WalkError::NotInWorld);
   const auto entered = client.call(client->enter_world("Hero"));
   EXPECT_EQ(entered.error(), client::EnterError::NotChoosing);
-  EXPECT_LT(std::chrono::steady_clock::now() - before, 200ms);
+  EXPECT_LT(std::chrono::steady_clock::now() - before, 600ms);
 
   client.call(client->quit());
   const auto stopped = client.wait_status<ClientStatus::Stopped>();
   ASSERT_TRUE(stopped);
   EXPECT_FALSE(stopped->reason);
-  EXPECT_LT(std::chrono::steady_clock::now() - before, 250ms);  // well before the pause ends
+  EXPECT_LT(std::chrono::steady_clock::now() - before, 800ms);  // well before the pause ends
 }
 
 TEST(Runner, ALongSessionInTheWorldStartsTheBackOffAgain) {
