@@ -215,7 +215,7 @@ void Session::world_entered(const ServerMessage::WorldEntered& entered) {
   shared_->enter_timeouts = 0;
   shared_->world_entered_at = now;
   ++shared_->map_changes;
-  if (entered.map >= 11 && entered.map <= 17) shared_->terrain->forget(entered.map);
+  terrain::forget_event_map_terrain(*shared_->terrain, entered.map);
 
   auto world = std::make_unique<world::World>(entering.name, now);
   if (entered.figures) static_cast<proto::msg::CharacterFigures&>(world->counters) = *entered.figures;

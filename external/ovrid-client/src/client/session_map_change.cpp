@@ -7,19 +7,8 @@
 #include "ovrid_client/client/session.hpp"
 
 namespace ovrid_client::client {
-namespace {
 
 using proto::msg::ServerMessage;
-
-constexpr std::uint8_t FIRST_EVENT_MAP = 11;
-constexpr std::uint8_t LAST_EVENT_MAP = 17;
-
-// The event maps change their ground between visits; their grids are loaded afresh.
-void forget_event_map_terrain(terrain::TerrainCache& terrain, std::uint8_t map) {
-  if (map >= FIRST_EVENT_MAP && map <= LAST_EVENT_MAP) terrain.forget(map);
-}
-
-}  // namespace
 
 asio::awaitable<Step> Session::change_map(region::TilePos position, std::uint8_t flag) {
   auto& in = *in_world();
@@ -42,7 +31,7 @@ asio::awaitable<Step> Session::change_map(region::TilePos position, std::uint8_t
   world.own.x = position.x();
   world.own.y = position.y();
   const std::uint64_t changes = ++shared_->map_changes;
-  if (new_map) forget_event_map_terrain(*shared_->terrain, position.map());
+  if (new_map) terrain::forget_event_map_terrain(*shared_->terrain, position.map());
   publish_snapshot();
   emit_event(ClientEvent::MapChanged{position, flag, changes});
   // Unsent packets and halt waiters end with the walk.

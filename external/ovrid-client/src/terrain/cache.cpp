@@ -55,6 +55,12 @@ void TerrainCache::forget(std::uint8_t map) {
   entries_[map].reset();
 }
 
+void forget_event_map_terrain(TerrainCache& cache, std::uint8_t map) {
+  constexpr std::uint8_t first_event_map = 11;
+  constexpr std::uint8_t last_event_map = 17;
+  if (map >= first_event_map && map <= last_event_map) cache.forget(map);
+}
+
 SharedGrid TerrainCache::load_locked(std::uint8_t map) {
   std::optional<SharedGrid>& entry = entries_[map];
   if (entry) return *entry;

@@ -56,6 +56,9 @@ class TerrainCache {
 
 // The map's grid, or null when it has none; loads and remembers on first use, quietly.
 [[nodiscard]] SharedGrid load_map_terrain(TerrainCache& cache, std::uint8_t map);
+// The event maps (11 to 17) change their ground between visits: on arriving there their grids
+// are loaded afresh.
+void forget_event_map_terrain(TerrainCache& cache, std::uint8_t map);
 
 // Replaces the map's grid with a changed copy; a map without a grid stays as it is.
 void patch_map_terrain(TerrainCache& cache, std::uint8_t map, std::uint8_t mask, bool clear,
