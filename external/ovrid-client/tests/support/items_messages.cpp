@@ -2,16 +2,15 @@
 
 #include <string>
 
+#include "message_body.hpp"
+
 namespace ovrid_client::test::script {
 namespace {
 
 using proto::FrameKind;
 
 constexpr std::size_t MONSTER_RECORD_BYTES = 16;
-
-void put_u32(Bytes& bytes, std::uint32_t value) {
-  for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<std::uint8_t>(value >> shift));
-}
+constexpr std::size_t MONSTER_X_AT = 10;
 
 void put_records(Bytes& bytes, std::span<const SlotItem> items) {
   for (const SlotItem& entry : items) {
@@ -31,18 +30,13 @@ proto::msg::ItemBytes ItemSpec::bytes() const {
 proto::msg::ItemRecord ItemSpec::record(std::uint8_t slot) const { return proto::msg::decode_item(slot, bytes()); }
 
 ServerFrame monsters_in_view(std::span<const MonsterSpec> monsters) {
-  Bytes body{0x13, static_cast<std::uint8_t>(monsters.size())};
+  MessageBody body{{0x13, static_cast<std::uint8_t>(monsters.size())}};
   for (const MonsterSpec& monster : monsters) {
-    Bytes record(MONSTER_RECORD_BYTES, 0);
-    record[0] = static_cast<std::uint8_t>(monster.id >> 8);
-    record[1] = static_cast<std::uint8_t>(monster.id);
-    record[2] = static_cast<std::uint8_t>(monster.monster_class >> 8);
-    record[3] = static_cast<std::uint8_t>(monster.monster_class);
-    record[10] = monster.x;
-    record[11] = monster.y;
-    body.insert(body.end(), record.begin(), record.end());
+    const std::size_t start = body.bytes.size();
+    body.u16_be(monster.id).u16_be(monster.monster_class).to(start + MONSTER_X_AT).u8(monster.x).u8(monster.y);
+    body.to(start + MONSTER_RECORD_BYTES);
   }
-  return {FrameKind::C2, std::move(body), "monsters in view x" + std::to_string(monsters.size())};
+  return body.frame(FrameKind::C2, "monsters in view x" + std::to_string(monsters.size()));
 }
 
 ServerFrame ground_items_in_view(std::span<const GroundSpec> items) {
@@ -63,12 +57,9 @@ ServerFrame ground_items_in_view(std::span<const GroundSpec> items) {
 }
 
 ServerFrame ground_items_gone(std::span<const ObjectId> ids) {
-  Bytes body{0x21, static_cast<std::uint8_t>(ids.size())};
-  for (const ObjectId id : ids) {
-    body.push_back(static_cast<std::uint8_t>(id >> 8));
-    body.push_back(static_cast<std::uint8_t>(id));
-  }
-  return {FrameKind::C2, std::move(body), "ground items gone x" + std::to_string(ids.size())};
+  MessageBody body{{0x21, static_cast<std::uint8_t>(ids.size())}};
+  for (const ObjectId id : ids) body.u16_be(id);
+  return body.frame(FrameKind::C2, "ground items gone x" + std::to_string(ids.size()));
 }
 
 ServerFrame inventory_list(std::span<const SlotItem> items) {
@@ -94,8 +85,7 @@ ServerFrame npc_event_answer(std::uint8_t kind) {
 }
 
 ServerFrame npc_talk_text(std::uint16_t number) {
-  return {FrameKind::C1, {0xF3, 0x40, static_cast<std::uint8_t>(number), static_cast<std::uint8_t>(number >> 8)},
-          "npc talk text " + std::to_string(number)};
+  return MessageBody{{0xF3, 0x40}}.u16(number).frame(FrameKind::C1, "npc talk text " + std::to_string(number));
 }
 
 ServerFrame mix_result(std::uint8_t code, std::optional<ItemSpec> item) {
@@ -114,22 +104,16 @@ ServerFrame buy_result(std::optional<SlotItem> bought) {
 
 ServerFrame sell_result(std::optional<std::uint32_t> zen) {
   if (!zen) return {FrameKind::C1, {0x33, 0x00}, "sell refused"};
-  Bytes body{0x33, 0x01};
-  put_u32(body, *zen);
-  return {FrameKind::C1, std::move(body), "sold, zen " + std::to_string(*zen)};
+  return MessageBody{{0x33, 0x01}}.u32(*zen).frame(FrameKind::C1, "sold, zen " + std::to_string(*zen));
 }
 
 ServerFrame repair_result(std::uint32_t zen) {
-  Bytes body{0x34, 0x00};
-  put_u32(body, zen);
-  return {FrameKind::C1, std::move(body), "repaired, zen " + std::to_string(zen)};
+  return MessageBody{{0x34, 0x00}}.u32(zen).frame(FrameKind::C1, "repaired, zen " + std::to_string(zen));
 }
 
 ServerFrame warehouse_zen_result(std::uint32_t warehouse_zen, std::uint32_t zen) {
-  Bytes body{0x81, 0x01};
-  put_u32(body, warehouse_zen);
-  put_u32(body, zen);
-  return {FrameKind::C1, std::move(body), "warehouse zen " + std::to_string(warehouse_zen)};
+  return MessageBody{{0x81, 0x01}}.u32(warehouse_zen).u32(zen).frame(FrameKind::C1,
+                                                                     "warehouse zen " + std::to_string(warehouse_zen));
 }
 
 ServerFrame item_move_result(std::uint8_t box, std::uint8_t slot) {
@@ -145,10 +129,8 @@ ServerFrame durability_changed(std::uint8_t slot, std::uint8_t durability) {
 }
 
 ServerFrame point_added(std::uint8_t stat, std::uint16_t value) {
-  return {FrameKind::C1,
-          {0xF3, 0x06, static_cast<std::uint8_t>(0x10 + stat), 0x00, static_cast<std::uint8_t>(value),
-           static_cast<std::uint8_t>(value >> 8)},
-          "point added " + std::to_string(stat)};
+  return MessageBody{{0xF3, 0x06, static_cast<std::uint8_t>(0x10 + stat), 0x00}}.u16(value).frame(
+      FrameKind::C1, "point added " + std::to_string(stat));
 }
 
 }  // namespace ovrid_client::test::script

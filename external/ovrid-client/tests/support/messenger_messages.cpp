@@ -1,141 +1,102 @@
 #include "messenger_messages.hpp"
 
-#include <algorithm>
 #include <string>
 
-#include "ovrid_client/proto/msg/gbk_field.hpp"
+#include "message_body.hpp"
 
 namespace ovrid_client::test::script {
 namespace {
 
 using proto::FrameKind;
 
-// Appends fields; numbers little-endian unless named _be.
-class Fields {
- public:
-  explicit Fields(Bytes start) : bytes_{std::move(start)} {}
-  Fields& u8(std::uint8_t value) {
-    bytes_.push_back(value);
-    return *this;
-  }
-  Fields& u16(std::uint16_t value) { return u8(value & 0xFF).u8(static_cast<std::uint8_t>(value >> 8)); }
-  Fields& u32(std::uint32_t value) { return u16(value & 0xFFFF).u16(static_cast<std::uint16_t>(value >> 16)); }
-  Fields& u32_be(std::uint32_t value) {
-    return u8(static_cast<std::uint8_t>(value >> 24)).u8((value >> 16) & 0xFF).u8((value >> 8) & 0xFF).u8(value & 0xFF);
-  }
-  Fields& name(std::string_view text) {
-    const auto field = proto::msg::gbk_name_field(text);
-    bytes_.insert(bytes_.end(), field.begin(), field.end());
-    return *this;
-  }
-  // ASCII text cut or zero-padded to `width`.
-  Fields& text(std::string_view text, std::size_t width) {
-    const std::size_t kept = std::min(text.size(), width);
-    bytes_.insert(bytes_.end(), text.begin(), text.begin() + static_cast<std::ptrdiff_t>(kept));
-    return zeros(width - kept);
-  }
-  Fields& zeros(std::size_t count) {
-    bytes_.resize(bytes_.size() + count, 0);
-    return *this;
-  }
-  Fields& bytes(const std::vector<std::uint8_t>& more) {
-    bytes_.insert(bytes_.end(), more.begin(), more.end());
-    return *this;
-  }
-  [[nodiscard]] ServerFrame frame(FrameKind kind, std::string name) { return {kind, std::move(bytes_), std::move(name)}; }
-
- private:
-  Bytes bytes_;
-};
-
 std::string number(unsigned value) { return std::to_string(value); }
 
 }  // namespace
 
 ServerFrame friend_list(std::uint8_t letter_count, std::uint8_t second_byte, std::vector<FriendSpec> friends) {
-  Fields body{{0xC0, letter_count, second_byte, static_cast<std::uint8_t>(friends.size())}};
+  MessageBody body{{0xC0, letter_count, second_byte, static_cast<std::uint8_t>(friends.size())}};
   for (const FriendSpec& entry : friends) body.name(entry.name).u8(entry.server);
   return body.frame(FrameKind::C2, "friend list of " + number(static_cast<unsigned>(friends.size())));
 }
 
 ServerFrame friend_asked(std::string_view name) {
-  return Fields{{0xC2}}.name(name).frame(FrameKind::C1, "friend asked by " + std::string{name});
+  return MessageBody{{0xC2}}.name(name).frame(FrameKind::C1, "friend asked by " + std::string{name});
 }
 
 ServerFrame friend_add_result(std::uint8_t code, std::string_view name, std::uint8_t server) {
-  return Fields{{0xC1, code}}.name(name).u8(server).frame(FrameKind::C1, "friend add result " + number(code));
+  return MessageBody{{0xC1, code}}.name(name).u8(server).frame(FrameKind::C1, "friend add result " + number(code));
 }
 
 ServerFrame friend_deleted(bool deleted, std::string_view name) {
-  return Fields{{0xC3, static_cast<std::uint8_t>(deleted)}}.name(name).frame(FrameKind::C1, "friend deleted");
+  return MessageBody{{0xC3, static_cast<std::uint8_t>(deleted)}}.name(name).frame(FrameKind::C1, "friend deleted");
 }
 
 ServerFrame friend_status(std::string_view name, std::uint8_t server) {
-  return Fields{{0xC4}}.name(name).u8(server).frame(FrameKind::C1, "friend status " + number(server));
+  return MessageBody{{0xC4}}.name(name).u8(server).frame(FrameKind::C1, "friend status " + number(server));
 }
 
 ServerFrame letter_received(std::uint16_t letter, std::string_view sender, std::string_view title,
                             std::uint8_t status) {
-  Fields body{{0xC6, 0x00}};
+  MessageBody body{{0xC6, 0x00}};
   body.u16(letter).name(sender).zeros(30).text(title, 32).u8(status);
   return body.frame(FrameKind::C1, "letter " + number(letter) + " received");
 }
 
 ServerFrame letter_send_result(std::uint8_t code, std::uint32_t serial) {
-  return Fields{{0xC5, code}}.u32(serial).frame(FrameKind::C1,
+  return MessageBody{{0xC5, code}}.u32(serial).frame(FrameKind::C1,
                                                  "letter send result " + number(code) + " for " + number(serial));
 }
 
 ServerFrame letter_content(std::uint16_t letter, std::string_view text) {
-  Fields body{{0xC7}};
+  MessageBody body{{0xC7}};
   body.u16(letter).u16(static_cast<std::uint16_t>(text.size())).zeros(20).text(text, text.size());
   return body.frame(FrameKind::C2, "letter " + number(letter) + " content");
 }
 
 ServerFrame letter_deleted(bool deleted, std::uint16_t letter) {
-  return Fields{{0xC8, static_cast<std::uint8_t>(deleted)}}.u16(letter).frame(FrameKind::C1,
+  return MessageBody{{0xC8, static_cast<std::uint8_t>(deleted)}}.u16(letter).frame(FrameKind::C1,
                                                                               "letter " + number(letter) + " deleted");
 }
 
 ServerFrame castle_entry_result(std::uint8_t code) {
-  return Fields{{0x9A, code}}.frame(FrameKind::C1, "castle entry result " + number(code));
+  return MessageBody{{0x9A, code}}.frame(FrameKind::C1, "castle entry result " + number(code));
 }
 
 ServerFrame square_entry_result(std::uint8_t code) {
-  return Fields{{0x90, code}}.frame(FrameKind::C1, "square entry result " + number(code));
+  return MessageBody{{0x90, code}}.frame(FrameKind::C1, "square entry result " + number(code));
 }
 
 ServerFrame event_entry_info(std::uint8_t event, std::uint8_t value) {
-  return Fields{{0x91, event, value}}.frame(FrameKind::C1, "event entry info " + number(event));
+  return MessageBody{{0x91, event, value}}.frame(FrameKind::C1, "event entry info " + number(event));
 }
 
 ServerFrame castle_state(const CastleStateSpec& state) {
-  Fields body{{0x9B, state.raw_state}};
+  MessageBody body{{0x9B, state.raw_state}};
   body.u16(state.remaining_secs).u16(state.kills_at_4).u16(state.kills_at_6);
   body.u16(state.holder.value_or(0xFFFF)).u8(state.quest_item.value_or(0xFF));
   return body.frame(FrameKind::C1, "castle state " + number(state.raw_state));
 }
 
 ServerFrame terrain_change(std::uint8_t mask, bool clear, std::vector<RectSpec> rects) {
-  Fields body{{0x46, 0x00, mask, static_cast<std::uint8_t>(clear), static_cast<std::uint8_t>(rects.size())}};
+  MessageBody body{{0x46, 0x00, mask, static_cast<std::uint8_t>(clear), static_cast<std::uint8_t>(rects.size())}};
   for (const RectSpec& rect : rects) body.u8(rect.x0).u8(rect.y0).u8(rect.x1).u8(rect.y1);
   return body.frame(FrameKind::C1, std::string{"terrain change, "} + (clear ? "clear" : "set"));
 }
 
 ServerFrame item_changed(std::uint8_t slot, std::uint8_t group, std::uint8_t index) {
   // Item bytes: index, level, durability, ..., group in the high nibble of byte 5.
-  Fields body{{0xF3, 0x14, slot, index, 0x00, 0x01, 0x00, 0x00, static_cast<std::uint8_t>(group << 4), 0x00}};
+  MessageBody body{{0xF3, 0x14, slot, index, 0x00, 0x01, 0x00, 0x00, static_cast<std::uint8_t>(group << 4), 0x00}};
   return body.frame(FrameKind::C1, "item (" + number(group) + ", " + number(index) + ") at " + number(slot));
 }
 
 ServerFrame update_nothing_new() {
-  return Fields{{0xFA, 0x01, 0x02}}.zeros(6).frame(FrameKind::C2, "update answer: nothing new");
+  return MessageBody{{0xFA, 0x01, 0x02}}.zeros(6).frame(FrameKind::C2, "update answer: nothing new");
 }
 
 ServerFrame update_chunk(std::uint8_t status, std::uint32_t build_id, std::uint32_t offset,
                          std::vector<std::uint8_t> data) {
-  Fields body{{0xFA, 0x02, status}};
-  body.u32(build_id).u32_be(offset).bytes(data);
+  MessageBody body{{0xFA, 0x02, status}};
+  body.u32(build_id).u32_be(offset).raw(data);
   return body.frame(FrameKind::C2, "update chunk " + number(status) + " of " + number(build_id) + " at " +
                                        number(offset));
 }

@@ -1,5 +1,6 @@
 #include "party_messages.hpp"
 
+#include "message_body.hpp"
 #include "ovrid_client/proto/msg/gbk_field.hpp"
 
 namespace ovrid_client::test::script::party {
@@ -11,94 +12,60 @@ constexpr std::size_t PLAYER_RECORD_BYTES = 44;
 constexpr std::size_t PLAYER_NAME_AT = 28;
 constexpr std::size_t PLAYER_X_AT = 38;
 constexpr std::size_t PARTY_MEMBER_BYTES = 24;
+constexpr std::size_t PARTY_MEMBER_HP_AT = 16;
 constexpr std::size_t GUILD_RECORD_BYTES = 12;
 constexpr std::size_t GUILD_MEMBER_BYTES = 13;
+constexpr std::size_t GUILD_NAME_AT = 10;
+constexpr std::size_t GUILD_MEMBERS_AT = 21;
 constexpr std::uint8_t GUILD_MASTER_BYTE = 0x80;
+constexpr std::size_t TRADE_ITEM_BODY_BYTES = 9;  // head, slot, the seven item bytes
 
-void put_u16_be(Bytes& bytes, std::size_t at, std::uint16_t value) {
-  bytes[at] = static_cast<std::uint8_t>(value >> 8);
-  bytes[at + 1] = static_cast<std::uint8_t>(value);
-}
-
-void put_u32_le(Bytes& bytes, std::size_t at, std::uint32_t value) {
-  for (std::size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
-}
-
-void put_name(Bytes& bytes, std::size_t at, std::string_view name) {
-  const auto field = proto::msg::gbk_name_field(name);
-  std::copy(field.begin(), field.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
-}
-
-// A body of `size` zero bytes after the head (and the C3 leading byte when `c3`).
-Bytes body_of(std::uint8_t head, std::size_t size, bool c3 = false) {
-  Bytes bytes(size, 0);
-  bytes[c3 ? 1 : 0] = head;
-  return bytes;
-}
-
-Bytes id_message(std::uint8_t head, ObjectId id) {
-  Bytes bytes = body_of(head, 3);
-  put_u16_be(bytes, 1, id);
-  return bytes;
-}
+Bytes id_message(std::uint8_t head, ObjectId id) { return MessageBody::c1(head).u16_be(id).bytes; }
 
 ServerFrame c1(Bytes body, std::string name) { return {FrameKind::C1, std::move(body), std::move(name)}; }
 
 }  // namespace
 
 ServerFrame players_in_view(const std::vector<PlayerSpec>& players) {
-  Bytes bytes{0x12, static_cast<std::uint8_t>(players.size())};
+  MessageBody body{{0x12, static_cast<std::uint8_t>(players.size())}};
   std::string names;
   for (const PlayerSpec& player : players) {
-    Bytes record(PLAYER_RECORD_BYTES, 0);
-    put_u16_be(record, 0, player.id);
-    put_name(record, PLAYER_NAME_AT, player.name);
-    record[PLAYER_X_AT] = player.x;
-    record[PLAYER_X_AT + 1] = player.y;
-    bytes.insert(bytes.end(), record.begin(), record.end());
+    const std::size_t start = body.bytes.size();
+    body.u16_be(player.id).to(start + PLAYER_NAME_AT).name(player.name).to(start + PLAYER_X_AT);
+    body.u8(player.x).u8(player.y).to(start + PLAYER_RECORD_BYTES);
     names += (names.empty() ? "" : ", ") + player.name;
   }
-  return {FrameKind::C2, std::move(bytes), "players in view [" + names + "]"};
+  return body.frame(FrameKind::C2, "players in view [" + names + "]");
 }
 
 ServerFrame player_guilds(const std::vector<GuildSpec>& guilds) {
-  Bytes bytes{0x65, static_cast<std::uint8_t>(guilds.size())};
+  MessageBody body{{0x65, static_cast<std::uint8_t>(guilds.size())}};
   for (const GuildSpec& guild : guilds) {
-    Bytes record(GUILD_RECORD_BYTES, 0);
-    put_u32_le(record, 0, guild.number);
-    record[4] = guild.master ? GUILD_MASTER_BYTE : 0;
-    put_u16_be(record, 7, guild.player);
-    bytes.insert(bytes.end(), record.begin(), record.end());
+    const std::size_t start = body.bytes.size();
+    body.u32(guild.number).u8(guild.master ? GUILD_MASTER_BYTE : 0).zeros(2).u16_be(guild.player);
+    body.to(start + GUILD_RECORD_BYTES);
   }
-  return {FrameKind::C2, std::move(bytes), "player guilds"};
+  return body.frame(FrameKind::C2, "player guilds");
 }
 
 ServerFrame trade_asked(std::string_view name) {
-  Bytes bytes = body_of(0x36, 12, true);
-  put_name(bytes, 2, name);
-  return {FrameKind::C3, std::move(bytes), "trade asked by " + std::string{name}};
+  return MessageBody::c3(0x36).name(name).frame(FrameKind::C3, "trade asked by " + std::string{name});
 }
 
 ServerFrame trade_opened(std::string_view name, std::uint16_t level) {
-  Bytes bytes = body_of(0x37, 14);
-  bytes[1] = 0x01;
-  put_name(bytes, 2, name);
-  bytes[12] = static_cast<std::uint8_t>(level);
-  bytes[13] = static_cast<std::uint8_t>(level >> 8);
-  return c1(std::move(bytes), "trade opened with " + std::string{name});
+  return MessageBody{{0x37, 0x01}}.name(name).u16(level).frame(FrameKind::C1, "trade opened with " + std::string{name});
 }
 
 ServerFrame trade_refused(std::optional<std::string> name) {
-  Bytes bytes = body_of(0x37, name ? 12 : 2);
-  if (name) put_name(bytes, 2, *name);
-  return c1(std::move(bytes), "trade refused" + (name ? " by " + *name : std::string{}));
+  MessageBody body{{0x37, 0x00}};
+  if (name) body.name(*name);
+  return body.frame(FrameKind::C1, "trade refused" + (name ? " by " + *name : std::string{}));
 }
 
 ServerFrame trade_item_added(std::uint8_t slot, const Bytes& item) {
-  Bytes bytes{0x39, slot};
-  bytes.insert(bytes.end(), item.begin(), item.end());
-  bytes.resize(9, 0);
-  return c1(std::move(bytes), "trade item added in " + std::to_string(slot));
+  MessageBody body{{0x39, slot}};
+  body.raw(item).bytes.resize(TRADE_ITEM_BODY_BYTES, 0);
+  return body.frame(FrameKind::C1, "trade item added in " + std::to_string(slot));
 }
 
 ServerFrame trade_item_removed(std::uint8_t slot) {
@@ -108,9 +75,7 @@ ServerFrame trade_item_removed(std::uint8_t slot) {
 ServerFrame trade_zen_accepted() { return c1({0x3A, 0x01}, "trade zen accepted"); }
 
 ServerFrame trade_zen_offered(std::uint32_t zen) {
-  Bytes bytes = body_of(0x3B, 6);
-  put_u32_le(bytes, 2, zen);
-  return c1(std::move(bytes), "trade zen offered " + std::to_string(zen));
+  return MessageBody{{0x3B, 0x00}}.u32(zen).frame(FrameKind::C1, "trade zen offered " + std::to_string(zen));
 }
 
 ServerFrame trade_ok_state(bool pressed) { return c1({0x3C, pressed ? std::uint8_t{1} : std::uint8_t{0}}, "trade ok state"); }
@@ -120,17 +85,15 @@ ServerFrame trade_result(bool completed) {
 }
 
 ServerFrame party_list(const std::vector<MemberSpec>& members) {
-  Bytes bytes{0x42, 0x01, static_cast<std::uint8_t>(members.size())};
+  MessageBody body{{0x42, 0x01, static_cast<std::uint8_t>(members.size())}};
   std::string names;
   for (const MemberSpec& member : members) {
-    Bytes record(PARTY_MEMBER_BYTES, 0);
-    put_name(record, 0, member.name);
-    put_u32_le(record, 16, member.hp);
-    put_u32_le(record, 20, member.max_hp);
-    bytes.insert(bytes.end(), record.begin(), record.end());
+    const std::size_t start = body.bytes.size();
+    body.name(member.name).to(start + PARTY_MEMBER_HP_AT).u32(member.hp).u32(member.max_hp);
+    body.to(start + PARTY_MEMBER_BYTES);
     names += (names.empty() ? "" : ", ") + member.name;
   }
-  return c1(std::move(bytes), "party list [" + names + "]");
+  return body.frame(FrameKind::C1, "party list [" + names + "]");
 }
 
 ServerFrame party_left() { return c1({0x43}, "party left"); }
@@ -146,16 +109,15 @@ ServerFrame party_invite(ObjectId inviter) {
 }
 
 ServerFrame guild_members(std::string_view guild_name, const std::vector<std::string>& members) {
-  Bytes bytes = body_of(0x52, 21);
-  bytes[2] = static_cast<std::uint8_t>(members.size());
+  MessageBody body{{0x52, 0x00, static_cast<std::uint8_t>(members.size())}};
+  // The guild name field is 8 bytes here.
   const auto field = proto::msg::gbk_name_field(guild_name);
-  std::copy_n(field.begin(), 8, bytes.begin() + 10);
+  body.to(GUILD_NAME_AT).raw(std::span{field}.first(8)).to(GUILD_MEMBERS_AT);
   for (const std::string& member : members) {
-    Bytes record(GUILD_MEMBER_BYTES, 0);
-    put_name(record, 0, member);
-    bytes.insert(bytes.end(), record.begin(), record.end());
+    const std::size_t start = body.bytes.size();
+    body.name(member).to(start + GUILD_MEMBER_BYTES);
   }
-  return {FrameKind::C2, std::move(bytes), "guild members of " + std::string{guild_name}};
+  return body.frame(FrameKind::C2, "guild members of " + std::string{guild_name});
 }
 
 ServerFrame guild_create_refused() { return c1({0x55}, "guild create refused"); }

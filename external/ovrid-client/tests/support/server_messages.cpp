@@ -2,33 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "message_body.hpp"
 #include "ovrid_client/proto/msg/gbk_field.hpp"
 
 namespace ovrid_client::test::script {
 namespace {
 
 using proto::FrameKind;
-
-// Appends little-endian fields, the server's byte order for these messages.
-struct Body {
-  Bytes bytes;
-
-  Body& u8(std::uint8_t value) {
-    bytes.push_back(value);
-    return *this;
-  }
-  Body& u16(std::uint16_t value) { return u8(value & 0xFF).u8(static_cast<std::uint8_t>(value >> 8)); }
-  Body& u32(std::uint32_t value) { return u16(value & 0xFFFF).u16(static_cast<std::uint16_t>(value >> 16)); }
-  Body& zeros(std::size_t count) {
-    bytes.resize(bytes.size() + count, 0);
-    return *this;
-  }
-  Body& name(std::string_view text) {
-    const auto field = proto::msg::gbk_name_field(text);
-    bytes.insert(bytes.end(), field.begin(), field.end());
-    return *this;
-  }
-};
 
 constexpr std::size_t CHARACTER_RECORD_BYTES = 34;
 constexpr std::size_t MAX_LISTED_CHARACTERS = 7;  // 5 + 7 * 34 fits a C1 body
@@ -46,7 +26,7 @@ ServerFrame login_result(std::uint8_t code) {
 
 ServerFrame character_list(std::span<const CharacterSpec> characters) {
   EXPECT_LE(characters.size(), MAX_LISTED_CHARACTERS) << "character list too long for one frame";
-  Body body{{0xF3, 0x00, 0x00, 0x00, static_cast<std::uint8_t>(characters.size())}};
+  MessageBody body{{0xF3, 0x00, 0x00, 0x00, static_cast<std::uint8_t>(characters.size())}};
   std::string names;
   for (std::size_t slot = 0; slot < characters.size(); ++slot) {
     const CharacterSpec& character = characters[slot];
@@ -62,7 +42,7 @@ ServerFrame character_list(std::initializer_list<CharacterSpec> characters) {
 }
 
 ServerFrame character_created(const CharacterSpec& character, std::uint8_t slot) {
-  Body body{{0xF3, 0x01, 0x01}};
+  MessageBody body{{0xF3, 0x01, 0x01}};
   body.name(character.name).u8(slot).u16(character.level).u8(character.class_byte);
   return {FrameKind::C1, std::move(body.bytes), "character created " + character.name};
 }
@@ -76,7 +56,7 @@ ServerFrame character_deleted(std::uint8_t result) {
 }
 
 ServerFrame world_entry(const Spot& spot, const std::optional<proto::msg::CharacterFigures>& figures) {
-  Body body{{0x00, 0xF3, 0x03, spot.x, spot.y, spot.map, spot.direction}};
+  MessageBody body{{0x00, 0xF3, 0x03, spot.x, spot.y, spot.map, spot.direction}};
   if (figures) {
     const auto& f = *figures;
     body.u32(f.experience).zeros(4).u16(f.free_points);
@@ -90,14 +70,14 @@ ServerFrame world_entry(const Spot& spot, const std::optional<proto::msg::Charac
 ServerFrame character_list_return() { return {FrameKind::C3, {0x00, 0xF1, 0x02, 0x01}, "character list return"}; }
 
 ServerFrame keepalive_echo(std::uint32_t value) {
-  Body body{{0x0E}};
+  MessageBody body{{0x0E}};
   body.u32(value);
   return {FrameKind::C1, std::move(body.bytes), "keep-alive echo " + std::to_string(value)};
 }
 
 ServerFrame server_notice(std::uint8_t type, std::string_view text) {
   // Bytes 2 to 10 are not read; the text runs to its terminating zero.
-  Body body{{0x0D, type}};
+  MessageBody body{{0x0D, type}};
   body.zeros(9);
   const auto gbk = proto::msg::encode_gbk_replacing(text);
   body.bytes.insert(body.bytes.end(), gbk.begin(), gbk.end());
