@@ -1,6 +1,5 @@
 #include "items_world.hpp"
 
-#include <thread>
 #include <utility>
 
 namespace ovrid_client::test {
@@ -32,20 +31,6 @@ ItemsWorld::ItemsWorld(ItemsSetup setup, std::vector<script::Step> steps) {
   wait_snapshot([&](const client::ClientState& state) {
     return state.inventory.size() == items && state.monsters.size() >= monsters;
   });
-}
-
-client::Snapshot ItemsWorld::wait_snapshot(const std::function<bool(const client::ClientState&)>& wanted) {
-  const auto until = std::chrono::steady_clock::now() + WAIT_LIMIT;
-  client::Snapshot snapshot = (*client_)->build_snapshot();
-  while (!wanted(*snapshot)) {
-    if (std::chrono::steady_clock::now() >= until) {
-      ADD_FAILURE() << "snapshot not reached";
-      return snapshot;
-    }
-    std::this_thread::sleep_for(1ms);
-    snapshot = (*client_)->build_snapshot();
-  }
-  return snapshot;
 }
 
 testing::AssertionResult ItemsWorld::finished() {

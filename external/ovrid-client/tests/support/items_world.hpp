@@ -30,8 +30,9 @@ class ItemsWorld {
   TestClient& client() { return *client_; }
   ScriptedServer& server() { return server_; }
 
-  // The first snapshot that satisfies `wanted`, or the last one after the wait limit (a failure).
-  client::Snapshot wait_snapshot(const std::function<bool(const client::ClientState&)>& wanted);
+  client::Snapshot wait_snapshot(const std::function<bool(const client::ClientState&)>& wanted) {
+    return client_->wait_snapshot(wanted);
+  }
 
   // Whether the test's steps all played, with nothing but keep-alives after them; call it when the
   // last command has been answered.

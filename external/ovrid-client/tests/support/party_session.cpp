@@ -1,7 +1,6 @@
 #include "party_session.hpp"
 
 #include <chrono>
-#include <thread>
 
 namespace ovrid_client::test::social {
 
@@ -19,20 +18,6 @@ SocialWorld::SocialWorld(std::vector<script::Step> after_entry, const WorldStart
   server_.script(std::move(steps));
   client_ = std::make_unique<TestClient>(world_config(server_.port(), start), timings);
   client_->wait_status<client::ClientStatus::InWorld>();
-}
-
-client::Snapshot SocialWorld::wait_snapshot(const std::function<bool(const client::ClientState&)>& wanted) {
-  const auto until = std::chrono::steady_clock::now() + WAIT_LIMIT;
-  client::Snapshot snapshot = (*client_)->build_snapshot();
-  while (!wanted(*snapshot)) {
-    if (std::chrono::steady_clock::now() >= until) {
-      ADD_FAILURE() << "snapshot not reached";
-      return snapshot;
-    }
-    std::this_thread::sleep_for(1ms);
-    snapshot = (*client_)->build_snapshot();
-  }
-  return snapshot;
 }
 
 }  // namespace ovrid_client::test::social

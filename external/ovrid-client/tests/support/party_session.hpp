@@ -36,8 +36,9 @@ class SocialWorld {
   ScriptedServer& server() { return server_; }
   TestClient& client() { return *client_; }
 
-  // The first snapshot that satisfies `wanted`; the last one seen after the limit, with a failure.
-  client::Snapshot wait_snapshot(const std::function<bool(const client::ClientState&)>& wanted);
+  client::Snapshot wait_snapshot(const std::function<bool(const client::ClientState&)>& wanted) {
+    return client_->wait_snapshot(wanted);
+  }
 
  private:
   ScriptedServer server_;

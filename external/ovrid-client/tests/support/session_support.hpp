@@ -78,6 +78,21 @@ class TestClient {
     return std::nullopt;
   }
 
+  // The first snapshot whose state satisfies `wanted`; after the limit, a failure and the latest one.
+  client::Snapshot wait_snapshot(const std::function<bool(const client::ClientState&)>& wanted) {
+    const auto until = std::chrono::steady_clock::now() + WAIT_LIMIT;
+    client::Snapshot snapshot = client_->build_snapshot();
+    while (!wanted(*snapshot)) {
+      if (std::chrono::steady_clock::now() >= until) {
+        ADD_FAILURE() << "snapshot not reached";
+        return snapshot;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      snapshot = client_->build_snapshot();
+    }
+    return snapshot;
+  }
+
   // Every event so far, in order.
   std::vector<client::ClientEvent> events() {
     for (;;) {
