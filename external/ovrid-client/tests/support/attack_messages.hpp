@@ -11,10 +11,10 @@
 
 namespace ovrid_client::test::attack {
 
-using script::area_skill_used;
-using script::damage;
 using script::ServerFrame;
-using script::skill_used;
+using view::area_skill_used;
+using view::damage;
+using view::skill_used;
 
 // An item worn or carried in an inventory slot, undamaged.
 struct ItemAt {

@@ -20,19 +20,19 @@ bool Scene::shows_anything() const {
 std::vector<script::Step> scene_steps(const Scene& scene) {
   using script::send;
   std::vector<script::Step> steps = enter_world_steps(scene.start);
-  if (!scene.skills.empty()) steps.push_back(send(script::skill_list(scene.skills)));
+  if (!scene.skills.empty()) steps.push_back(send(view::skill_list(scene.skills)));
   if (!scene.items.empty()) steps.push_back(send(inventory(scene.items)));
-  if (!scene.players.empty()) steps.push_back(send(script::players_in_view(scene.players)));
-  if (!scene.summons.empty()) steps.push_back(send(script::summons_in_view(scene.summons)));
+  if (!scene.players.empty()) steps.push_back(send(view::players_in_view(scene.players)));
+  if (!scene.summons.empty()) steps.push_back(send(view::summons_in_view(scene.summons)));
   for (std::size_t k = 0; k < scene.summon_bars.size(); ++k) {
     const auto [monster_class, percent] = scene.summon_bars[k];
-    steps.push_back(send(script::life_bar(static_cast<ObjectId>(0x6000 + k), monster_class, percent, std::nullopt)));
+    steps.push_back(send(view::life_bar(static_cast<ObjectId>(0x6000 + k), monster_class, percent, std::nullopt)));
   }
-  if (scene.percentage) steps.push_back(send(script::percentage(*scene.percentage)));
+  if (scene.percentage) steps.push_back(send(view::percentage(*scene.percentage)));
   if (!scene.shows_anything()) return steps;
-  std::vector<script::MonsterSpec> monsters = scene.monsters;
+  std::vector<view::MonsterSpec> monsters = scene.monsters;
   monsters.push_back({.id = MARKER, .monster_class = 3, .x = 250, .y = 250});
-  steps.push_back(send(script::monsters_in_view(monsters)));
+  steps.push_back(send(view::monsters_in_view(monsters)));
   return steps;
 }
 

@@ -25,9 +25,9 @@ inline constexpr ObjectId MARKER = 0x7F00;
 struct Scene {
   WorldStart start = elf_start();  // an Elf at (130, 130) on map 0, facing 1, with 500 mana
   std::vector<std::uint8_t> skills;
-  std::vector<script::MonsterSpec> monsters;
-  std::vector<script::SummonSpec> summons;
-  std::vector<script::PlayerSpec> players;
+  std::vector<view::MonsterSpec> monsters;
+  std::vector<view::SummonSpec> summons;
+  std::vector<view::PlayerSpec> players;
   std::vector<ItemAt> items;
   std::vector<std::pair<std::uint16_t, std::uint8_t>> summon_bars;  // (monster class, percent)
   std::optional<std::uint8_t> percentage;

@@ -125,20 +125,3 @@ inline constexpr std::uint16_t SPIDER = 3;
 [[nodiscard]] Request guild_info_request(std::uint32_t guild);
 
 }  // namespace ovrid_client::test::view
-
-// The attack support reaches these through script. A file that also includes items_messages.hpp
-// must not include this one (both name a MonsterSpec there).
-namespace ovrid_client::test::script {
-using view::area_skill_used;
-using view::damage;
-using view::life_bar;
-using view::monsters_in_view;
-using view::MonsterSpec;
-using view::percentage;
-using view::players_in_view;
-using view::PlayerSpec;
-using view::skill_list;
-using view::skill_used;
-using view::SummonSpec;
-using view::summons_in_view;
-}  // namespace ovrid_client::test::script
