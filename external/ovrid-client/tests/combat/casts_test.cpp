@@ -128,8 +128,9 @@ TEST(PetCommands, NeedTheMerleAndATargetForTheAttackOrder) {
   // The pet step asks about the merle as soon as it is worn.
   const script::Request pet_info = script::request("pet info request", proto::FrameKind::C1, 0xA9);
   run_commands(merle,
-               {pet_info, request_of("pet order 1 with no target sent", proto::FrameKind::C1, from_hex("a7 00 01 ff ff")),
-                request_of("pet attack order", proto::FrameKind::C1, from_hex("a7 00 03 01 01"))},
+               {pet_info,
+                script::exactly("pet order 1 with no target sent", proto::FrameKind::C1, from_hex("a7 00 01 ff ff")),
+                script::exactly("pet attack order", proto::FrameKind::C1, from_hex("a7 00 03 01 01"))},
                {pet("the attack order without a target", 3, std::nullopt, refusal<PetError>(PetError::NoMerleTarget)),
                 pet("another order sends no target", 1, 0x0101, OK), pet("the attack order", 3, 0x0101, OK)});
 

@@ -14,10 +14,6 @@ namespace ovrid_client::test::attack {
 
 using script::Request;
 
-// Exactly `body` (a C1 body from its head code, a C3 plain text from its leading byte), the
-// cipher's zero padding aside.
-[[nodiscard]] Request request_of(std::string name, proto::FrameKind kind, Bytes body);
-
 [[nodiscard]] Request face(std::uint8_t direction);
 [[nodiscard]] Request attack(ObjectId target, std::uint8_t direction);
 [[nodiscard]] Request skill_on_target(std::uint8_t skill, ObjectId target);

@@ -1,5 +1,8 @@
 #include "client_requests.hpp"
 
+#include <algorithm>
+#include <span>
+
 #include "hex.hpp"
 #include "ovrid_client/proto/login.hpp"
 #include "ovrid_client/proto/text.hpp"
@@ -60,6 +63,22 @@ std::optional<std::string> Request::mismatch(const ClientFrame& frame, const Ser
 
 Request request(std::string name, FrameKind kind, std::uint8_t head, std::optional<std::uint8_t> sub) {
   return Request{std::move(name), kind, head, sub, {}};
+}
+
+Request exactly(std::string name, FrameKind kind, Bytes body) {
+  const std::size_t head_at = kind == FrameKind::C1 || kind == FrameKind::C2 ? 0 : 1;
+  Request wanted = request(std::move(name), kind, body.at(head_at));
+  const bool padded = kind == FrameKind::C3 || kind == FrameKind::C4;
+  wanted.check = [body = std::move(body), padded](const ClientFrame& frame,
+                                                  const ServerCrypto&) -> std::optional<std::string> {
+    const std::span<const std::uint8_t> got{frame.plain};
+    const bool same = got.size() >= body.size() && std::ranges::equal(got.first(body.size()), body) &&
+                      (got.size() == body.size() ||
+                       (padded && std::ranges::all_of(got.subspan(body.size()), [](std::uint8_t b) { return b == 0; })));
+    if (same) return std::nullopt;
+    return "body " + to_hex(frame.plain) + ", wanted " + to_hex(body);
+  };
+  return wanted;
 }
 
 Request login() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "hex.hpp"
 #include "server_crypto.hpp"
 
 namespace ovrid_client::test::script {
@@ -28,6 +29,10 @@ struct Request {
 
 // Any request of that kind, head and sub.
 [[nodiscard]] Request request(std::string name, proto::FrameKind kind, std::uint8_t head, std::optional<std::uint8_t> sub = {});
+
+// A request whose opened body (a C1/C2 body from its head code, a C3/C4 plain text from its
+// leading byte) is `body`; enciphered bodies may carry the cipher's zero padding after it.
+[[nodiscard]] Request exactly(std::string name, proto::FrameKind kind, Bytes body);
 
 // The login body (C3 F1 01), any account; with account and password, those two unmasked.
 [[nodiscard]] Request login();

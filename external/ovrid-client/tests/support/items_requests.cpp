@@ -14,22 +14,6 @@ std::string number(unsigned value) { return std::to_string(value); }
 
 }  // namespace
 
-Request exactly(std::string name, FrameKind kind, Bytes body) {
-  const std::size_t head_at = kind == FrameKind::C1 || kind == FrameKind::C2 ? 0 : 1;
-  Request wanted = request(std::move(name), kind, body.at(head_at));
-  const bool padded = kind == FrameKind::C3 || kind == FrameKind::C4;
-  wanted.check = [body = std::move(body), padded](const ClientFrame& frame,
-                                                  const ServerCrypto&) -> std::optional<std::string> {
-    const std::span<const std::uint8_t> got{frame.plain};
-    const bool same = got.size() >= body.size() && std::ranges::equal(got.first(body.size()), body) &&
-                      (got.size() == body.size() ||
-                       (padded && std::ranges::all_of(got.subspan(body.size()), [](std::uint8_t b) { return b == 0; })));
-    if (same) return std::nullopt;
-    return "body " + to_hex(frame.plain);
-  };
-  return wanted;
-}
-
 Request npc_talk(ObjectId npc) {
   return exactly("npc talk " + number(npc), FrameKind::C3,
                  {0x00, 0x30, static_cast<std::uint8_t>(npc >> 8), static_cast<std::uint8_t>(npc)});

@@ -11,10 +11,6 @@
 
 namespace ovrid_client::test::script {
 
-// A request whose opened body (a C3 body with its leading byte) must be `body`; enciphered
-// bodies may carry the cipher's zero padding after it.
-[[nodiscard]] Request exactly(std::string name, proto::FrameKind kind, Bytes body);
-
 [[nodiscard]] Request npc_talk(ObjectId npc);
 [[nodiscard]] Request buy(std::uint8_t shop_slot);
 [[nodiscard]] Request sell(std::uint8_t slot);
