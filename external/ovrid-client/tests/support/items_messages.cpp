@@ -9,9 +9,6 @@ namespace {
 
 using proto::FrameKind;
 
-constexpr std::size_t MONSTER_RECORD_BYTES = 16;
-constexpr std::size_t MONSTER_X_AT = 10;
-
 void put_records(Bytes& bytes, std::span<const SlotItem> items) {
   for (const SlotItem& entry : items) {
     bytes.push_back(entry.slot);
@@ -28,16 +25,6 @@ proto::msg::ItemBytes ItemSpec::bytes() const {
 }
 
 proto::msg::ItemRecord ItemSpec::record(std::uint8_t slot) const { return proto::msg::decode_item(slot, bytes()); }
-
-ServerFrame monsters_in_view(std::span<const MonsterSpec> monsters) {
-  MessageBody body{{0x13, static_cast<std::uint8_t>(monsters.size())}};
-  for (const MonsterSpec& monster : monsters) {
-    const std::size_t start = body.bytes.size();
-    body.u16_be(monster.id).u16_be(monster.monster_class).to(start + MONSTER_X_AT).u8(monster.x).u8(monster.y);
-    body.to(start + MONSTER_RECORD_BYTES);
-  }
-  return body.frame(FrameKind::C2, "monsters in view x" + std::to_string(monsters.size()));
-}
 
 ServerFrame ground_items_in_view(std::span<const GroundSpec> items) {
   Bytes body{0x20, static_cast<std::uint8_t>(items.size())};
@@ -126,11 +113,6 @@ ServerFrame item_removed(std::uint8_t slot) {
 
 ServerFrame durability_changed(std::uint8_t slot, std::uint8_t durability) {
   return {FrameKind::C1, {0x2A, slot, durability}, "durability " + std::to_string(durability)};
-}
-
-ServerFrame point_added(std::uint8_t stat, std::uint16_t value) {
-  return MessageBody{{0xF3, 0x06, static_cast<std::uint8_t>(0x10 + stat), 0x00}}.u16(value).frame(
-      FrameKind::C1, "point added " + std::to_string(stat));
 }
 
 }  // namespace ovrid_client::test::script

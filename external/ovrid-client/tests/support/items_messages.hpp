@@ -11,8 +11,14 @@
 #include "ovrid_client/object_id.hpp"
 #include "ovrid_client/proto/msg/item.hpp"
 #include "server_messages.hpp"
+#include "view_messages.hpp"
 
 namespace ovrid_client::test::script {
+
+// The view's monsters and stat answer serve here too.
+using view::monsters_in_view;
+using view::MonsterSpec;
+using view::point_added;
 
 // The seven wire bytes of an item; harmony is I6.
 struct ItemSpec {
@@ -32,13 +38,6 @@ struct SlotItem {
   ItemSpec item;
 };
 
-struct MonsterSpec {
-  ObjectId id = 0;
-  std::uint16_t monster_class = 0;
-  std::uint8_t x = 0;
-  std::uint8_t y = 0;
-};
-
 // On the ground: an item, or money when `money` is set; `new_drop` sets the id's flag bit.
 struct GroundSpec {
   ObjectId id = 0;
@@ -53,7 +52,6 @@ struct GroundSpec {
 inline constexpr std::uint16_t NPC_CLASS = 240;
 inline constexpr std::uint16_t MONSTER_CLASS = 3;
 
-[[nodiscard]] ServerFrame monsters_in_view(std::span<const MonsterSpec> monsters);
 [[nodiscard]] ServerFrame ground_items_in_view(std::span<const GroundSpec> items);
 [[nodiscard]] ServerFrame ground_items_gone(std::span<const ObjectId> ids);
 [[nodiscard]] ServerFrame inventory_list(std::span<const SlotItem> items);
@@ -73,7 +71,5 @@ inline constexpr std::uint16_t MONSTER_CLASS = 3;
 [[nodiscard]] ServerFrame item_move_result(std::uint8_t box, std::uint8_t slot);
 [[nodiscard]] ServerFrame item_removed(std::uint8_t slot);
 [[nodiscard]] ServerFrame durability_changed(std::uint8_t slot, std::uint8_t durability);
-// Stats 0..4.
-[[nodiscard]] ServerFrame point_added(std::uint8_t stat, std::uint16_t value);
 
 }  // namespace ovrid_client::test::script

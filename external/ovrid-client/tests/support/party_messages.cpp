@@ -2,22 +2,18 @@
 
 #include "message_body.hpp"
 #include "ovrid_client/proto/msg/gbk_field.hpp"
+#include "view_messages.hpp"
 
 namespace ovrid_client::test::script::party {
 namespace {
 
 using proto::FrameKind;
 
-constexpr std::size_t PLAYER_RECORD_BYTES = 44;
-constexpr std::size_t PLAYER_NAME_AT = 28;
-constexpr std::size_t PLAYER_X_AT = 38;
 constexpr std::size_t PARTY_MEMBER_BYTES = 24;
 constexpr std::size_t PARTY_MEMBER_HP_AT = 16;
-constexpr std::size_t GUILD_RECORD_BYTES = 12;
 constexpr std::size_t GUILD_MEMBER_BYTES = 13;
 constexpr std::size_t GUILD_NAME_AT = 10;
 constexpr std::size_t GUILD_MEMBERS_AT = 21;
-constexpr std::uint8_t GUILD_MASTER_BYTE = 0x80;
 constexpr std::size_t TRADE_ITEM_BODY_BYTES = 9;  // head, slot, the seven item bytes
 
 Bytes id_message(std::uint8_t head, ObjectId id) { return MessageBody::c1(head).u16_be(id).bytes; }
@@ -27,25 +23,23 @@ ServerFrame c1(Bytes body, std::string name) { return {FrameKind::C1, std::move(
 }  // namespace
 
 ServerFrame players_in_view(const std::vector<PlayerSpec>& players) {
-  MessageBody body{{0x12, static_cast<std::uint8_t>(players.size())}};
+  std::vector<view::PlayerSpec> records;
   std::string names;
   for (const PlayerSpec& player : players) {
-    const std::size_t start = body.bytes.size();
-    body.u16_be(player.id).to(start + PLAYER_NAME_AT).name(player.name).to(start + PLAYER_X_AT);
-    body.u8(player.x).u8(player.y).to(start + PLAYER_RECORD_BYTES);
+    records.push_back({.id = player.id, .name = player.name, .x = player.x, .y = player.y});
     names += (names.empty() ? "" : ", ") + player.name;
   }
-  return body.frame(FrameKind::C2, "players in view [" + names + "]");
+  ServerFrame frame = view::players_in_view(records);
+  frame.name = "players in view [" + names + "]";
+  return frame;
 }
 
 ServerFrame player_guilds(const std::vector<GuildSpec>& guilds) {
-  MessageBody body{{0x65, static_cast<std::uint8_t>(guilds.size())}};
+  std::vector<view::PlayerGuildSpec> records;
   for (const GuildSpec& guild : guilds) {
-    const std::size_t start = body.bytes.size();
-    body.u32(guild.number).u8(guild.master ? GUILD_MASTER_BYTE : 0).zeros(2).u16_be(guild.player);
-    body.to(start + GUILD_RECORD_BYTES);
+    records.push_back({.player = guild.player, .guild = guild.number, .master = guild.master});
   }
-  return body.frame(FrameKind::C2, "player guilds");
+  return view::player_guilds(records);
 }
 
 ServerFrame trade_asked(std::string_view name) {
