@@ -1,7 +1,6 @@
 #include "attack_session.hpp"
 
 #include <algorithm>
-#include <thread>
 
 namespace ovrid_client::test::attack {
 
@@ -39,13 +38,10 @@ std::vector<script::Step> scene_steps(const Scene& scene) {
 bool wait_scene(TestClient& client, const Scene& scene) {
   if (!client.wait_status<client::ClientStatus::InWorld>()) return false;
   if (!scene.shows_anything()) return true;
-  const auto until = std::chrono::steady_clock::now() + WAIT_LIMIT;
-  while (std::chrono::steady_clock::now() < until) {
-    const auto snapshot = client->build_snapshot();
-    if (std::ranges::any_of(snapshot->monsters, [](const world::Monster& m) { return m.id == MARKER; })) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return false;
+  const auto marked = [](const client::ClientState& state) {
+    return std::ranges::any_of(state.monsters, [](const world::Monster& m) { return m.id == MARKER; });
+  };
+  return marked(*client.wait_snapshot(marked));
 }
 
 client::Timings combat_timings(std::chrono::milliseconds swing_answer) {

@@ -6,12 +6,6 @@ namespace ovrid_client::test::script::moves {
 
 using proto::FrameKind;
 
-ServerFrame relocated(std::uint8_t move_number, std::uint8_t map, std::uint8_t x, std::uint8_t y) {
-  return message(FrameKind::C3, {0x00, 0x1C, move_number, map, x, y},
-                 "relocated (move " + std::to_string(move_number) + ") to (" + std::to_string(x) + ", " +
-                     std::to_string(y) + ")");
-}
-
 ServerFrame skill_list(std::span<const std::uint8_t> skills) {
   Bytes body{0xF3, 0x11, static_cast<std::uint8_t>(skills.size()), 0x00};
   for (std::size_t i = 0; i < skills.size(); ++i) {

@@ -8,11 +8,12 @@
 
 #include "ovrid_client/object_id.hpp"
 #include "server_messages.hpp"
+#include "view_messages.hpp"
 
 namespace ovrid_client::test::script::moves {
 
 // Move number 0 answers a teleport, any other a gate move.
-[[nodiscard]] ServerFrame relocated(std::uint8_t move_number, std::uint8_t map, std::uint8_t x, std::uint8_t y);
+using view::relocated;
 [[nodiscard]] ServerFrame skill_list(std::span<const std::uint8_t> skills);
 
 struct GroundItemSpot {
