@@ -1,18 +1,18 @@
 #include "attack_messages.hpp"
 
-#include <string>
+#include <vector>
+
+#include "items_messages.hpp"
 
 namespace ovrid_client::test::attack {
 
 ServerFrame inventory(std::span<const ItemAt> items) {
-  Bytes body{0x00, 0xF3, 0x10, static_cast<std::uint8_t>(items.size())};
+  std::vector<script::SlotItem> records;
   for (const ItemAt& item : items) {
-    // The slot, then the item bytes: index, level, durability, options, -, group in the high nibble, -.
-    const Bytes record{item.slot, item.code.index, 0x00, item.durability, 0x00, 0x00,
-                       static_cast<std::uint8_t>(item.code.group << 4), 0x00};
-    body.insert(body.end(), record.begin(), record.end());
+    records.push_back({.slot = item.slot,
+                       .item = {.group = item.code.group, .index = item.code.index, .durability = item.durability}});
   }
-  return {proto::FrameKind::C4, std::move(body), "inventory of " + std::to_string(items.size())};
+  return script::inventory_list(records);
 }
 
 }  // namespace ovrid_client::test::attack

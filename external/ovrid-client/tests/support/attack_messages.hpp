@@ -1,6 +1,6 @@
 #pragma once
 // What the server sends around a swing. The objects in view, the skills, the gauges and the
-// answers come from the view messages; the equipment is built here.
+// answers come from the view messages, the equipment from the items messages.
 
 #include <cstdint>
 #include <span>
