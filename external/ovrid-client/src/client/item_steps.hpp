@@ -8,33 +8,15 @@
 
 #include <asio/awaitable.hpp>
 
-#include "ovrid_client/client/session.hpp"
 #include "npc_checks.hpp"
-#include "ovrid_client/proto/msg/requests.hpp"
+#include "request_steps.hpp"
 
 namespace ovrid_client::client::items {
 
 using C = ClientCommand;
 using M = proto::msg::ServerMessage;
 
-// Writes the request; a failed write ends the session.
-[[nodiscard]] asio::awaitable<Step> send_c1(Session& session, proto::msg::RequestBody body);
-[[nodiscard]] asio::awaitable<Step> send_c3(Session& session, proto::msg::RequestBody body);
-
-// Answers `reply` with success once the request is written; when the write fails the reply is
-// dropped with the session.
-template <class E>
-[[nodiscard]] asio::awaitable<Step> send_c3_then_succeed(Session& session, proto::msg::RequestBody body,
-                                                         ReplySender<void, E> reply) {
-  Step ended = co_await send_c3(session, std::move(body));
-  if (!ended) reply.send({});
-  co_return ended;
-}
-
-template <class T, class E>
-void refuse(ReplySender<T, E>& reply, E error) {
-  reply.send(std::unexpected(std::move(error)));
-}
+using proto::FrameKind;
 
 // NPC talk, shops, the warehouse, mixing and the trainer (session_npc.cpp).
 [[nodiscard]] asio::awaitable<Step> run(Session& session, C::OpenShop command);

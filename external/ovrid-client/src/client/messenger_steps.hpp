@@ -9,28 +9,13 @@
 
 #include <asio/awaitable.hpp>
 
-#include "ovrid_client/client/session.hpp"
-#include "ovrid_client/proto/msg/requests.hpp"
+#include "request_steps.hpp"
 
 namespace ovrid_client::client::messenger {
 
 using proto::msg::RequestBody;
 using proto::msg::ServerMessage;
 using C = ClientCommand;
-
-template <class T, class E>
-void refuse(ReplySender<T, E>& reply, E error) {
-  reply.send(std::unexpected(std::move(error)));
-}
-
-// Writes the C1 request and, once it went out, answers the command with success. A failed write
-// ends the session; the reply is then dropped, which its waiter sees as a closed channel.
-template <class E>
-asio::awaitable<Step> write_then_answer(Session& session, RequestBody body, ReplySender<void, E> reply) {
-  if (auto written = co_await session.encode_c1(body); !written) co_return std::move(written.error());
-  reply.send(ReplyTo<void, E>{});
-  co_return std::nullopt;
-}
 
 // Arms the slot, then writes the C1 request; the server's answer completes the slot. The slot is
 // armed first, so a failed write, which ends the session, drops the reply with the world.

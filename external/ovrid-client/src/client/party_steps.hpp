@@ -8,8 +8,7 @@
 
 #include <asio/awaitable.hpp>
 
-#include "ovrid_client/client/session.hpp"
-#include "ovrid_client/proto/msg/requests.hpp"
+#include "request_steps.hpp"
 
 namespace ovrid_client::client::party {
 
@@ -17,25 +16,7 @@ using proto::msg::RequestBody;
 using proto::msg::ServerMessage;
 using C = ClientCommand;
 
-enum class Wire : std::uint8_t { C1, C3 };
-
-// Writes the request and, once it went out, answers the command with success. A failed write
-// ends the session; the reply is then dropped, which its waiter sees as a closed channel.
-template <class E>
-asio::awaitable<Step> write_then_answer(Session& session, Wire wire, RequestBody body, ReplySender<void, E> reply) {
-  if (wire == Wire::C1) {
-    if (auto written = co_await session.encode_c1(body); !written) co_return std::move(written.error());
-  } else {
-    if (auto written = co_await session.encode_c3(body); !written) co_return std::move(written.error());
-  }
-  reply.send(ReplyTo<void, E>{});
-  co_return std::nullopt;
-}
-
-template <class E>
-void refuse(ReplySender<void, E>& reply, E error) {
-  reply.send(std::unexpected(std::move(error)));
-}
+using proto::FrameKind;
 
 // The player's name when the player is in view, else "#" and the id in decimal.
 [[nodiscard]] std::string name_or_id(const world::World& world, ObjectId id);

@@ -139,13 +139,13 @@ asio::awaitable<Step> Session::send_attack() {
   if (direction != old_facing) {
     publish_snapshot();
     auto body = proto::msg::build_face(direction);
-    if (Step end = co_await session::write_request(*this, C1, std::move(body))) co_return end;
+    if (Step end = co_await write_request(*this, C1, std::move(body))) co_return end;
   }
 
   if (const auto* plain = std::get_if<AttackSpec::Plain>(&spec.value)) {
     emit_event(ClientEvent::PlayerAttack{plain->target});
     auto body = proto::msg::build_attack(plain->target, direction);
-    co_return co_await session::write_request(*this, C1, std::move(body));
+    co_return co_await write_request(*this, C1, std::move(body));
   }
 
   const std::uint8_t number = *session::swing_skill_number(spec);
@@ -156,28 +156,28 @@ asio::awaitable<Step> Session::send_attack() {
   if (const auto* on = std::get_if<AttackSpec::OnTarget>(&spec.value);
       on && (on_player || skill->area_kind == HITS_AROUND_TARGET)) {
     auto body = proto::msg::build_skill_on_target(number, on->target);
-    if (Step end = co_await session::write_request(*this, C3, std::move(body))) co_return end;
-    if (!on_player && has_extra) co_return co_await session::write_request(*this, C3, std::move(multi_hit));
+    if (Step end = co_await write_request(*this, C3, std::move(body))) co_return end;
+    if (!on_player && has_extra) co_return co_await write_request(*this, C3, std::move(multi_hit));
     co_return std::nullopt;
   }
 
   if (is40) {
     if (!self_cast_done) {
       auto prepare = proto::msg::build_skill_on_target(SELF_CAST_SKILL, own_id());
-      if (Step end = co_await session::write_request(*this, C3, std::move(prepare))) co_return end;
+      if (Step end = co_await write_request(*this, C3, std::move(prepare))) co_return end;
     }
     auto body = proto::msg::build_skill_on_target(SKILL_40, own_id());
-    co_return co_await session::write_request(*this, C3, std::move(body));
+    co_return co_await write_request(*this, C3, std::move(body));
   }
 
   auto body =
       proto::msg::build_area_skill(number, request_tile.x(), request_tile.y(), heading, area_request_target(spec));
-  if (Step end = co_await session::write_request(*this, C3, std::move(body))) co_return end;
+  if (Step end = co_await write_request(*this, C3, std::move(body))) co_return end;
   if (auto* still = in_world()) {
     still->recent_casts.drop_expired(now);
     still->recent_casts.record(number, now + RECENT_CAST_LIFE);
   }
-  if (has_extra) co_return co_await session::write_request(*this, C3, std::move(multi_hit));
+  if (has_extra) co_return co_await write_request(*this, C3, std::move(multi_hit));
   co_return std::nullopt;
 }
 

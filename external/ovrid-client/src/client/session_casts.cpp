@@ -15,19 +15,6 @@ using enum proto::FrameKind;
 constexpr proto::msg::ItemCode MERLE{13, 5};
 constexpr std::uint8_t PET_COMMAND_WITH_TARGET = 3;
 
-template <class E>
-asio::awaitable<Step> send_then_answer(Session& session, proto::FrameKind kind, proto::msg::RequestBody body,
-                                       ReplySender<void, E> reply) {
-  if (Step end = co_await write_request(session, kind, std::move(body))) co_return end;
-  reply.send({});
-  co_return std::nullopt;
-}
-
-template <class E>
-void refuse(ReplySender<void, E>& reply, E error) {
-  reply.send(std::unexpected(std::move(error)));
-}
-
 using Fit = std::expected<void, AttackError>;
 constexpr Fit NOT_IN_WORLD{std::unexpect, AttackError::NotInWorld};
 
@@ -39,7 +26,7 @@ asio::awaitable<Step> cast_if_fit(Session& session, Fit fit, std::uint8_t skill,
     co_return std::nullopt;
   }
   auto body = proto::msg::build_skill_on_target(skill, target);
-  co_return co_await send_then_answer(session, C3, std::move(body), std::move(reply));
+  co_return co_await write_then_answer(session, C3, std::move(body), std::move(reply));
 }
 
 asio::awaitable<Step> cast_buff(Session& session, ClientCommand::CastBuff command) {
@@ -62,7 +49,7 @@ asio::awaitable<Step> cast_self_skill(Session& session, ClientCommand::CastSelfS
   // The next skill-40 swing then skips its own preparing cast.
   in->world->self_cast_sent = true;
   auto body = proto::msg::build_skill_on_target(SELF_CAST_SKILL, session.own_id());
-  co_return co_await send_then_answer(session, C3, std::move(body), std::move(command.reply));
+  co_return co_await write_then_answer(session, C3, std::move(body), std::move(command.reply));
 }
 
 asio::awaitable<Step> summon(Session& session, ClientCommand::Summon command) {
@@ -87,7 +74,7 @@ asio::awaitable<Step> pet_command(Session& session, ClientCommand::PetCommand co
     co_return std::nullopt;
   }
   auto body = proto::msg::build_pet_command(command.command, command.target);
-  co_return co_await send_then_answer(session, C1, std::move(body), std::move(command.reply));
+  co_return co_await write_then_answer(session, C1, std::move(body), std::move(command.reply));
 }
 
 asio::awaitable<Step> face(Session& session, ClientCommand::Face command) {
@@ -103,19 +90,10 @@ asio::awaitable<Step> face(Session& session, ClientCommand::Face command) {
   in->world->own.facing = command.direction;
   session.publish_snapshot();
   auto body = proto::msg::build_face(command.direction);
-  co_return co_await send_then_answer(session, C1, std::move(body), std::move(command.reply));
+  co_return co_await write_then_answer(session, C1, std::move(body), std::move(command.reply));
 }
 
 }  // namespace
-
-asio::awaitable<Step> write_request(Session& session, proto::FrameKind kind, proto::msg::RequestBody body) {
-  if (kind == C1) {
-    if (auto written = co_await session.encode_c1(body); !written) co_return std::move(written.error());
-  } else {
-    if (auto written = co_await session.encode_c3(body); !written) co_return std::move(written.error());
-  }
-  co_return std::nullopt;
-}
 
 asio::awaitable<Step> handle_cast_command(Session& session, ClientCommand command) {
   if (auto* buff = command.get_if<ClientCommand::CastBuff>()) co_return co_await cast_buff(session, std::move(*buff));

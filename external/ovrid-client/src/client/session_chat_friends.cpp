@@ -14,7 +14,7 @@ asio::awaitable<Step> say(Session& session, C::Say command) {
     co_return std::nullopt;
   }
   RequestBody body = proto::msg::build_say(in_world->world->own_name, command.line);
-  co_return co_await write_then_answer(session, std::move(body), std::move(command.reply));
+  co_return co_await write_then_answer(session, proto::FrameKind::C1, std::move(body), std::move(command.reply));
 }
 
 asio::awaitable<Step> whisper(Session& session, C::Whisper command) {
@@ -23,7 +23,7 @@ asio::awaitable<Step> whisper(Session& session, C::Whisper command) {
     co_return std::nullopt;
   }
   RequestBody body = proto::msg::build_whisper(command.target, command.line);
-  co_return co_await write_then_answer(session, std::move(body), std::move(command.reply));
+  co_return co_await write_then_answer(session, proto::FrameKind::C1, std::move(body), std::move(command.reply));
 }
 
 asio::awaitable<Step> friend_answer(Session& session, C::FriendAnswer command) {
@@ -40,7 +40,7 @@ asio::awaitable<Step> friend_answer(Session& session, C::FriendAnswer command) {
   }
   session.publish_snapshot();
   RequestBody body = proto::msg::build_friend_answer(command.accept, *asker);
-  co_return co_await write_then_answer(session, std::move(body), std::move(command.reply));
+  co_return co_await write_then_answer(session, proto::FrameKind::C1, std::move(body), std::move(command.reply));
 }
 
 }  // namespace ovrid_client::client::messenger

@@ -29,7 +29,7 @@ asio::awaitable<Step> guild_master_answer(Session& session, C::GuildMasterAnswer
   auto& pending = session.in_world()->pending;
   if (!command.accept) {
     RequestBody body = proto::msg::build_guild_master_answer(false);
-    co_return co_await write_then_answer(session, Wire::C1, std::move(body), std::move(command.reply));
+    co_return co_await write_then_answer(session, FrameKind::C1, std::move(body), std::move(command.reply));
   }
   if (guild_request_pending(pending)) {
     refuse(command.reply, GuildError{GuildError::RequestPending});
@@ -71,7 +71,7 @@ asio::awaitable<Step> guild_join_request(Session& session, C::GuildJoinRequest c
   }
   world.guild_master_asked = master->name;
   RequestBody body = proto::msg::build_guild_join_request(command.player);
-  co_return co_await write_then_answer(session, Wire::C1, std::move(body), std::move(command.reply));
+  co_return co_await write_then_answer(session, FrameKind::C1, std::move(body), std::move(command.reply));
 }
 
 asio::awaitable<Step> guild_join_answer(Session& session, C::GuildJoinAnswer command) {
@@ -83,7 +83,7 @@ asio::awaitable<Step> guild_join_answer(Session& session, C::GuildJoinAnswer com
   }
   session.publish_snapshot();
   RequestBody body = proto::msg::build_guild_join_answer(command.accept, asker->asker);
-  co_return co_await write_then_answer(session, Wire::C1, std::move(body), std::move(command.reply));
+  co_return co_await write_then_answer(session, FrameKind::C1, std::move(body), std::move(command.reply));
 }
 
 bool is_guild_message(const ServerMessage& m) {

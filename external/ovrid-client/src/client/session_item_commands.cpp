@@ -138,7 +138,7 @@ asio::awaitable<Step> run(Session& session, C::UseItem command) {
     refuse(command.reply, UseItemError{UseItemError::UsePending});
   } else {
     pending.pending_use_item.arm(command.slot, std::move(command.reply), session.timings());
-    co_return co_await send_c3(session, proto::msg::build_use_item(command.slot));
+    co_return co_await write_request(session, FrameKind::C3, proto::msg::build_use_item(command.slot));
   }
   co_return std::nullopt;
 }
@@ -159,7 +159,7 @@ asio::awaitable<Step> run(Session& session, C::UseItemOn command) {
   } else {
     pending.pending_use_item_on.arm(byte_pair_key(command.source, command.target), std::move(command.reply),
                                     session.timings());
-    co_return co_await send_c3(session, proto::msg::build_use_item_on(command.source, command.target));
+    co_return co_await write_request(session, FrameKind::C3, proto::msg::build_use_item_on(command.source, command.target));
   }
   co_return std::nullopt;
 }
@@ -174,7 +174,7 @@ asio::awaitable<Step> run(Session& session, C::AddPoint command) {
     refuse(command.reply, AddPointError{AddPointError::PointPending});
   } else {
     pending.pending_add_point.arm(command.stat, std::move(command.reply), session.timings());
-    co_return co_await send_c1(session, proto::msg::build_add_point(command.stat));
+    co_return co_await write_request(session, FrameKind::C1, proto::msg::build_add_point(command.stat));
   }
   co_return std::nullopt;
 }

@@ -65,7 +65,7 @@ asio::awaitable<Step> Session::move_item_and_await(bool trainer, std::uint8_t fr
                                                    std::uint8_t direction, ReplySender<void, MoveItemError> reply) {
   auto* in_world = this->in_world();
   if (in_world == nullptr) {
-    items::refuse(reply, MoveItemError{MoveItemError::NotInWorld});
+    refuse(reply, MoveItemError{MoveItemError::NotInWorld});
     co_return std::nullopt;
   }
   world::World& world = *in_world->world;
@@ -96,7 +96,7 @@ asio::awaitable<Step> Session::move_item_and_await(bool trainer, std::uint8_t fr
     return std::nullopt;
   }();
   if (refusal) {
-    items::refuse(reply, *refusal);
+    refuse(reply, *refusal);
     co_return std::nullopt;
   }
 
@@ -109,23 +109,13 @@ asio::awaitable<Step> Session::move_item_and_await(bool trainer, std::uint8_t fr
 
 namespace items {
 
-asio::awaitable<Step> send_c1(Session& session, proto::msg::RequestBody body) {
-  if (auto written = co_await session.encode_c1(body); !written) co_return std::move(written.error());
-  co_return std::nullopt;
-}
-
-asio::awaitable<Step> send_c3(Session& session, proto::msg::RequestBody body) {
-  if (auto written = co_await session.encode_c3(body); !written) co_return std::move(written.error());
-  co_return std::nullopt;
-}
-
 asio::awaitable<Step> send_item_move(Session& session, ItemMove move, const proto::msg::ItemBytes& item,
                                      ReplySender<void, MoveItemError> reply) {
   auto body = proto::msg::build_item_move(move.source_kind, move.source_slot, item, move.target_kind, move.target_slot);
   session.in_world()->pending.pending_item_move.arm(
       item_move_key(move.source_kind, move.source_slot, move.target_kind, move.target_slot), std::move(reply),
       session.timings());
-  co_return co_await send_c3(session, std::move(body));
+  co_return co_await write_request(session, FrameKind::C3, std::move(body));
 }
 
 }  // namespace items

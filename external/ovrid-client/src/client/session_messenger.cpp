@@ -24,7 +24,7 @@ asio::awaitable<Step> Session::send_when_in_world(std::vector<std::uint8_t> body
     refuse(reply, FriendError{FriendError::NotInWorld});
     co_return std::nullopt;
   }
-  co_return co_await write_then_answer(*this, std::move(body), std::move(reply));
+  co_return co_await write_then_answer(*this, proto::FrameKind::C1, std::move(body), std::move(reply));
 }
 
 asio::awaitable<Step> Session::handle_messenger_command(ClientCommand command) {

@@ -29,7 +29,7 @@ asio::awaitable<Step> talk(Session& session, Command command, Slot PendingReplie
   }
   if (clear_list(*in_world->world)) session.publish_snapshot();
   (in_world->pending.*slot).arm(command.npc, std::move(command.reply), session.timings());
-  co_return co_await send_c3(session, proto::msg::build_npc_talk(command.npc));
+  co_return co_await write_request(session, FrameKind::C3, proto::msg::build_npc_talk(command.npc));
 }
 
 // Drops a window's list; whether the snapshot shows that.
@@ -47,7 +47,7 @@ asio::awaitable<Step> close_window(Session& session, Command command, proto::msg
   if (auto* in_world = session.in_world(); in_world != nullptr && drop_list(in_world->world->windows)) {
     session.publish_snapshot();
   }
-  Step ended = co_await send_c1(session, std::move(body));
+  Step ended = co_await write_request(session, FrameKind::C1, std::move(body));
   command.reply.send({});
   co_return ended;
 }
@@ -64,7 +64,7 @@ asio::awaitable<Step> mix(Session& session, Command command, Slot PendingReplies
     refuse(command.reply, NpcError{NpcErrorKind::RequestPending});
   } else {
     (in_world->pending.*slot).arm(command.mix_kind, std::move(command.reply), session.timings());
-    co_return co_await send_c1(session, proto::msg::build_mix(command.mix_kind));
+    co_return co_await write_request(session, FrameKind::C1, proto::msg::build_mix(command.mix_kind));
   }
   co_return std::nullopt;
 }
@@ -117,7 +117,7 @@ asio::awaitable<Step> run(Session& session, C::Buy command) {
     refuse(command.reply, NpcError{NpcErrorKind::NothingInShopSlot});
   } else {
     pending.pending_buy.arm(command.shop_slot, std::move(command.reply), session.timings());
-    co_return co_await send_c3(session, proto::msg::build_buy(command.shop_slot));
+    co_return co_await write_request(session, FrameKind::C3, proto::msg::build_buy(command.shop_slot));
   }
   co_return std::nullopt;
 }
@@ -135,7 +135,7 @@ asio::awaitable<Step> run(Session& session, C::Sell command) {
     refuse(command.reply, NpcError{NpcErrorKind::NothingInShopSlot});
   } else {
     pending.pending_sell.arm(command.slot, std::move(command.reply), session.timings());
-    co_return co_await send_c3(session, proto::msg::build_sell(command.slot));
+    co_return co_await write_request(session, FrameKind::C3, proto::msg::build_sell(command.slot));
   }
   co_return std::nullopt;
 }
@@ -156,7 +156,7 @@ asio::awaitable<Step> run(Session& session, C::Repair command) {
   } else {
     const std::uint16_t key = byte_pair_key(command.slot.has_value(), command.slot.value_or(0));
     pending.pending_repair.arm(key, std::move(command.reply), session.timings());
-    co_return co_await send_c3(session, proto::msg::build_repair(command.slot, command.self_repair));
+    co_return co_await write_request(session, FrameKind::C3, proto::msg::build_repair(command.slot, command.self_repair));
   }
   co_return std::nullopt;
 }
@@ -178,7 +178,7 @@ asio::awaitable<Step> run(Session& session, C::WarehouseZen command) {
     co_return std::nullopt;
   }
   // Success only once the request is out: a move that never left is no success.
-  Step ended = co_await send_c1(session, proto::msg::build_warehouse_zen(command.deposit, command.amount));
+  Step ended = co_await write_request(session, FrameKind::C1, proto::msg::build_warehouse_zen(command.deposit, command.amount));
   if (ended) {
     refuse(command.reply, NpcError{NpcErrorKind::NoAnswer});
   } else {
@@ -207,7 +207,7 @@ asio::awaitable<Step> run(Session& session, C::RestorePets command) {
     co_return std::nullopt;
   }
   const std::uint8_t slot = command.slot_choice ? RESTORE_SLOT_CHOSEN : RESTORE_SLOT_DEFAULT;
-  co_return co_await send_c3_then_succeed(session, proto::msg::build_repair(slot, 0), std::move(command.reply));
+  co_return co_await write_then_answer(session, FrameKind::C3, proto::msg::build_repair(slot, 0), std::move(command.reply));
 }
 
 asio::awaitable<Step> run(Session& session, C::CloseNpc command) {

@@ -10,24 +10,24 @@ namespace {
 
 using party::C;
 using party::RequestBody;
-using party::Wire;
+using proto::FrameKind;
 
 // Party commands other than the removals, which go through Session::send_party_removal.
 asio::awaitable<Step> party_request(Session& session, C::PartyRequest command) {
   // The server judges whom we may invite; nothing is checked here.
   RequestBody body = proto::msg::build_party_request(command.player);
-  co_return co_await party::write_then_answer(session, Wire::C3, std::move(body), std::move(command.reply));
+  co_return co_await write_then_answer(session, FrameKind::C3, std::move(body), std::move(command.reply));
 }
 
 asio::awaitable<Step> party_answer(Session& session, C::PartyAnswer command) {
   // The invitation is used up whatever the answer.
   if (!std::exchange(session.in_world()->world->party_inviter, std::nullopt)) {
-    party::refuse(command.reply, PartyError{PartyError::NoInvitation});
+    refuse(command.reply, PartyError{PartyError::NoInvitation});
     co_return std::nullopt;
   }
   session.publish_snapshot();
   RequestBody body = proto::msg::build_party_answer(command.accept);
-  co_return co_await party::write_then_answer(session, Wire::C3, std::move(body), std::move(command.reply));
+  co_return co_await write_then_answer(session, FrameKind::C3, std::move(body), std::move(command.reply));
 }
 
 }  // namespace
@@ -54,13 +54,13 @@ asio::awaitable<Step> Session::handle_party_command(ClientCommand command) {
   }
   if (auto* c = command.get_if<C::GuildMembers>()) {
     RequestBody body = proto::msg::build_guild_members_request();
-    co_return co_await party::write_then_answer(*this, Wire::C1, std::move(body), std::move(c->reply));
+    co_return co_await write_then_answer(*this, FrameKind::C1, std::move(body), std::move(c->reply));
   }
   if (auto* c = command.get_if<C::PartyRequest>()) co_return co_await party_request(*this, std::move(*c));
   if (auto* c = command.get_if<C::PartyAnswer>()) co_return co_await party_answer(*this, std::move(*c));
   if (auto* c = command.get_if<C::PartyList>()) {
     RequestBody body = proto::msg::build_party_list_request();
-    co_return co_await party::write_then_answer(*this, Wire::C1, std::move(body), std::move(c->reply));
+    co_return co_await write_then_answer(*this, FrameKind::C1, std::move(body), std::move(c->reply));
   }
   if (auto* c = command.get_if<C::LeaveParty>()) co_return co_await send_party_removal(std::nullopt, std::move(c->reply));
   if (auto* c = command.get_if<C::KickPartyMember>()) {
@@ -80,24 +80,24 @@ asio::awaitable<Step> Session::send_party_removal(std::optional<std::string> mem
   };
   const std::size_t own = index_of(in_world()->world->own_name);
   if (own == list.size()) {
-    party::refuse(reply, PartyError{PartyError::NotInParty});
+    refuse(reply, PartyError{PartyError::NotInParty});
     co_return std::nullopt;
   }
   std::size_t removed = own;
   if (member) {
     // Only the leader, the first member, removes others; the leader never removes itself.
     if (own != 0) {
-      party::refuse(reply, PartyError{PartyError::NotLeader});
+      refuse(reply, PartyError{PartyError::NotLeader});
       co_return std::nullopt;
     }
     removed = index_of(*member);
     if (removed == 0 || removed == list.size()) {
-      party::refuse(reply, PartyError{PartyError::NoSuchMember});
+      refuse(reply, PartyError{PartyError::NoSuchMember});
       co_return std::nullopt;
     }
   }
   RequestBody body = proto::msg::build_party_removal(static_cast<std::uint8_t>(removed));
-  co_return co_await party::write_then_answer(*this, Wire::C1, std::move(body), std::move(reply));
+  co_return co_await write_then_answer(*this, FrameKind::C1, std::move(body), std::move(reply));
 }
 
 }  // namespace ovrid_client::client

@@ -97,7 +97,7 @@ asio::awaitable<Step> trade_request(Session& session, C::TradeRequest command) {
   }
   world.trade_asked = player->name;
   RequestBody body = proto::msg::build_trade_request(command.player);
-  co_return co_await write_then_answer(session, Wire::C3, std::move(body), std::move(command.reply));
+  co_return co_await write_then_answer(session, FrameKind::C3, std::move(body), std::move(command.reply));
 }
 
 asio::awaitable<Step> trade_answer(Session& session, C::TradeAnswer command) {
@@ -109,7 +109,7 @@ asio::awaitable<Step> trade_answer(Session& session, C::TradeAnswer command) {
   }
   session.publish_snapshot();
   RequestBody body = proto::msg::build_trade_answer(command.accept);
-  co_return co_await write_then_answer(session, Wire::C1, std::move(body), std::move(command.reply));
+  co_return co_await write_then_answer(session, FrameKind::C1, std::move(body), std::move(command.reply));
 }
 
 asio::awaitable<Step> trade_zen(Session& session, C::TradeZen command) {
@@ -149,7 +149,7 @@ asio::awaitable<Step> trade_ok(Session& session, C::TradeOk command) {
   world.trade->we_confirmed = command.confirm;
   session.publish_snapshot();
   RequestBody body = proto::msg::build_trade_ok(command.confirm ? 1 : 0);
-  co_return co_await write_then_answer(session, Wire::C3, std::move(body), std::move(command.reply));
+  co_return co_await write_then_answer(session, FrameKind::C3, std::move(body), std::move(command.reply));
 }
 
 asio::awaitable<Step> trade_cancel(Session& session, C::TradeCancel command) {
@@ -158,7 +158,7 @@ asio::awaitable<Step> trade_cancel(Session& session, C::TradeCancel command) {
     co_return std::nullopt;
   }
   RequestBody body = proto::msg::build_trade_cancel();
-  co_return co_await write_then_answer(session, Wire::C3, std::move(body), std::move(command.reply));
+  co_return co_await write_then_answer(session, FrameKind::C3, std::move(body), std::move(command.reply));
 }
 
 bool is_trade_message(const ServerMessage& m) {
