@@ -234,6 +234,7 @@ std::unique_ptr<App> create_app(shell::Context& context, StartUp start_up) {
   (void)context;
   install_fonts();
   install_gui_options();
+  (void)footsteps::grids();  // built once here, not in the middle of a frame
   sound::Sound sound = sound::Sound::create(start_up.data_dir);
   auto app = std::make_unique<App>(std::move(start_up), login::load_saved_login());
   app->sound = std::move(sound);

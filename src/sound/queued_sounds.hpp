@@ -22,6 +22,9 @@ struct SoundQueues {
   std::vector<QueuedSound> effects;    // one copy of a name at a time
 };
 
+// The volume of a sound made `tiles` away from the own character: full beside it, none from 16 on.
+[[nodiscard]] float positional_volume(float tiles);
+
 // Stops, then (only while `sound_on`) the footstep queue and the effect queue. Every list is
 // emptied, with or without an output, so nothing piles up while the game is silent.
 void play_queued_sounds(Sound& sound, SoundQueues& queues, bool sound_on);

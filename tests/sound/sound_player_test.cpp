@@ -243,5 +243,11 @@ TEST(SoundQueues, StopsThenStepsThenEffectsAndEveryListIsEmptiedEvenWithoutOutpu
   EXPECT_TRUE(queues.effects.empty());
 }
 
+TEST(PositionalVolume, FadesOverSixteenTiles) {
+  const std::pair<float, float> cases[] = {{0.0f, 1.0f}, {4.0f, 0.75f}, {16.0f, 0.0f}, {40.0f, 0.0f},
+                                           {std::numeric_limits<float>::quiet_NaN(), 0.0f}};
+  for (auto [tiles, volume] : cases) EXPECT_FLOAT_EQ(positional_volume(tiles), volume) << tiles;
+}
+
 }  // namespace
 }  // namespace ovrid_gui::sound
