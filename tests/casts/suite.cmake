@@ -1,0 +1,3 @@
+# The effect records: casts with their forms and lengths, charges, blows, merle strikes, tile marks
+# and fades (label casts).
+kestro_test_suite(ovrid_gui_casts_tests LABEL casts DIR ${CMAKE_CURRENT_LIST_DIR} DEPS ovrid_gui_casts)
