@@ -13,6 +13,7 @@
 #include "paths/folders.hpp"
 #include "select/screen.hpp"
 #include "login/status_text.hpp"
+#include "tables/client_tables.hpp"
 #include "update/start_up.hpp"
 
 #include <asio/co_spawn.hpp>
@@ -232,6 +233,7 @@ std::unique_ptr<App> create_app(shell::Context& context, StartUp start_up) {
   (void)context;
   install_fonts();
   install_gui_options();
+  tables::load_built_in_tables();
   return std::make_unique<App>(std::move(start_up), login::load_saved_login());
 }
 
