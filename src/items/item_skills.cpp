@@ -22,7 +22,7 @@ constexpr SkillItem teaches(std::string_view name, std::uint8_t skill, std::uint
 }
 
 // The summoning orb (12,11) is not listed: its level picks a summon.
-// Book (15,16) teaching skill 26 (the number of the heal orb's skill) is kept as the game has it.
+// Book (15,16) teaches skill 26, the number of the heal orb's skill too; kept as listed.
 constexpr std::array<SkillItemRow, 31> SKILL_ITEMS{{
     {{15, 0}, teaches("毒咒", 1, 9)},
     {{15, 1}, teaches("陨石", 2, 9)},
