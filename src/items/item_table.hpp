@@ -63,8 +63,6 @@ class ItemTable {
   [[nodiscard]] const ItemEntries& entries() const { return entries_; }
 
  private:
-  static ItemTable build();
-
   ItemEntries entries_;
 };
 
