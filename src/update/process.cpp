@@ -3,6 +3,7 @@
 #include <array>
 
 #include <spawn.h>
+#include <unistd.h>
 
 #include "update/files/file.hpp"
 
@@ -18,9 +19,17 @@ std::expected<void, std::error_code> start_process(const std::filesystem::path& 
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  if (const int error = ::posix_spawn_file_actions_init(&actions); error != 0) {
+    return std::unexpected(std::error_code(error, std::generic_category()));
+  }
+  // Our own files are close-on-exec; this also keeps out what other code opened without it
+  // (a game connection the stopping session has not closed yet).
+  int error = ::posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
   pid_t child = 0;
   // glibc reports a failed exec (a missing or unrunnable file) here, not in the child.
-  const int error = ::posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), environ);
+  if (error == 0) error = ::posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+  ::posix_spawn_file_actions_destroy(&actions);
   if (error != 0) return std::unexpected(std::error_code(error, std::generic_category()));
   return {};
 }

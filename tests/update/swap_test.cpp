@@ -4,7 +4,9 @@
 
 #include <fstream>
 
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "release_fixture.hpp"
 #include "update/files/lock.hpp"
@@ -69,9 +71,14 @@ TEST_F(Swap, TheNewBuildRunsWithTheSameArguments) {
   ASSERT_FALSE(probe.empty());
   (void)install(probe);
 
+  // A file that some other part of the program opened without close-on-exec.
+  const int leaked = ::open(folder().c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(leaked, 0);
   ASSERT_TRUE(apply_at_start(host));
+  ::close(leaked);
   ASSERT_TRUE(child_succeeded());
   EXPECT_EQ(probe_arguments(beside(".argv")), host.args);
+  EXPECT_EQ(read(beside(".fds")), "");
   EXPECT_EQ(file_bytes(*host.exe), probe);
   EXPECT_EQ(read(beside(".old")), old_build);
   EXPECT_EQ(entries(folder()), std::vector<std::string>{"lock"});  // the record was consumed
@@ -79,7 +86,7 @@ TEST_F(Swap, TheNewBuildRunsWithTheSameArguments) {
   // The new build's own start-up: nothing to apply, the old build goes.
   EXPECT_FALSE(apply_at_start(host));
   clean_up(host);
-  EXPECT_EQ(entries(root() / "program"), (std::vector<std::string>{"kestro", "kestro.argv"}));
+  EXPECT_EQ(entries(root() / "program"), (std::vector<std::string>{"kestro", "kestro.argv", "kestro.fds"}));
 }
 
 TEST_F(Swap, AFailedStartPutsEverythingBack) {
