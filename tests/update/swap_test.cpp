@@ -11,6 +11,7 @@
 #include "release_fixture.hpp"
 #include "update/files/lock.hpp"
 #include "update/install.hpp"
+#include "update/limits.hpp"
 #include "update/start_up.hpp"
 
 namespace ovrid_gui::update {
@@ -217,6 +218,17 @@ TEST_F(Swap, TheWriteProbeNeverFollowsALink) {
   EXPECT_FALSE(can_write_program_dir(missing));
   missing.exe.reset();
   EXPECT_FALSE(can_write_program_dir(missing));
+}
+
+TEST(WaitBudget, EndsTheWaitsOnABusyServerAndOnAnotherCopy) {
+  WaitBudget budget;
+  int busy = 0;
+  while (budget.take_busy_wait()) ++busy;
+  EXPECT_EQ(busy, busy_waits_at_most);
+  int polls = 0;
+  while (budget.take_lock_wait()) ++polls;
+  EXPECT_EQ(polls, 120);  // 30 minutes of 15-second polls
+  EXPECT_FALSE(budget.take_lock_wait(std::chrono::milliseconds(1)));
 }
 
 TEST(PlatformId, OnlyAWindowsBuildRunsOfferedBuilds) {
