@@ -3,11 +3,11 @@
 // platform, the release keys, its version and its command line. The running program's are
 // gathered afresh by running_program(); tests build their own in temporary folders.
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "update/keys.hpp"
@@ -18,6 +18,7 @@ namespace ovrid_gui::update {
 // Runs a job on a detached thread of its own; a thread that cannot start is fatal.
 void detach_thread(std::function<void()> job);
 
+// `detach` runs the removal of the old build; tests run it in place.
 struct Host {
   std::optional<std::filesystem::path> exe;       // the running executable; none when unknown
   std::optional<std::filesystem::path> user_dir;  // none: not an installed copy, no self-update
