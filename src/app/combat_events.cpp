@@ -56,12 +56,9 @@ TilePoint unit(TilePoint v) {
   return length == 0.0f ? v : TilePoint{v.x / length, v.y / length};
 }
 
-// A bow in the left hand or a crossbow in the right.
-bool shoots(const Weapons& weapons) {
-  const std::uint8_t kind = casts::weapon_blow_kind(weapons.right, weapons.left);
-  const bool bow_or_crossbow = kind == 2;
-  return bow_or_crossbow;
-}
+constexpr std::uint8_t NO_SHOOTING_WEAPON = 2;
+
+bool shoots(const items::WeaponPair& weapons) { return items::weapon_attack_kind(weapons) != NO_SHOOTING_WEAPON; }
 
 Place shot_place(const combat::ShotTarget& shot) {
   return shot.found ? Place::on_entity(shot.id, shot.at) : Place::point(shot.at);
@@ -118,7 +115,7 @@ void on(EventSinks& sinks, const ClientEvent::SelfDamaged& event, const EventCon
   }
   const auto& own = context.snapshot.own_character;
   if (event.damage != 0 && own && effects.combat_sounds.take_pain_sound(context.now)) {
-    if (const auto cry = sound::pain_sound(own->class_byte, rides_horn(context.snapshot), context.random)) {
+    if (const auto cry = sound::pain_sound(own->class_byte, items::rides_tholax_horn(context.snapshot), context.random)) {
       queue_sound_full(sinks, *cry);
     }
   }
@@ -180,7 +177,7 @@ void on(EventSinks& sinks, const ClientEvent::MonsterAttack& event, const EventC
 
 void on(EventSinks& sinks, const ClientEvent::PlayerAttack& event, const EventContext& context) {
   WorldEffects& effects = sinks.effects;
-  const Weapons weapons = own_weapons(context.snapshot);
+  const items::WeaponPair weapons = items::equipped_weapons(context.snapshot.inventory);
   if (const auto& own = context.snapshot.own_character) {
     std::optional<TilePoint> aim;
     const world::Motion* target = motion_of(sinks, event.target);
@@ -201,7 +198,7 @@ void on(EventSinks& sinks, const ClientEvent::DirectedAttack& event, const Event
   if (!player || !attacker) return;
   const combat::Step step = combat::direction_step(event.direction);
   world::set_heading(*attacker, step.dx, step.dy);
-  const Weapons weapons{player->weapons.right_hand, player->weapons.left_hand};
+  const items::WeaponPair weapons{player->weapons.right_hand, player->weapons.left_hand};
   WorldEffects& effects = sinks.effects;
   if (shoots(weapons)) {
     const combat::ShotTarget shot =
@@ -245,8 +242,8 @@ void on(EventSinks& sinks, const ClientEvent::SkillCast& event, const EventConte
 
   const auto form = casts::skill_cast(event.skill);
   const bool arrow = form && casts::is_arrow_kind(form->kind);
-  const std::optional<Weapons> weapons = weapons_of(event.caster, snapshot);
-  if (!arrow && weapons && casts::weapon_blow_kind(weapons->right, weapons->left) == STAFF_POSE) {
+  const std::optional<items::WeaponPair> weapons = weapons_of(event.caster, snapshot);
+  if (!arrow && weapons && casts::weapon_blow_kind(*weapons) == STAFF_POSE) {
     effects.blows.start_pose(event.caster, context.now);
   }
 

@@ -170,7 +170,7 @@ class Applier {
         default: queue_sound_full(sinks_, "pMaleDie.wav"); break;
       }
     }
-    if (rides_horn(snapshot_)) queue_sound_full(sinks_, "pWdeath.wav");
+    if (items::rides_tholax_horn(snapshot_)) queue_sound_full(sinks_, "pWdeath.wav");
   }
 
   void apply(const E::SkillCharge& event) { sinks_.effects.casts.set_charge(event.object, event.state, now_); }
@@ -371,28 +371,11 @@ void cancel_sound(EventSinks& sinks, std::string_view name) {
   sinks.sounds_to_stop.emplace_back(name);
 }
 
-std::optional<Weapons> weapons_of(ObjectId entity, const ClientState& snapshot) {
-  if (snapshot.own_character && snapshot.own_character->id == entity) return own_weapons(snapshot);
+std::optional<items::WeaponPair> weapons_of(ObjectId entity, const ClientState& snapshot) {
+  if (snapshot.own_character && snapshot.own_character->id == entity) return items::equipped_weapons(snapshot.inventory);
   const auto player = std::ranges::find(snapshot.players, entity, &ovrid_client::world::Player::id);
   if (player == snapshot.players.end()) return std::nullopt;
-  return Weapons{player->weapons.right_hand, player->weapons.left_hand};
-}
-
-Weapons own_weapons(const ClientState& snapshot) {
-  using ovrid_client::world::item_in;
-  Weapons weapons;
-  if (const ItemRecord* right = item_in(snapshot.inventory, ovrid_client::world::RIGHT_HAND_SLOT)) {
-    weapons.right = right->code();
-  }
-  if (const ItemRecord* left = item_in(snapshot.inventory, ovrid_client::world::LEFT_HAND_SLOT)) {
-    weapons.left = left->code();
-  }
-  return weapons;
-}
-
-bool rides_horn(const ClientState& snapshot) {
-  const ItemRecord* pet = ovrid_client::world::item_in(snapshot.inventory, 8);
-  return pet && pet->code() == ItemCode{13, 37};
+  return items::WeaponPair{player->weapons.right_hand, player->weapons.left_hand};
 }
 
 bool is_party_or_named(const ClientState& snapshot, ObjectId entity) {

@@ -13,6 +13,7 @@
 
 #include "app/message_log.hpp"
 #include "app/world_effects.hpp"
+#include "items/weapons.hpp"
 #include "ovrid_client/client/events.hpp"
 #include "ovrid_client/client/snapshot.hpp"
 #include "ovrid_client/data/item_attrs.hpp"
@@ -86,14 +87,7 @@ void queue_sound_full(EventSinks& sinks, std::string_view name);
 void cancel_sound(EventSinks& sinks, std::string_view name);
 
 // The own character's hands, or another player's in view; none when the entity is neither.
-struct Weapons {
-  std::optional<ovrid_client::proto::msg::ItemCode> right;
-  std::optional<ovrid_client::proto::msg::ItemCode> left;
-};
-[[nodiscard]] std::optional<Weapons> weapons_of(ObjectId entity, const ClientState& snapshot);
-[[nodiscard]] Weapons own_weapons(const ClientState& snapshot);
-// Slot 8 holds the horn (13, 37).
-[[nodiscard]] bool rides_horn(const ClientState& snapshot);
+[[nodiscard]] std::optional<items::WeaponPair> weapons_of(ObjectId entity, const ClientState& snapshot);
 // A member of the own party, or a creature the own character summoned.
 [[nodiscard]] bool is_party_or_named(const ClientState& snapshot, ObjectId entity);
 

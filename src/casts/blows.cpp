@@ -11,12 +11,6 @@ using namespace std::chrono_literals;
 constexpr std::uint8_t BOW_GROUP = 4;
 constexpr std::uint8_t STAFF_GROUP = 5;
 
-// Bows are held in the second hand, crossbows in the first.
-bool is_bow(std::uint8_t index) { return index <= 6 || index == 17 || (index >= 20 && index <= 22); }
-bool is_crossbow(std::uint8_t index) {
-  return (index >= 8 && index <= 14) || index == 16 || index == 18 || index == 19 || index >= 23;
-}
-
 std::optional<std::uint8_t> hand_blow(const std::optional<ovrid_client::proto::msg::ItemCode>& hand) {
   if (!hand) return std::nullopt;
   if (hand->group < BOW_GROUP) return 0;
@@ -65,10 +59,12 @@ int pose_lift(AttackKind kind, const std::optional<BlowState>& state) {
   return static_cast<int>(std::round(3.0f * (1.0f - (p - 0.7f) / 0.3f)));
 }
 
-std::uint8_t weapon_blow_kind(std::optional<ovrid_client::proto::msg::ItemCode> first,
-                              std::optional<ovrid_client::proto::msg::ItemCode> second) {
-  if (second && second->group == BOW_GROUP && is_bow(second->index)) return 2;
-  if (first && first->group == BOW_GROUP && is_crossbow(first->index)) return 2;
+std::uint8_t weapon_blow_kind(const items::WeaponPair& weapons) {
+  const auto& first = weapons.right;
+  const auto& second = weapons.left;
+  // A bow shoots only from the second hand, a crossbow only from the first.
+  if (second && items::is_bow(*second)) return 2;
+  if (first && items::is_crossbow(*first)) return 2;
   if (const auto kind = hand_blow(first)) return *kind;
   if (second) return hand_blow(second).value_or(NO_BLOW);
   return NO_BLOW;

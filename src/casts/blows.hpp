@@ -8,7 +8,7 @@
 
 #include "casts/instant.hpp"
 #include "casts/place.hpp"
-#include "ovrid_client/proto/msg/item.hpp"
+#include "items/weapons.hpp"
 
 namespace ovrid_gui::casts {
 
@@ -54,7 +54,6 @@ class Blows {
 // What the two hands (right, the first; left, the second) make of a blow: 0 a weapon swung, 1 a staff raised, 2 a bow or crossbow
 // shot, 255 nothing to show.
 inline constexpr std::uint8_t NO_BLOW = 255;
-[[nodiscard]] std::uint8_t weapon_blow_kind(std::optional<ovrid_client::proto::msg::ItemCode> right,
-                                          std::optional<ovrid_client::proto::msg::ItemCode> left);
+[[nodiscard]] std::uint8_t weapon_blow_kind(const items::WeaponPair& weapons);
 
 }  // namespace ovrid_gui::casts

@@ -2,6 +2,6 @@
 # strikes, tile marks, fades, monster attack poses) that the event applier fills and the painters
 # read. Effect geometry is 32-bit float with no contraction into fused multiply-adds, so results
 # are the same on every machine.
-kestro_module(ovrid_gui_casts DIRS ${CMAKE_CURRENT_LIST_DIR} DEPS ovrid_client_base)
+kestro_module(ovrid_gui_casts DIRS ${CMAKE_CURRENT_LIST_DIR} DEPS ovrid_gui_items)
 target_include_directories(ovrid_gui_casts PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
 target_compile_options(ovrid_gui_casts PRIVATE -ffp-contract=off)

@@ -78,7 +78,7 @@ TEST(Blows, WeaponBlowKindChecksTheBowFirst) {
       {std::nullopt, std::nullopt, NO_BLOW},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(weapon_blow_kind(c.right, c.left), c.kind)
+    EXPECT_EQ(weapon_blow_kind({c.right, c.left}), c.kind)
         << (c.right ? c.right->group * 100 + c.right->index : -1) << " "
         << (c.left ? c.left->group * 100 + c.left->index : -1);
   }
