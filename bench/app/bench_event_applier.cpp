@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "app/event_applier.hpp"
+#include "../../tests/events/sink_owner.hpp"
 
 namespace {
 
@@ -47,7 +47,8 @@ void BM_ApplyFullBroadcast(benchmark::State& state) {
   own.id = 1;
   own.alive = 1;
   snapshot.own_character = own;
-  app::WorldEffects effects;
+  app::testing::SinkOwner owner;
+  app::WorldEffects& effects = owner.effects;
   effects.own_point = casts::TilePoint{128, 128};
   for (ObjectId id = 100; id < 140; ++id) {
     ovrid_client::world::Monster monster;
@@ -67,25 +68,15 @@ void BM_ApplyFullBroadcast(benchmark::State& state) {
   }
   const std::vector<ClientEvent> events = frame_of_events();
 
-  app::MessageLog log;
-  std::vector<sound::QueuedSound> sounds;
-  std::vector<std::string> stops;
-  std::vector<std::string> partners;
-  bool skip_welcome = false;
-  bool letters_requested = false;
-  std::optional<std::string> pending_add;
-  std::optional<std::string> pending_delete;
-  const std::optional<ObjectId> npc_talk;
-  app::EventSinks sinks{log, sounds, stops, partners, skip_welcome, letters_requested,
-                        pending_add, pending_delete, npc_talk, effects};
+  app::EventSinks sinks = owner.sinks();
   CountingRandom random;
   const app::MonsterLookShoots looks = [](std::uint16_t) { return std::optional<bool>{true}; };
   casts::Instant now{};
   for (auto _ : state) {
     now += std::chrono::milliseconds{33};
     for (const ClientEvent& event : events) app::apply_event(sinks, event, {snapshot, nullptr, now, random, looks});
-    sounds.clear();
-    stops.clear();
+    owner.sounds.clear();
+    owner.stops.clear();
     benchmark::DoNotOptimize(effects.casts.running().data());
   }
   state.counters["casts"] = static_cast<double>(effects.casts.running().size());

@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "app/event_applier.hpp"
+#include "../../tests/events/sink_owner.hpp"
 
 namespace {
 
@@ -189,24 +189,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     snapshot.players.push_back(player);
   }
 
-  app::WorldEffects effects;
+  app::testing::SinkOwner owner;
+  app::WorldEffects& effects = owner.effects;
   effects.own_point = casts::TilePoint{static_cast<float>(in.u8()), static_cast<float>(in.u8())};
   for (ObjectId id = 2; id < 30; ++id) {
     effects.motions[id] = {.point = {static_cast<float>(in.u8()) / 2.0f, static_cast<float>(in.u8()) / 2.0f},
                            .direction = {}};
   }
 
-  app::MessageLog log;
-  std::vector<sound::QueuedSound> sounds;
-  std::vector<std::string> stops;
-  std::vector<std::string> partners;
-  bool skip_welcome = false;
-  bool letters_requested = false;
-  std::optional<std::string> pending_add = std::string("a");
-  std::optional<std::string> pending_delete = std::string("b");
-  const std::optional<ObjectId> npc_talk = ObjectId{4};
-  app::EventSinks sinks{log, sounds, stops, partners, skip_welcome, letters_requested,
-                        pending_add, pending_delete, npc_talk, effects};
+  owner.pending_friend_add = "a";
+  owner.pending_friend_delete = "b";
+  owner.npc_talk = ObjectId{4};
+  app::EventSinks sinks = owner.sinks();
   const app::MonsterLookShoots looks = [](std::uint16_t monster_class) -> std::optional<bool> {
     if (monster_class % 3 == 0) return std::nullopt;
     return monster_class % 3 == 1;
@@ -217,10 +211,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     now += std::chrono::milliseconds{in.u8() * 8};
     const ClientEvent event = next_event(in);
     app::apply_event(sinks, event, app::EventContext{snapshot, nullptr, now, random, looks});
-    check_bounds(effects, log, partners.size());
+    check_bounds(effects, owner.log, owner.whisper_partners.size());
     if (count % 16 == 15) {  // a frame ends
-      sounds.clear();
-      stops.clear();
+      owner.sounds.clear();
+      owner.stops.clear();
       effects.casts.expire(now);
       effects.blows.expire(now);
       effects.merle_strikes.expire(now);

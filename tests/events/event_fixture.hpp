@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/event_applier.hpp"
+#include "sink_owner.hpp"
 #include "sound/character_sounds.hpp"
 
 namespace ovrid_gui::app::testing {
@@ -64,7 +65,7 @@ inline ovrid_client::client::OwnCharacter own_character(std::string name, std::u
   return own;
 }
 
-struct EventWorld {
+struct EventWorld : SinkOwner {
   EventWorld() {
     snapshot.own_character = own_character("勇士", 0);
     snapshot.monsters.push_back(monster(MONSTER, MONSTER_CLASS, 13, 14));
@@ -96,11 +97,6 @@ struct EventWorld {
     apply_event(sinks, event, context());
   }
 
-  EventSinks sinks() {
-    return EventSinks{log, sounds, stops, whisper_partners, skip_welcome, letters_requested,
-                      pending_friend_add, pending_friend_delete, npc_talk, effects};
-  }
-
   [[nodiscard]] std::vector<std::string> lines() const {
     std::vector<std::string> texts;
     for (std::size_t i = 0; i < log.size(); ++i) texts.push_back(log[i].text);
@@ -112,17 +108,6 @@ struct EventWorld {
   Instant now = Instant{} + 1000s;
   ScriptedRandom random;
   MonsterLookShoots monster_look;
-
-  MessageLog log;
-  std::vector<sound::QueuedSound> sounds;
-  std::vector<std::string> stops;
-  std::vector<std::string> whisper_partners;
-  bool skip_welcome = false;
-  bool letters_requested = false;
-  std::optional<std::string> pending_friend_add;
-  std::optional<std::string> pending_friend_delete;
-  std::optional<ObjectId> npc_talk;
-  WorldEffects effects;
 };
 
 }  // namespace ovrid_gui::app::testing
