@@ -1,0 +1,32 @@
+#include "world/view_geometry.hpp"
+
+#include <cmath>
+
+#include "numeric/saturate.hpp"
+
+namespace ovrid_gui::world {
+
+Point ViewGeometry::to_screen(Point world) const {
+  return {centre.x + TILE_POINTS * (world.y + 0.5f - camera.y), centre.y + TILE_POINTS * (world.x + 0.5f - camera.x)};
+}
+
+Point ViewGeometry::tile_centre(Tile tile) const {
+  return to_screen({static_cast<float>(tile.x), static_cast<float>(tile.y)});
+}
+
+Point ViewGeometry::feet(Point world) const { return to_screen(world) + Point{0.0f, FEET_DROP}; }
+
+Point ViewGeometry::to_world(Point screen) const {
+  return {camera.x - 0.5f + (screen.y - centre.y) / TILE_POINTS, camera.y - 0.5f + (screen.x - centre.x) / TILE_POINTS};
+}
+
+Tile ViewGeometry::tile_at(Point screen) const {
+  const Point p = to_world(screen);
+  return {numeric::sat_i32(std::floor(p.x + 0.5f)), numeric::sat_i32(std::floor(p.y + 0.5f))};
+}
+
+ViewGeometry view_geometry(const paint::Rect& view, Point own_point) {
+  return {view.centre(), own_point + Point{0.5f, 0.5f}};
+}
+
+}  // namespace ovrid_gui::world
