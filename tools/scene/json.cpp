@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdint>
 
+#include "text/utf8.hpp"
+
 namespace ovrid_gui::scene::json {
 namespace {
 
@@ -182,34 +184,6 @@ class Parser {
     }
   }
 
-  // The length of the UTF-8 sequence at `at_`, or 0 when it is not one.
-  std::size_t utf8_length() const {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text_[at_ + i]); };
-    const unsigned char lead = byte(0);
-    std::size_t n = 0;
-    std::uint32_t code = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      n = 2;
-      code = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      n = 3;
-      code = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      n = 4;
-      code = lead & 0x07;
-    } else {
-      return 0;
-    }
-    if (at_ + n > text_.size()) return 0;
-    for (std::size_t i = 1; i < n; ++i) {
-      if ((byte(i) & 0xC0) != 0x80) return 0;
-      code = code << 6 | (byte(i) & 0x3F);
-    }
-    const bool shortest = (n == 3 && code >= 0x800) || (n == 4 && code >= 0x10000) || n == 2;
-    if (!shortest || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return 0;
-    return n;
-  }
-
   std::expected<std::string, JsonFault> string() {
     ++at_;  // "
     std::string out;
@@ -222,7 +196,7 @@ class Parser {
       }
       if (c < 0x20) return fail(JsonError::ControlCharacter);
       if (c >= 0x80) {
-        const std::size_t n = utf8_length();
+        const std::size_t n = text::utf8_sequence_length(text_.substr(at_));
         if (n == 0) return fail(JsonError::NotUtf8);
         out.append(text_.substr(at_, n));
         at_ += n;
