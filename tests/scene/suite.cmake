@@ -7,8 +7,8 @@ if(NOT TARGET PkgConfig::STB)
 endif()
 add_executable(ovrid_scene_gallery_check ${CMAKE_CURRENT_LIST_DIR}/check/gallery_check.cpp)
 target_link_libraries(ovrid_scene_gallery_check PRIVATE ovrid_scene_parts PkgConfig::STB GTest::gtest)
-add_test(NAME scene_gallery
-         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/check/render_gallery.sh $<TARGET_FILE:ovrid-scene>
+add_test(NAME scene_pictures
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/check/render_scenes.sh $<TARGET_FILE:ovrid-scene>
                  $<TARGET_FILE:ovrid_scene_gallery_check> ${CMAKE_SOURCE_DIR}/tools/scene/scenes
                  ${CMAKE_BINARY_DIR}/scene)
-set_tests_properties(scene_gallery PROPERTIES LABELS gui-scene TIMEOUT 120)
+set_tests_properties(scene_pictures PROPERTIES LABELS gui-scene TIMEOUT 120)
