@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
-#include "numeric/saturate.hpp"
+#include "ovrid_client/region/saturating.hpp"
 
 namespace ovrid_gui::paint {
 
+using ovrid_client::region::saturating_cast;
+
 Colour scaled(Colour colour, float f) {
-  const auto times = [f](std::uint8_t channel) { return numeric::sat_u8(static_cast<float>(channel) * f + 0.5f); };
+  const auto times = [f](std::uint8_t channel) { return saturating_cast<std::uint8_t>(static_cast<float>(channel) * f + 0.5f); };
   return {times(colour.r), times(colour.g), times(colour.b), times(colour.a)};
 }
 

@@ -7,11 +7,14 @@
 
 #include "arts/picture.hpp"
 #include "mobs/blows/entity_pictures.hpp"
-#include "numeric/saturate.hpp"
+#include "ovrid_client/region/saturating.hpp"
 #include "paint/shadowed_text.hpp"
 #include "select/classes.hpp"
 
 namespace ovrid_gui::select {
+
+using ovrid_client::region::saturating_cast;
+
 namespace {
 
 constexpr std::uint32_t K1 = 73856093u;
@@ -28,7 +31,7 @@ void fill(paint::Painter& painter, float x0, float y0, float x1, float y1, paint
 }
 
 std::uint32_t whole_half_seconds(double time) {
-  return numeric::sat_u32(std::floor(time * 2.0));
+  return saturating_cast<std::uint32_t>(std::floor(time * 2.0));
 }
 
 // One 16 by 16 tile of grass (kind 0) or stone (kind 1); its flecks are picked by the tile hash.
@@ -90,8 +93,8 @@ void paint_waterfall(paint::Painter& painter, const Rect& s, float horizon, doub
   const float mid = (s.left + s.right) / 2.0f;
   const float left = even(mid - 28);
   const float top = even(horizon - 180);
-  const int rows = numeric::sat_i32((horizon - top) / 4);
-  const auto phase = numeric::sat_i32(std::floor(2.5 * time));
+  const int rows = saturating_cast<std::int32_t>((horizon - top) / 4);
+  const auto phase = saturating_cast<std::int32_t>(std::floor(2.5 * time));
   fill(painter, left - 16, top, left + 72, horizon, rgba(64, 192, 224, 24));
   constexpr std::array<std::array<int, 3>, 3> shades{{{76, 200, 224}, {144, 232, 244}, {224, 252, 255}}};
   for (std::uint32_t c = 0; c < 14; ++c) {
@@ -113,7 +116,7 @@ void paint_platform(paint::Painter& painter, const Rect& s) {
   const float x0 = even(row.row_left + 0.5f * row.place_width);
   const float x4 = even(row.row_left + 4.5f * row.place_width);
   const float start = x0 - 90;
-  const int columns = std::max(1, numeric::sat_i32(std::ceil((x4 + 90 - start) / 16.0f)));
+  const int columns = std::max(1, saturating_cast<std::int32_t>(std::ceil((x4 + 90 - start) / 16.0f)));
   const auto tile = [&](int c, int y) {
     paint_ground_tile(painter, start + 16.0f * static_cast<float>(c), row.foot_y - 16 + 16.0f * static_cast<float>(y),
                       static_cast<std::uint32_t>(c), static_cast<std::uint32_t>(y), 1);
@@ -148,7 +151,7 @@ void paint_fireflies(paint::Painter& painter, const Rect& s, float horizon, doub
     const float home_y = horizon + static_cast<float>((m >> 12) % 100) / 100.0f * (s.bottom - horizon - 60);
     const float x = even(home_x + 24 * std::sin(a + phase));
     const float y = even(home_y + 12 * std::cos(1.3f * a + phase));
-    fill(painter, x, y, x + 2, y + 2, rgba(216, 248, 112, numeric::sat_i32(230 * brightness)));
+    fill(painter, x, y, x + 2, y + 2, rgba(216, 248, 112, saturating_cast<std::int32_t>(230 * brightness)));
   }
 }
 
@@ -176,8 +179,8 @@ void paint_backdrop(paint::Painter& painter, const Rect& s, double time) {
   paint_tower(painter, s.left + 0.09f * s.width(), horizon, 210);
   paint_tower(painter, s.right - 0.11f * s.width(), horizon, 250);
   paint_waterfall(painter, s, horizon, time);
-  const int columns = numeric::sat_i32(std::ceil(s.width() / 16));
-  const int rows = numeric::sat_i32(std::ceil((s.bottom - horizon) / 16));
+  const int columns = saturating_cast<std::int32_t>(std::ceil(s.width() / 16));
+  const int rows = saturating_cast<std::int32_t>(std::ceil((s.bottom - horizon) / 16));
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < columns; ++c) {
       paint_ground_tile(painter, s.left + 16.0f * static_cast<float>(c), horizon + 16.0f * static_cast<float>(r),
@@ -200,7 +203,7 @@ void paint_tower(paint::Painter& painter, float centre_x, float horizon_y, float
   fill(painter, left, top, left + 64, horizon_y, rgba(48, 54, 42));
   fill(painter, left, top, left + 4, horizon_y, rgba(74, 82, 60));
   for (float y = top + 12; y < horizon_y; y += 12) fill(painter, left, y, left + 64, y + 2, rgba(34, 38, 30));
-  const auto seed = numeric::sat_u32(height) * K2;
+  const auto seed = saturating_cast<std::uint32_t>(height) * K2;
   for (std::uint32_t j = 0; j < 8; ++j) {
     if (mix(seed ^ (j * K1)) % 3 == 0) continue;
     const float x = left + 8.0f * static_cast<float>(j);
@@ -247,7 +250,7 @@ void paint_card(paint::Painter& painter, const CardPlace& place, const Character
   if (chosen) {
     silhouette(16, rgba(240, 192, 64, 40));
     const double pulse = 140.0 + 115.0 * (std::sin(3.0 * time) + 1.0) / 2.0;
-    silhouette(8, rgba(255, 224, 112, numeric::sat_u8(pulse)));
+    silhouette(8, rgba(255, 224, 112, saturating_cast<std::uint8_t>(pulse)));
     for (std::uint32_t i = 0; i < 6; ++i) {
       const std::uint32_t h = mix((i * K1) ^ 0x23c0d341u);
       const float phase = static_cast<float>(h % 100) / 100.0f + 0.6f * t;
@@ -255,7 +258,7 @@ void paint_card(paint::Painter& painter, const CardPlace& place, const Character
       const float size = i == 0 || i == 3 ? 4.0f : 2.0f;
       const float sx = even(x - 35 + static_cast<float>((h / 256) % 70));
       const float sy = even(v - 96 * f);
-      fill(painter, sx, sy, sx + size, sy + size, rgba(255, 240, 160, numeric::sat_i32((1 - f) * 230)));
+      fill(painter, sx, sy, sx + size, sy + size, rgba(255, 240, 160, saturating_cast<std::int32_t>((1 - f) * 230)));
     }
     arts::paint_picture_whole(painter, figure_at, figure, palette, 8, false);
   } else {

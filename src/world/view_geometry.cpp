@@ -2,9 +2,11 @@
 
 #include <cmath>
 
-#include "numeric/saturate.hpp"
+#include "ovrid_client/region/saturating.hpp"
 
 namespace ovrid_gui::world {
+
+using ovrid_client::region::saturating_cast;
 
 Point ViewGeometry::to_screen(Point world) const {
   return {centre.x + TILE_POINTS * (world.y + 0.5f - camera.y), centre.y + TILE_POINTS * (world.x + 0.5f - camera.x)};
@@ -22,7 +24,7 @@ Point ViewGeometry::to_world(Point screen) const {
 
 Tile ViewGeometry::tile_at(Point screen) const {
   const Point p = to_world(screen);
-  return {numeric::sat_i32(std::floor(p.x + 0.5f)), numeric::sat_i32(std::floor(p.y + 0.5f))};
+  return {saturating_cast<std::int32_t>(std::floor(p.x + 0.5f)), saturating_cast<std::int32_t>(std::floor(p.y + 0.5f))};
 }
 
 ViewGeometry view_geometry(const paint::Rect& view, Point own_point) {

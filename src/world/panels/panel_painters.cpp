@@ -6,9 +6,12 @@
 #include <cstdio>
 
 #include "arts/picture.hpp"
-#include "numeric/saturate.hpp"
+#include "ovrid_client/region/saturating.hpp"
 
 namespace ovrid_gui::world::panels {
+
+using ovrid_client::region::saturating_cast;
+
 namespace {
 
 using paint::argb;
@@ -178,7 +181,7 @@ Colour group_colour(ItemCode code) {
 }
 
 Colour lighten(Colour colour) {
-  const auto up = [](std::uint8_t channel) { return numeric::sat_u8(static_cast<float>(channel) * 1.6f + 0.5f); };
+  const auto up = [](std::uint8_t channel) { return saturating_cast<std::uint8_t>(static_cast<float>(channel) * 1.6f + 0.5f); };
   return {up(colour.r), up(colour.g), up(colour.b), 255};
 }
 
