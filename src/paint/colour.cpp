@@ -16,6 +16,7 @@ Colour scaled(Colour colour, float f) {
 std::uint32_t straight_word(Colour colour) {
   if (colour.a == 0) return 0;
   const std::uint32_t a = colour.a;
+  if (a == 255) return a << 24 | std::uint32_t{colour.b} << 16 | std::uint32_t{colour.g} << 8 | colour.r;
   const auto divided = [a](std::uint8_t channel) -> std::uint32_t {
     return std::min<std::uint32_t>(255, (channel * 255u + a / 2) / a);
   };
