@@ -10,6 +10,7 @@
 #include "app/pointer.hpp"
 #include "app/quit_task.hpp"
 #include "app/window_rules.hpp"
+#include "app/world_passage.hpp"
 #include "paths/folders.hpp"
 #include "select/screen.hpp"
 #include "login/status_text.hpp"
@@ -55,6 +56,7 @@ void App::update(shell::Context& context, shell::Frame& frame) {
   toggle_fullscreen(context, frame);
   take_messages();
   read_snapshot();
+  pass_world_border();
   save_login_once();
   take_refetched_address();
   start_address_refetch();
@@ -108,6 +110,12 @@ void App::read_snapshot() {
   } else {
     snapshot_.reset();
   }
+}
+
+void App::pass_world_border() {
+  if (!session) return;
+  enter_world_if_arrived(*session, **snapshot_);
+  leave_world_if_listed(*session, select_screen, **snapshot_, std::chrono::steady_clock::now());
 }
 
 // Once the server has accepted the login; a failed write is not worth a word.

@@ -75,6 +75,7 @@ class App final : public shell::Application {
   [[nodiscard]] bool in_world_mode() const;
   void take_messages();
   void read_snapshot();
+  void pass_world_border();
   void save_login_once();
   void take_refetched_address();
   void start_address_refetch();
