@@ -79,8 +79,15 @@ void App::filter_input(shell::Context& context, shell::RawInput& input) {
   if (filters_tab(session.has_value(), chat_input_focused)) remove_tab_keys(input.events);
 }
 
+bool App::close_now() {
+  request_exit();
+  return !session;
+}
+
 void App::request_exit() {
+  if (exit_requested) return;  // a second close click changes nothing
   exit_requested = true;
+  exit_requested_at = std::chrono::steady_clock::now();
   if (!session) return;
   session->freeze(std::chrono::steady_clock::now());
   // Not tracked: dropping the session must not cut the quit short.
@@ -159,13 +166,15 @@ void App::start_address_refetch() {
 }
 
 // Without a session the window closes at once; with one, once the client has stopped and the
-// frozen world has been shown for its hold. A wanted restart into a downloaded build that fails
-// keeps the window open with a notice.
+// frozen world has been shown for its hold, or when the exit limit has passed. A wanted restart
+// into a downloaded build that fails keeps the window open with a notice.
 void App::exit_if_requested(shell::Frame& frame) {
   if (!exit_requested) return;
   if (session) {
+    const auto now = std::chrono::steady_clock::now();
     const bool stopped = status()->is<client::ClientStatus::Stopped>();
-    if (!stopped || !session->freeze_over(std::chrono::steady_clock::now())) return;
+    const bool ended = stopped && session->freeze_over(now);
+    if (!ended && now - exit_requested_at < EXIT_LIMIT) return;
   }
   if (restart_requested) {
     restart_requested = false;

@@ -104,6 +104,10 @@ class Shell {
       schedule.clear();
       app->filter_input(context_, input);
       const bool had_input = feed(input);
+      if (close_asked_) {
+        close_asked_ = false;
+        if (app->close_now()) closing_ = true;
+      }
       if (closing_) break;
 
       Frame frame(Clock::now());
@@ -160,8 +164,8 @@ class Shell {
     presses_.clear();
     for (const SDL_Event& event : input.events) {
       ImGui_ImplSDL2_ProcessEvent(&event);
-      if (event.type == SDL_QUIT) closing_ = true;
-      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) closing_ = true;
+      if (event.type == SDL_QUIT) close_asked_ = true;
+      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) close_asked_ = true;
       if (event.type == SDL_KEYDOWN && event.key.repeat == 0) presses_.push_back(event.key.keysym.sym);
     }
     return !input.events.empty();
@@ -229,6 +233,7 @@ class Shell {
   bool sdl_started_ = false;
   bool gui_started_ = false;
   bool closing_ = false;
+  bool close_asked_ = false;
   SDL_Window* window_ = nullptr;
   SDL_GLContext gl_ = nullptr;
   Context context_;

@@ -102,6 +102,9 @@ class Application {
     (void)context;
     (void)input;
   }
+  // The window's close button or the desktop asks the window to close: true closes it at once;
+  // false keeps it open, painting, until the application sends ViewportCommand::Close.
+  [[nodiscard]] virtual bool close_now() { return true; }
 };
 
 // Called once, on the UI thread, with the GUI context made current and the window open.

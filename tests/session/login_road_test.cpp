@@ -136,6 +136,26 @@ TEST_F(LoginRoad, ExitWaitsForTheStopAndTheHoldOfTheFrozenWorld) {
   EXPECT_EQ(run_frame().commands(), std::vector{shell::ViewportCommand::Close});
 }
 
+TEST_F(LoginRoad, TheCloseButtonEndsTheSessionInOrderWithAHardLimit) {
+  EXPECT_TRUE(app->close_now());  // nothing to end
+  app->exit_requested = false;
+
+  log_in();
+  run_frame();
+  EXPECT_FALSE(app->close_now());
+  EXPECT_FALSE(app->close_now());  // a second click asks nothing more
+  auto command = test::next_command(side);
+  ASSERT_TRUE(command);
+  EXPECT_TRUE(command->is<client::ClientCommand::Quit>());
+  EXPECT_FALSE(side.take_command());
+  // The client never stops: the window waits, but not past the limit.
+  EXPECT_TRUE(run_frame().commands().empty());
+  app->exit_requested_at -= EXIT_LIMIT - std::chrono::seconds(1);
+  EXPECT_TRUE(run_frame().commands().empty());
+  app->exit_requested_at -= std::chrono::seconds(1);
+  EXPECT_EQ(run_frame().commands(), std::vector{shell::ViewportCommand::Close});
+}
+
 TEST_F(LoginRoad, EnteringSetsTheNameBeforeTheTaskRuns) {
   log_in();
   side.publish(client::ClientStatus::CharacterList{});
