@@ -79,6 +79,11 @@ void App::filter_input(shell::Context& context, shell::RawInput& input) {
   if (filters_tab(session.has_value(), chat_input_focused)) remove_tab_keys(input.events);
 }
 
+bool App::rebuild_fonts(float pixels_per_point) {
+  install_fonts(pixels_per_point);
+  return true;
+}
+
 bool App::close_now() {
   request_exit();
   return !session;
@@ -247,7 +252,7 @@ void App::pace(shell::Frame& frame) const {
 
 std::unique_ptr<App> create_app(shell::Context& context, StartUp start_up) {
   (void)context;
-  install_fonts();
+  // The fonts follow once the shell knows the window's pixels per point.
   install_gui_options();
   return std::make_unique<App>(std::move(start_up), login::load_saved_login());
 }

@@ -51,6 +51,7 @@ class App final : public shell::Application {
   void filter_input(shell::Context& context, shell::RawInput& input) override;
   // The window closes at once without a session; with one, once the session has ended in order.
   [[nodiscard]] bool close_now() override;
+  [[nodiscard]] bool rebuild_fonts(float pixels_per_point) override;
 
   // Asks the client to quit; the frame update closes the window once it has stopped, or once
   // EXIT_LIMIT has passed.

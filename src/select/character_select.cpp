@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/style.hpp"
+#include "fonts/atlas.hpp"
 #include "select/character_windows.hpp"
 #include "select/keys.hpp"
 #include "select/painting.hpp"
@@ -154,7 +155,7 @@ std::optional<SelectAction> character_select(SelectScreen& screen, std::optional
   if (auto pressed = show_button_row(area, flags, cards, screen)) action = std::move(pressed);
 
   const StatusLine status = status_line(flags, entering_name, screen);
-  ImFont* font = ImGui::GetFont();
+  ImFont* font = fonts::at(15);
   const ImVec2 extent = font->CalcTextSizeA(15, FLT_MAX, 0, status.text.c_str());
   painter.AddText(font, 15, {area.left + 16, area.bottom - 17 - extent.y / 2}, status_colour(status.tone),
                   status.text.c_str());

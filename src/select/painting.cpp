@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "fonts/atlas.hpp"
 #include "select/classes.hpp"
 
 namespace ovrid_gui::select {
@@ -152,7 +153,7 @@ void paint_fireflies(ImDrawList& painter, const Rect& s, float horizon, double t
 
 void paint_shadowed_text(ImDrawList& painter, float x, float y, std::string_view text, float size,
                          std::uint32_t colour, float fade) {
-  ImFont* font = ImGui::GetFont();
+  ImFont* font = fonts::at(size);
   const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0, text.data(), text.data() + text.size());
   const ImVec2 at{std::round(x - extent.x / 2), std::round(y - extent.y)};
   painter.AddText(font, size, {at.x + 1, at.y + 1}, rgba(0, 0, 0, static_cast<int>(220 * fade)), text.data(),
@@ -167,7 +168,7 @@ void paint_shadowed_text(ImDrawList& painter, float x, float y, std::string_view
 
 void paint_centred_text(ImDrawList& painter, float x, float y, std::string_view text, float size,
                         std::uint32_t colour) {
-  ImFont* font = ImGui::GetFont();
+  ImFont* font = fonts::at(size);
   const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0, text.data(), text.data() + text.size());
   painter.AddText(font, size, {std::round(x - extent.x / 2), std::round(y - extent.y)}, colour, text.data(),
                   text.data() + text.size());

@@ -111,6 +111,8 @@ class Shell {
       if (closing_) break;
 
       Frame frame(Clock::now());
+      read_window_state();
+      renew_fonts(*app);
       begin_frame();
       app->update(context_, frame);
       end_frame();
@@ -186,9 +188,18 @@ class Shell {
     context_.set_window_state(std::move(state));
   }
 
+  // Text is rasterised for the physical pixels each interface point covers.
+  void renew_fonts(Application& app) {
+    const float zoom = context_.zoom_factor() > 0.0f ? context_.zoom_factor() : 1.0f;
+    const float pixels_per_point = zoom * context_.native_pixels_per_point().value_or(1.0f);
+    if (pixels_per_point == fonts_pixels_per_point_) return;
+    fonts_pixels_per_point_ = pixels_per_point;
+    // The backend makes its objects again, the font texture with them, in the next NewFrame.
+    if (app.rebuild_fonts(pixels_per_point)) ImGui_ImplOpenGL3_DestroyDeviceObjects();
+  }
+
   // The backend works in window coordinates; the zoom turns them into interface points.
   void begin_frame() {
-    read_window_state();
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGuiIO& io = ImGui::GetIO();
@@ -239,6 +250,7 @@ class Shell {
   Context context_;
   std::vector<SDL_Keycode> presses_;
   float ime_zoom_ = 1.0f;
+  float fonts_pixels_per_point_ = 0.0f;  // none built yet
   std::optional<int> close_after_frames_;
 };
 
