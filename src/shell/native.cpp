@@ -119,8 +119,13 @@ class Shell {
       apply(frame.commands());
 
       schedule = frame.repaints();
-      // ImGui settles hover and layout one frame after the input that changed them.
+      // ImGui settles hover and layout one frame after the input that changed them, and sizes
+      // auto-fitted by text over the frames after new fonts.
       if (had_input) schedule.request_now(frame.now());
+      if (settle_frames_ > 0) {
+        --settle_frames_;
+        schedule.request_now(frame.now());
+      }
       if (close_after_frames_) {
         if (frame_number + 1 >= *close_after_frames_) closing_ = true;
         schedule.request_now(frame.now());
@@ -193,9 +198,15 @@ class Shell {
     const float zoom = context_.zoom_factor() > 0.0f ? context_.zoom_factor() : 1.0f;
     const float pixels_per_point = zoom * context_.native_pixels_per_point().value_or(1.0f);
     if (pixels_per_point == fonts_pixels_per_point_) return;
+    // Before the first frame the backend has no texture yet: its first NewFrame makes one.
+    const bool before_first_frame = fonts_pixels_per_point_ == 0.0f;
     fonts_pixels_per_point_ = pixels_per_point;
-    // The backend makes its objects again, the font texture with them, in the next NewFrame.
-    if (app.rebuild_fonts(pixels_per_point)) ImGui_ImplOpenGL3_DestroyDeviceObjects();
+    if (!app.rebuild_fonts(pixels_per_point)) return;
+    if (!before_first_frame) {
+      ImGui_ImplOpenGL3_DestroyFontsTexture();
+      ImGui_ImplOpenGL3_CreateFontsTexture();
+    }
+    settle_frames_ = 2;
   }
 
   // The backend works in window coordinates; the zoom turns them into interface points.
@@ -251,6 +262,7 @@ class Shell {
   std::vector<SDL_Keycode> presses_;
   float ime_zoom_ = 1.0f;
   float fonts_pixels_per_point_ = 0.0f;  // none built yet
+  int settle_frames_ = 0;
   std::optional<int> close_after_frames_;
 };
 

@@ -38,7 +38,7 @@ TEST(CharacterRoom, ListsCreatesDeletesEntersAndComesBack) {
   EXPECT_EQ(sent(room.answer(c1(msg::build_character_list_request()))), Names{"character list [Hero, Mage]"});
 
   EXPECT_EQ(sent(room.answer(c1(msg::build_create_character("林风", 1)))), Names{"character created 林风"});
-  EXPECT_EQ(room.characters().back().class_byte, 0x10);
+  EXPECT_EQ(room.characters().back().class_byte, 0x20);  // the family of the request, as a class byte
   EXPECT_EQ(sent(room.answer(c1(msg::build_create_character("Hero", 2)))), Names{"character not created, code 0"});
 
   EXPECT_EQ(sent(room.answer(c1(msg::build_delete_character("Mage")))), Names{"character deleted, result 1"});

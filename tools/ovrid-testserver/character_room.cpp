@@ -10,7 +10,9 @@ using ovrid_client::proto::FrameKind;
 using ovrid_client::test::ClientFrame;
 
 constexpr std::size_t MOST_CHARACTERS = 5;
-constexpr std::size_t CLASS_AT = 12;  // of a create request, after the 10-byte name
+// A create request carries the class family (a class byte's top three bits) in its high nibble,
+// after the 10-byte name.
+constexpr std::size_t CLASS_AT = 12;
 // A refusal other than "name taken" (code 0).
 constexpr std::uint8_t CREATE_REFUSED = 2;
 
@@ -39,7 +41,8 @@ script::Answer CharacterRoom::answer(const ClientFrame& frame) {
     if (std::ranges::any_of(characters_, named)) return {{script::character_create_failed(0)}};
     if (characters_.size() >= MOST_CHARACTERS) return {{script::character_create_failed(CREATE_REFUSED)}};
     const std::uint8_t slot = static_cast<std::uint8_t>(characters_.size());
-    characters_.push_back({*script::character_name(frame), 1, frame.plain[CLASS_AT]});
+    const auto class_byte = static_cast<ovrid_client::ClassByte>((frame.plain[CLASS_AT] >> 4) << 5);
+    characters_.push_back({*script::character_name(frame), 1, class_byte});
     return {{script::character_created(characters_.back(), slot)}};
   }
   if (DELETE.same_head(frame)) {

@@ -1,9 +1,10 @@
 # Sourced by the end-to-end tests that drive the window against the scripted game server.
 #   e2e_under_xvfb "$0" "$@"        runs the test again inside a virtual X server
 #   e2e_start GUI SERVER SCRIPT OUT makes the screenshot folder OUT, starts the server with SCRIPT
-#                                   on a free port (its log is $home/server.log) and the program
-#                                   pointed at it, with empty settings folders and no saved login;
-#                                   all but OUT is undone on exit
+#                                   (its built-in conversation when SCRIPT is "") on a free port (its
+#                                   log is $home/server.log) and the program pointed at it, with
+#                                   empty settings folders and no saved login; all but OUT is undone
+#                                   on exit
 #   e2e_wait_gui_exit               waits a while for the program to end; fails unless it ended cleanly
 
 e2e_under_xvfb() {
@@ -34,7 +35,9 @@ e2e_start() {
   home=$(mktemp -d)
   trap e2e_cleanup EXIT
   cd "$home"
-  "$server" --port 0 --script "$script" > "$home/server.log" 2>&1 &
+  local script_option=()
+  [ -n "$script" ] && script_option=(--script "$script")
+  "$server" --port 0 "${script_option[@]}" > "$home/server.log" 2>&1 &
   server_pid=$!
   for _ in $(seq 100); do
     port=$(sed -n 's/.*listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$home/server.log" | head -n 1)

@@ -6,8 +6,10 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace x11_window {
@@ -72,6 +74,24 @@ inline bool has_several_colours(const std::vector<unsigned char>& rgb) {
     if (rgb[i] != rgb[0] || rgb[i + 1] != rgb[1] || rgb[i + 2] != rgb[2]) return true;
   }
   return false;
+}
+
+// The window with that title once it shows more than one colour; none when the deadline passes
+// first, with the reason in `why`.
+inline std::optional<Window> wait_painted(Display* display, const std::string& title,
+                                          std::chrono::steady_clock::time_point deadline, std::string& why) {
+  std::optional<Window> window;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (!window) window = find(display, DefaultRootWindow(display), title);
+    int width = 0, height = 0;
+    if (window) {
+      const auto rgb = capture(display, *window, width, height);
+      if (rgb && has_several_colours(*rgb)) return window;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+  why = window ? "the window stayed blank" : "no window with that title appeared";
+  return std::nullopt;
 }
 
 inline void ask_to_close(Display* display, Window window) {
