@@ -61,6 +61,7 @@ class App final : public shell::Application {
   std::optional<server_address::ServerAddressReceiver> server_address_rx;
   std::optional<server_address::ServerAddressReceiver> server_address_retry_rx;
   std::optional<session::Session> session;
+  // Silent until the application creator opens the audio output.
   sound::Sound sound;
   login::LoginForm login_form;
   select::SelectScreen select_screen;
