@@ -6,6 +6,7 @@
 #                                   empty settings folders and no saved login; all but OUT is undone
 #                                   on exit
 #   e2e_wait_gui_exit               waits a while for the program to end; fails unless it ended cleanly
+#                                   (one still running then is killed)
 
 e2e_under_xvfb() {
   if [ "${KESTRO_E2E_INSIDE:-}" != 1 ]; then
@@ -50,10 +51,17 @@ e2e_start() {
 }
 
 e2e_wait_gui_exit() {
-  for _ in $(seq 100); do
+  for _ in $(seq 150); do
     kill -0 "$gui_pid" 2>/dev/null || break
     sleep 0.1
   done
+  if kill -0 "$gui_pid" 2>/dev/null; then
+    kill -9 "$gui_pid"
+    wait "$gui_pid" 2>/dev/null || true
+    gui_pid=
+    echo "ovrid-gui did not exit in time" >&2
+    exit 1
+  fi
   wait "$gui_pid" || { echo "ovrid-gui did not exit cleanly" >&2; exit 1; }
   gui_pid=
 }

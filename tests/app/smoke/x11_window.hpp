@@ -31,7 +31,7 @@ inline std::optional<std::string> title_of(Display* display, Window window) {
   return title;
 }
 
-inline std::optional<Window> find(Display* display, Window parent, const std::string& title) {
+inline std::optional<Window> find_below(Display* display, Window parent, const std::string& title) {
   Window root = 0, parent_of = 0;
   Window* children = nullptr;
   unsigned int count = 0;
@@ -39,9 +39,22 @@ inline std::optional<Window> find(Display* display, Window parent, const std::st
   std::optional<Window> found;
   for (unsigned int i = 0; i < count && !found; ++i) {
     if (title_of(display, children[i]) == title) found = children[i];
-    if (!found) found = find(display, children[i], title);
+    if (!found) found = find_below(display, children[i], title);
   }
   if (children != nullptr) XFree(children);
+  return found;
+}
+
+// A window may go away while the tree is read (the program makes short-lived ones as it starts):
+// such a window is skipped, where Xlib's default handler would end the probe.
+inline int skip_vanished(Display*, XErrorEvent*) { return 0; }
+
+inline std::optional<Window> find(Display* display, Window parent, const std::string& title) {
+  XSync(display, False);
+  const auto previous = XSetErrorHandler(skip_vanished);
+  const std::optional<Window> found = find_below(display, parent, title);
+  XSync(display, False);
+  XSetErrorHandler(previous);
   return found;
 }
 

@@ -16,7 +16,7 @@ gui=$1 probe=$3 out=$4 title=$5
 mkdir -p "$out"
 rm -f "$out"/*.png
 home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
+trap '[ -n "$gui_pid" ] && kill "$gui_pid" 2>/dev/null; rm -rf "$home"' EXIT
 cd "$home"
 # Neither a saved login nor a cached published address may answer for the build.
 rm -f "$(dirname "$gui")/kestro-auth.txt" "$(dirname "$gui")/kestro-metainfo.txt"
