@@ -10,6 +10,7 @@
 #include <spdlog/spdlog.h>
 
 #include "app/event_texts.hpp"
+#include "arts/look_queries.hpp"
 #include "castle/object_kind.hpp"
 #include "ovrid_client/data/skills.hpp"
 #include "sound/character_sounds.hpp"
@@ -387,6 +388,12 @@ bool is_party_or_named(const ClientState& snapshot, ObjectId entity) {
   }
   const Monster* monster = monster_in_view(snapshot, entity);
   return monster && monster->from_summons && monster->owner == snapshot.own_character->name;
+}
+
+std::optional<bool> monster_look_shoots(std::uint16_t monster_class) {
+  const auto look = arts::class_look(monster_class);
+  if (!look) return std::nullopt;
+  return arts::look_shoots(*look);
 }
 
 std::string map_name(std::uint8_t map) { return std::to_string(map); }

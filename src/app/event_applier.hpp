@@ -49,6 +49,8 @@ struct EventSinks {
 
 // A monster's look as the attacks need it: none without a look; else whether it shoots.
 using MonsterLookShoots = std::function<std::optional<bool>(std::uint16_t monster_class)>;
+// The look of the class in the built-in and user looks.
+[[nodiscard]] std::optional<bool> monster_look_shoots(std::uint16_t monster_class);
 
 // What one event is applied with.
 struct EventContext {

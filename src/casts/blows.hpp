@@ -6,14 +6,14 @@
 #include <map>
 #include <optional>
 
+#include "arts/look.hpp"
 #include "casts/instant.hpp"
 #include "casts/place.hpp"
 #include "items/weapons.hpp"
 
 namespace ovrid_gui::casts {
 
-// How a look attacks: swinging over, raising a staff up, shooting, lunging.
-enum class AttackKind : std::uint8_t { Over = 0, Up = 1, Shoot = 2, Lunge = 3 };
+using arts::AttackKind;
 
 struct BlowRecord {
   Instant start;

@@ -124,6 +124,12 @@ TEST(MonsterAttacks, ShootersShootAlongTheirDirection) {
   EXPECT_EQ(world.effects.casts.running()[1].target, Place::point({4, 10}));
 }
 
+TEST(MonsterAttacks, LooksComeFromTheClassTable) {
+  EXPECT_EQ(monster_look_shoots(85), true);    // a Castle archer
+  EXPECT_EQ(monster_look_shoots(84), false);   // a Castle warrior
+  EXPECT_EQ(monster_look_shoots(60000), std::nullopt);
+}
+
 TEST(PlayerAttacks, BowsShootAndAim) {
   EventWorld world;
   world.snapshot.inventory[1] = item({4, 3}, 1);  // a bow in the left hand
