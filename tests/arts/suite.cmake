@@ -1,2 +1,3 @@
-# Character-grid pictures, the built-in looks and their attacks (label paint).
+# Character-grid pictures, the built-in looks and their attacks, look files and the arts loader
+# (label paint).
 kestro_test_suite(ovrid_gui_arts_tests LABEL paint DIR ${CMAKE_CURRENT_LIST_DIR} DEPS ovrid_gui_arts)
