@@ -1,3 +1,5 @@
 # Character-grid pictures, the built-in looks and their attacks, look files and the arts loader
-# (label paint).
+# (label paint). The loader's reports are compared with the files in golden/.
 kestro_test_suite(ovrid_gui_arts_tests LABEL paint DIR ${CMAKE_CURRENT_LIST_DIR} DEPS ovrid_gui_arts)
+target_include_directories(ovrid_gui_arts_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
+target_compile_definitions(ovrid_gui_arts_tests PRIVATE KESTRO_ARTS_GOLDEN="${CMAKE_CURRENT_LIST_DIR}/golden")
