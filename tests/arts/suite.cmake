@@ -2,7 +2,8 @@
 # (label paint). The loader's reports are compared with the files in golden/.
 kestro_test_suite(ovrid_gui_arts_tests LABEL paint DIR ${CMAKE_CURRENT_LIST_DIR} DEPS ovrid_gui_arts)
 target_include_directories(ovrid_gui_arts_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
-target_compile_definitions(ovrid_gui_arts_tests PRIVATE KESTRO_ARTS_GOLDEN="${CMAKE_CURRENT_LIST_DIR}/golden")
+target_compile_definitions(ovrid_gui_arts_tests PRIVATE KESTRO_ARTS_GOLDEN="${CMAKE_CURRENT_LIST_DIR}/golden"
+                                                     KESTRO_ARTS_GUIDE="${CMAKE_SOURCE_DIR}/docs/arts.md")
 
 # The program itself, started on a data folder of looks under Xvfb, writes the expected report.
 add_test(NAME gui_arts_report
