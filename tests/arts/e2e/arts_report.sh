@@ -12,6 +12,8 @@ gui=$1 fixture=$2
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 cp -r "$fixture/data" "$home/data"
+# A name that differs from a look's only in case; made here, as some file systems cannot hold both.
+cp "$home/data/arts/mobs/hound.txt" "$home/data/arts/mobs/Hound.txt"
 cd "$home"
 # A server is given, so nothing asks the network for the published address.
 KESTRO_EXIT_AFTER_FRAMES=3 HOME="$home" XDG_CONFIG_HOME="$home" timeout 60 "$gui" --data-dir "$home/data" \
