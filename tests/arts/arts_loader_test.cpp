@@ -117,7 +117,7 @@ TEST_F(ArtsLoader, OneFileOfAtMostSixtyFourKilobytes) {
   std::string full = picture(10, 10);
   full += "#" + std::string(MAX_LOOK_FILE_BYTES - full.size() - 2, '-') + "\n";
   ASSERT_EQ(full.size(), MAX_LOOK_FILE_BYTES);
-  write("arts/mobs/hound.txt", full);
+  write("arts/mobs/hound", full);  // the ending may be left out
   write("arts/mobs/spider.txt", picture(10, 10) + "#" + std::string(70000, '-'));
   const ArtsFolder folder = read_arts_folder(root() / "arts");
   EXPECT_TRUE(folder.looks.mobs.contains("hound"));
