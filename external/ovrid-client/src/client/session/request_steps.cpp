@@ -2,6 +2,8 @@
 
 namespace ovrid_client::client {
 
+asio::awaitable<Step> ready_step(Step step) { co_return step; }
+
 asio::awaitable<Step> write_request(Session& session, proto::FrameKind kind, proto::msg::RequestBody body) {
   if (kind == proto::FrameKind::C1) {
     if (auto written = co_await session.encode_c1(body); !written) co_return std::move(written.error());

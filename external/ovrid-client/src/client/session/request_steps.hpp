@@ -18,6 +18,9 @@ void refuse(ReplySender<T, E>& reply, E error) {
   reply.send(std::unexpected(std::move(error)));
 }
 
+// A step that is already over, for handlers that finish without waiting.
+[[nodiscard]] asio::awaitable<Step> ready_step(Step step = std::nullopt);
+
 // Writes one request in a C1 or C3 frame; a failed write gives the session's end.
 [[nodiscard]] asio::awaitable<Step> write_request(Session& session, proto::FrameKind kind,
                                                   proto::msg::RequestBody body);

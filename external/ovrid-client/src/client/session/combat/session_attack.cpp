@@ -5,11 +5,11 @@
 #include <utility>
 #include <variant>
 
-#include "session/combat/combat_commands.hpp"
 #include "ovrid_client/client/session.hpp"
 #include "ovrid_client/client/session/skill_targets.hpp"
 #include "ovrid_client/proto/msg/requests.hpp"
 #include "ovrid_client/world/swing_timing.hpp"
+#include "session/combat/combat_routes.hpp"
 #include "session/combat/skill_checks.hpp"
 
 namespace ovrid_client::client {
@@ -64,25 +64,22 @@ bool is_skill_on_player(const world::World& w, const AttackSpec& spec) {
 
 }  // namespace
 
-asio::awaitable<Step> Session::handle_combat_command(ClientCommand command) {
-  auto* attack = command.get_if<ClientCommand::Attack>();
-  if (!attack) co_return co_await session::handle_cast_command(*this, std::move(command));
-
-  auto* in = in_world();
+asio::awaitable<Step> combat::run(Session& session, C::Attack attack) {
+  auto* in = session.in_world();
   if (!in) {
-    attack->reply.send(std::unexpected(AttackError{AttackError::NotInWorld}));
+    attack.reply.send(std::unexpected(AttackError{AttackError::NotInWorld}));
     co_return std::nullopt;
   }
-  if (auto checked = check_skill_use(*in->world, in->walk.has_value(), attack->spec); !checked) {
-    attack->reply.send(std::unexpected(checked.error()));
+  if (auto checked = check_skill_use(*in->world, in->walk.has_value(), attack.spec); !checked) {
+    attack.reply.send(std::unexpected(checked.error()));
     co_return std::nullopt;
   }
   answer_pending_cast(in->cast, std::unexpected(AttackError{AttackError::Superseded}));
 
-  const Clock::time_point now = Clock::now();
-  const Clock::time_point turn = std::max(in->world->next_swing, now);
-  in->cast = PendingCast{turn, std::move(attack->reply), std::move(attack->spec), false};
-  if (turn <= now) co_return co_await send_attack();
+  const Session::Clock::time_point now = Session::Clock::now();
+  const Session::Clock::time_point turn = std::max(in->world->next_swing, now);
+  in->cast = PendingCast{turn, std::move(attack.reply), std::move(attack.spec), false};
+  if (turn <= now) co_return co_await session.send_attack();
   co_return std::nullopt;
 }
 

@@ -3,12 +3,14 @@
 
 #include <utility>
 
-#include "session/combat/combat_commands.hpp"
+#include "session/combat/combat_routes.hpp"
 #include "ovrid_client/world/inventory.hpp"
 #include "session/combat/skill_checks.hpp"
 
-namespace ovrid_client::client::session {
+namespace ovrid_client::client {
 namespace {
+
+using namespace session;
 
 using enum proto::FrameKind;
 
@@ -29,13 +31,15 @@ asio::awaitable<Step> cast_if_fit(Session& session, Fit fit, std::uint8_t skill,
   co_return co_await write_then_answer(session, C3, std::move(body), std::move(reply));
 }
 
-asio::awaitable<Step> cast_buff(Session& session, ClientCommand::CastBuff command) {
+}  // namespace
+
+asio::awaitable<Step> combat::run(Session& session, C::CastBuff command) {
   const auto* in = session.in_world();
   const Fit fit = in ? check_buff_cast(*in->world, session.own_id(), command.skill, command.player) : NOT_IN_WORLD;
   co_return co_await cast_if_fit(session, fit, command.skill, command.player, std::move(command.reply));
 }
 
-asio::awaitable<Step> cast_self_skill(Session& session, ClientCommand::CastSelfSkill command) {
+asio::awaitable<Step> combat::run(Session& session, C::CastSelfSkill command) {
   auto* in = session.in_world();
   if (!in) {
     refuse(command.reply, AttackError{AttackError::NotInWorld});
@@ -52,13 +56,13 @@ asio::awaitable<Step> cast_self_skill(Session& session, ClientCommand::CastSelfS
   co_return co_await write_then_answer(session, C3, std::move(body), std::move(command.reply));
 }
 
-asio::awaitable<Step> summon(Session& session, ClientCommand::Summon command) {
+asio::awaitable<Step> combat::run(Session& session, C::Summon command) {
   const auto* in = session.in_world();
   const Fit fit = in ? check_summon(*in->world, command.skill) : NOT_IN_WORLD;
   co_return co_await cast_if_fit(session, fit, command.skill, session.own_id(), std::move(command.reply));
 }
 
-asio::awaitable<Step> pet_command(Session& session, ClientCommand::PetCommand command) {
+asio::awaitable<Step> combat::run(Session& session, C::PetCommand command) {
   const auto* in = session.in_world();
   if (!in) {
     refuse(command.reply, PetError{PetError::NotInWorld});
@@ -77,7 +81,7 @@ asio::awaitable<Step> pet_command(Session& session, ClientCommand::PetCommand co
   co_return co_await write_then_answer(session, C1, std::move(body), std::move(command.reply));
 }
 
-asio::awaitable<Step> face(Session& session, ClientCommand::Face command) {
+asio::awaitable<Step> combat::run(Session& session, C::Face command) {
   auto* in = session.in_world();
   if (!in) {
     refuse(command.reply, FaceError{FaceError::NotInWorld});
@@ -93,18 +97,4 @@ asio::awaitable<Step> face(Session& session, ClientCommand::Face command) {
   co_return co_await write_then_answer(session, C1, std::move(body), std::move(command.reply));
 }
 
-}  // namespace
-
-asio::awaitable<Step> handle_cast_command(Session& session, ClientCommand command) {
-  if (auto* buff = command.get_if<ClientCommand::CastBuff>()) co_return co_await cast_buff(session, std::move(*buff));
-  if (auto* self = command.get_if<ClientCommand::CastSelfSkill>()) {
-    co_return co_await cast_self_skill(session, std::move(*self));
-  }
-  if (auto* call = command.get_if<ClientCommand::Summon>()) co_return co_await summon(session, std::move(*call));
-  if (auto* pet = command.get_if<ClientCommand::PetCommand>()) co_return co_await pet_command(session, std::move(*pet));
-  if (auto* turn = command.get_if<ClientCommand::Face>()) co_return co_await face(session, std::move(*turn));
-  refuse_without_session(std::move(command));
-  co_return std::nullopt;
-}
-
-}  // namespace ovrid_client::client::session
+}  // namespace ovrid_client::client

@@ -10,13 +10,14 @@
 #include "ovrid_client/client/session.hpp"
 #include "ovrid_client/client/session/area_targets.hpp"
 #include "ovrid_client/data/skills.hpp"
-#include "session/combat/session_view_parts.hpp"
+#include "session/combat/combat_routes.hpp"
+#include "ovrid_client/proto/msg/requests.hpp"
 
 namespace ovrid_client::client {
 namespace {
 
-using proto::msg::ServerMessage;
-using M = ServerMessage;
+using view::InWorld;
+using view::M;
 using Clock = Session::Clock;
 
 // A monster's attack on us names the attacker of the damage that follows this soon.
@@ -35,8 +36,22 @@ void answer_swing(SessionState::InWorld& in, std::uint16_t damage) {
 
 bool is_player_in_view(const world::World& world, ObjectId id) { return world.player(id) != nullptr; }
 
-void on_skill_used(Session& session, const M::SkillUsed& used) {
-  auto& in = *session.in_world();
+// The targets of our own area skill, unless its hits went out with the skill itself.
+std::vector<ObjectId> own_area_targets(SessionState::InWorld& in, const M::AreaSkillUsed& used) {
+  if (in.recent_casts.take(used.skill, Clock::now())) return {};
+  if (std::ranges::find(AREA_REPORT_SKILLS, used.skill) == std::end(AREA_REPORT_SKILLS)) return {};
+  const data::SkillInfo* skill = data::SkillInfo::caster_area(used.skill);
+  if (!skill) return {};
+  // The direction byte is the caster's heading.
+  auto targets = session::pick_area_targets(*in.world, *skill, std::nullopt, std::nullopt, used.direction);
+  return targets ? std::move(*targets) : std::vector<ObjectId>{};
+}
+
+}  // namespace
+
+namespace view {
+
+void on(Session& session, InWorld& in, const M::SkillUsed& used) {
   const ObjectId own = session.own_id();
   if (const world::Monster* monster = in.world->monster(used.caster)) {
     if (used.target == own) in.world->last_monster_attack = world::MonsterAttack{used.caster, Clock::now()};
@@ -53,16 +68,16 @@ void on_skill_used(Session& session, const M::SkillUsed& used) {
   if (used.target == own) session.emit_event(ClientEvent::SkillOnSelf{used.caster, used.skill});
 }
 
-void on_skill_state(Session& session, const M::SkillState& state) {
-  const auto& world = *session.in_world()->world;
+void on(Session& session, InWorld& in, const M::SkillState& state) {
+  const auto& world = *in.world;
   if (state.skill != CHARGED_SKILL) return;
   if (state.object == session.own_id() || is_player_in_view(world, state.object)) {
     session.emit_event(ClientEvent::SkillCharge{state.object, state.state});
   }
 }
 
-void on_skill_cancelled(Session& session, const M::SkillCancelled& cancelled) {
-  const auto& world = *session.in_world()->world;
+void on(Session& session, InWorld& in, const M::SkillCancelled& cancelled) {
+  const auto& world = *in.world;
   if (cancelled.object == session.own_id()) {
     session.emit_event(ClientEvent::EffectEndedOnSelf{cancelled.skill});
   } else if (!is_player_in_view(world, cancelled.object) && !world.monster(cancelled.object)) {
@@ -71,9 +86,9 @@ void on_skill_cancelled(Session& session, const M::SkillCancelled& cancelled) {
   session.emit_event(ClientEvent::EffectEnded{cancelled.object, cancelled.skill});
 }
 
-void on_object_action(Session& session, const M::ObjectAction& action) {
+void on(Session& session, InWorld& in, const M::ObjectAction& action) {
   if (action.action != ATTACK_ACTION) return;
-  auto& world = *session.in_world()->world;
+  auto& world = *in.world;
   if (const world::Monster* monster = world.monster(action.object)) {
     world.last_monster_attack = world::MonsterAttack{action.object, Clock::now()};
     session.emit_event(
@@ -83,61 +98,35 @@ void on_object_action(Session& session, const M::ObjectAction& action) {
   }
 }
 
-// The targets of our own area skill, unless its hits went out with the skill itself.
-std::vector<ObjectId> own_area_targets(SessionState::InWorld& in, const M::AreaSkillUsed& used) {
-  if (in.recent_casts.take(used.skill, Clock::now())) return {};
-  if (std::ranges::find(AREA_REPORT_SKILLS, used.skill) == std::end(AREA_REPORT_SKILLS)) return {};
-  const data::SkillInfo* skill = data::SkillInfo::caster_area(used.skill);
-  if (!skill) return {};
-  // The direction byte is the caster's heading.
-  auto targets = session::pick_area_targets(*in.world, *skill, std::nullopt, std::nullopt, used.direction);
-  return targets ? std::move(*targets) : std::vector<ObjectId>{};
-}
-
-}  // namespace
-
-bool view::apply_skill_notice(Session& session, const ServerMessage& message) {
-  if (const auto* used = message.get_if<M::SkillUsed>()) {
-    on_skill_used(session, *used);
-  } else if (const auto* state = message.get_if<M::SkillState>()) {
-    on_skill_state(session, *state);
-  } else if (const auto* cancelled = message.get_if<M::SkillCancelled>()) {
-    on_skill_cancelled(session, *cancelled);
-  } else if (const auto* action = message.get_if<M::ObjectAction>()) {
-    on_object_action(session, *action);
-  } else {
-    return false;
-  }
-  return true;
-}
-
-std::vector<ObjectId> view::apply_area_skill(Session& session, const M::AreaSkillUsed& used) {
-  auto& in = *session.in_world();
+asio::awaitable<Step> on(Session& session, InWorld& in, const M::AreaSkillUsed& used) {
   const ClientEvent::SkillCast cast{used.caster, used.skill, ClientEvent::TileTarget{used.x, used.y, used.direction}};
-  if (used.caster == session.own_id()) {
-    if (in.cast && in.cast->awaiting && in.cast->matches(used.skill)) answer_swing(in, 0);
-    std::vector<ObjectId> targets = own_area_targets(in, used);
-    session.emit_event(cast);
-    return targets;
+  if (used.caster != session.own_id()) {
+    if (is_player_in_view(*in.world, used.caster)) session.emit_event(cast);
+    co_return std::nullopt;
   }
-  if (is_player_in_view(*in.world, used.caster)) session.emit_event(cast);
-  return {};
+  if (in.cast && in.cast->awaiting && in.cast->matches(used.skill)) answer_swing(in, 0);
+  const std::vector<ObjectId> targets = own_area_targets(in, used);
+  session.emit_event(cast);
+  if (targets.empty()) co_return std::nullopt;
+  const auto body = proto::msg::build_multi_hit(used.skill, used.x, used.y, targets);
+  co_return co_await write_request(session, proto::FrameKind::C3, body);
 }
 
-void Session::apply_damage(const M::Damage& damage) {
-  auto& in = *in_world();
-  if (damage.target == own_id_) {
+}  // namespace view
+
+void view::on(Session& session, InWorld& in, const M::Damage& damage) {
+  if (damage.target == session.own_id()) {
     auto& counters = in.world->counters;
     counters.hp = damage.damage >= counters.hp ? 0 : static_cast<std::uint16_t>(counters.hp - damage.damage);
     const auto attack = std::exchange(in.world->last_monster_attack, std::nullopt);
     const bool known = attack && Clock::now() - attack->at < ATTACKER_MEMORY;
-    publish_snapshot();
-    emit_event(ClientEvent::SelfDamaged{known, attack ? attack->attacker : ObjectId{0}, damage.damage, damage.type,
+    session.publish_snapshot();
+    session.emit_event(ClientEvent::SelfDamaged{known, attack ? attack->attacker : ObjectId{0}, damage.damage, damage.type,
                                         damage.raw_type});
     return;
   }
   if (in.cast && in.cast->awaiting && in.cast->hits(damage.target)) answer_swing(in, damage.damage);
-  emit_event(ClientEvent::ObjectDamaged{damage.target, damage.damage, damage.type, damage.raw_type});
+  session.emit_event(ClientEvent::ObjectDamaged{damage.target, damage.damage, damage.type, damage.raw_type});
 }
 
 }  // namespace ovrid_client::client

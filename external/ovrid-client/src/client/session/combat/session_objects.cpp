@@ -8,13 +8,13 @@
 
 #include "ovrid_client/client/session.hpp"
 #include "ovrid_client/proto/msg/requests.hpp"
-#include "session/combat/session_view_parts.hpp"
+#include "session/combat/combat_routes.hpp"
 
 namespace ovrid_client::client {
 namespace {
 
-using proto::msg::ServerMessage;
-using M = ServerMessage;
+using view::InWorld;
+using view::M;
 
 constexpr std::uint8_t FULL_PERCENT = 100;
 constexpr std::uint8_t GUILD_MEMBER = 0;
@@ -52,33 +52,42 @@ std::uint32_t estimated_max(std::uint32_t value, std::uint8_t percent) {
 
 }  // namespace
 
-bool view::apply_view_change(Session& session, const ServerMessage& message) {
-  auto& world = *session.in_world()->world;
-  if (const auto* players = message.get_if<M::PlayersInView>()) {
-    on_players(session, *players);
-  } else if (const auto* monsters = message.get_if<M::MonstersInView>()) {
-    publish_if(session, world.put_monsters(world.own.map, monsters->monsters, *session.shared().monsters));
-  } else if (const auto* summons = message.get_if<M::SummonsInView>()) {
-    on_summons(session, *summons);
-  } else if (const auto* moved = message.get_if<M::ObjectMoved>()) {
-    publish_if(session, world.set_position(moved->object, moved->x, moved->y));
-  } else if (const auto* equipment = message.get_if<M::EquipmentChanged>()) {
-    publish_if(session, world.set_player_look(equipment->object, equipment->look.slot, part_look(equipment->look)));
-  } else if (const auto* state = message.get_if<M::PlayerState>()) {
-    publish_if(session, world.set_player_state(state->object, state->state));
-  } else if (const auto* owner = message.get_if<M::MonsterOwner>()) {
-    publish_if(session, world.set_monster_owner(owner->monster, owner->owner));
-  } else if (const auto* info = message.get_if<M::GuildInfo>()) {
-    world.guild_infos.insert_or_assign(info->number, data::GuildInfo{info->name, info->mark});
-    session.publish_snapshot();
-  } else {
-    return false;
-  }
-  return true;
+namespace view {
+
+void on(Session& session, InWorld&, const M::PlayersInView& message) { on_players(session, message); }
+
+void on(Session& session, InWorld& in, const M::MonstersInView& message) {
+  world::World& world = *in.world;
+  publish_if(session, world.put_monsters(world.own.map, message.monsters, *session.shared().monsters));
 }
 
-void Session::update_life_bars(const M::LifeBar& bar) {
-  auto& bars = in_world()->world->life_bars;
+void on(Session& session, InWorld&, const M::SummonsInView& message) { on_summons(session, message); }
+
+void on(Session& session, InWorld& in, const M::ObjectMoved& moved) {
+  publish_if(session, in.world->set_position(moved.object, moved.x, moved.y));
+}
+
+void on(Session& session, InWorld& in, const M::EquipmentChanged& equipment) {
+  publish_if(session, in.world->set_player_look(equipment.object, equipment.look.slot, part_look(equipment.look)));
+}
+
+void on(Session& session, InWorld& in, const M::PlayerState& state) {
+  publish_if(session, in.world->set_player_state(state.object, state.state));
+}
+
+void on(Session& session, InWorld& in, const M::MonsterOwner& owner) {
+  publish_if(session, in.world->set_monster_owner(owner.monster, owner.owner));
+}
+
+void on(Session& session, InWorld& in, const M::GuildInfo& info) {
+  in.world->guild_infos.insert_or_assign(info.number, data::GuildInfo{info.name, info.mark});
+  session.publish_snapshot();
+}
+
+}  // namespace view
+
+void view::on(Session& session, InWorld&, const M::LifeBar& bar) {
+  auto& bars = session.in_world()->world->life_bars;
   const std::uint32_t value = bar.life;
   const std::uint8_t percent = std::min(bar.percent, FULL_PERCENT);
   const auto held = std::ranges::find(bars, bar.object, &world::LifeBarEntry::id);
@@ -106,17 +115,17 @@ void Session::update_life_bars(const M::LifeBar& bar) {
     bars.push_back({value, maximum, bar.object, bar.monster_class, percent});
     changed = true;
   }
-  if (changed) publish_snapshot();
+  if (changed) session.publish_snapshot();
 }
 
-asio::awaitable<Step> Session::apply_guild_list(const M::PlayerGuilds& guilds) {
-  auto& world = *in_world()->world;
+asio::awaitable<Step> view::on(Session& session, InWorld&, const M::PlayerGuilds& guilds) {
+  auto& world = *session.in_world()->world;
   bool changed = false;
   std::vector<std::uint32_t> to_ask;
   for (const proto::msg::PlayerGuild& record : guilds.players) {
     const std::uint8_t status = record.master ? GUILD_MASTER : GUILD_MEMBER;
     const std::uint32_t number = record.guild_number;
-    if (record.player == own_id_) {
+    if (record.player == session.own_id()) {
       const bool same_guild = world.guild_status != world::NO_GUILD && world.guild_number == number;
       if (!same_guild) {
         world.own_guild.reset();  // the member list was of the guild we had
@@ -134,18 +143,19 @@ asio::awaitable<Step> Session::apply_guild_list(const M::PlayerGuilds& guilds) {
       to_ask.push_back(number);
     }
   }
-  if (changed) publish_snapshot();
+  if (changed) session.publish_snapshot();
   for (const std::uint32_t number : to_ask) {
     const auto body = proto::msg::build_code66(number);
-    if (auto written = co_await encode_c1(body); !written) co_return std::move(written.error());
+    if (auto written = co_await session.encode_c1(body); !written) co_return std::move(written.error());
   }
   co_return std::nullopt;
 }
 
-void Session::apply_guild_left(ObjectId id) {
-  auto& world = *in_world()->world;
+void view::on(Session& session, InWorld&, const M::GuildLeft& left) {
+  const ObjectId id = left.player;
+  auto& world = *session.in_world()->world;
   bool changed = false;
-  if (id == own_id_) {
+  if (id == session.own_id()) {
     if (world.guild_status != world::NO_GUILD) {
       world.guild_status = world::NO_GUILD;
       world.own_guild.reset();
@@ -160,7 +170,7 @@ void Session::apply_guild_left(ObjectId id) {
       changed = true;
     }
   }
-  if (changed) publish_snapshot();
+  if (changed) session.publish_snapshot();
 }
 
 }  // namespace ovrid_client::client

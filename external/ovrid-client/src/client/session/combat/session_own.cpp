@@ -8,13 +8,13 @@
 #include <utility>
 
 #include "ovrid_client/client/session.hpp"
-#include "session/combat/session_view_parts.hpp"
+#include "session/combat/combat_routes.hpp"
 
 namespace ovrid_client::client {
 namespace {
 
-using proto::msg::ServerMessage;
-using M = ServerMessage;
+using view::InWorld;
+using view::M;
 
 // The effect timer counts in units of 40 ms; 24 units per count, kept to 16 bits as the game
 // keeps it.
@@ -32,8 +32,6 @@ bool assign(T& field, T value) {
   field = std::move(value);
   return true;
 }
-
-world::World& world_of(Session& session) { return *session.in_world()->world; }
 
 void publish_if(Session& session, bool changed) {
   if (changed) session.publish_snapshot();
@@ -86,52 +84,69 @@ Session::Clock::time_point effect_deadline(std::uint16_t count, Session::Clock::
 
 }  // namespace
 
-bool view::apply_own_value(Session& session, const ServerMessage& message) {
-  world::World& world = world_of(session);
-  auto& counters = world.counters;
-  if (const auto* hp = message.get_if<M::HpChanged>()) {
-    publish_if(session, assign(counters.hp, hp->hp));
-  } else if (const auto* max_hp = message.get_if<M::MaxHpChanged>()) {
-    publish_if(session, assign(counters.max_hp, max_hp->max_hp));
-  } else if (const auto* mp = message.get_if<M::MpChanged>()) {
-    publish_if(session, assign(counters.mp, mp->mp));
-  } else if (const auto* max_mp = message.get_if<M::MaxMpChanged>()) {
-    publish_if(session, assign(counters.max_mp, max_mp->max_mp));
-  } else if (const auto* list = message.get_if<M::SkillList>()) {
-    publish_if(session, assign(world.learned_skills, list->skills));
-  } else if (const auto* added = message.get_if<M::SkillAdded>()) {
-    publish_if(session, apply_skill_added(world.learned_skills, added->skill));
-  } else if (const auto* removed = message.get_if<M::SkillRemoved>()) {
-    publish_if(session, apply_skill_removed(world.learned_skills, removed->skill));
-  } else if (const auto* keys = message.get_if<M::KeySettings>()) {
-    publish_if(session, assign(world.own.keys, *keys));
-  } else if (const auto* percentage = message.get_if<M::Percentage>()) {
-    publish_if(session, apply_percentage(world.own, percentage->value));
-  } else if (const auto* timer = message.get_if<M::EffectTimer>()) {
-    if (timer->kind != 0) return true;
-    world.own.effect_deadline = effect_deadline(timer->value, Session::Clock::now());
-    session.publish_snapshot();
-  } else if (const auto* mode = message.get_if<M::PetMode>()) {
-    world.pet_mode = world::PetMode{mode->target, mode->mode};
-    session.publish_snapshot();
-  } else if (const auto* info = message.get_if<M::PetInfo>()) {
-    publish_if(session, apply_pet_info(world, *info));
-  } else {
-    return false;
-  }
-  return true;
+namespace view {
+
+void on(Session& session, InWorld& in, const M::HpChanged& message) {
+  publish_if(session, assign(in.world->counters.hp, message.hp));
 }
 
-void Session::apply_exp_gained(const M::ExpGained& gained) {
-  auto& experience = in_world()->world->counters.experience;
+void on(Session& session, InWorld& in, const M::MaxHpChanged& message) {
+  publish_if(session, assign(in.world->counters.max_hp, message.max_hp));
+}
+
+void on(Session& session, InWorld& in, const M::MpChanged& message) {
+  publish_if(session, assign(in.world->counters.mp, message.mp));
+}
+
+void on(Session& session, InWorld& in, const M::MaxMpChanged& message) {
+  publish_if(session, assign(in.world->counters.max_mp, message.max_mp));
+}
+
+void on(Session& session, InWorld& in, const M::SkillList& message) {
+  publish_if(session, assign(in.world->learned_skills, message.skills));
+}
+
+void on(Session& session, InWorld& in, const M::SkillAdded& message) {
+  publish_if(session, apply_skill_added(in.world->learned_skills, message.skill));
+}
+
+void on(Session& session, InWorld& in, const M::SkillRemoved& message) {
+  publish_if(session, apply_skill_removed(in.world->learned_skills, message.skill));
+}
+
+void on(Session& session, InWorld& in, const M::KeySettings& message) {
+  publish_if(session, assign(in.world->own.keys, message));
+}
+
+void on(Session& session, InWorld& in, const M::Percentage& message) {
+  publish_if(session, apply_percentage(in.world->own, message.value));
+}
+
+void on(Session& session, InWorld& in, const M::EffectTimer& timer) {
+  if (timer.kind != 0) return;
+  in.world->own.effect_deadline = effect_deadline(timer.value, Session::Clock::now());
+  session.publish_snapshot();
+}
+
+void on(Session& session, InWorld& in, const M::PetMode& mode) {
+  in.world->pet_mode = world::PetMode{mode.target, mode.mode};
+  session.publish_snapshot();
+}
+
+void on(Session& session, InWorld& in, const M::PetInfo& info) { publish_if(session, apply_pet_info(*in.world, info)); }
+
+}  // namespace view
+
+void view::on(Session& session, InWorld&, const M::ExpGained& gained) {
+  auto& experience = session.in_world()->world->counters.experience;
   const std::uint32_t room = std::numeric_limits<std::uint32_t>::max() - experience;
   experience += std::min<std::uint32_t>(gained.experience, room);
-  publish_snapshot();
-  emit_event(ClientEvent::ExpGained{gained.killed, gained.experience});
+  session.publish_snapshot();
+  session.emit_event(ClientEvent::ExpGained{gained.killed, gained.experience});
 }
 
-void Session::apply_level_up(const M::LevelUp& level_up) {
-  auto& counters = in_world()->world->counters;
+void view::on(Session& session, InWorld&, const M::LevelUp& level_up) {
+  auto& counters = session.in_world()->world->counters;
   const std::uint16_t old_level = counters.level;
   counters.level = level_up.level;
   counters.free_points = level_up.free_points;
@@ -142,12 +157,12 @@ void Session::apply_level_up(const M::LevelUp& level_up) {
     counters.hp = counters.max_hp;
     counters.mp = counters.max_mp;
   }
-  publish_snapshot();
-  if (rose) emit_event(ClientEvent::LevelUp{level_up.level, level_up.free_points});
+  session.publish_snapshot();
+  if (rose) session.emit_event(ClientEvent::LevelUp{level_up.level, level_up.free_points});
 }
 
-void Session::apply_point_added(const M::PointAdded& added) {
-  auto& in = *in_world();
+void view::on(Session& session, InWorld&, const M::PointAdded& added) {
+  auto& in = *session.in_world();
   auto& counters = in.world->counters;
   if (counters.free_points > 0) --counters.free_points;
   switch (added.stat) {
@@ -165,7 +180,7 @@ void Session::apply_point_added(const M::PointAdded& added) {
     default: break;
   }
   (void)in.pending.pending_add_point.complete_if(added.stat, added.value);
-  publish_snapshot();
+  session.publish_snapshot();
 }
 
 void Session::apply_own_death() {

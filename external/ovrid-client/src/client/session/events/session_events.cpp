@@ -13,8 +13,6 @@
 
 namespace ovrid_client::client::messenger {
 namespace {
-
-using M = ServerMessage;
 using proto::msg::ItemCode;
 
 constexpr ItemCode CASTLE_CLOAK{13, 18};
@@ -38,7 +36,7 @@ ReplyTo<void, Error> entry_answer(std::uint8_t code, typename Refusal::Kind no_i
   return std::unexpected(Error::refused(Refusal::other(code)));
 }
 
-void on_square_entry_result(Session& session, SessionState::InWorld& in_world, std::uint8_t code) {
+void on_square_entry_result(Session& session, InWorld& in_world, std::uint8_t code) {
   world::World& world = *in_world.world;
   const std::optional<std::uint8_t> note = std::exchange(world.square_note, std::nullopt);
   if (code == 0 && data::reror_ovorez_of_map(world.own.map)) world.square_entry = note;
@@ -48,7 +46,7 @@ void on_square_entry_result(Session& session, SessionState::InWorld& in_world, s
 
 // An answer with event byte 0 says that the tier does not exist, whatever was asked; any other
 // answer must echo the question's byte (the event number plus 1).
-void on_event_entry_info(SessionState::InWorld& in_world, const M::EventEntryInfo& info) {
+void on_event_entry_info(InWorld& in_world, const M::EventEntryInfo& info) {
   auto& slot = in_world.pending.pending_event_info;
   if (!slot.armed()) return;
   const auto [event, value] = info.answer;
@@ -69,7 +67,7 @@ ReplyTo<void, SquareEntryError> square_entry_answer(std::uint8_t code) {
   return entry_answer<SquareEntryError, SquareEntryRefusal>(code, SquareEntryRefusal::NoTicket);
 }
 
-asio::awaitable<Step> enter_castle(Session& session, C::EnterCastle command) {
+asio::awaitable<Step> run(Session& session, C::EnterCastle command) {
   auto* in_world = session.in_world();
   const auto refused = [&](CastleEntryError error) { refuse(command.reply, std::move(error)); };
   if (!in_world) {
@@ -88,7 +86,7 @@ asio::awaitable<Step> enter_castle(Session& session, C::EnterCastle command) {
   co_return std::nullopt;
 }
 
-asio::awaitable<Step> enter_square(Session& session, C::EnterSquare command) {
+asio::awaitable<Step> run(Session& session, C::EnterSquare command) {
   auto* in_world = session.in_world();
   const auto refused = [&](SquareEntryError error) { refuse(command.reply, std::move(error)); };
   if (!in_world) {
@@ -109,7 +107,7 @@ asio::awaitable<Step> enter_square(Session& session, C::EnterSquare command) {
   co_return std::nullopt;
 }
 
-asio::awaitable<Step> ask_event_entry(Session& session, C::AskEventEntry command) {
+asio::awaitable<Step> run(Session& session, C::AskEventEntry command) {
   auto* in_world = session.in_world();
   if (!in_world) {
     refuse(command.reply, EventInfoError{EventInfoError::NotInWorld});
@@ -124,34 +122,31 @@ asio::awaitable<Step> ask_event_entry(Session& session, C::AskEventEntry command
   co_return co_await send_awaiting(session, slot, command.event, std::move(command.reply), std::move(body));
 }
 
-bool on_event_message(Session& session, const ServerMessage& message) {
-  SessionState::InWorld& in_world = *session.in_world();
-  if (const auto* m = message.get_if<M::CastleEntryResult>()) {
-    in_world.pending.pending_castle_entry.complete(castle_entry_answer(m->result));
-  } else if (const auto* m = message.get_if<M::SquareEntryResult>()) {
-    on_square_entry_result(session, in_world, m->result);
-  } else if (const auto* m = message.get_if<M::EventEntryInfo>()) {
-    on_event_entry_info(in_world, *m);
-  } else if (const auto* m = message.get_if<M::EventTimer>()) {
-    session.emit_event(ClientEvent::EventTimer{m->kind, m->raw});
-  } else if (const auto* m = message.get_if<M::EventScore>()) {
-    session.emit_event(ClientEvent::OwnEventScore{*m});
-  } else if (const auto* m = message.get_if<M::SquareState>()) {
-    session.emit_event(ClientEvent::SquareState{m->state});
-  } else if (const auto* m = message.get_if<M::EventRanking>()) {
-    session.emit_event(ClientEvent::EventResult{*m});
-  } else {
-    return false;
-  }
-  return true;
+void on(Session&, InWorld& in, const M::CastleEntryResult& result) {
+  in.pending.pending_castle_entry.complete(castle_entry_answer(result.result));
 }
 
-}  // namespace ovrid_client::client::messenger
+void on(Session& session, InWorld& in, const M::SquareEntryResult& result) {
+  on_square_entry_result(session, in, result.result);
+}
 
-namespace ovrid_client::client {
+void on(Session&, InWorld& in, const M::EventEntryInfo& info) { on_event_entry_info(in, info); }
+
+void on(Session& session, InWorld&, const M::EventTimer& timer) {
+  session.emit_event(ClientEvent::EventTimer{timer.kind, timer.raw});
+}
+
+void on(Session& session, InWorld&, const M::EventScore& score) { session.emit_event(ClientEvent::OwnEventScore{score}); }
+
+void on(Session& session, InWorld&, const M::SquareState& state) {
+  session.emit_event(ClientEvent::SquareState{state.state});
+}
+
+void on(Session& session, InWorld&, const M::EventRanking& ranking) {
+  session.emit_event(ClientEvent::EventResult{ranking});
+}
+
 namespace {
-
-using proto::msg::ServerMessage;
 
 // Kinds of a castle state record.
 constexpr std::uint8_t CASTLE_STARTED = 0;
@@ -160,7 +155,7 @@ constexpr std::uint8_t CASTLE_GATE_OPENED = 3;
 constexpr std::uint8_t CASTLE_RAW_KIND = 5;  // the only kind whose raw state byte tells more
 
 // Whether the new record shows nothing the stored one does not.
-bool same_castle_state(const ServerMessage::CastleState& stored, const ServerMessage::CastleState& next) {
+bool same_castle_state(const M::CastleState& stored, const M::CastleState& next) {
   return stored.holder == next.holder && stored.quest_item == next.quest_item && stored.kind == next.kind &&
          (next.kind != CASTLE_RAW_KIND || stored.raw_state == next.raw_state) &&
          stored.remaining_secs == next.remaining_secs && stored.kills == next.kills;
@@ -168,29 +163,29 @@ bool same_castle_state(const ServerMessage::CastleState& stored, const ServerMes
 
 }  // namespace
 
-void Session::apply_castle_state(const ServerMessage::CastleState& state) {
-  auto& castle = in_world()->world->castle;
+void on(Session& session, InWorld& in, const M::CastleState& state) {
+  auto& castle = in.world->castle;
   switch (state.kind) {
     case CASTLE_STARTED:
       castle = state;
-      publish_snapshot();
-      emit_event(ClientEvent::EventStarted{});
+      session.publish_snapshot();
+      session.emit_event(ClientEvent::EventStarted{});
       return;
     case CASTLE_ENDED:
       if (!castle) return;
       castle.reset();
-      publish_snapshot();
-      emit_event(ClientEvent::EventEnded{});
+      session.publish_snapshot();
+      session.emit_event(ClientEvent::EventEnded{});
       return;
     case CASTLE_GATE_OPENED:
-      emit_event(ClientEvent::GateOpened{});
+      session.emit_event(ClientEvent::GateOpened{});
       return;
     default:
       if (castle && same_castle_state(*castle, state)) return;
       castle = state;
-      publish_snapshot();
+      session.publish_snapshot();
       return;
   }
 }
 
-}  // namespace ovrid_client::client
+}  // namespace ovrid_client::client::messenger

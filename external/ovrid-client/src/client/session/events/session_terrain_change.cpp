@@ -7,8 +7,8 @@
 
 namespace ovrid_client::client::messenger {
 
-void on_terrain_change(Session& session, const ServerMessage::TerrainChange& change) {
-  const std::uint8_t map = session.in_world()->world->own.map;
+void on(Session& session, InWorld& in, const M::TerrainChange& change) {
+  const std::uint8_t map = in.world->own.map;
   std::vector<terrain::AttributeRect> rects;
   rects.reserve(change.rects.size());
   for (const auto& rect : change.rects) rects.push_back({rect.x1, rect.y1, rect.x2, rect.y2});

@@ -1,6 +1,7 @@
 #pragma once
 // The steps of the items and NPC windows part of the session, as free functions over its public
-// side: Session::handle_item_command and Session::handle_item_message route to them.
+// side. Commands act in every state and refuse outside the world themselves; messages act in the
+// world only.
 
 #include <expected>
 #include <span>
@@ -15,6 +16,7 @@ namespace ovrid_client::client::items {
 
 using C = ClientCommand;
 using M = proto::msg::ServerMessage;
+using InWorld = SessionState::InWorld;
 
 using proto::FrameKind;
 
@@ -46,29 +48,36 @@ using proto::FrameKind;
 [[nodiscard]] asio::awaitable<Step> run(Session& session, C::UseItemOn command);
 [[nodiscard]] asio::awaitable<Step> run(Session& session, C::AddPoint command);
 
+// Moves into, out of and within the chaos machine and the trainer box (session_items.cpp).
+[[nodiscard]] asio::awaitable<Step> run(Session& session, C::PutInChaosMachine command);
+[[nodiscard]] asio::awaitable<Step> run(Session& session, C::PutInTrainer command);
+
 // Arms the item-move slot and sends the move of `item` (its seven wire bytes).
 [[nodiscard]] asio::awaitable<Step> send_item_move(Session& session, ItemMove move, const proto::msg::ItemBytes& item,
                                                    ReplySender<void, MoveItemError> reply);
 
 // Ground items and the inventory (session_item_messages.cpp), in the world only.
-void on(Session& session, const M::GroundItemsInView& message);
-void on(Session& session, const M::GroundItemsGone& message);
-void on(Session& session, const M::InventoryList& message);
-void on(Session& session, const M::ItemChanged& message);
-void on(Session& session, const M::DurabilityChanged& message);
+void on(Session& session, InWorld& in, const M::GroundItemsInView& message);
+void on(Session& session, InWorld& in, const M::GroundItemsGone& message);
+void on(Session& session, InWorld& in, const M::InventoryList& message);
+void on(Session& session, InWorld& in, const M::ItemChanged& message);
+void on(Session& session, InWorld& in, const M::DurabilityChanged& message);
+void on(Session& session, InWorld& in, const M::PickUpResult& message);
+void on(Session& session, InWorld& in, const M::ItemRemoved& message);
+void on(Session& session, InWorld& in, const M::ItemMoveResult& message);
 
 // NPC windows and shops (session_npc_messages.cpp), in the world only.
-void on(Session& session, const M::NpcItemList& message);
-void on(Session& session, const M::MixBoxItemList& message);
-void on(Session& session, const M::TrainerBoxItemList& message);
-void on(Session& session, const M::NpcAnswer& message);
-void on(Session& session, const M::NpcEventAnswer& message);
-void on(Session& session, const M::MixResult& message);
-void on(Session& session, const M::BuyResult& message);
-void on(Session& session, const M::SellResult& message);
-void on(Session& session, const M::RepairResult& message);
-void on(Session& session, const M::WarehouseZenResult& message);
-void on(Session& session, const M::NpcTalkText& message);
-void on(Session& session, const M::GuildMasterQuestion& message);
+void on(Session& session, InWorld& in, const M::NpcItemList& message);
+void on(Session& session, InWorld& in, const M::MixBoxItemList& message);
+void on(Session& session, InWorld& in, const M::TrainerBoxItemList& message);
+void on(Session& session, InWorld& in, const M::NpcAnswer& message);
+void on(Session& session, InWorld& in, const M::NpcEventAnswer& message);
+void on(Session& session, InWorld& in, const M::MixResult& message);
+void on(Session& session, InWorld& in, const M::BuyResult& message);
+void on(Session& session, InWorld& in, const M::SellResult& message);
+void on(Session& session, InWorld& in, const M::RepairResult& message);
+void on(Session& session, InWorld& in, const M::WarehouseZenResult& message);
+void on(Session& session, InWorld& in, const M::NpcTalkText& message);
+void on(Session& session, InWorld& in, const M::GuildMasterQuestion& message);
 
 }  // namespace ovrid_client::client::items

@@ -10,6 +10,7 @@
 namespace ovrid_client::client {
 namespace {
 
+using items::InWorld;
 using items::M;
 
 constexpr std::uint8_t NO_SLOT = 0xFF;
@@ -80,8 +81,8 @@ void put_into_box(world::World& world, std::uint8_t box, std::uint8_t slot, prot
 
 }  // namespace
 
-void Session::apply_pick_up_result(const M::PickUpResult& result) {
-  auto& in_world = *this->in_world();
+void items::on(Session& session, InWorld&, const M::PickUpResult& result) {
+  auto& in_world = *session.in_world();
   world::World& world = *in_world.world;
   auto& slot = in_world.pending.pending_pick_up;
   std::optional<PickedUp> picked;
@@ -93,21 +94,22 @@ void Session::apply_pick_up_result(const M::PickUpResult& result) {
     picked = *item;
   }
   if (!picked) {
-    publish_snapshot();
+    session.publish_snapshot();
     slot.complete(std::unexpected(PickUpError{PickUpError::Refused}));
     return;
   }
   if (const auto* ground_id = slot.key()) world.ground_items.erase(*ground_id);
-  publish_snapshot();
-  emit_event(ClientEvent::ItemObtained{*picked});
+  session.publish_snapshot();
+  session.emit_event(ClientEvent::ItemObtained{*picked});
   if (slot.armed()) slot.complete(std::move(*picked));
 }
 
-void Session::apply_item_removed(std::uint8_t slot) {
-  auto& in_world = *this->in_world();
+void items::on(Session& session, InWorld&, const M::ItemRemoved& removed) {
+  const std::uint8_t slot = removed.slot;
+  auto& in_world = *session.in_world();
   world::World& world = *in_world.world;
   PendingReplies& pending = in_world.pending;
-  if (world.inventory.erase(slot) > 0) publish_snapshot();
+  if (world.inventory.erase(slot) > 0) session.publish_snapshot();
   if (slot == NO_SLOT) {
     if (pending.pending_use_item.armed()) pending.pending_use_item.complete(std::unexpected(UseItemError::Refused));
     if (pending.pending_use_item_on.armed()) {
@@ -126,8 +128,8 @@ void Session::apply_item_removed(std::uint8_t slot) {
   }
 }
 
-void Session::apply_item_move_result(const M::ItemMoveResult& result) {
-  auto& in_world = *this->in_world();
+void items::on(Session& session, InWorld&, const M::ItemMoveResult& result) {
+  auto& in_world = *session.in_world();
   auto& slot = in_world.pending.pending_item_move;
   const auto* key = slot.key();
   if (key == nullptr) return;
@@ -140,13 +142,13 @@ void Session::apply_item_move_result(const M::ItemMoveResult& result) {
   if (auto item = take_from_box(world, move.source_kind, move.source_slot)) {
     put_into_box(world, move.target_kind, move.target_slot, std::move(*item));
   }
-  publish_snapshot();
+  session.publish_snapshot();
   slot.complete({});
 }
 
 namespace items {
 
-void on(Session& session, const M::GroundItemsInView& message) {
+void on(Session& session, InWorld&, const M::GroundItemsInView& message) {
   world::World& world = *session.in_world()->world;
   const std::uint8_t map = world.own.map;
   for (const auto& record : message.items) {
@@ -158,24 +160,24 @@ void on(Session& session, const M::GroundItemsInView& message) {
   if (world.put_ground_items(map, message.items)) session.publish_snapshot();
 }
 
-void on(Session& session, const M::GroundItemsGone& message) {
+void on(Session& session, InWorld&, const M::GroundItemsGone& message) {
   world::World& world = *session.in_world()->world;
   bool removed = false;
   for (const ObjectId id : message.ids) removed = world.ground_items.erase(id) > 0 || removed;
   if (removed) session.publish_snapshot();
 }
 
-void on(Session& session, const M::InventoryList& message) {
+void on(Session& session, InWorld&, const M::InventoryList& message) {
   session.in_world()->world->replace_inventory(message.items);
   session.publish_snapshot();
 }
 
-void on(Session& session, const M::ItemChanged& message) {
+void on(Session& session, InWorld&, const M::ItemChanged& message) {
   session.in_world()->world->inventory.insert_or_assign(message.item.slot, message.item);
   session.publish_snapshot();
 }
 
-void on(Session& session, const M::DurabilityChanged& message) {
+void on(Session& session, InWorld&, const M::DurabilityChanged& message) {
   auto& in_world = *session.in_world();
   world::Inventory& inventory = in_world.world->inventory;
   if (const auto held = inventory.find(message.slot);

@@ -19,7 +19,7 @@ SessionState::InWorld& in_world_of(Session& session) { return *session.in_world(
 
 }  // namespace
 
-void on(Session& session, const M::NpcItemList& message) {
+void on(Session& session, InWorld&, const M::NpcItemList& message) {
   auto& in_world = in_world_of(session);
   world::World& world = *in_world.world;
   PendingReplies& pending = in_world.pending;
@@ -34,7 +34,7 @@ void on(Session& session, const M::NpcItemList& message) {
   }
 }
 
-void on(Session& session, const M::MixBoxItemList& message) {
+void on(Session& session, InWorld&, const M::MixBoxItemList& message) {
   auto& in_world = in_world_of(session);
   auto& box = in_world.world->windows.mix_box;
   if (!box) return;
@@ -43,7 +43,7 @@ void on(Session& session, const M::MixBoxItemList& message) {
   in_world.pending.pending_mix.complete(message.items);
 }
 
-void on(Session& session, const M::TrainerBoxItemList& message) {
+void on(Session& session, InWorld&, const M::TrainerBoxItemList& message) {
   auto& in_world = in_world_of(session);
   auto& box = in_world.world->windows.trainer_box;
   if (!box) return;
@@ -52,7 +52,7 @@ void on(Session& session, const M::TrainerBoxItemList& message) {
   in_world.pending.pending_pet_revive.complete(message.items);
 }
 
-void on(Session& session, const M::NpcAnswer& message) {
+void on(Session& session, InWorld&, const M::NpcAnswer& message) {
   auto& in_world = in_world_of(session);
   world::ItemWindows& windows = in_world.world->windows;
   PendingReplies& pending = in_world.pending;
@@ -69,7 +69,7 @@ void on(Session& session, const M::NpcAnswer& message) {
   }
 }
 
-void on(Session& session, const M::NpcEventAnswer& message) {
+void on(Session& session, InWorld&, const M::NpcEventAnswer& message) {
   auto& in_world = in_world_of(session);
   auto& slot = in_world.pending.pending_mixing_npc;
   if (!slot.armed()) return;
@@ -77,7 +77,7 @@ void on(Session& session, const M::NpcEventAnswer& message) {
   slot.complete(MixingNpcAnswer{message.kind, message.data});
 }
 
-void on(Session& session, const M::MixResult& message) {
+void on(Session& session, InWorld&, const M::MixResult& message) {
   auto& in_world = in_world_of(session);
   world::ItemWindows& windows = in_world.world->windows;
   PendingReplies& pending = in_world.pending;
@@ -105,7 +105,7 @@ void on(Session& session, const M::MixResult& message) {
   pending.pending_mix.complete(world::ItemList{mixed});
 }
 
-void on(Session& session, const M::BuyResult& message) {
+void on(Session& session, InWorld&, const M::BuyResult& message) {
   auto& in_world = in_world_of(session);
   auto& slot = in_world.pending.pending_buy;
   if (!message.item) {
@@ -117,7 +117,7 @@ void on(Session& session, const M::BuyResult& message) {
   slot.complete(*message.item);
 }
 
-void on(Session& session, const M::SellResult& message) {
+void on(Session& session, InWorld&, const M::SellResult& message) {
   auto& in_world = in_world_of(session);
   world::World& world = *in_world.world;
   auto& slot = in_world.pending.pending_sell;
@@ -131,26 +131,26 @@ void on(Session& session, const M::SellResult& message) {
   slot.complete(*message.zen);
 }
 
-void on(Session& session, const M::RepairResult& message) {
+void on(Session& session, InWorld&, const M::RepairResult& message) {
   auto& in_world = in_world_of(session);
   in_world.world->counters.zen = message.zen;
   session.publish_snapshot();
   in_world.pending.pending_repair.complete(message.zen);
 }
 
-void on(Session& session, const M::WarehouseZenResult& message) {
+void on(Session& session, InWorld&, const M::WarehouseZenResult& message) {
   world::World& world = *in_world_of(session).world;
   world.counters.zen = message.inventory_zen;
   if (world.windows.warehouse) world.windows.warehouse->zen = message.warehouse_zen;
   session.publish_snapshot();
 }
 
-void on(Session& session, const M::NpcTalkText& message) {
+void on(Session& session, InWorld&, const M::NpcTalkText& message) {
   in_world_of(session).pending.pending_npc_talk.complete(NpcTalkAnswer{NpcTalkAnswer::TalkText{message.text_number}});
   session.emit_event(ClientEvent::NpcTalk{message.text_number});
 }
 
-void on(Session& session, const M::GuildMasterQuestion&) {
+void on(Session& session, InWorld&, const M::GuildMasterQuestion&) {
   in_world_of(session).pending.pending_npc_talk.complete(NpcTalkAnswer{NpcTalkAnswer::GuildMasterQuestion{}});
 }
 

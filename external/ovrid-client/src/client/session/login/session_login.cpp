@@ -9,6 +9,7 @@
 #include "ovrid_client/client/session.hpp"
 #include "ovrid_client/proto/login.hpp"
 #include "ovrid_client/proto/msg/requests.hpp"
+#include "session/login/login_routes.hpp"
 
 namespace ovrid_client::client {
 namespace {
@@ -163,19 +164,15 @@ asio::awaitable<Step> Session::on_character_created(const ServerMessage::Charact
   co_return co_await request_character_list(std::move(name));
 }
 
-void Session::finish_edit(const ServerMessage& result) {
+void Session::finish_edit(const ServerMessage::CharacterCreated* created, bool deleted,
+                          std::optional<std::uint8_t> failure) {
   auto& editing = *state_.get_if<SessionState::Editing>();
   CharacterEntries list = std::move(editing.characters);
   CharacterEdit edit = std::move(editing.edit);
   const std::optional<std::string> notice = std::move(editing.notice);
 
-  const auto* created = result.get_if<ServerMessage::CharacterCreated>();
-  const auto* deleted = result.get_if<ServerMessage::CharacterDeleted>();
-  const bool was_deleted = deleted && deleted->result == 1;
+  const bool was_deleted = deleted;
   const bool has_entry = created && created->character;
-  const std::optional<std::uint8_t> failure =
-      created ? (created->character ? std::nullopt : std::optional{created->result})
-              : (was_deleted ? std::nullopt : std::optional{deleted->result});
 
   if (auto* create = std::get_if<CharacterEdit::Create>(&edit.value)) {
     if (has_entry) {
@@ -235,8 +232,6 @@ void Session::world_entered(const ServerMessage::WorldEntered& entered) {
   session_log().info("entered the world as {}", entering.name);
   emit_event(ClientEvent::EnteredWorld{std::move(own)});
 }
-
-asio::awaitable<Step> Session::on_character_list_return() { co_return co_await request_character_list(std::nullopt); }
 
 asio::awaitable<Step> Session::on_enter_world(ClientCommand::EnterWorld command) {
   const auto* choosing = state_.get_if<SessionState::ChoosingCharacter>();
@@ -310,5 +305,58 @@ asio::awaitable<Step> Session::on_leave_to_character_list(ClientCommand::LeaveTo
   command.reply.send({});
   co_return std::nullopt;
 }
+
+namespace login {
+
+asio::awaitable<Step> on(Session& session, S::AwaitGreeting&, const M::Greeting& message) {
+  return session.on_greeting(message);
+}
+
+asio::awaitable<Step> on(Session& session, S::AwaitAuth&, const M::LoginResult& message) {
+  return session.on_login_result(message.code);
+}
+
+asio::awaitable<Step> on(Session& session, S::AwaitCharList&, const M::CharacterList& message) {
+  return session.on_character_list(message.characters);
+}
+
+asio::awaitable<Step> on(Session& session, S::AwaitCreate&, const M::CharacterCreated& message) {
+  return session.on_character_created(message);
+}
+
+void on(Session& session, S::Editing&, const M::CharacterCreated& message) {
+  const std::optional<std::uint8_t> failure =
+      message.character ? std::nullopt : std::optional<std::uint8_t>{message.result};
+  session.finish_edit(&message, false, failure);
+}
+
+void on(Session& session, S::Editing&, const M::CharacterDeleted& message) {
+  const bool deleted = message.result == 1;
+  session.finish_edit(nullptr, deleted, deleted ? std::nullopt : std::optional<std::uint8_t>{message.result});
+}
+
+asio::awaitable<Step> on(Session& session, S::Leaving&, const M::CharacterListReturn&) {
+  return session.request_character_list(std::nullopt);
+}
+
+void on(Session& session, S::AwaitEnter&, const M::WorldEntered& message) { session.world_entered(message); }
+
+asio::awaitable<Step> run(Session& session, C::EnterWorld command) { return session.on_enter_world(std::move(command)); }
+
+asio::awaitable<Step> run(Session& session, C::CreateCharacter command) {
+  return session.on_create_character(std::move(command));
+}
+
+asio::awaitable<Step> run(Session& session, C::DeleteCharacter command) {
+  return session.on_delete_character(std::move(command));
+}
+
+asio::awaitable<Step> run(Session& session, C::LeaveToCharacterList command) {
+  return session.on_leave_to_character_list(std::move(command));
+}
+
+Step run(Session&, C::Quit) { return SessionEnd::quit(); }
+
+}  // namespace login
 
 }  // namespace ovrid_client::client

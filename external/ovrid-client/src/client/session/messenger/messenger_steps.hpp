@@ -1,7 +1,6 @@
 #pragma once
-// The steps of chat, friends, letters and the timed events, shared by their source files.
-// Commands reach them from Session::handle_messenger_command in every state (each refuses outside
-// the world itself), messages from Session::handle_messenger_message, only in the world.
+// Chat, friends, letters, the timed events and terrain changes. Commands act in every state and
+// refuse outside the world themselves; messages act in the world only.
 
 #include <cstdint>
 #include <expected>
@@ -16,6 +15,8 @@ namespace ovrid_client::client::messenger {
 using proto::msg::RequestBody;
 using proto::msg::ServerMessage;
 using C = ClientCommand;
+using M = ServerMessage;
+using InWorld = SessionState::InWorld;
 
 // Arms the slot, then writes the C1 request; the server's answer completes the slot. The slot is
 // armed first, so a failed write, which ends the session, drops the reply with the world.
@@ -27,18 +28,24 @@ asio::awaitable<Step> send_awaiting(Session& session, Slot& slot, typename Slot:
   co_return std::nullopt;
 }
 
-// --- chat and friends (session_chat_friends.cpp)
-[[nodiscard]] asio::awaitable<Step> say(Session& session, C::Say command);
-[[nodiscard]] asio::awaitable<Step> whisper(Session& session, C::Whisper command);
-[[nodiscard]] asio::awaitable<Step> friend_answer(Session& session, C::FriendAnswer command);
+// --- chat and friends (session_chat_friends.cpp, session_messenger.cpp)
+[[nodiscard]] asio::awaitable<Step> run(Session& session, C::Say command);
+[[nodiscard]] asio::awaitable<Step> run(Session& session, C::Whisper command);
+[[nodiscard]] asio::awaitable<Step> run(Session& session, C::FriendAnswer command);
+[[nodiscard]] asio::awaitable<Step> run(Session& session, C::FriendList command);
+[[nodiscard]] asio::awaitable<Step> run(Session& session, C::AddFriend command);
+[[nodiscard]] asio::awaitable<Step> run(Session& session, C::DeleteFriend command);
+void on(Session& session, InWorld& in, const M::Chat& message);
+void on(Session& session, InWorld& in, const M::Whisper& message);
 
-// --- letters (session_letters.cpp)
+// --- letters (session_letters.cpp, session_messenger.cpp)
 // In the world, a letter list never asked for becomes an empty one, so that reading a letter the
 // coming list will not hold is refused.
 void prepare_letter_list(Session& session);
-[[nodiscard]] asio::awaitable<Step> read_letter(Session& session, C::ReadLetter command);
-[[nodiscard]] asio::awaitable<Step> delete_letter(Session& session, C::DeleteLetter command);
-[[nodiscard]] asio::awaitable<Step> send_letter(Session& session, C::SendLetter command);
+[[nodiscard]] asio::awaitable<Step> run(Session& session, C::LetterList command);
+[[nodiscard]] asio::awaitable<Step> run(Session& session, C::ReadLetter command);
+[[nodiscard]] asio::awaitable<Step> run(Session& session, C::DeleteLetter command);
+[[nodiscard]] asio::awaitable<Step> run(Session& session, C::SendLetter command);
 
 enum class LetterUse : std::uint8_t { Read, Delete };
 // Whether a letter may be read or deleted now: without a list the server decides.
@@ -47,19 +54,35 @@ enum class LetterUse : std::uint8_t { Read, Delete };
 // The answer to a sent letter by the server's result code.
 [[nodiscard]] ReplyTo<void, FriendError> letter_send_answer(std::uint8_t code);
 
+// --- the friends' and letters' messages (session_messenger_messages.cpp)
+void on(Session& session, InWorld& in, const M::FriendList& message);
+void on(Session& session, InWorld& in, const M::FriendAddResult& message);
+void on(Session& session, InWorld& in, const M::FriendAsked& message);
+void on(Session& session, InWorld& in, const M::FriendDeleted& message);
+void on(Session& session, InWorld& in, const M::FriendStatus& message);
+void on(Session& session, InWorld& in, const M::LetterReceived& message);
+void on(Session& session, InWorld& in, const M::LetterContent& message);
+void on(Session& session, InWorld& in, const M::LetterDeleted& message);
+void on(Session& session, InWorld& in, const M::LetterSendResult& message);
+
 // --- events (session_events.cpp)
-[[nodiscard]] asio::awaitable<Step> enter_castle(Session& session, C::EnterCastle command);
-[[nodiscard]] asio::awaitable<Step> enter_square(Session& session, C::EnterSquare command);
-[[nodiscard]] asio::awaitable<Step> ask_event_entry(Session& session, C::AskEventEntry command);
+[[nodiscard]] asio::awaitable<Step> run(Session& session, C::EnterCastle command);
+[[nodiscard]] asio::awaitable<Step> run(Session& session, C::EnterSquare command);
+[[nodiscard]] asio::awaitable<Step> run(Session& session, C::AskEventEntry command);
 
 [[nodiscard]] ReplyTo<void, CastleEntryError> castle_entry_answer(std::uint8_t code);
 [[nodiscard]] ReplyTo<void, SquareEntryError> square_entry_answer(std::uint8_t code);
 
-// Messages of the friends and letters (session_messenger_messages.cpp), of the events
-// (session_events.cpp) and the terrain change (session_terrain_change.cpp). Each answers whether
-// it took the message.
-[[nodiscard]] bool on_friend_or_letter_message(Session& session, const ServerMessage& message);
-[[nodiscard]] bool on_event_message(Session& session, const ServerMessage& message);
-void on_terrain_change(Session& session, const ServerMessage::TerrainChange& change);
+void on(Session& session, InWorld& in, const M::CastleEntryResult& message);
+void on(Session& session, InWorld& in, const M::SquareEntryResult& message);
+void on(Session& session, InWorld& in, const M::EventEntryInfo& message);
+void on(Session& session, InWorld& in, const M::EventTimer& message);
+void on(Session& session, InWorld& in, const M::EventScore& message);
+void on(Session& session, InWorld& in, const M::SquareState& message);
+void on(Session& session, InWorld& in, const M::EventRanking& message);
+void on(Session& session, InWorld& in, const M::CastleState& message);
+
+// --- the map's terrain changed by the server (session_terrain_change.cpp)
+void on(Session& session, InWorld& in, const M::TerrainChange& message);
 
 }  // namespace ovrid_client::client::messenger

@@ -1,4 +1,5 @@
-// Saying, whispering and answering a friend request. The lines were checked by the handle.
+// Saying, whispering, what others say, and answering a friend request. The lines were checked
+// by the handle.
 
 #include <string>
 #include <utility>
@@ -7,7 +8,7 @@
 
 namespace ovrid_client::client::messenger {
 
-asio::awaitable<Step> say(Session& session, C::Say command) {
+asio::awaitable<Step> run(Session& session, C::Say command) {
   const auto* in_world = session.in_world();
   if (!in_world) {
     refuse(command.reply, ChatError{ChatError::NotInWorld});
@@ -17,7 +18,7 @@ asio::awaitable<Step> say(Session& session, C::Say command) {
   co_return co_await write_then_answer(session, proto::FrameKind::C1, std::move(body), std::move(command.reply));
 }
 
-asio::awaitable<Step> whisper(Session& session, C::Whisper command) {
+asio::awaitable<Step> run(Session& session, C::Whisper command) {
   if (!session.in_world()) {
     refuse(command.reply, ChatError{ChatError::NotInWorld});
     co_return std::nullopt;
@@ -26,7 +27,7 @@ asio::awaitable<Step> whisper(Session& session, C::Whisper command) {
   co_return co_await write_then_answer(session, proto::FrameKind::C1, std::move(body), std::move(command.reply));
 }
 
-asio::awaitable<Step> friend_answer(Session& session, C::FriendAnswer command) {
+asio::awaitable<Step> run(Session& session, C::FriendAnswer command) {
   auto* in_world = session.in_world();
   if (!in_world) {
     refuse(command.reply, FriendError{FriendError::NotInWorld});
@@ -41,6 +42,12 @@ asio::awaitable<Step> friend_answer(Session& session, C::FriendAnswer command) {
   session.publish_snapshot();
   RequestBody body = proto::msg::build_friend_answer(command.accept, *asker);
   co_return co_await write_then_answer(session, proto::FrameKind::C1, std::move(body), std::move(command.reply));
+}
+
+void on(Session& session, InWorld&, const M::Chat& chat) { session.emit_event(ClientEvent::Chat{chat.sender, chat.text}); }
+
+void on(Session& session, InWorld&, const M::Whisper& whisper) {
+  session.emit_event(ClientEvent::Whisper{whisper.sender, whisper.text});
 }
 
 }  // namespace ovrid_client::client::messenger

@@ -52,17 +52,17 @@ asio::awaitable<Step> ask_about_letter(Session& session, Command command, Letter
 
 }  // namespace
 
-asio::awaitable<Step> read_letter(Session& session, C::ReadLetter command) {
+asio::awaitable<Step> run(Session& session, C::ReadLetter command) {
   return ask_about_letter(session, std::move(command), LetterUse::Read, &PendingReplies::pending_letter_read,
                           proto::msg::build_read_letter);
 }
 
-asio::awaitable<Step> delete_letter(Session& session, C::DeleteLetter command) {
+asio::awaitable<Step> run(Session& session, C::DeleteLetter command) {
   return ask_about_letter(session, std::move(command), LetterUse::Delete, &PendingReplies::pending_letter_delete,
                           proto::msg::build_delete_letter);
 }
 
-asio::awaitable<Step> send_letter(Session& session, C::SendLetter command) {
+asio::awaitable<Step> run(Session& session, C::SendLetter command) {
   auto* in_world = session.in_world();
   if (!in_world) {
     refuse(command.reply, FriendError{FriendError::NotInWorld});

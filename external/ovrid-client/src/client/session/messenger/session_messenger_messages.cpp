@@ -7,18 +7,17 @@
 #include "session/messenger/messenger_steps.hpp"
 
 namespace ovrid_client::client::messenger {
-namespace {
 
-using M = ServerMessage;
-
-void on_friend_list(Session& session, world::World& world, const M::FriendList& list) {
+void on(Session& session, InWorld& in, const M::FriendList& list) {
+  world::World& world = *in.world;
   world.messenger.friends = list.friends;
   world.messenger.letter_count = list.inbox_counters[0];
   world.friend_list_byte = list.inbox_counters[1];
   session.publish_snapshot();
 }
 
-void on_friend_added(Session& session, world::World& world, const M::FriendAddResult& result) {
+void on(Session& session, InWorld& in, const M::FriendAddResult& result) {
+  world::World& world = *in.world;
   if (result.kind == 0) {
     world.messenger.put_friend(world::Friend{result.name, result.online, result.server});
     session.publish_snapshot();
@@ -26,25 +25,29 @@ void on_friend_added(Session& session, world::World& world, const M::FriendAddRe
   session.emit_event(ClientEvent::FriendAddResult{result.name, result.kind, result.code});
 }
 
-void on_friend_asked(Session& session, world::World& world, const M::FriendAsked& asked) {
+void on(Session& session, InWorld& in, const M::FriendAsked& asked) {
+  world::World& world = *in.world;
   world.messenger.friend_request = asked.name;
   session.publish_snapshot();
   session.emit_event(ClientEvent::FriendAsked{asked.name});
 }
 
-void on_friend_deleted(Session& session, world::World& world, const M::FriendDeleted& deleted) {
+void on(Session& session, InWorld& in, const M::FriendDeleted& deleted) {
+  world::World& world = *in.world;
   if (deleted.deleted && world.messenger.remove_friend(deleted.name)) session.publish_snapshot();
   session.emit_event(ClientEvent::FriendDeleteResult{deleted.name, static_cast<std::uint8_t>(deleted.deleted)});
 }
 
-void on_friend_status(Session& session, world::World& world, const M::FriendStatus& status) {
+void on(Session& session, InWorld& in, const M::FriendStatus& status) {
+  world::World& world = *in.world;
   if (!world.messenger.set_friend_status(status.name, status.server)) return;
   session.publish_snapshot();
   const auto stored = world.messenger.find_friend(status.name);
   session.emit_event(ClientEvent::FriendStatus{status.name, stored ? stored->server : status.server});
 }
 
-void on_letter_received(Session& session, world::World& world, const M::LetterReceived& letter) {
+void on(Session& session, InWorld& in, const M::LetterReceived& letter) {
+  world::World& world = *in.world;
   world::Messenger& messenger = world.messenger;
   if (letter.newly_arrived && !messenger.letters) {
     // Without a list only the count can follow; it is a byte on the wire.
@@ -56,13 +59,13 @@ void on_letter_received(Session& session, world::World& world, const M::LetterRe
   if (letter.newly_arrived) session.emit_event(ClientEvent::LetterReceived{letter.sender, letter.title});
 }
 
-void on_letter_content(Session& session, SessionState::InWorld& in_world, const M::LetterContent& content) {
+void on(Session& session, InWorld& in_world, const M::LetterContent& content) {
   in_world.world->messenger.mark_read(content.number);
   (void)in_world.pending.pending_letter_read.complete_if(content.number, content.text);
   session.publish_snapshot();
 }
 
-void on_letter_deleted(Session& session, SessionState::InWorld& in_world, const M::LetterDeleted& deleted) {
+void on(Session& session, InWorld& in_world, const M::LetterDeleted& deleted) {
   bool removed = false;
   ReplyTo<void, FriendError> answer = std::unexpected(FriendError{FriendError::Failed});
   if (deleted.deleted) {
@@ -73,33 +76,8 @@ void on_letter_deleted(Session& session, SessionState::InWorld& in_world, const 
   if (removed) session.publish_snapshot();
 }
 
-}  // namespace
-
-bool on_friend_or_letter_message(Session& session, const ServerMessage& message) {
-  SessionState::InWorld& in_world = *session.in_world();
-  world::World& world = *in_world.world;
-  if (const auto* m = message.get_if<M::FriendList>()) {
-    on_friend_list(session, world, *m);
-  } else if (const auto* m = message.get_if<M::FriendAddResult>()) {
-    on_friend_added(session, world, *m);
-  } else if (const auto* m = message.get_if<M::FriendAsked>()) {
-    on_friend_asked(session, world, *m);
-  } else if (const auto* m = message.get_if<M::FriendDeleted>()) {
-    on_friend_deleted(session, world, *m);
-  } else if (const auto* m = message.get_if<M::FriendStatus>()) {
-    on_friend_status(session, world, *m);
-  } else if (const auto* m = message.get_if<M::LetterReceived>()) {
-    on_letter_received(session, world, *m);
-  } else if (const auto* m = message.get_if<M::LetterContent>()) {
-    on_letter_content(session, in_world, *m);
-  } else if (const auto* m = message.get_if<M::LetterDeleted>()) {
-    on_letter_deleted(session, in_world, *m);
-  } else if (const auto* m = message.get_if<M::LetterSendResult>()) {
-    (void)in_world.pending.pending_letter_send.complete_if(m->serial, letter_send_answer(m->result));
-  } else {
-    return false;
-  }
-  return true;
+void on(Session&, InWorld& in, const M::LetterSendResult& result) {
+  (void)in.pending.pending_letter_send.complete_if(result.serial, letter_send_answer(result.result));
 }
 
 }  // namespace ovrid_client::client::messenger

@@ -25,7 +25,7 @@ asio::awaitable<Step> send_and_wait(Session& session, Slot& slot, RequestBody bo
 
 }  // namespace
 
-asio::awaitable<Step> guild_master_answer(Session& session, C::GuildMasterAnswer command) {
+asio::awaitable<Step> run(Session& session, InWorld&, C::GuildMasterAnswer command) {
   auto& pending = session.in_world()->pending;
   if (!command.accept) {
     RequestBody body = proto::msg::build_guild_master_answer(false);
@@ -39,7 +39,7 @@ asio::awaitable<Step> guild_master_answer(Session& session, C::GuildMasterAnswer
   co_return co_await send_and_wait(session, pending.pending_guild_master, std::move(body), std::move(command.reply));
 }
 
-asio::awaitable<Step> create_guild(Session& session, C::CreateGuild command) {
+asio::awaitable<Step> run(Session& session, InWorld&, C::CreateGuild command) {
   auto& in_world = *session.in_world();
   if (in_world.world->guild_status != world::NO_GUILD) {
     refuse(command.reply, GuildError{GuildError::InGuildAlready});
@@ -53,7 +53,7 @@ asio::awaitable<Step> create_guild(Session& session, C::CreateGuild command) {
   co_return co_await send_and_wait(session, in_world.pending.pending_guild_create, std::move(body), std::move(command.reply));
 }
 
-asio::awaitable<Step> guild_join_request(Session& session, C::GuildJoinRequest command) {
+asio::awaitable<Step> run(Session& session, InWorld&, C::GuildJoinRequest command) {
   world::World& world = *session.in_world()->world;
   if (world.guild_status != world::NO_GUILD) {
     refuse(command.reply, GuildError{GuildError::InGuildAlready});
@@ -74,7 +74,7 @@ asio::awaitable<Step> guild_join_request(Session& session, C::GuildJoinRequest c
   co_return co_await write_then_answer(session, FrameKind::C1, std::move(body), std::move(command.reply));
 }
 
-asio::awaitable<Step> guild_join_answer(Session& session, C::GuildJoinAnswer command) {
+asio::awaitable<Step> run(Session& session, InWorld&, C::GuildJoinAnswer command) {
   // The request is used up whatever the answer.
   const std::optional<world::GuildJoinRequest> asker = std::exchange(session.in_world()->world->guild_asker, std::nullopt);
   if (!asker) {
@@ -86,45 +86,51 @@ asio::awaitable<Step> guild_join_answer(Session& session, C::GuildJoinAnswer com
   co_return co_await write_then_answer(session, FrameKind::C1, std::move(body), std::move(command.reply));
 }
 
-bool is_guild_message(const ServerMessage& m) {
-  return m.is<M::GuildMembers>() || m.is<M::GuildCreateRefused>() || m.is<M::GuildCreateEnded>() ||
-         m.is<M::GuildJoinAsked>() || m.is<M::GuildJoinResult>();
+asio::awaitable<Step> run(Session& session, InWorld&, C::GuildMembers command) {
+  RequestBody body = proto::msg::build_guild_members_request();
+  co_return co_await write_then_answer(session, FrameKind::C1, std::move(body), std::move(command.reply));
 }
 
-void on_guild_message(Session& session, const ServerMessage& message) {
-  auto& in_world = *session.in_world();
-  world::World& world = *in_world.world;
-  auto& pending = in_world.pending;
-  if (const auto* members = message.get_if<M::GuildMembers>()) {
-    world.own_guild = *members;
-    session.publish_snapshot();
-  } else if (message.is<M::GuildCreateRefused>()) {
-    // The server answers an accepted master role with the same message as a refused creation.
-    if (pending.pending_guild_create.armed()) {
-      pending.pending_guild_create.complete(std::unexpected(GuildError{GuildError::Refused}));
-    } else if (pending.pending_guild_master.armed()) {
-      pending.pending_guild_master.complete(ReplyTo<void, GuildError>{});
-    }
-  } else if (message.is<M::GuildCreateEnded>()) {
-    if (pending.pending_guild_create.armed()) {
-      if (world.guild_status != world::NO_GUILD) {
-        pending.pending_guild_create.complete(ReplyTo<void, GuildError>{});
-      } else {
-        pending.pending_guild_create.complete(std::unexpected(GuildError{GuildError::Refused}));
-      }
-    }
-    if (pending.pending_guild_master.armed()) {
-      pending.pending_guild_master.complete(std::unexpected(GuildError{GuildError::Refused}));
-    }
-  } else if (const auto* asked = message.get_if<M::GuildJoinAsked>()) {
-    std::string name = name_or_id(world, asked->player);
-    world.guild_asker = world::GuildJoinRequest{asked->player, name};
-    session.publish_snapshot();
-    session.emit_event(ClientEvent::GuildJoinAsked{std::move(name)});
-  } else if (const auto* result = message.get_if<M::GuildJoinResult>()) {
-    std::string name = std::exchange(world.guild_master_asked, std::nullopt).value_or(std::string{});
-    session.emit_event(ClientEvent::GuildJoinResult{std::move(name), result->kind, result->code});
+void on(Session& session, InWorld& in, const M::GuildMembers& members) {
+  in.world->own_guild = members;
+  session.publish_snapshot();
+}
+
+// The server answers an accepted master role with the same message as a refused creation.
+void on(Session&, InWorld& in, const M::GuildCreateRefused&) {
+  auto& pending = in.pending;
+  if (pending.pending_guild_create.armed()) {
+    pending.pending_guild_create.complete(std::unexpected(GuildError{GuildError::Refused}));
+  } else if (pending.pending_guild_master.armed()) {
+    pending.pending_guild_master.complete(ReplyTo<void, GuildError>{});
   }
+}
+
+void on(Session&, InWorld& in, const M::GuildCreateEnded&) {
+  auto& pending = in.pending;
+  if (pending.pending_guild_create.armed()) {
+    if (in.world->guild_status != world::NO_GUILD) {
+      pending.pending_guild_create.complete(ReplyTo<void, GuildError>{});
+    } else {
+      pending.pending_guild_create.complete(std::unexpected(GuildError{GuildError::Refused}));
+    }
+  }
+  if (pending.pending_guild_master.armed()) {
+    pending.pending_guild_master.complete(std::unexpected(GuildError{GuildError::Refused}));
+  }
+}
+
+void on(Session& session, InWorld& in, const M::GuildJoinAsked& asked) {
+  world::World& world = *in.world;
+  std::string name = name_or_id(world, asked.player);
+  world.guild_asker = world::GuildJoinRequest{asked.player, name};
+  session.publish_snapshot();
+  session.emit_event(ClientEvent::GuildJoinAsked{std::move(name)});
+}
+
+void on(Session& session, InWorld& in, const M::GuildJoinResult& result) {
+  std::string name = std::exchange(in.world->guild_master_asked, std::nullopt).value_or(std::string{});
+  session.emit_event(ClientEvent::GuildJoinResult{std::move(name), result.kind, result.code});
 }
 
 }  // namespace ovrid_client::client::party

@@ -22,36 +22,31 @@ constexpr std::uint64_t CARRIED_ZEN_CAP = 2'120'000'000;
 }
 
 // A change of the partner's offer withdraws both acceptances. Gives whether ours had been given,
-// none when no trade is open or the message is no such change.
-std::optional<bool> change_their_offer(world::World& world, const ServerMessage& message) {
+// none when no trade is open.
+template <class Change>
+std::optional<bool> change_their_offer(world::World& world, Change change) {
   if (!world.trade) return std::nullopt;
   world::Trade& trade = *world.trade;
   const bool we_had_confirmed = trade.we_confirmed;
-  if (const auto* added = message.get_if<M::TradeItemAdded>()) {
-    trade.put_their_item(added->item.slot, added->item);
-  } else if (const auto* removed = message.get_if<M::TradeItemRemoved>()) {
-    trade.take_their_item(removed->slot);
-  } else if (const auto* zen = message.get_if<M::TradeZenOffered>()) {
-    trade.their_zen = zen->zen;
-  } else {
-    return std::nullopt;
-  }
+  change(trade);
   trade.we_confirmed = trade.they_confirmed = false;
   return we_had_confirmed;
 }
 
 // When our acceptance was given, the server is told that it is withdrawn, so that it does not
 // hold us to a deal we have not seen.
-asio::awaitable<Step> their_offer_changed(Session& session, bool we_had_confirmed) {
-  session.publish_snapshot();
+asio::awaitable<Step> their_offer_changed(Session& session, std::optional<bool> we_had_confirmed) {
   if (!we_had_confirmed) co_return std::nullopt;
+  session.publish_snapshot();
+  if (!*we_had_confirmed) co_return std::nullopt;
   const RequestBody body = proto::msg::build_trade_ok(0);
   if (auto written = co_await session.encode_c3(body); !written) co_return std::move(written.error());
   co_return std::nullopt;
 }
 
-void on_zen_accepted(Session& session) {
-  auto& in_world = *session.in_world();
+}  // namespace
+
+void on(Session& session, InWorld& in_world, const M::TradeZenAccepted&) {
   world::World& world = *in_world.world;
   auto& slot = in_world.pending.pending_trade_zen;
   if (world.trade && slot.armed()) {
@@ -67,8 +62,8 @@ void on_zen_accepted(Session& session) {
 }
 
 // A name in the message wins; without one the player we asked is meant.
-void on_refused(Session& session, const M::TradeRefused& refused) {
-  world::World& world = *session.in_world()->world;
+void on(Session& session, InWorld& in, const M::TradeRefused& refused) {
+  world::World& world = *in.world;
   std::optional<std::string> name = refused.name;
   if (name) {
     if (world.trade_asked == name) world.trade_asked.reset();
@@ -78,9 +73,7 @@ void on_refused(Session& session, const M::TradeRefused& refused) {
   if (name) session.emit_event(ClientEvent::TradeClosed{std::move(*name), ClientEvent::TRADE_REFUSED});
 }
 
-}  // namespace
-
-asio::awaitable<Step> trade_request(Session& session, C::TradeRequest command) {
+asio::awaitable<Step> run(Session& session, InWorld&, C::TradeRequest command) {
   world::World& world = *session.in_world()->world;
   if (!world.own.alive) {
     refuse(command.reply, TradeError{TradeError::Dead});
@@ -100,7 +93,7 @@ asio::awaitable<Step> trade_request(Session& session, C::TradeRequest command) {
   co_return co_await write_then_answer(session, FrameKind::C3, std::move(body), std::move(command.reply));
 }
 
-asio::awaitable<Step> trade_answer(Session& session, C::TradeAnswer command) {
+asio::awaitable<Step> run(Session& session, InWorld&, C::TradeAnswer command) {
   world::World& world = *session.in_world()->world;
   // The question is used up whatever the answer.
   if (!std::exchange(world.trade_asker, std::nullopt)) {
@@ -112,7 +105,7 @@ asio::awaitable<Step> trade_answer(Session& session, C::TradeAnswer command) {
   co_return co_await write_then_answer(session, FrameKind::C1, std::move(body), std::move(command.reply));
 }
 
-asio::awaitable<Step> trade_zen(Session& session, C::TradeZen command) {
+asio::awaitable<Step> run(Session& session, InWorld&, C::TradeZen command) {
   auto& in_world = *session.in_world();
   world::World& world = *in_world.world;
   auto& slot = in_world.pending.pending_trade_zen;
@@ -140,7 +133,7 @@ asio::awaitable<Step> trade_zen(Session& session, C::TradeZen command) {
   co_return std::nullopt;
 }
 
-asio::awaitable<Step> trade_ok(Session& session, C::TradeOk command) {
+asio::awaitable<Step> run(Session& session, InWorld&, C::TradeOk command) {
   world::World& world = *session.in_world()->world;
   if (!world.trade) {
     refuse(command.reply, TradeError{TradeError::NoTradeOpen});
@@ -152,7 +145,7 @@ asio::awaitable<Step> trade_ok(Session& session, C::TradeOk command) {
   co_return co_await write_then_answer(session, FrameKind::C3, std::move(body), std::move(command.reply));
 }
 
-asio::awaitable<Step> trade_cancel(Session& session, C::TradeCancel command) {
+asio::awaitable<Step> run(Session& session, InWorld&, C::TradeCancel command) {
   if (!session.in_world()->world->trade) {
     refuse(command.reply, TradeError{TradeError::NoTradeOpen});
     co_return std::nullopt;
@@ -161,58 +154,58 @@ asio::awaitable<Step> trade_cancel(Session& session, C::TradeCancel command) {
   co_return co_await write_then_answer(session, FrameKind::C3, std::move(body), std::move(command.reply));
 }
 
-bool is_trade_message(const ServerMessage& m) {
-  return m.is<M::TradeAsked>() || m.is<M::TradeOpened>() || m.is<M::TradeItemAdded>() ||
-         m.is<M::TradeItemRemoved>() || m.is<M::TradeZenAccepted>() || m.is<M::TradeZenOffered>() ||
-         m.is<M::TradeOkState>() || m.is<M::TradeRefused>();
+void on(Session& session, InWorld& in, const M::TradeAsked& asked) {
+  in.world->trade_asker = asked.name;
+  session.publish_snapshot();
+  session.emit_event(ClientEvent::TradeAsked{asked.name});
 }
 
-asio::awaitable<Step> on_trade_message(Session& session, const ServerMessage& message) {
-  world::World& world = *session.in_world()->world;
-  if (const auto* asked = message.get_if<M::TradeAsked>()) {
-    world.trade_asker = asked->name;
+void on(Session& session, InWorld& in, const M::TradeOpened& opened) {
+  world::World& world = *in.world;
+  world.trade.emplace(opened.name, opened.level);
+  world.trade_asker.reset();
+  world.trade_asked.reset();
+  session.publish_snapshot();
+  session.emit_event(ClientEvent::TradeOpened{opened.name});
+}
+
+asio::awaitable<Step> on(Session& session, InWorld& in, const M::TradeItemAdded& added) {
+  const auto changed = change_their_offer(*in.world, [&](world::Trade& trade) { trade.put_their_item(added.item.slot, added.item); });
+  return their_offer_changed(session, changed);
+}
+
+asio::awaitable<Step> on(Session& session, InWorld& in, const M::TradeItemRemoved& removed) {
+  const auto changed = change_their_offer(*in.world, [&](world::Trade& trade) { trade.take_their_item(removed.slot); });
+  return their_offer_changed(session, changed);
+}
+
+asio::awaitable<Step> on(Session& session, InWorld& in, const M::TradeZenOffered& zen) {
+  const auto changed = change_their_offer(*in.world, [&](world::Trade& trade) { trade.their_zen = zen.zen; });
+  return their_offer_changed(session, changed);
+}
+
+void on(Session& session, InWorld& in, const M::TradeOkState& state) {
+  if (in.world->trade) {
+    in.world->trade->they_confirmed = state.partner_ok;
     session.publish_snapshot();
-    session.emit_event(ClientEvent::TradeAsked{asked->name});
-  } else if (const auto* opened = message.get_if<M::TradeOpened>()) {
-    world.trade.emplace(opened->name, opened->level);
-    world.trade_asker.reset();
-    world.trade_asked.reset();
-    session.publish_snapshot();
-    session.emit_event(ClientEvent::TradeOpened{opened->name});
-  } else if (message.is<M::TradeItemAdded>() || message.is<M::TradeItemRemoved>() ||
-             message.is<M::TradeZenOffered>()) {
-    if (const auto we_had_confirmed = change_their_offer(world, message)) {
-      co_return co_await their_offer_changed(session, *we_had_confirmed);
-    }
-  } else if (message.is<M::TradeZenAccepted>()) {
-    on_zen_accepted(session);
-  } else if (const auto* state = message.get_if<M::TradeOkState>()) {
-    if (world.trade) {
-      world.trade->they_confirmed = state->partner_ok;
-      session.publish_snapshot();
-    }
-  } else if (const auto* refused = message.get_if<M::TradeRefused>()) {
-    on_refused(session, *refused);
   }
-  co_return std::nullopt;
 }
 
 }  // namespace party
 
-asio::awaitable<Step> Session::close_trade(bool completed) {
-  auto& in_world = *this->in_world();
+void party::on(Session& session, InWorld& in_world, const M::TradeResult& result) {
+  const bool completed = result.completed;
   world::World& world = *in_world.world;
-  if (!world.trade) co_return std::nullopt;
+  if (!world.trade) return;
   world::Trade trade = std::move(*world.trade);
   world.trade.reset();
   // A completed trade brings the partner's zen; a broken one gives ours back.
   const std::uint32_t returned = completed ? trade.their_zen : trade.our_zen;
   world.counters.zen = party::saturated_sum(world.counters.zen, returned, party::CARRIED_ZEN_CAP);
   in_world.pending.pending_trade_zen.complete(std::unexpected(TradeError{TradeError::NoTradeOpen}));
-  publish_snapshot();
-  emit_event(ClientEvent::TradeClosed{std::move(trade.partner_name),
+  session.publish_snapshot();
+  session.emit_event(ClientEvent::TradeClosed{std::move(trade.partner_name),
                                       completed ? ClientEvent::TRADE_COMPLETED : ClientEvent::TRADE_ENDED});
-  co_return std::nullopt;
 }
 
 }  // namespace ovrid_client::client

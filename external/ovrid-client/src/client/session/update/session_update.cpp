@@ -10,6 +10,7 @@
 
 #include "ovrid_client/client/session.hpp"
 #include "ovrid_client/proto/msg/requests.hpp"
+#include "session/update/update_routes.hpp"
 
 namespace ovrid_client::client {
 namespace {
@@ -39,51 +40,53 @@ ReplyTo<std::vector<std::uint8_t>, UpdateServiceError> chunk_answer(ServerMessag
 
 }  // namespace
 
-asio::awaitable<Step> Session::handle_update_message(const ServerMessage& message) {
-  if (const auto* answer = message.get_if<ServerMessage::UpdateAnswer>()) {
-    if (update_waiter_) {
-      auto waiter = std::move(*update_waiter_);
-      update_waiter_.reset();
-      waiter.send(*answer);
-    }
-    co_return std::nullopt;
-  }
-  const auto* chunk = message.get_if<ServerMessage::UpdateChunk>();
-  if (!chunk) co_return std::nullopt;
-  const auto waiter = std::ranges::find_if(chunk_waiters_, [&](const ChunkWaiter& w) {
-    return w.build == chunk->build_id && w.offset == chunk->offset;
-  });
-  if (waiter == chunk_waiters_.end()) co_return std::nullopt;
-  auto reply = std::move(waiter->reply);
-  // The last waiter takes the answered one's place.
-  if (std::next(waiter) != chunk_waiters_.end()) *waiter = std::move(chunk_waiters_.back());
-  chunk_waiters_.pop_back();
-  reply.send(chunk_answer(*chunk));
-  co_return std::nullopt;
+namespace update {
+
+void on(Session& session, const M::UpdateAnswer& answer) {
+  auto& waiter = session.update_waiters().answer;
+  if (!waiter) return;
+  auto reply = std::move(*waiter);
+  waiter.reset();
+  reply.send(answer);
 }
 
-asio::awaitable<Step> Session::ask_update(ClientCommand::AskUpdate command) {
-  if (!update_service_open(state_)) {
+void on(Session& session, const M::UpdateChunk& chunk) {
+  auto& waiters = session.update_waiters().chunks;
+  const auto waiter = std::ranges::find_if(waiters, [&](const Session::ChunkWaiter& w) {
+    return w.build == chunk.build_id && w.offset == chunk.offset;
+  });
+  if (waiter == waiters.end()) return;
+  auto reply = std::move(waiter->reply);
+  // The last waiter takes the answered one's place.
+  if (std::next(waiter) != waiters.end()) *waiter = std::move(waiters.back());
+  waiters.pop_back();
+  reply.send(chunk_answer(chunk));
+}
+
+asio::awaitable<Step> run(Session& session, C::AskUpdate command) {
+  if (!update_service_open(session.state())) {
     command.reply.send(std::unexpected(UpdateServiceError{UpdateServiceError::NotConnected}));
     co_return std::nullopt;
   }
   // One query at a time: an older waiter's channel closes unanswered.
-  update_waiter_ = std::move(command.reply);
+  session.update_waiters().answer = std::move(command.reply);
   const auto body = proto::msg::build_update_query(command.query.version, command.query.platform_id);
-  if (auto written = co_await encode_c1(body); !written) co_return std::move(written.error());
+  if (auto written = co_await session.encode_c1(body); !written) co_return std::move(written.error());
   co_return std::nullopt;
 }
 
-asio::awaitable<Step> Session::fetch_update(ClientCommand::FetchUpdate command) {
-  if (!update_service_open(state_)) {
+asio::awaitable<Step> run(Session& session, C::FetchUpdate command) {
+  if (!update_service_open(session.state())) {
     command.reply.send(std::unexpected(UpdateServiceError{UpdateServiceError::NotConnected}));
     co_return std::nullopt;
   }
-  std::erase_if(chunk_waiters_, [](const ChunkWaiter& w) { return w.reply.is_closed(); });
-  chunk_waiters_.push_back(ChunkWaiter{std::move(command.reply), command.build_id, command.offset});
+  auto& waiters = session.update_waiters().chunks;
+  std::erase_if(waiters, [](const Session::ChunkWaiter& w) { return w.reply.is_closed(); });
+  waiters.push_back(Session::ChunkWaiter{std::move(command.reply), command.build_id, command.offset});
   const auto body = proto::msg::build_update_chunk_request(command.build_id, command.offset);
-  if (auto written = co_await encode_c1(body); !written) co_return std::move(written.error());
+  if (auto written = co_await session.encode_c1(body); !written) co_return std::move(written.error());
   co_return std::nullopt;
 }
 
+}  // namespace update
 }  // namespace ovrid_client::client

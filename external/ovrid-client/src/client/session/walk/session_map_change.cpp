@@ -5,10 +5,19 @@
 #include <utility>
 
 #include "ovrid_client/client/session.hpp"
+#include "session/walk/walk_routes.hpp"
 
 namespace ovrid_client::client {
+namespace {
 
-using proto::msg::ServerMessage;
+void store_respawn_figures(world::CharacterCounters& counters, const proto::msg::ServerMessage::Respawned::Figures& figures) {
+  counters.hp = figures.hp;
+  counters.mp = figures.mp;
+  counters.experience = figures.experience;
+  counters.zen = figures.zen;
+}
+
+}  // namespace
 
 asio::awaitable<Step> Session::change_map(region::TilePos position, std::uint8_t flag) {
   auto& in = *in_world();
@@ -39,8 +48,29 @@ asio::awaitable<Step> Session::change_map(region::TilePos position, std::uint8_t
   co_return std::nullopt;
 }
 
-asio::awaitable<Step> Session::on_map_change(const ServerMessage::WorldEntered& entered) {
-  co_return co_await change_map(region::TilePos{entered.map, entered.x, entered.y}, 1);
+namespace walk {
+
+asio::awaitable<Step> on(Session& session, InWorld&, const M::WorldEntered& entered) {
+  return session.change_map(region::TilePos{entered.map, entered.x, entered.y}, 1);
 }
 
+asio::awaitable<Step> on(Session& session, InWorld&, const M::Relocated& moved) {
+  const region::TilePos to{moved.map, moved.x, moved.y};
+  if (Step end = co_await session.change_map(to, 1)) co_return end;
+  if (auto* in = session.in_world()) {
+    if (moved.move_number != 0) {
+      in->pending.pending_gate_move.complete(to);
+    } else {
+      in->pending.pending_teleport.complete(to);
+    }
+  }
+  co_return std::nullopt;
+}
+
+asio::awaitable<Step> on(Session& session, InWorld& in, const M::Respawned& respawned) {
+  if (respawned.figures) store_respawn_figures(in.world->counters, *respawned.figures);
+  return session.change_map(region::TilePos{respawned.map, respawned.x, respawned.y}, 0);
+}
+
+}  // namespace walk
 }  // namespace ovrid_client::client

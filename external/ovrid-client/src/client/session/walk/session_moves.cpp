@@ -1,7 +1,7 @@
 // Teleport, gate moves and pick-ups: each checks the world, parks its reply in its slot and sends
 // one request; the server's answer or the slot's time-out settles it.
 
-#include "session/walk/session_moves.hpp"
+#include "session/walk/walk_routes.hpp"
 
 #include <utility>
 
@@ -23,8 +23,9 @@ asio::awaitable<Step> park_and_send(Session& session, Slot& slot, typename Slot:
 
 }  // namespace
 
-asio::awaitable<Step> send_teleport(Session& session, ClientCommand::Teleport command) {
-  auto& world = *session.in_world();
+namespace walk {
+
+asio::awaitable<Step> run(Session& session, InWorld& world, C::Teleport command) {
   // The cache's lock is held only inside the load; grids are never changed in place.
   const terrain::SharedGrid grid = terrain::load_map_terrain(*session.shared().terrain, world.world->own.map);
   if (auto checked = check_teleport_target(world, grid.get(), command.x, command.y); !checked) {
@@ -36,8 +37,7 @@ asio::awaitable<Step> send_teleport(Session& session, ClientCommand::Teleport co
                                    std::move(body));
 }
 
-asio::awaitable<Step> send_gate_move(Session& session, ClientCommand::MoveGate command) {
-  auto& world = *session.in_world();
+asio::awaitable<Step> run(Session& session, InWorld& world, C::MoveGate command) {
   if (auto checked = check_gate_move(world); !checked) {
     command.reply.send(std::unexpected(checked.error()));
     co_return std::nullopt;
@@ -47,8 +47,7 @@ asio::awaitable<Step> send_gate_move(Session& session, ClientCommand::MoveGate c
                                    std::move(body));
 }
 
-asio::awaitable<Step> send_pick_up(Session& session, ClientCommand::PickUp command) {
-  auto& world = *session.in_world();
+asio::awaitable<Step> run(Session& session, InWorld& world, C::PickUp command) {
   if (auto checked = check_pick_up(world, command.item); !checked) {
     command.reply.send(std::unexpected(checked.error()));
     co_return std::nullopt;
@@ -58,4 +57,5 @@ asio::awaitable<Step> send_pick_up(Session& session, ClientCommand::PickUp comma
                                    std::move(body));
 }
 
+}  // namespace walk
 }  // namespace ovrid_client::client

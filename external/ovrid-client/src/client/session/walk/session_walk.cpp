@@ -4,7 +4,8 @@
 
 #include "ovrid_client/client/session.hpp"
 #include "ovrid_client/client/walk_checks.hpp"
-#include "session/walk/session_moves.hpp"
+#include "session/request_steps.hpp"
+#include "session/walk/walk_routes.hpp"
 
 namespace ovrid_client::client {
 namespace {
@@ -89,26 +90,16 @@ bool begin_walk(Session& session, ClientCommand::Walk command) {
 
 }  // namespace
 
-asio::awaitable<Step> Session::handle_movement_command(ClientCommand command) {
-  using C = ClientCommand;
-  if (!in_world()) {
-    refuse_without_session(std::move(command));
-    co_return std::nullopt;
-  }
-  if (auto* walk = command.get_if<C::Walk>()) {
-    if (!begin_walk(*this, std::move(*walk))) co_return std::nullopt;
-    co_return co_await send_walk();
-  }
-  if (auto* halt = command.get_if<C::Halt>()) {
-    halt_walk(std::move(halt->reply));
-    co_return std::nullopt;
-  }
-  if (auto* teleport = command.get_if<C::Teleport>()) co_return co_await send_teleport(*this, std::move(*teleport));
-  if (auto* gate = command.get_if<C::MoveGate>()) co_return co_await send_gate_move(*this, std::move(*gate));
-  if (auto* pick_up = command.get_if<C::PickUp>()) co_return co_await send_pick_up(*this, std::move(*pick_up));
-  refuse_without_session(std::move(command));
-  co_return std::nullopt;
+namespace walk {
+
+asio::awaitable<Step> run(Session& session, InWorld&, C::Walk command) {
+  if (!begin_walk(session, std::move(command))) return ready_step();
+  return session.send_walk();
 }
+
+void run(Session& session, InWorld&, C::Halt command) { session.halt_walk(std::move(command.reply)); }
+
+}  // namespace walk
 
 void Session::halt_walk(HaltReply reply) {
   auto* world = in_world();
