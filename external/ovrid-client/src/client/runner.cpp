@@ -142,6 +142,11 @@ void publish_stopped(ClientShared& shared, std::optional<ClientStopReason> reaso
 
 }  // namespace
 
+// g++ 12 sees this coroutine's frame allocated by the global operator new and released by Asio's
+// frame operator delete, which hands it back to the global one: a matching pair the warning cannot
+// see through.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 asio::awaitable<void> run(RunnerStart start) {
   CommandReceiver commands = std::move(start.commands);
   const std::shared_ptr<ClientShared> shared = make_client_shared(start);
@@ -184,5 +189,6 @@ asio::awaitable<void> run(RunnerStart start) {
   }
   commands.close();
 }
+#pragma GCC diagnostic pop
 
 }  // namespace ovrid_client::client::runner

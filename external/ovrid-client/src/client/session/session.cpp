@@ -91,6 +91,11 @@ void Session::log_status() const {
   if (const std::string line = status_line(); !line.empty()) session_log().info("status{}", line);
 }
 
+// g++ 12 sees this coroutine's frame allocated by the global operator new and released by Asio's
+// frame operator delete, which hands it back to the global one: a matching pair the warning cannot
+// see through.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 asio::awaitable<SessionEnd> Session::run(proto::FrameReceiver& frames, CommandReceiver& commands) {
   const Clock::time_point start = Clock::now();
   const auto& config = shared_->config;
@@ -173,6 +178,7 @@ asio::awaitable<SessionEnd> Session::run(proto::FrameReceiver& frames, CommandRe
     co_await wait_first(commands, frames, earliest);
   }
 }
+#pragma GCC diagnostic pop
 
 asio::awaitable<SessionEnd> Session::leave_world(proto::FrameReceiver& frames) {
   if (!in_world()) co_return SessionEnd::quit();
