@@ -13,7 +13,8 @@ Client::Client(ClientParts parts)
       terrain_{std::move(parts.terrain)},
       halt_count_{std::move(parts.halt_count)},
       latency_{std::move(parts.latency)},
-      update_answer_limit_{parts.update_answer_limit} {}
+      update_answer_limit_{parts.update_answer_limit},
+      clock_{parts.clock ? std::move(parts.clock) : steady_client_clock()} {}
 
 asio::awaitable<std::expected<HaltGuard, ClientError>> Client::halt() {
   // Raised before the command goes out and held by the guard from the start, so a cancelled
@@ -63,6 +64,6 @@ EventReceiver Client::subscribe_events() const { return events_.subscribe(); }
 
 terrain::SharedGrid Client::terrain(std::uint8_t map) const { return terrain::load_map_terrain(*terrain_, map); }
 
-std::optional<LatencyMark::Reading> Client::read_timed_mark() const { return latency_->read(); }
+std::optional<LatencyMark::Reading> Client::read_timed_mark() const { return latency_->read(clock_->now()); }
 
 }  // namespace ovrid_client::client

@@ -23,6 +23,7 @@
 
 #include "ovrid_client/class_byte.hpp"
 #include "ovrid_client/client/client_error.hpp"
+#include "ovrid_client/client/clock.hpp"
 #include "ovrid_client/client/command.hpp"
 #include "ovrid_client/client/config.hpp"
 #include "ovrid_client/client/events.hpp"
@@ -61,6 +62,8 @@ struct ClientParts {
   std::shared_ptr<HaltCount> halt_count;
   std::shared_ptr<LatencyMark> latency;
   std::chrono::milliseconds update_answer_limit = UPDATE_ANSWER_LIMIT;
+  // The clock the latency record is read by; the steady one when none is given.
+  std::shared_ptr<ClientClock> clock{};
 };
 
 class Client {
@@ -234,6 +237,7 @@ class Client {
   std::shared_ptr<HaltCount> halt_count_;
   std::shared_ptr<LatencyMark> latency_;
   std::chrono::milliseconds update_answer_limit_;
+  std::shared_ptr<ClientClock> clock_;
 };
 
 }  // namespace ovrid_client::client

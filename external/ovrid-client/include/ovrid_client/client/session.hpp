@@ -17,6 +17,7 @@
 #include <asio/awaitable.hpp>
 #include <asio/ip/tcp.hpp>
 
+#include "ovrid_client/client/clock.hpp"
 #include "ovrid_client/client/command.hpp"
 #include "ovrid_client/client/session_end.hpp"
 #include "ovrid_client/client/session_state.hpp"
@@ -56,7 +57,7 @@ class Session {
  public:
   using Clock = std::chrono::steady_clock;
 
-  // A session that only writes, with `last_write` at the connect time.
+  // A session that only writes, on the steady clock, with `last_write` at the connect time.
   Session(std::shared_ptr<asio::ip::tcp::socket> socket, std::shared_ptr<const ovriddec::CipherContext> cipher,
           Clock::time_point connected_at);
   // A whole session of the client `shared`, in AwaitGreeting with its deadline armed.
@@ -117,7 +118,10 @@ class Session {
   [[nodiscard]] SessionState::InWorld* in_world() { return state_.get_if<SessionState::InWorld>(); }
   [[nodiscard]] const SessionState::InWorld* in_world() const { return state_.get_if<SessionState::InWorld>(); }
   // Milliseconds since the connection, truncated to 32 bits, as keep-alives carry them.
-  [[nodiscard]] std::uint32_t session_millis(Clock::time_point now = Clock::now()) const;
+  [[nodiscard]] std::uint32_t session_millis() const;
+  // The client's clock: every time the session reads or waits for is on it.
+  [[nodiscard]] ClientClock& clock() const { return *clock_; }
+  [[nodiscard]] Clock::time_point now() const { return clock_->now(); }
 
   // The update service's waiters, answered in every state (session_update.cpp).
   struct ChunkWaiter {
@@ -170,6 +174,7 @@ class Session {
   std::shared_ptr<asio::ip::tcp::socket> socket_;
   std::shared_ptr<const ovriddec::CipherContext> cipher_;
   std::shared_ptr<ClientShared> shared_;  // null in a session that only writes
+  std::shared_ptr<ClientClock> clock_;
   Clock::time_point last_write_;
   Clock::time_point started_at_;
   SessionState state_{SessionState::AwaitGreeting{}};

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "ovrid_client/client/clock.hpp"
 #include "ovrid_client/client/command.hpp"
 #include "ovrid_client/client/config.hpp"
 #include "ovrid_client/client/events.hpp"
@@ -48,6 +49,8 @@ struct RunnerStart {
   Timings timings{};
   // Tests fix the random generators; none seeds them from the system.
   std::optional<std::uint64_t> seed{};
+  // None: the steady clock.
+  std::shared_ptr<ClientClock> clock{};
 };
 
 // Built once by the runner before its first connection and kept until it ends. The runner and
@@ -75,6 +78,7 @@ struct ClientShared {
   std::uint32_t enter_timeouts = 0;   // consecutive world-entry time-outs
   Timings timings{};
   std::optional<std::uint64_t> seed{};
+  std::shared_ptr<ClientClock> clock;
 };
 
 // The runner's start: the item attribute table from the configuration or the data folder, the

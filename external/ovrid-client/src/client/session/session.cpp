@@ -14,26 +14,31 @@ namespace ovrid_client::client {
 
 Session::Session(std::shared_ptr<asio::ip::tcp::socket> socket, std::shared_ptr<const ovriddec::CipherContext> cipher,
                  Clock::time_point connected_at)
-    : socket_{std::move(socket)}, cipher_{std::move(cipher)}, last_write_{connected_at}, started_at_{connected_at} {}
+    : socket_{std::move(socket)},
+      cipher_{std::move(cipher)},
+      clock_{steady_client_clock()},
+      last_write_{connected_at},
+      started_at_{connected_at} {}
 
 Session::Session(std::shared_ptr<asio::ip::tcp::socket> socket, std::shared_ptr<ClientShared> shared,
                  std::uint64_t random_seed, Clock::time_point connected_at)
     : socket_{std::move(socket)},
       cipher_{shared->cipher},
       shared_{std::move(shared)},
+      clock_{shared_->clock},
       last_write_{connected_at},
       started_at_{connected_at},
       state_deadline_{connected_at + shared_->timings.greeting_limit},
       random_{random_seed} {}
 
-std::uint32_t Session::session_millis(Clock::time_point now) const {
+std::uint32_t Session::session_millis() const {
   return static_cast<std::uint32_t>(
-      std::chrono::duration_cast<std::chrono::milliseconds>(now - started_at_).count());
+      std::chrono::duration_cast<std::chrono::milliseconds>(now() - started_at_).count());
 }
 
 void Session::set_state(SessionState state) {
   const auto limit = state.deadline(timings());
-  state_deadline_ = limit ? std::optional{Clock::now() + *limit} : std::nullopt;
+  state_deadline_ = limit ? std::optional{now() + *limit} : std::nullopt;
   state_ = std::move(state);
   publish_snapshot();
 }
@@ -43,7 +48,7 @@ void Session::publish_snapshot() {
   ClientState snapshot;
   if (const auto* world = in_world()) {
     const OwnCharacter own = build_own_character(*world->world, own_id_, shared_->map_changes, walk_view(),
-                                                 shared_->config.weapon_speeds.get(), Clock::now());
+                                                 shared_->config.weapon_speeds.get(), now());
     snapshot = ClientState::in_world(own, *world->world);
   } else if (const auto* choosing = state_.get_if<SessionState::ChoosingCharacter>()) {
     snapshot = ClientState::with_status(ClientStatus::CharacterList{choosing->characters});
@@ -60,7 +65,7 @@ void Session::emit_event(ClientEvent event) {
 }
 
 asio::awaitable<Step> Session::send_keepalive() {
-  shared_->latency->mark_waiting();
+  shared_->latency->mark_waiting(now());
   const auto body = proto::msg::build_keepalive(session_millis());
   if (auto written = co_await encode_c3(body); !written) co_return std::move(written.error());
   co_return std::nullopt;
@@ -97,7 +102,7 @@ void Session::log_status() const {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 asio::awaitable<SessionEnd> Session::run(proto::FrameReceiver& frames, CommandReceiver& commands) {
-  const Clock::time_point start = Clock::now();
+  const Clock::time_point start = now();
   const auto& config = shared_->config;
   const Clock::duration second = timings().config_second;
   const bool status_on = config.status_secs != 0;
@@ -130,7 +135,7 @@ asio::awaitable<SessionEnd> Session::run(proto::FrameReceiver& frames, CommandRe
     if (item.error() == sync::TryReceiveError::Closed) co_return SessionEnd::reconnect("connection closed");
 
     // 3 to 10: the timers, in their order; each takes part only while its condition holds.
-    const Clock::time_point now = Clock::now();
+    const Clock::time_point now = this->now();
     std::optional<Clock::time_point> earliest;
     const auto due = [&](std::optional<Clock::time_point> at) {
       if (!at) return false;
@@ -165,7 +170,7 @@ asio::awaitable<SessionEnd> Session::run(proto::FrameReceiver& frames, CommandRe
       }
       if (keepalive_on && due(next_keepalive)) {
         if (Step end = co_await send_keepalive()) co_return std::move(*end);
-        next_keepalive = Clock::now() + keepalive_period;
+        next_keepalive = this->now() + keepalive_period;
         continue;
       }
     }
@@ -175,7 +180,7 @@ asio::awaitable<SessionEnd> Session::run(proto::FrameReceiver& frames, CommandRe
       continue;
     }
 
-    co_await wait_first(commands, frames, earliest);
+    co_await wait_first(*clock_, commands, frames, earliest);
   }
 }
 #pragma GCC diagnostic pop
@@ -185,7 +190,7 @@ asio::awaitable<SessionEnd> Session::leave_world(proto::FrameReceiver& frames) {
   const auto body = proto::msg::build_logout();
   if (auto written = co_await encode_c3(body); !written) co_return SessionEnd::quit();
 
-  const Clock::time_point until = Clock::now() + timings().quit_read_limit;
+  const Clock::time_point until = now() + timings().quit_read_limit;
   for (;;) {
     auto item = frames.try_receive();
     if (item) {
@@ -200,8 +205,8 @@ asio::awaitable<SessionEnd> Session::leave_world(proto::FrameReceiver& frames) {
       }
       continue;
     }
-    if (item.error() == sync::TryReceiveError::Closed || Clock::now() >= until) break;
-    co_await wait_first(frames, until);
+    if (item.error() == sync::TryReceiveError::Closed || now() >= until) break;
+    co_await wait_first(*clock_, frames, until);
   }
   co_return SessionEnd::quit();
 }

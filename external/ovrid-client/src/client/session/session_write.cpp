@@ -28,7 +28,7 @@ asio::awaitable<std::expected<void, SessionEnd>> Session::write_frame(std::span<
   if (written != frame.size()) {
     co_return std::unexpected(SessionEnd::reconnect("write: failed to write whole buffer"));
   }
-  last_write_ = Clock::now();
+  last_write_ = now();
   co_return std::expected<void, SessionEnd>{};
 }
 

@@ -76,7 +76,7 @@ asio::awaitable<Step> combat::run(Session& session, C::Attack attack) {
   }
   answer_pending_cast(in->cast, std::unexpected(AttackError{AttackError::Superseded}));
 
-  const Session::Clock::time_point now = Session::Clock::now();
+  const Session::Clock::time_point now = session.now();
   const Session::Clock::time_point turn = std::max(in->world->next_swing, now);
   in->cast = PendingCast{turn, std::move(attack.reply), std::move(attack.spec), false};
   if (turn <= now) co_return co_await session.send_attack();
@@ -127,7 +127,7 @@ asio::awaitable<Step> Session::send_attack() {
   }
   const region::TilePos request_tile = skill && skill->area_kind == AIMED_AT_TILE && tile ? *tile : own;
 
-  const Clock::time_point now = Clock::now();
+  const Clock::time_point now = this->now();
   w.own.facing = direction;
   w.next_swing = now + swing_time(w, spec, shared().config, now);
   in->cast->awaiting = true;

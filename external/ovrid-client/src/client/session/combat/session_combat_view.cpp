@@ -37,8 +37,8 @@ void answer_swing(SessionState::InWorld& in, std::uint16_t damage) {
 bool is_player_in_view(const world::World& world, ObjectId id) { return world.player(id) != nullptr; }
 
 // The targets of our own area skill, unless its hits went out with the skill itself.
-std::vector<ObjectId> own_area_targets(SessionState::InWorld& in, const M::AreaSkillUsed& used) {
-  if (in.recent_casts.take(used.skill, Clock::now())) return {};
+std::vector<ObjectId> own_area_targets(SessionState::InWorld& in, const M::AreaSkillUsed& used, Clock::time_point now) {
+  if (in.recent_casts.take(used.skill, now)) return {};
   if (std::ranges::find(AREA_REPORT_SKILLS, used.skill) == std::end(AREA_REPORT_SKILLS)) return {};
   const data::SkillInfo* skill = data::SkillInfo::caster_area(used.skill);
   if (!skill) return {};
@@ -54,7 +54,7 @@ namespace view {
 void on(Session& session, InWorld& in, const M::SkillUsed& used) {
   const ObjectId own = session.own_id();
   if (const world::Monster* monster = in.world->monster(used.caster)) {
-    if (used.target == own) in.world->last_monster_attack = world::MonsterAttack{used.caster, Clock::now()};
+    if (used.target == own) in.world->last_monster_attack = world::MonsterAttack{used.caster, session.now()};
     session.emit_event(ClientEvent::MonsterAttack{used.caster, monster->monster_class, used.skill, used.target});
     return;
   }
@@ -90,7 +90,7 @@ void on(Session& session, InWorld& in, const M::ObjectAction& action) {
   if (action.action != ATTACK_ACTION) return;
   auto& world = *in.world;
   if (const world::Monster* monster = world.monster(action.object)) {
-    world.last_monster_attack = world::MonsterAttack{action.object, Clock::now()};
+    world.last_monster_attack = world::MonsterAttack{action.object, session.now()};
     session.emit_event(
         ClientEvent::MonsterAttack{action.object, monster->monster_class, action.direction, std::nullopt});
   } else if (is_player_in_view(world, action.object)) {
@@ -105,7 +105,7 @@ asio::awaitable<Step> on(Session& session, InWorld& in, const M::AreaSkillUsed& 
     co_return std::nullopt;
   }
   if (in.cast && in.cast->awaiting && in.cast->matches(used.skill)) answer_swing(in, 0);
-  const std::vector<ObjectId> targets = own_area_targets(in, used);
+  const std::vector<ObjectId> targets = own_area_targets(in, used, session.now());
   session.emit_event(cast);
   if (targets.empty()) co_return std::nullopt;
   const auto body = proto::msg::build_multi_hit(used.skill, used.x, used.y, targets);
@@ -119,7 +119,7 @@ void view::on(Session& session, InWorld& in, const M::Damage& damage) {
     auto& counters = in.world->counters;
     counters.hp = damage.damage >= counters.hp ? 0 : static_cast<std::uint16_t>(counters.hp - damage.damage);
     const auto attack = std::exchange(in.world->last_monster_attack, std::nullopt);
-    const bool known = attack && Clock::now() - attack->at < ATTACKER_MEMORY;
+    const bool known = attack && session.now() - attack->at < ATTACKER_MEMORY;
     session.publish_snapshot();
     session.emit_event(ClientEvent::SelfDamaged{known, attack ? attack->attacker : ObjectId{0}, damage.damage, damage.type,
                                         damage.raw_type});

@@ -124,7 +124,7 @@ void on(Session& session, InWorld& in, const M::Percentage& message) {
 
 void on(Session& session, InWorld& in, const M::EffectTimer& timer) {
   if (timer.kind != 0) return;
-  in.world->own.effect_deadline = effect_deadline(timer.value, Session::Clock::now());
+  in.world->own.effect_deadline = effect_deadline(timer.value, session.now());
   session.publish_snapshot();
 }
 

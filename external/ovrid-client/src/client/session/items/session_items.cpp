@@ -71,7 +71,7 @@ asio::awaitable<Step> send_item_move(Session& session, ItemMove move, const prot
   auto body = proto::msg::build_item_move(move.source_kind, move.source_slot, item, move.target_kind, move.target_slot);
   session.in_world()->pending.pending_item_move.arm(
       item_move_key(move.source_kind, move.source_slot, move.target_kind, move.target_slot), std::move(reply),
-      session.timings());
+      session.timings(), session.now());
   co_return co_await write_request(session, FrameKind::C3, std::move(body));
 }
 

@@ -45,7 +45,7 @@ void on(Session& session, const M::BannerNotice& banner) {
 
 void on(Session& session, const M::KeepAliveEcho& echo) {
   const std::uint32_t elapsed = session.session_millis() - echo.value;  // wraps as the counter does
-  if (elapsed <= MAX_ECHO_MS) session.shared().latency->store_measurement(elapsed);
+  if (elapsed <= MAX_ECHO_MS) session.shared().latency->store_measurement(elapsed, session.now());
 }
 
 }  // namespace login

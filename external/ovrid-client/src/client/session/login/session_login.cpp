@@ -208,7 +208,7 @@ void Session::finish_edit(const ServerMessage::CharacterCreated* created, bool d
 
 void Session::world_entered(const ServerMessage::WorldEntered& entered) {
   const auto entering = std::move(*state_.get_if<SessionState::AwaitEnter>());
-  const auto now = Clock::now();
+  const auto now = this->now();
   shared_->enter_timeouts = 0;
   shared_->world_entered_at = now;
   ++shared_->map_changes;

@@ -23,7 +23,7 @@ using InWorld = SessionState::InWorld;
 template <class Slot>
 asio::awaitable<Step> send_awaiting(Session& session, Slot& slot, typename Slot::KeyType key,
                                     ReplySender<typename Slot::Success, typename Slot::Error> reply, RequestBody body) {
-  slot.arm(std::move(key), std::move(reply), session.timings());
+  slot.arm(std::move(key), std::move(reply), session.timings(), session.now());
   if (auto written = co_await session.encode_c1(body); !written) co_return std::move(written.error());
   co_return std::nullopt;
 }

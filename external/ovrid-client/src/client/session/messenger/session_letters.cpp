@@ -80,7 +80,7 @@ asio::awaitable<Step> run(Session& session, C::SendLetter command) {
   }
   // Every letter gets a new serial, refused ones too; the answer names it.
   const std::uint32_t serial = ++world.letter_serial;
-  slot.arm(serial, std::move(command.reply), session.timings());
+  slot.arm(serial, std::move(command.reply), session.timings(), session.now());
   RequestBody body = proto::msg::build_letter(serial, command.recipient, command.title, command.body, 0, 0);
   if (auto written = co_await session.encode_c4(body); !written) co_return std::move(written.error());
   co_return std::nullopt;

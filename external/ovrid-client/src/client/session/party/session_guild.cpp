@@ -18,7 +18,7 @@ using M = ServerMessage;
 // Arms the slot, then sends: a failed write drops the world with the slot.
 template <class Slot, class E>
 asio::awaitable<Step> send_and_wait(Session& session, Slot& slot, RequestBody body, ReplySender<void, E> reply) {
-  slot.arm(NoKey{}, std::move(reply), session.timings());
+  slot.arm(NoKey{}, std::move(reply), session.timings(), session.now());
   if (auto written = co_await session.encode_c1(body); !written) co_return std::move(written.error());
   co_return std::nullopt;
 }

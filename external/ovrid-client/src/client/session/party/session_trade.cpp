@@ -127,7 +127,7 @@ asio::awaitable<Step> run(Session& session, InWorld&, C::TradeZen command) {
     command.reply.send(ReplyTo<void, TradeError>{});
     co_return std::nullopt;
   }
-  slot.arm(command.amount, std::move(command.reply), session.timings());
+  slot.arm(command.amount, std::move(command.reply), session.timings(), session.now());
   const RequestBody body = proto::msg::build_trade_zen(command.amount);
   if (auto written = co_await session.encode_c1(body); !written) co_return std::move(written.error());
   co_return std::nullopt;

@@ -16,7 +16,7 @@ template <class Slot>
 asio::awaitable<Step> park_and_send(Session& session, Slot& slot, typename Slot::KeyType key,
                                     ReplySender<typename Slot::Success, typename Slot::Error> reply,
                                     proto::msg::RequestBody body) {
-  slot.arm(std::move(key), std::move(reply), session.timings());
+  slot.arm(std::move(key), std::move(reply), session.timings(), session.now());
   if (auto written = co_await session.encode_c3(body); !written) co_return std::move(written.error());
   co_return std::nullopt;
 }

@@ -55,7 +55,7 @@ bool begin_walk(Session& session, ClientCommand::Walk command) {
   if (shared.halt_count->load() != 0) return refuse(WalkError::HeldInPlace);
   if (world.pending.pending_teleport.armed()) return refuse(WalkError::interrupted(WalkError::Interruption::Relocated));
 
-  const Clock::time_point now = Clock::now();
+  const Clock::time_point now = session.now();
   auto start = walk_start(world, command.start, now);
   if (!start) return refuse(start.error());
   std::vector<region::Direction> steps = std::move(command.steps);

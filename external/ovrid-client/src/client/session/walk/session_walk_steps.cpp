@@ -55,7 +55,7 @@ asio::awaitable<Step> Session::send_walk() {
   own.y = end.y;
   own.facing = packet.back();
 
-  const Clock::time_point now = Clock::now();
+  const Clock::time_point now = this->now();
   const auto& config = shared_->config;
   walk.pause = random_pause(random_, config.pause_one_in, config.pause_ms);
   // A path that continues a step in progress began before now; never before the clock's origin.
