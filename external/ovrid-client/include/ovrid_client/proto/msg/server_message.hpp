@@ -19,6 +19,7 @@
 #include "ovrid_client/proto/msg/social_records.hpp"
 #include "ovrid_client/proto/msg/update_records.hpp"
 #include "ovrid_client/proto/msg/view_records.hpp"
+#include "ovrid_client/sum_type.hpp"
 
 namespace ovrid_client::proto::msg {
 
@@ -26,8 +27,7 @@ using ItemList = std::vector<ItemRecord>;
 
 // One alternative per message kind, in the order the frame handler matches them, plus Unknown.
 // Every alternative owns its texts and lists.
-class ServerMessage {
- public:
+struct ServerMessageKinds {
   // --- update service
   struct UpdateAnswer {
     enum class Kind : std::uint8_t { NoBuild, Offered, NothingNew, NotABuild };
@@ -621,23 +621,12 @@ class ServerMessage {
       GuildMasterQuestion, GuildCreateRefused, GuildCreateEnded, GuildJoinAsked, GuildJoinResult,
       PartyInvite, FriendList, FriendAddResult, FriendAsked, FriendDeleted, FriendStatus,
       LetterSendResult, LetterReceived, LetterContent, LetterDeleted, TerrainChange, Unknown>;
+};
 
-  Value value;
-
-  template <class Alternative>
-    requires(!std::is_same_v<std::remove_cvref_t<Alternative>, ServerMessage>)
-  ServerMessage(Alternative&& alternative) : value(std::forward<Alternative>(alternative)) {}
-
-  template <class Alternative>
-  [[nodiscard]] bool is() const {
-    return std::holds_alternative<Alternative>(value);
-  }
-  template <class Alternative>
-  [[nodiscard]] const Alternative* get_if() const {
-    return std::get_if<Alternative>(&value);
-  }
-
-  friend bool operator==(const ServerMessage&, const ServerMessage&) = default;
+// The alternatives above, as one value.
+class ServerMessage : public ServerMessageKinds, public SumType<ServerMessageKinds::Value> {
+ public:
+  using SumType::SumType;
 };
 
 // Turns one received frame into its message. Never fails and never reads outside the body: a
