@@ -6,6 +6,7 @@
 #include <asio/strand.hpp>
 
 #include "ovrid_client/client/client.hpp"
+#include "ovrid_client/client/client_parts.hpp"
 #include "ovrid_client/client/runner.hpp"
 #include "ovrid_client/client/test_start.hpp"
 

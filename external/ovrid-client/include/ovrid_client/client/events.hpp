@@ -17,10 +17,11 @@
 #include "ovrid_client/client/snapshot.hpp"
 #include "ovrid_client/object_id.hpp"
 #include "ovrid_client/proto/msg/item.hpp"
-#include "ovrid_client/proto/msg/server_message.hpp"
+#include "ovrid_client/proto/msg/state_records.hpp"
 #include "ovrid_client/proto/msg/view_records.hpp"
 #include "ovrid_client/region/tile_pos.hpp"
 #include "ovrid_client/sum_type.hpp"
+#include "ovrid_client/sync/broadcast.hpp"
 
 namespace ovrid_client::client {
 
@@ -32,8 +33,8 @@ inline constexpr std::size_t EVENT_CAPACITY = 256;
 
 struct ClientEventKinds {
   // Separate names for the event kinds that share a name with a server message or a command.
-  using EventScoreRecord = proto::msg::ServerMessage::EventScore;
-  using EventRankingRecord = proto::msg::ServerMessage::EventRanking;
+  using EventScoreRecord = proto::msg::EventScore;
+  using EventRankingRecord = proto::msg::EventRanking;
 
   struct EnteredWorld {
     OwnCharacter character;
@@ -312,5 +313,8 @@ class ClientEvent : public ClientEventKinds, public SumType<ClientEventKinds::Va
   [[nodiscard]] std::size_t number() const { return value.index(); }
 
 };
+
+using EventSender = sync::BroadcastSender<ClientEvent>;
+using EventReceiver = sync::BroadcastReceiver<ClientEvent>;
 
 }  // namespace ovrid_client::client

@@ -33,8 +33,6 @@ using CommandSender = sync::QueueSender<ClientCommand>;
 using CommandReceiver = sync::QueueReceiver<ClientCommand>;
 using SnapshotSender = sync::WatchSender<Snapshot>;
 using SnapshotReceiver = sync::WatchReceiver<Snapshot>;
-using EventSender = sync::BroadcastSender<ClientEvent>;
-using EventReceiver = sync::BroadcastReceiver<ClientEvent>;
 
 // What start_client hands the runner.
 struct RunnerStart {

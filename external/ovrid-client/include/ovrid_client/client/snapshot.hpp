@@ -18,7 +18,7 @@
 #include "ovrid_client/client/session_end.hpp"
 #include "ovrid_client/data/guild.hpp"
 #include "ovrid_client/object_id.hpp"
-#include "ovrid_client/proto/msg/server_message.hpp"
+#include "ovrid_client/proto/msg/state_records.hpp"
 #include "ovrid_client/region/tile_pos.hpp"
 #include "ovrid_client/region/walk_path.hpp"
 #include "ovrid_client/sum_type.hpp"
@@ -116,8 +116,8 @@ struct SquareEntry {
   friend bool operator==(const SquareEntry&, const SquareEntry&) = default;
 };
 
-using CastleEvent = proto::msg::ServerMessage::CastleState;
-using OwnGuild = proto::msg::ServerMessage::GuildMembers;
+using CastleEvent = proto::msg::CastleState;
+using OwnGuild = proto::msg::GuildMembers;
 
 struct ClientState {
   ClientStatus status{ClientStatus::Connecting{}};
