@@ -10,9 +10,13 @@
 #include "app/pointer.hpp"
 #include "app/quit_task.hpp"
 #include "app/window_rules.hpp"
+#include "app/world_passage.hpp"
+#include "footsteps/grids.hpp"
+#include "login/status_text.hpp"
 #include "paths/folders.hpp"
 #include "select/screen.hpp"
-#include "login/status_text.hpp"
+#include "sound/music_track.hpp"
+#include "tables/client_tables.hpp"
 #include "update/start_up.hpp"
 
 #include <asio/co_spawn.hpp>
@@ -23,7 +27,6 @@ namespace {
 
 namespace client = ovrid_client::client;
 
-constexpr std::string_view title_music = "OvridTheme.mp3";
 constexpr std::string_view restart_failed_notice = "更新失败，请到官网下载新版本";
 
 }  // namespace
@@ -37,7 +40,7 @@ UpdateMode update_mode(bool has_platform, bool has_user_dir, bool program_dir_wr
 App::App(StartUp start_up, std::optional<login::SavedLogin> saved_login)
     : runtime(std::move(start_up.runtime)),
       server_address_rx(std::move(start_up.server_address_rx)),
-      sound(sound::Sound::create(start_up.data_dir)),
+      sound(start_up.data_dir, nullptr),
       frame_interval(app::frame_interval(start_up.fps)),
       fetching_server_address(server_address_rx.has_value()),
       auto_update(start_up.auto_update) {
@@ -55,6 +58,7 @@ void App::update(shell::Context& context, shell::Frame& frame) {
   toggle_fullscreen(context, frame);
   take_messages();
   read_snapshot();
+  pass_world_border();
   save_login_once();
   take_refetched_address();
   start_address_refetch();
@@ -77,8 +81,20 @@ void App::filter_input(shell::Context& context, shell::RawInput& input) {
   if (filters_tab(session.has_value(), chat_input_focused)) remove_tab_keys(input.events);
 }
 
+bool App::rebuild_fonts(float pixels_per_point) {
+  install_fonts(pixels_per_point);
+  return true;
+}
+
+bool App::close_now() {
+  request_exit();
+  return !session;
+}
+
 void App::request_exit() {
+  if (exit_requested) return;  // a second close click changes nothing
   exit_requested = true;
+  exit_requested_at = std::chrono::steady_clock::now();
   if (!session) return;
   session->freeze(std::chrono::steady_clock::now());
   // Not tracked: dropping the session must not cut the quit short.
@@ -108,6 +124,12 @@ void App::read_snapshot() {
   } else {
     snapshot_.reset();
   }
+}
+
+void App::pass_world_border() {
+  if (!session) return;
+  enter_world_if_arrived(*session, **snapshot_);
+  leave_world_if_listed(*session, select_screen, **snapshot_, std::chrono::steady_clock::now());
 }
 
 // Once the server has accepted the login; a failed write is not worth a word.
@@ -151,13 +173,15 @@ void App::start_address_refetch() {
 }
 
 // Without a session the window closes at once; with one, once the client has stopped and the
-// frozen world has been shown for its hold. A wanted restart into a downloaded build that fails
-// keeps the window open with a notice.
+// frozen world has been shown for its hold, or when the exit limit has passed. A wanted restart
+// into a downloaded build that fails keeps the window open with a notice.
 void App::exit_if_requested(shell::Frame& frame) {
   if (!exit_requested) return;
   if (session) {
+    const auto now = std::chrono::steady_clock::now();
     const bool stopped = status()->is<client::ClientStatus::Stopped>();
-    if (!stopped || !session->freeze_over(std::chrono::steady_clock::now())) return;
+    const bool ended = stopped && session->freeze_over(now);
+    if (!ended && now - exit_requested_at < EXIT_LIMIT) return;
   }
   if (restart_requested) {
     restart_requested = false;
@@ -184,19 +208,20 @@ void App::end_if_stopped() {
   snapshot_.reset();
 }
 
+// The own character's place chooses the track; just after leaving the world, the frozen one's.
 void App::choose_music(const shell::Context& context) {
   if (!sound.has_output()) return;
   const bool focused = context.focused();
-  if (last_focused_ && *last_focused_ != focused) {
-    sound.set_paused(!focused);
-    if (focused) {
-      sound.resume_music();
-    } else {
-      sound.pause_music();
-    }
-  }
+  if (last_focused_ && *last_focused_ != focused) sound.set_paused(!focused);
   last_focused_ = focused;
-  sound.play_music(music ? std::optional<std::string_view>(title_music) : std::nullopt);
+  const client::OwnCharacter* own = snapshot_ && (*snapshot_)->own_character ? &*(*snapshot_)->own_character : nullptr;
+  if (own == nullptr && session && session->frozen_snapshot && (*session->frozen_snapshot)->own_character) {
+    own = &*(*session->frozen_snapshot)->own_character;
+  }
+  const std::optional<sound::Place> place =
+      own != nullptr ? std::optional<sound::Place>({own->map, own->x, own->y}) : std::nullopt;
+  const bool castle_event = snapshot_ && (*snapshot_)->castle_event.has_value();
+  sound.play_music(sound::music_of_moment(footsteps::grids(), place, music, castle_event));
 }
 
 // The whole window is one panel: bare in the world and on the select screen, framed otherwise.
@@ -230,9 +255,14 @@ void App::pace(shell::Frame& frame) const {
 
 std::unique_ptr<App> create_app(shell::Context& context, StartUp start_up) {
   (void)context;
-  install_fonts();
+  // The fonts follow once the shell knows the window's pixels per point.
   install_gui_options();
-  return std::make_unique<App>(std::move(start_up), login::load_saved_login());
+  (void)footsteps::grids();  // built once here, not in the middle of a frame
+  tables::load_built_in_tables();
+  sound::Sound sound = sound::Sound::create(start_up.data_dir);
+  auto app = std::make_unique<App>(std::move(start_up), login::load_saved_login());
+  app->sound = std::move(sound);
+  return app;
 }
 
 }  // namespace ovrid_gui::app

@@ -162,7 +162,7 @@ class Session {
   [[nodiscard]] asio::awaitable<Step> send_attack();
 
  private:
-  [[nodiscard]] asio::awaitable<Step> enter_world(std::string name, std::uint16_t level, ClassByte class_byte);
+  [[nodiscard]] asio::awaitable<Step> enter_world(proto::msg::CharacterEntry entry);
 
   // The world's own timers: the walk packet and the swing due next.
   [[nodiscard]] std::optional<Clock::time_point> walk_due() const;
