@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ovrid_client/client/session.hpp"
-#include "ovrid_client/client/session/area_targets.hpp"
+#include "ovrid_client/world/area_targets.hpp"
 #include "ovrid_client/data/skills.hpp"
 #include "session/combat/combat_routes.hpp"
 #include "ovrid_client/proto/msg/requests.hpp"
@@ -43,7 +43,7 @@ std::vector<ObjectId> own_area_targets(SessionState::InWorld& in, const M::AreaS
   const data::SkillInfo* skill = data::SkillInfo::caster_area(used.skill);
   if (!skill) return {};
   // The direction byte is the caster's heading.
-  auto targets = session::pick_area_targets(*in.world, *skill, std::nullopt, std::nullopt, used.direction);
+  auto targets = world::pick_area_targets(*in.world, *skill, std::nullopt, std::nullopt, used.direction);
   return targets ? std::move(*targets) : std::vector<ObjectId>{};
 }
 

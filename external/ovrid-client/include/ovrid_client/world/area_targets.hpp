@@ -10,14 +10,14 @@
 #include "ovrid_client/world/world.hpp"
 #include "ovrid_client/data/skills.hpp"
 
-namespace ovrid_client::client::session {
+namespace ovrid_client::world {
 
 // At most five ids in sending order (three for the ray skills); none for a single-target skill
 // and for a tile-aimed area without its tile.
-[[nodiscard]] std::optional<std::vector<ObjectId>> pick_area_targets(const world::World& world,
+[[nodiscard]] std::optional<std::vector<ObjectId>> pick_area_targets(const World& world,
                                                                      const data::SkillInfo& skill,
                                                                      std::optional<ObjectId> main_target,
                                                                      std::optional<region::TilePos> aimed,
                                                                      region::Heading heading);
 
-}  // namespace ovrid_client::client::session
+}  // namespace ovrid_client::world
