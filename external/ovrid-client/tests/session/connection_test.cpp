@@ -87,11 +87,15 @@ TEST(Runner, ALongSessionInTheWorldStartsTheBackOffAgain) {
   auto config = test_config(server.port());
   config.choose_manually = false;
   TestClient client{config, timings, clock};
-  while (!server.wait_reached("in the world", 0ms)) ASSERT_TRUE(clock->advance(1ms));
+  // Time moves only while the runner pauses, so the logins take none of it.
+  const auto step_while_paused = [&] {
+    if ((*client).build_snapshot()->status.is<ClientStatus::Reconnecting>()) ASSERT_TRUE(clock->advance(1ms));
+  };
+  while (!server.wait_reached("in the world", 1ms)) step_while_paused();
   ASSERT_TRUE(client.wait_status<ClientStatus::InWorld>());
   ASSERT_TRUE(clock->advance(80ms));
   server.resume("leave");
-  while (!server.wait_reached("back", 0ms)) ASSERT_TRUE(clock->advance(1ms));
+  while (!server.wait_reached("back", 1ms)) step_while_paused();
   ASSERT_TRUE(server.finished());
   const auto connections = server.connections();
   ASSERT_EQ(connections.size(), 5u);
