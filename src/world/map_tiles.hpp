@@ -24,7 +24,7 @@ struct TileRange {
 [[nodiscard]] TileRange visible_tiles(const paint::Rect& clip, paint::Point view_centre, paint::Point camera);
 
 // The layer for the view rectangle (its centre is the camera's screen point) and the camera point
-// in tile units, on the painter's clip. The grid is the map's, if it has one; the texture the
+// in tile units, on the painter's clip, which must be finite: every tile it shows is painted. The grid is the map's, if it has one; the texture the
 // terrain texture built from it, if there is one.
 void paint_visible_tiles(paint::Painter& painter, const paint::Rect& view, paint::Point camera, std::uint8_t map,
                          const TerrainGrid* grid, std::optional<paint::TextureId> texture);
