@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "paint/recording_painter.hpp"
+#include "world/panels/item_look.hpp"
 #include "world/panels/panel_painters.hpp"
 
 namespace ovrid_gui::world::panels {
@@ -196,6 +197,17 @@ TEST(Item, GroupColours) {
       {15, 2, 0xff48606a},  {16, 0, 0xff5c4c44},  {255, 255, 0xff5c4c44},
   };
   for (const Case& c : cases) EXPECT_EQ(group_colour({c.group, c.index}), word(c.fill)) << int(c.group) << "," << int(c.index);
+}
+
+TEST(ItemLook, TheTablesStraightColoursBecomePremultiplied) {
+  const std::array<std::string_view, 1> rows{"oa"};
+  const items::ItemPicture picture{rows, {0xFF181818, 0x80808080, 0x00FFFFFF, 0xFFC89058, 0xFF000000, 0xFF000000}};
+  const arts::Look look = item_look(picture);
+  EXPECT_EQ(look.rows.data(), rows.data());
+  EXPECT_EQ(look.palette.colours[0], paint::argb(0xFF181818));
+  EXPECT_EQ(look.palette.colours[1], paint::argb(0x80404040));
+  EXPECT_EQ(look.palette.colours[2], paint::CLEAR);
+  EXPECT_EQ(look.palette.colours[3], paint::argb(0xFFC89058));
 }
 
 TEST(ZenField, LabelBoxAndABoldAmountUnderTheRectAbove) {

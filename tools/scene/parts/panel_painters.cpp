@@ -4,14 +4,14 @@
 //   "panel_painters": {"pointer": [x, y]}   the pointer lights up what lies under it
 
 #include "../scene_file.hpp"
-#include "mobs/blows/entity_pictures.hpp"
+#include "items/item_art.hpp"
+#include "world/panels/item_look.hpp"
 #include "world/panels/panel_painters.hpp"
 
 namespace ovrid_gui::scene {
 namespace {
 
 namespace panels = world::panels;
-namespace blows = mobs::blows;
 
 panels::PlacedItem item(paint::Rect rect, std::uint8_t group, std::uint8_t index, std::uint8_t level,
                         std::uint8_t excellent) {
@@ -38,10 +38,18 @@ void paint_pieces(paint::Painter& painter, panels::Pointer pointer) {
     return paint::Rect{left, top, left + panels::ITEM_CELL * static_cast<float>(width),
                        top + panels::ITEM_CELL * static_cast<float>(height)};
   };
-  const arts::Look money{blows::MONEY_PICTURE, blows::MONEY_PALETTE};
-  const arts::Look weapon{blows::QUEST_WEAPON_PICTURES[2], blows::QUEST_WEAPON_PALETTE};
-  panels::paint_item(painter, item(cell(0, 0), 14, 15, 0, 0), names, money);
-  panels::paint_item(painter, item(cell(1, 0, 2, 2), 13, 19, 2, 0x01), names, weapon);
+  // The item tables' own pictures where they have one.
+  const auto art = [](std::uint8_t group, std::uint8_t index) -> std::optional<arts::Look> {
+    const items::ItemArtEntry* entry = items::item_art_entry({group, index});
+    if (entry == nullptr) return std::nullopt;
+    return panels::item_look(entry->picture);
+  };
+  panels::paint_item(painter, item(cell(0, 0), 14, 15, 0, 0), names, art(14, 15));
+  panels::paint_item(painter, item(cell(1, 0, 2, 2), 12, 0, 2, 0x01), names, art(12, 0));
+  panels::paint_item(painter, item(cell(0, 3, 1, 3), 0, 0, 7, 0x02), names, art(0, 0));
+  panels::paint_item(painter, item(cell(1, 3, 2, 2), 6, 4, 0, 0), names, art(6, 4));
+  panels::paint_item(painter, item(cell(3, 3), 14, 3, 0, 0), names, art(14, 3));
+  panels::paint_item(painter, item(cell(4, 3), 14, 13, 0, 0), names, art(14, 13));
   panels::paint_item(painter, item(cell(3, 0, 1, 3), 0, 1, 9, 0x04), names, std::nullopt);
   panels::paint_item(painter, item(cell(4, 0), 14, 13, 0, 0), names, std::nullopt);
   panels::paint_item(painter, item(cell(5, 0), 15, 3, 0, 0), names, std::nullopt);
