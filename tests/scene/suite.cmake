@@ -2,6 +2,7 @@
 # Xvfb (label gui-scene): the gallery checked pixel by pixel, the terrain scene through the terrain
 # texture against tile by tile. The PNGs stay in build/scene/.
 kestro_test_suite(ovrid_scene_tests LABEL paint DIR ${CMAKE_CURRENT_LIST_DIR} DEPS ovrid_scene_parts)
+target_compile_definitions(ovrid_scene_tests PRIVATE KESTRO_SCENES_DIR="${CMAKE_SOURCE_DIR}/tools/scene/scenes")
 
 if(NOT TARGET PkgConfig::STB)
   pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)

@@ -32,6 +32,8 @@ std::string_view error_text(SceneError error) {
     case SceneError::WrongLength: return "the list has the wrong length";
     case SceneError::NotAChoice: return "expected one of the names this key takes";
     case SceneError::NotAText: return "expected a text";
+    case SceneError::NotAFileName: return "expected a relative file name without \"..\"";
+    case SceneError::NotWritten: return "the files could not be written to a temporary folder";
   }
   return "unknown scene error";
 }

@@ -40,6 +40,8 @@ enum class SceneError {
   WrongLength,
   NotAChoice,
   NotAText,
+  NotAFileName,
+  NotWritten,
 };
 [[nodiscard]] std::string_view error_text(SceneError error);
 
