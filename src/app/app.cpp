@@ -5,6 +5,7 @@
 #include "app/dispatch.hpp"
 #include "app/fonts.hpp"
 #include "app/key_filter.hpp"
+#include "app/music_choice.hpp"
 #include "app/login_prefill.hpp"
 #include "app/pacing.hpp"
 #include "app/pointer.hpp"
@@ -23,7 +24,6 @@ namespace {
 
 namespace client = ovrid_client::client;
 
-constexpr std::string_view title_music = "OvridTheme.mp3";
 constexpr std::string_view restart_failed_notice = "更新失败，请到官网下载新版本";
 
 }  // namespace
@@ -51,17 +51,25 @@ App::App(StartUp start_up, std::optional<login::SavedLogin> saved_login)
 }
 
 void App::update(shell::Context& context, shell::Frame& frame) {
+  now_ = frame.now();
   fit_zoom(context);
   toggle_fullscreen(context, frame);
   take_messages();
   read_snapshot();
+  stop_hunt_in_trade();
+  enter_world_state();
+  leave_world_state();
+  apply_events_and_sounds();
+  send_close_request();
   save_login_once();
+  copy_update_status();
   take_refetched_address();
   start_address_refetch();
   exit_if_requested(frame);
   end_if_stopped();
   choose_music(context);
   std::optional<UserAction> action = show_screen();
+  show_update_choice();
   if (action) {
     carry_out(*this, std::move(*action));
     frame.request_repaint();
@@ -80,7 +88,7 @@ void App::filter_input(shell::Context& context, shell::RawInput& input) {
 void App::request_exit() {
   exit_requested = true;
   if (!session) return;
-  session->freeze(std::chrono::steady_clock::now());
+  session->stop_hunt(now_);
   // Not tracked: dropping the session must not cut the quit short.
   asio::co_spawn(runtime->executor(), action::quit(session->client), asio::detached);
 }
@@ -157,13 +165,14 @@ void App::exit_if_requested(shell::Frame& frame) {
   if (!exit_requested) return;
   if (session) {
     const bool stopped = status()->is<client::ClientStatus::Stopped>();
-    if (!stopped || !session->freeze_over(std::chrono::steady_clock::now())) return;
+    if (!stopped || !session->freeze_over(now_)) return;
   }
   if (restart_requested) {
     restart_requested = false;
     if (!update::apply_new_build()) {
       exit_requested = false;
       session.reset();
+      snapshot_.reset();
       select_screen = {};
       update_notice = std::string(restart_failed_notice);
       return;
@@ -184,6 +193,7 @@ void App::end_if_stopped() {
   snapshot_.reset();
 }
 
+// The place of the character on screen chooses the music; the frozen world's while it is held.
 void App::choose_music(const shell::Context& context) {
   if (!sound.has_output()) return;
   const bool focused = context.focused();
@@ -196,7 +206,14 @@ void App::choose_music(const shell::Context& context) {
     }
   }
   last_focused_ = focused;
-  sound.play_music(music ? std::optional<std::string_view>(title_music) : std::nullopt);
+  const client::OwnCharacter* character = nullptr;
+  if (snapshot_ && (*snapshot_)->own_character) {
+    character = &*(*snapshot_)->own_character;
+  } else if (session && session->frozen_snapshot && (*session->frozen_snapshot)->own_character) {
+    character = &*(*session->frozen_snapshot)->own_character;
+  }
+  const bool castle_event = snapshot_ && (*snapshot_)->castle_event;
+  sound.play_music(music_choice(music, character, castle_event, *footstep_grids));
 }
 
 // The whole window is one panel: bare in the world and on the select screen, framed otherwise.

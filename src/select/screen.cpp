@@ -52,7 +52,7 @@ std::optional<app::UserAction> screen(app::App& app, const std::optional<client:
   const client::ClientStatus* status = snapshot ? &(*snapshot)->status : nullptr;
   const FrontInputs inputs{
       .session = session != nullptr,
-      .gui = false,
+      .gui = session && session->gui.has_value(),
       .frozen = session && session->frozen_snapshot.has_value(),
       .entering = session && session->entering_name.has_value(),
       .status = status,
@@ -76,14 +76,11 @@ std::optional<app::UserAction> screen(app::App& app, const std::optional<client:
       return from_select(character_select(app.select_screen, session->entering_name, list, window_area(),
                                           ImGui::GetTime()));
     }
-    case FrontScreen::Nothing: {
-      // Until the world view exists, the entered character stands on a placeholder.
-      const auto& own = (*snapshot)->own_character;
-      const std::string name = own ? own->name : session->entering_name.value_or("");
-      return from_select(world_placeholder(name, window_area()));
-    }
-    case FrontScreen::World:
+    case FrontScreen::Nothing:
       return std::nullopt;
+    case FrontScreen::World:
+      // Until the world view exists, the entered character stands on a placeholder.
+      return from_select(world_placeholder(session->gui->character.name, window_area()));
   }
   return std::nullopt;
 }

@@ -24,6 +24,8 @@ class Sound {
     (void)name, (void)volume, (void)first, (void)second;
   }
   void play_music(std::optional<std::string_view> track) { (void)track; }
+  // Stops every playing instance of the effect.
+  void stop(std::string_view name) { (void)name; }
 
   // Set while the window has lost focus.
   [[nodiscard]] bool paused() const { return paused_; }
