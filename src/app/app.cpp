@@ -5,15 +5,16 @@
 #include "app/dispatch.hpp"
 #include "app/fonts.hpp"
 #include "app/key_filter.hpp"
-#include "app/music_choice.hpp"
 #include "app/login_prefill.hpp"
 #include "app/pacing.hpp"
 #include "app/pointer.hpp"
 #include "app/quit_task.hpp"
 #include "app/window_rules.hpp"
+#include "footsteps/grids.hpp"
+#include "login/status_text.hpp"
 #include "paths/folders.hpp"
 #include "select/screen.hpp"
-#include "login/status_text.hpp"
+#include "sound/music_track.hpp"
 #include "update/start_up.hpp"
 
 #include <asio/co_spawn.hpp>
@@ -37,7 +38,7 @@ UpdateMode update_mode(bool has_platform, bool has_user_dir, bool program_dir_wr
 App::App(StartUp start_up, std::optional<login::SavedLogin> saved_login)
     : runtime(std::move(start_up.runtime)),
       server_address_rx(std::move(start_up.server_address_rx)),
-      sound(sound::Sound::create(start_up.data_dir)),
+      sound(start_up.data_dir, nullptr),
       frame_interval(app::frame_interval(start_up.fps)),
       fetching_server_address(server_address_rx.has_value()),
       auto_update(start_up.auto_update) {
@@ -193,27 +194,20 @@ void App::end_if_stopped() {
   snapshot_.reset();
 }
 
-// The place of the character on screen chooses the music; the frozen world's while it is held.
+// The own character's place chooses the track; just after leaving the world, the frozen one's.
 void App::choose_music(const shell::Context& context) {
   if (!sound.has_output()) return;
   const bool focused = context.focused();
-  if (last_focused_ && *last_focused_ != focused) {
-    sound.set_paused(!focused);
-    if (focused) {
-      sound.resume_music();
-    } else {
-      sound.pause_music();
-    }
-  }
+  if (last_focused_ && *last_focused_ != focused) sound.set_paused(!focused);
   last_focused_ = focused;
-  const client::OwnCharacter* character = nullptr;
-  if (snapshot_ && (*snapshot_)->own_character) {
-    character = &*(*snapshot_)->own_character;
-  } else if (session && session->frozen_snapshot && (*session->frozen_snapshot)->own_character) {
-    character = &*(*session->frozen_snapshot)->own_character;
+  const client::OwnCharacter* own = snapshot_ && (*snapshot_)->own_character ? &*(*snapshot_)->own_character : nullptr;
+  if (own == nullptr && session && session->frozen_snapshot && (*session->frozen_snapshot)->own_character) {
+    own = &*(*session->frozen_snapshot)->own_character;
   }
-  const bool castle_event = snapshot_ && (*snapshot_)->castle_event;
-  sound.play_music(music_choice(music, character, castle_event, *footstep_grids));
+  const std::optional<sound::Place> place =
+      own != nullptr ? std::optional<sound::Place>({own->map, own->x, own->y}) : std::nullopt;
+  const bool castle_event = snapshot_ && (*snapshot_)->castle_event.has_value();
+  sound.play_music(sound::music_of_moment(footsteps::grids(), place, music, castle_event));
 }
 
 // The whole window is one panel: bare in the world and on the select screen, framed otherwise.
@@ -249,7 +243,11 @@ std::unique_ptr<App> create_app(shell::Context& context, StartUp start_up) {
   (void)context;
   install_fonts();
   install_gui_options();
-  return std::make_unique<App>(std::move(start_up), login::load_saved_login());
+  (void)footsteps::grids();  // built once here, not in the middle of a frame
+  sound::Sound sound = sound::Sound::create(start_up.data_dir);
+  auto app = std::make_unique<App>(std::move(start_up), login::load_saved_login());
+  app->sound = std::move(sound);
+  return app;
 }
 
 }  // namespace ovrid_gui::app

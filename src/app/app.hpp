@@ -17,7 +17,6 @@
 #include "select/select_screen.hpp"
 #include "server_address/thread.hpp"
 #include "shell/native.hpp"
-#include "sound/music_by_place.hpp"
 #include "sound/sound.hpp"
 #include "update/status.hpp"
 
@@ -64,6 +63,7 @@ class App final : public shell::Application {
   std::optional<server_address::ServerAddressReceiver> server_address_rx;
   std::optional<server_address::ServerAddressReceiver> server_address_retry_rx;
   std::optional<session::Session> session;
+  // Silent until the application creator opens the audio output.
   sound::Sound sound;
   login::LoginForm login_form;
   select::SelectScreen select_screen;
@@ -85,7 +85,6 @@ class App final : public shell::Application {
   std::filesystem::path auth_file = login::auth_file_path();
   // Where "states.toml" is looked for; tests put a system over their own folders here.
   const paths::System* system = &paths::host_system();
-  sound::SharedFootstepGrids footstep_grids = sound::make_footstep_grids();
 
  private:
   [[nodiscard]] bool in_world_mode() const;

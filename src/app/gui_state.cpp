@@ -15,11 +15,11 @@ bool holds_items(const std::optional<ovrid_client::world::ItemList>& box) { retu
 
 }  // namespace
 
-GuiState::GuiState(const client::Client& client, sound::SharedFootstepGrids footstep_grids, std::string character_name,
+GuiState::GuiState(const client::Client& client, const footsteps::Grids& footstep_grids, std::string character_name,
                    config::Char table)
     : character{std::move(character_name), table},
       settings(table),
-      link{client.subscribe_events(), std::move(footstep_grids)} {
+      link{client.subscribe_events(), &footstep_grids} {
   view.names_shown = table.names.value_or(true);
   view.minimap_shown = table.minimap.value_or(false);
 }
@@ -31,7 +31,7 @@ JewelUse JewelUse::of(std::string item_name, const ovrid_client::proto::msg::Ite
 void GuiState::enqueue_sound(std::string_view name) { audio.sounds.push_back({std::string(name), 1.0f}); }
 
 void GuiState::queue_sound(std::string_view name) {
-  std::erase_if(audio.sounds, [&](const QueuedSound& sound) { return sound.name == name; });
+  std::erase_if(audio.sounds, [&](const sound::QueuedSound& sound) { return sound.name == name; });
   audio.sounds_to_stop.emplace_back(name);
 }
 

@@ -26,7 +26,8 @@
 #include "hunt/settings.hpp"
 #include "ovrid_client/client/client.hpp"
 #include "ovrid_client/world/trade.hpp"
-#include "sound/music_by_place.hpp"
+#include "footsteps/grids.hpp"
+#include "sound/queued_sounds.hpp"
 #include "update/status.hpp"
 
 namespace ovrid_gui::app {
@@ -37,15 +38,10 @@ using ovrid_client::client::ClientState;
 
 // --- sound queues
 
-struct QueuedSound {
-  std::string name;
-  float volume = 1.0f;
-  friend bool operator==(const QueuedSound&, const QueuedSound&) = default;
-};
-
+// The frame's sound step hands them to the player and empties them.
 struct SoundQueues {
-  std::vector<QueuedSound> sounds;   // played as footsteps
-  std::vector<QueuedSound> sounds2;  // played with both switches on
+  std::vector<sound::QueuedSound> sounds;   // footsteps and the sounds that need no limit
+  std::vector<sound::QueuedSound> sounds2;  // one copy of a name at a time
   std::vector<std::string> sounds_to_stop;
 };
 
@@ -245,7 +241,7 @@ struct UpdateNotice {
 
 struct ClientLink {
   ovrid_client::client::EventReceiver events;
-  sound::SharedFootstepGrids footstep_grids;
+  const footsteps::Grids* footstep_grids = nullptr;  // shared, read-only, alive for the program
 };
 
 // 0 blocks every walk; 1 allows moving inside an open trade only; 2 allows everything.
@@ -255,7 +251,7 @@ enum class MovePermission : std::uint8_t { Blocked = 0, TradeOpen = 1, Free = 2 
 using ItemNamer = std::function<std::string(const ovrid_client::proto::msg::ItemRecord&)>;
 
 struct GuiState {
-  GuiState(const ovrid_client::client::Client& client, sound::SharedFootstepGrids footstep_grids,
+  GuiState(const ovrid_client::client::Client& client, const footsteps::Grids& footstep_grids,
            std::string character_name, config::Char table);
 
   // --- the log and the sounds

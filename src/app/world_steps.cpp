@@ -7,6 +7,7 @@
 #include "app/stand_ins.hpp"
 #include "config/settings.hpp"
 #include "config/states.hpp"
+#include "footsteps/grids.hpp"
 #include "hunt/run.hpp"
 
 namespace ovrid_gui::app {
@@ -32,7 +33,7 @@ void App::enter_world_state() {
   pk = table.pk.value_or(pk);
   music = table.music.value_or(music);
   sound_on = table.sound.value_or(sound_on);
-  session->gui.emplace(*session->client, footstep_grids, own->name, std::move(table));
+  session->gui.emplace(*session->client, footsteps::grids(), own->name, std::move(table));
   if (auto_hunt) session->start_hunt(hunt::RESUMED_HUNT, true);
   start_update_task();
 }
@@ -53,12 +54,12 @@ void App::apply_events_and_sounds() {
   if (!session || !session->gui) return;
   GuiState& gui = *session->gui;
   gui.apply_world_events(**snapshot_);
-  SoundQueues queues = std::exchange(gui.audio, {});
-  if (!sound.has_output()) return;
-  for (const std::string& name : queues.sounds_to_stop) sound.stop(name);
-  if (!sound_on) return;
-  for (const QueuedSound& queued : queues.sounds) sound.play_footstep(queued.name, queued.volume);
-  for (const QueuedSound& queued : queues.sounds2) sound.play_with(queued.name, queued.volume, true, true);
+  sound::SoundQueues queues{
+      .stops = std::exchange(gui.audio.sounds_to_stop, {}),
+      .footsteps = std::exchange(gui.audio.sounds, {}),
+      .effects = std::exchange(gui.audio.sounds2, {}),
+  };
+  sound::play_queued_sounds(sound, queues, sound_on);
 }
 
 // One close at a time, and never while an item move or a mix still waits for its answer.

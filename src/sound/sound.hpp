@@ -1,41 +1,77 @@
 #pragma once
-// The sound player: effects, footsteps and music from the data folder's "sound" and "music".
+// The sound player: effects by file name from the data folder's "sound", decoded once and kept,
+// with a volume and an optional limit on copies of one name sounding at once; one music track at
+// a time from "music" (a ".wav" track from "sound"); and a pause for when the window loses focus.
 //
-// For now it opens no audio output, which is the player's own state when no device can be
-// opened: every play request then does nothing.
+// Without an audio output every request does nothing.
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "sound/audio_backend.hpp"
 
 namespace ovrid_gui::sound {
 
+using SoundClock = std::function<std::chrono::steady_clock::time_point()>;
+
 class Sound {
  public:
-  // The player for the data folder; its effects are in "sound" inside it.
+  // Silent: no output.
+  Sound() = default;
+  // Plays through `backend`, reading effects and tracks from `data_dir`.
+  Sound(std::filesystem::path data_dir, std::unique_ptr<AudioBackend> backend,
+        SoundClock clock = &std::chrono::steady_clock::now);
+
+  // Opens the default audio output; silent when there is none.
   [[nodiscard]] static Sound create(const std::filesystem::path& data_dir);
 
-  [[nodiscard]] bool has_output() const { return false; }
+  [[nodiscard]] bool has_output() const { return backend_ != nullptr; }
   [[nodiscard]] const std::filesystem::path& sound_dir() const { return sound_dir_; }
 
-  void play_footstep(std::string_view name, float volume) { (void)name, (void)volume; }
-  void play_with(std::string_view name, float volume, bool first, bool second) {
-    (void)name, (void)volume, (void)first, (void)second;
-  }
-  void play_music(std::optional<std::string_view> track) { (void)track; }
-  // Stops every playing instance of the effect.
-  void stop(std::string_view name) { (void)name; }
+  // One effect at `volume`; with a limit n, a request is dropped while n copies of the name sound.
+  void play_with(std::string_view name, float volume, std::optional<std::uint32_t> limit);
+  void play(std::string_view name, float volume) { play_with(name, volume, 1); }
+  // The four step sounds overlap at most twice; every other name without a limit.
+  void play_footstep(std::string_view name, float volume);
+  // Silences the one sound of that name that can be stopped, if it is playing.
+  void stop(std::string_view name);
 
-  // Set while the window has lost focus.
+  // Switches the music; asking for the track that plays changes nothing, none stops it.
+  void play_music(std::optional<std::string_view> track);
+  [[nodiscard]] std::optional<std::string_view> music_name() const;
+
+  // While paused the music holds and new effects are dropped; effects already sounding go on.
   [[nodiscard]] bool paused() const { return paused_; }
-  void set_paused(bool paused) { paused_ = paused; }
-  void pause_music() {}
-  void resume_music() {}
+  void set_paused(bool paused);
 
  private:
-  explicit Sound(std::filesystem::path sound_dir) : sound_dir_(std::move(sound_dir)) {}
+  enum class MusicState : std::uint8_t { None, Failed, Playing };
+  struct Ring {
+    std::vector<std::optional<std::chrono::steady_clock::time_point>> ends;
+    std::size_t next = 0;
+  };
+
+  [[nodiscard]] const Clip* decoded(std::string_view name);
+  [[nodiscard]] bool take_ring_slot(std::string_view name, std::uint32_t limit, const Clip& clip);
+  void start_track(std::string_view name);
+
+  std::unique_ptr<AudioBackend> backend_;
+  SoundClock clock_;
+  std::filesystem::path data_dir_;
   std::filesystem::path sound_dir_;
+  std::map<std::string, std::optional<Clip>, std::less<>> decoded_;  // none: failed, never retried
+  std::map<std::string, Ring, std::less<>> rings_;
+  std::map<std::string, PlayerId, std::less<>> stoppable_;
+  std::string music_name_;
+  MusicState music_state_ = MusicState::None;
   bool paused_ = false;
 };
 

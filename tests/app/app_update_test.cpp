@@ -5,6 +5,7 @@
 
 #include "app/app.hpp"
 #include "app/fonts.hpp"
+#include "fake_output.hpp"
 
 namespace ovrid_gui::app {
 namespace {
@@ -99,6 +100,27 @@ TEST_F(AppFrame, AFailedRestartIntoANewBuildKeepsTheWindowWithANotice) {
   EXPECT_FALSE(app->exit_requested);
   EXPECT_FALSE(app->restart_requested);
   EXPECT_EQ(app->update_notice, "更新失败，请到官网下载新版本");
+}
+
+TEST_F(AppFrame, OutsideTheWorldTheTitleMusicPlaysAndHoldsWhileTheWindowHasNoFocus) {
+  auto app = make_app();
+  sound::testing::FakePlayer player;
+  player.add_track("music/OvridTheme.mp3");
+  app->sound = std::move(player.sound);
+  shell::WindowState unfocused;
+  unfocused.focused = false;
+  run_frame(*app);
+  run_frame(*app);
+  ASSERT_EQ(player.log->music_starts.size(), 1u) << "started once, not every frame";
+  EXPECT_EQ(player.log->music_starts[0].file, player.data_dir / "music/OvridTheme.mp3");
+  run_frame(*app, unfocused);
+  run_frame(*app, unfocused);
+  run_frame(*app);
+  EXPECT_EQ(player.log->music_pauses, (std::vector<bool>{true, false}));
+  app->music = false;
+  run_frame(*app);
+  EXPECT_EQ(player.log->music_stops, 1);
+  EXPECT_EQ(app->sound.music_name(), std::nullopt);
 }
 
 TEST_F(AppFrame, OurPointerReplacesTheSystemOneOnlyWhereNoWidgetAsksForAnother) {

@@ -1,5 +1,5 @@
 # The application's unit tests (label app) and the GUI smoke test under Xvfb (label gui-smoke).
-kestro_test_suite(ovrid_gui_app_tests LABEL app DIR ${CMAKE_CURRENT_LIST_DIR} DEPS ovrid_gui_main)
+kestro_test_suite(ovrid_gui_app_tests LABEL app DIR ${CMAKE_CURRENT_LIST_DIR} DEPS ovrid_gui_main ovrid_gui_sound_test_support)
 # The temporary-folder fixture and the fake system of the config tests.
 target_include_directories(ovrid_gui_app_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
 

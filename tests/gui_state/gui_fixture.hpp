@@ -51,7 +51,7 @@ struct Effect {
 [[nodiscard]] inline Effect effect_of(const app::GuiState& gui) {
   Effect effect;
   for (std::size_t i = 0; i < gui.log.size(); ++i) effect.lines.push_back({gui.log[i].text, gui.log[i].colour});
-  for (const app::QueuedSound& sound : gui.audio.sounds) effect.sounds.push_back(sound.name);
+  for (const sound::QueuedSound& sound : gui.audio.sounds) effect.sounds.push_back(sound.name);
   return effect;
 }
 
@@ -66,7 +66,7 @@ class WithGui : public ::testing::Test {
   }
 
   ovrid_client::test::SessionSide side = ovrid_client::test::make_session_side();
-  app::GuiState gui{*side.client, sound::make_footstep_grids(), "Aria", config::Char{}};
+  app::GuiState gui{*side.client, footsteps::grids(), "Aria", config::Char{}};
 };
 
 // Runs a handler on a fresh state per row and compares what it did; `apply` gets the state.
@@ -74,7 +74,7 @@ template <class Row, class Apply>
 void expect_rows(const std::vector<Row>& rows, Apply apply) {
   for (const Row& row : rows) {
     auto side = ovrid_client::test::make_session_side();
-    app::GuiState gui{*side.client, sound::make_footstep_grids(), "Aria", config::Char{}};
+    app::GuiState gui{*side.client, footsteps::grids(), "Aria", config::Char{}};
     apply(gui, row);
     EXPECT_EQ(effect_of(gui), row.expected) << row.name;
   }

@@ -28,7 +28,7 @@ TEST(GuiStateStart, TakesTheCharactersTableAndSubscribesToTheEvents) {
   table.names = false;
   table.minimap = true;
   table.skill = 9;
-  GuiState gui{*side.client, sound::make_footstep_grids(), "Aria", table};
+  GuiState gui{*side.client, footsteps::grids(), "Aria", table};
   EXPECT_EQ(gui.character.name, "Aria");
   EXPECT_EQ(gui.character.table, table);
   EXPECT_EQ(gui.settings, table);
@@ -37,7 +37,7 @@ TEST(GuiStateStart, TakesTheCharactersTableAndSubscribesToTheEvents) {
   EXPECT_EQ(gui.hunt_settings_watch.current(), hunt::HuntSettings{});
   EXPECT_EQ(gui.update.state.value, update::idle_state);
 
-  GuiState unset{*side.client, sound::make_footstep_grids(), "Bors", {}};
+  GuiState unset{*side.client, footsteps::grids(), "Bors", {}};
   EXPECT_TRUE(unset.view.names_shown);
   EXPECT_FALSE(unset.view.minimap_shown);
 
@@ -70,7 +70,7 @@ TEST(MovePermission, BoxesBlockEverythingATradeOnlyTheWalks) {
   };
   auto side = ovrid_client::test::make_session_side();
   for (const PermissionRow& row : rows) {
-    GuiState gui{*side.client, sound::make_footstep_grids(), "Aria", {}};
+    GuiState gui{*side.client, footsteps::grids(), "Aria", {}};
     gui.requests.mix_in_flight = row.mix_in_flight;
     if (row.moving_from) gui.requests.move_in_flight = MoveInFlight{*row.moving_from};
     ClientState snapshot = in_world();

@@ -43,7 +43,7 @@ TEST(ShopReply, BuyAndSellNameTheirRefusalsAndSoundTheirSuccess) {
   const auto expected = [](const char* text) { return text ? line(red(text)) : nothing(); };
   for (const ShopRow& row : rows) {
     auto side = ovrid_client::test::make_session_side();
-    GuiState gui{*side.client, sound::make_footstep_grids(), "Aria", {}};
+    GuiState gui{*side.client, footsteps::grids(), "Aria", {}};
     gui.requests.shop_in_flight = ShopRequest::Buy;
     gui.on_buy_reply(std::unexpected(E(row.error)));
     EXPECT_EQ(test::effect_of(gui), expected(row.buy)) << row.buy;
@@ -193,7 +193,7 @@ TEST(TrainerAndWarehouseReply, NameTheClosedWindowOrTheFailure) {
   const auto expected = [](const char* text) { return text ? line(red(text)) : nothing(); };
   for (const WindowRow& row : rows) {
     auto side = ovrid_client::test::make_session_side();
-    GuiState gui{*side.client, sound::make_footstep_grids(), "Aria", {}};
+    GuiState gui{*side.client, footsteps::grids(), "Aria", {}};
     gui.on_restore_pets_reply(std::unexpected(E(row.error)));
     EXPECT_EQ(test::effect_of(gui), expected(row.restore));
     gui.log = {};

@@ -117,7 +117,7 @@ TEST(GuildReply, TheThreeHandlersShareTheGuildTexts) {
   for (const GuildRow& row : rows) {
     const Effect expected = row.text ? line(red(row.text)) : nothing();
     auto side = ovrid_client::test::make_session_side();
-    GuiState gui{*side.client, sound::make_footstep_grids(), "Aria", {}};
+    GuiState gui{*side.client, footsteps::grids(), "Aria", {}};
     gui.on_guild_join_reply(row.error);
     EXPECT_EQ(test::effect_of(gui), expected);
     gui.log = {};

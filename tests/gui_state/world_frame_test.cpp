@@ -9,8 +9,8 @@
 #include "app/app.hpp"
 #include "app/dispatch.hpp"
 #include "app/fonts.hpp"
-#include "app/music_choice.hpp"
 #include "config/fixture.hpp"
+#include "fake_output.hpp"
 #include "gui_fixture.hpp"
 #include "session/session_fixture.hpp"
 
@@ -429,17 +429,36 @@ TEST_F(WorldFrame, PkOffEndsAHuntOnAPeacefulPlayerOnly) {
   EXPECT_FALSE(app->session->hunt_task);
 }
 
-TEST(MusicChoice, TitleWithoutACharacterCastleDuringItsEventElseThePlace) {
-  const auto grids = sound::make_footstep_grids();
-  client::OwnCharacter own;
-  own.map = 3;
-  own.x = 130;
-  own.y = 20;
-  EXPECT_EQ(music_choice(true, nullptr, false, *grids), "OvridTheme.mp3");
-  EXPECT_EQ(music_choice(false, nullptr, false, *grids), std::nullopt);
-  EXPECT_EQ(music_choice(false, &own, true, *grids), std::nullopt);
-  EXPECT_EQ(music_choice(true, &own, true, *grids), "iVeradErizad.wav");
-  EXPECT_EQ(music_choice(true, &own, false, *grids), sound::music_track(*grids, 3, 130, 20));
+TEST_F(WorldFrame, ThePlaceChoosesTheMusicAndTheQueuedSoundsPlayOnce) {
+  sound::testing::FakePlayer player;
+  player.add_track("music/OvridTheme.mp3");
+  player.add_track("music/Kaldor.mp3");
+  player.add_effect("eGem.wav", 0.5);
+  player.add_effect("pGetItem.wav", 0.5);
+  app->sound = std::move(player.sound);
+
+  GuiState& gui = enter();  // on map 2
+  ASSERT_EQ(player.log->music_starts.size(), 1u);
+  EXPECT_EQ(player.log->music_starts[0].file, player.data_dir / "music/Kaldor.mp3");
+  gui.enqueue_sound("pGetItem.wav");
+  gui.audio.sounds2.push_back({"eGem.wav", 0.5f});
+  (void)frame(milliseconds(30));
+  (void)frame(milliseconds(60));
+  EXPECT_EQ(player.log->plays.size(), 2u);
+  app->sound_on = false;
+  gui.enqueue_sound("pGetItem.wav");
+  (void)frame(milliseconds(90));
+  EXPECT_EQ(player.log->plays.size(), 2u);
+  EXPECT_TRUE(gui.audio.sounds.empty());
+
+  // Leaving keeps the place's music while the world is held, then the title music plays.
+  carry_out(*app, UserAction::LeaveToCharacterList{});
+  publish(character_list());
+  (void)frame(milliseconds(1000));
+  EXPECT_EQ(player.log->music_starts.size(), 1u);
+  (void)frame(milliseconds(2090));
+  ASSERT_EQ(player.log->music_starts.size(), 2u);
+  EXPECT_EQ(player.log->music_starts[1].file, player.data_dir / "music/OvridTheme.mp3");
 }
 
 }  // namespace

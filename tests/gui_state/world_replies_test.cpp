@@ -112,7 +112,7 @@ TEST(ChatReply, RefusalsAndTheOwnWhisper) {
   test::expect_rows(rows, [](GuiState& gui, const ChatRow& row) { gui.on_chat_reply(row.error); });
 
   auto side = ovrid_client::test::make_session_side();
-  GuiState gui{*side.client, sound::make_footstep_grids(), "Aria", {}};
+  GuiState gui{*side.client, footsteps::grids(), "Aria", {}};
   gui.on_whisper_sent("Bors", "%s%n hi");
   EXPECT_EQ(test::effect_of(gui), line({"[私聊] 对 Bors：%s%n hi", LOG_WHISPER_PINK}));
 }
@@ -234,7 +234,7 @@ TEST(EntryReply, CastleAndSquareNameTheirEventAndMissingItem) {
   };
   for (const EntryRow& row : rows) {
     auto side = ovrid_client::test::make_session_side();
-    GuiState gui{*side.client, sound::make_footstep_grids(), "Aria", {}};
+    GuiState gui{*side.client, footsteps::grids(), "Aria", {}};
     gui.requests.castle_entry_in_flight = gui.requests.square_entry_in_flight = true;
     gui.on_castle_entry_reply(row.castle);
     EXPECT_EQ(test::effect_of(gui), row.castle_expected) << row.name;
@@ -266,7 +266,7 @@ TEST(EventEntryReply, TheAnswerGoesToTheEntryWindowNotTheLog) {
   };
   for (const EventEntryRow& row : rows) {
     auto side = ovrid_client::test::make_session_side();
-    GuiState gui{*side.client, sound::make_footstep_grids(), "Aria", {}};
+    GuiState gui{*side.client, footsteps::grids(), "Aria", {}};
     gui.dialogs.event_entry_answer = earlier;
     gui.on_event_entry_reply(row.castle, row.result);
     EXPECT_EQ(gui.dialogs.event_entry_answer, row.answer) << row.name;
