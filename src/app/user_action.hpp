@@ -15,6 +15,7 @@
 
 #include "app/character_actions.hpp"
 #include "app/npc_windows.hpp"
+#include "app/variant_number.hpp"
 #include "ovrid_client/object_id.hpp"
 #include "ovrid_client/proto/msg/item.hpp"
 #include "ovrid_client/proto/msg/social_records.hpp"
@@ -25,252 +26,248 @@ namespace action {
 
 using ovrid_client::ObjectId;
 
-#define KESTRO_ACTION_EQ(Name) friend bool operator==(const Name&, const Name&) = default
-
 // Start a session from the login form.
 struct StartSession {
-  KESTRO_ACTION_EQ(StartSession);
+  friend bool operator==(const StartSession&, const StartSession&) = default;
 };
 struct Say {
   std::string line;  // as typed
-  KESTRO_ACTION_EQ(Say);
+  friend bool operator==(const Say&, const Say&) = default;
 };
 struct Whisper {
   std::string target;
   std::string line;
-  KESTRO_ACTION_EQ(Whisper);
+  friend bool operator==(const Whisper&, const Whisper&) = default;
 };
 // Walk to the tile and through the gate found there.
 struct MoveGate {
   std::uint8_t x = 0;
   std::uint8_t y = 0;
-  KESTRO_ACTION_EQ(MoveGate);
+  friend bool operator==(const MoveGate&, const MoveGate&) = default;
 };
 struct OpenNpcWindow {
   ObjectId npc = 0;
   NpcKind kind;
-  KESTRO_ACTION_EQ(OpenNpcWindow);
+  friend bool operator==(const OpenNpcWindow&, const OpenNpcWindow&) = default;
 };
 struct TalkToNpc {
   ObjectId npc = 0;
-  KESTRO_ACTION_EQ(TalkToNpc);
+  friend bool operator==(const TalkToNpc&, const TalkToNpc&) = default;
 };
 struct EnterCastle {
   std::uint8_t castle = 0;
   std::uint8_t cloak_slot = 0;
-  KESTRO_ACTION_EQ(EnterCastle);
+  friend bool operator==(const EnterCastle&, const EnterCastle&) = default;
 };
 struct EnterSquare {
   std::uint8_t square = 0;
   std::uint8_t ticket_slot = 0;
-  KESTRO_ACTION_EQ(EnterSquare);
+  friend bool operator==(const EnterSquare&, const EnterSquare&) = default;
 };
 struct PickUp {
   ObjectId item = 0;
-  KESTRO_ACTION_EQ(PickUp);
+  friend bool operator==(const PickUp&, const PickUp&) = default;
 };
 // Mode bits: low 16 the chosen target's id, bit 16 that target is a player, top byte 1 for a
 // chosen target and 2 for a resumed hunt.
 struct StartHunt {
   std::uint32_t mode = 0;
-  KESTRO_ACTION_EQ(StartHunt);
+  friend bool operator==(const StartHunt&, const StartHunt&) = default;
 };
 struct Buy {
   std::uint8_t shop_slot = 0;
-  KESTRO_ACTION_EQ(Buy);
+  friend bool operator==(const Buy&, const Buy&) = default;
 };
 struct Sell {
   std::uint8_t slot = 0;
-  KESTRO_ACTION_EQ(Sell);
+  friend bool operator==(const Sell&, const Sell&) = default;
 };
 // The item as the inventory showed it when it was used; the outcome carries it back.
 struct UseItem {
   std::uint8_t slot = 0;
   ovrid_client::proto::msg::ItemRecord item;
-  KESTRO_ACTION_EQ(UseItem);
+  friend bool operator==(const UseItem&, const UseItem&) = default;
 };
 struct UseItemOn {
   std::uint8_t source = 0;
   std::uint8_t target = 0;
-  KESTRO_ACTION_EQ(UseItemOn);
+  friend bool operator==(const UseItemOn&, const UseItemOn&) = default;
 };
 struct ChaosMix {
   std::uint8_t mix_kind = 0;
-  KESTRO_ACTION_EQ(ChaosMix);
+  friend bool operator==(const ChaosMix&, const ChaosMix&) = default;
 };
 struct RestorePets {
-  KESTRO_ACTION_EQ(RestorePets);
+  friend bool operator==(const RestorePets&, const RestorePets&) = default;
 };
 struct RevivePet {
   std::uint8_t mix_kind = 0;
-  KESTRO_ACTION_EQ(RevivePet);
+  friend bool operator==(const RevivePet&, const RevivePet&) = default;
 };
 struct AskEventEntry {
   bool castle = false;  // else the Square
   std::uint8_t tier = 0;
-  KESTRO_ACTION_EQ(AskEventEntry);
+  friend bool operator==(const AskEventEntry&, const AskEventEntry&) = default;
 };
 struct WarehouseZen {
   std::uint32_t amount = 0;
   bool deposit = false;  // into the warehouse; else out of it
-  KESTRO_ACTION_EQ(WarehouseZen);
+  friend bool operator==(const WarehouseZen&, const WarehouseZen&) = default;
 };
 struct MoveItem {
   ContainerKind from = ContainerKind::Inventory;
   std::uint8_t from_slot = 0;
   ContainerKind to = ContainerKind::Inventory;
   std::uint8_t to_slot = 0;
-  KESTRO_ACTION_EQ(MoveItem);
+  friend bool operator==(const MoveItem&, const MoveItem&) = default;
 };
 struct AddPoint {
   std::uint8_t stat = 0;
-  KESTRO_ACTION_EQ(AddPoint);
+  friend bool operator==(const AddPoint&, const AddPoint&) = default;
 };
 struct CastBuff {
   ObjectId target = 0;
   std::uint8_t skill = 0;
-  KESTRO_ACTION_EQ(CastBuff);
+  friend bool operator==(const CastBuff&, const CastBuff&) = default;
 };
 struct Summon {
   std::uint8_t skill = 0;
-  KESTRO_ACTION_EQ(Summon);
+  friend bool operator==(const Summon&, const Summon&) = default;
 };
 struct CastSelfSkill {
-  KESTRO_ACTION_EQ(CastSelfSkill);
+  friend bool operator==(const CastSelfSkill&, const CastSelfSkill&) = default;
 };
 struct AttackTarget {
-  KESTRO_ACTION_EQ(AttackTarget);
+  friend bool operator==(const AttackTarget&, const AttackTarget&) = default;
 };
 // An area skill aimed at a tile.
 struct Attack {
   std::uint8_t skill = 0;
   std::uint8_t x = 0;
   std::uint8_t y = 0;
-  KESTRO_ACTION_EQ(Attack);
+  friend bool operator==(const Attack&, const Attack&) = default;
 };
 struct Teleport {
   std::uint8_t x = 0;
   std::uint8_t y = 0;
-  KESTRO_ACTION_EQ(Teleport);
+  friend bool operator==(const Teleport&, const Teleport&) = default;
 };
 struct PetCommand {
   std::optional<ObjectId> target;
   std::uint8_t mode = 0;
-  KESTRO_ACTION_EQ(PetCommand);
+  friend bool operator==(const PetCommand&, const PetCommand&) = default;
 };
 struct TradeRequest {
   ObjectId player = 0;
-  KESTRO_ACTION_EQ(TradeRequest);
+  friend bool operator==(const TradeRequest&, const TradeRequest&) = default;
 };
 struct TradeAnswer {
   bool accept = false;
-  KESTRO_ACTION_EQ(TradeAnswer);
+  friend bool operator==(const TradeAnswer&, const TradeAnswer&) = default;
 };
 struct TradeZen {
   std::uint32_t amount = 0;
-  KESTRO_ACTION_EQ(TradeZen);
+  friend bool operator==(const TradeZen&, const TradeZen&) = default;
 };
 struct TradeOk {
   bool confirm = false;
-  KESTRO_ACTION_EQ(TradeOk);
+  friend bool operator==(const TradeOk&, const TradeOk&) = default;
 };
 struct TradeCancel {
-  KESTRO_ACTION_EQ(TradeCancel);
+  friend bool operator==(const TradeCancel&, const TradeCancel&) = default;
 };
 struct GuildMasterAnswer {
   bool answer = false;
-  KESTRO_ACTION_EQ(GuildMasterAnswer);
+  friend bool operator==(const GuildMasterAnswer&, const GuildMasterAnswer&) = default;
 };
 // One colour index per cell of the 8 by 8 mark, rows of 8.
 struct CreateGuild {
   std::string name;
   ovrid_client::proto::msg::GuildMark mark{};
-  KESTRO_ACTION_EQ(CreateGuild);
+  friend bool operator==(const CreateGuild&, const CreateGuild&) = default;
 };
 struct GuildJoinRequest {
   ObjectId player = 0;
-  KESTRO_ACTION_EQ(GuildJoinRequest);
+  friend bool operator==(const GuildJoinRequest&, const GuildJoinRequest&) = default;
 };
 struct GuildJoinAnswer {
   bool accept = false;
-  KESTRO_ACTION_EQ(GuildJoinAnswer);
+  friend bool operator==(const GuildJoinAnswer&, const GuildJoinAnswer&) = default;
 };
 struct GuildMembers {
-  KESTRO_ACTION_EQ(GuildMembers);
+  friend bool operator==(const GuildMembers&, const GuildMembers&) = default;
 };
 struct PartyAnswer {
   bool accept = false;
-  KESTRO_ACTION_EQ(PartyAnswer);
+  friend bool operator==(const PartyAnswer&, const PartyAnswer&) = default;
 };
 struct FriendList {
-  KESTRO_ACTION_EQ(FriendList);
+  friend bool operator==(const FriendList&, const FriendList&) = default;
 };
 struct AddFriend {
   std::string name;
-  KESTRO_ACTION_EQ(AddFriend);
+  friend bool operator==(const AddFriend&, const AddFriend&) = default;
 };
 struct FriendAnswer {
   bool accept = false;
-  KESTRO_ACTION_EQ(FriendAnswer);
+  friend bool operator==(const FriendAnswer&, const FriendAnswer&) = default;
 };
 struct DeleteFriend {
   std::string name;
-  KESTRO_ACTION_EQ(DeleteFriend);
+  friend bool operator==(const DeleteFriend&, const DeleteFriend&) = default;
 };
 struct LetterList {
-  KESTRO_ACTION_EQ(LetterList);
+  friend bool operator==(const LetterList&, const LetterList&) = default;
 };
 struct ReadLetter {
   std::uint16_t letter = 0;
-  KESTRO_ACTION_EQ(ReadLetter);
+  friend bool operator==(const ReadLetter&, const ReadLetter&) = default;
 };
 struct DeleteLetter {
   std::uint16_t letter = 0;
-  KESTRO_ACTION_EQ(DeleteLetter);
+  friend bool operator==(const DeleteLetter&, const DeleteLetter&) = default;
 };
 struct SendLetter {
   std::string recipient;
   std::string title;
   std::string body;
-  KESTRO_ACTION_EQ(SendLetter);
+  friend bool operator==(const SendLetter&, const SendLetter&) = default;
 };
 struct PartyList {
-  KESTRO_ACTION_EQ(PartyList);
+  friend bool operator==(const PartyList&, const PartyList&) = default;
 };
 struct LeaveParty {
-  KESTRO_ACTION_EQ(LeaveParty);
+  friend bool operator==(const LeaveParty&, const LeaveParty&) = default;
 };
 struct KickPartyMember {
   std::string name;
-  KESTRO_ACTION_EQ(KickPartyMember);
+  friend bool operator==(const KickPartyMember&, const KickPartyMember&) = default;
 };
 struct ToggleAutoHunt {
-  KESTRO_ACTION_EQ(ToggleAutoHunt);
+  friend bool operator==(const ToggleAutoHunt&, const ToggleAutoHunt&) = default;
 };
 struct TogglePk {
-  KESTRO_ACTION_EQ(TogglePk);
+  friend bool operator==(const TogglePk&, const TogglePk&) = default;
 };
 struct ToggleMusic {
-  KESTRO_ACTION_EQ(ToggleMusic);
+  friend bool operator==(const ToggleMusic&, const ToggleMusic&) = default;
 };
 struct ToggleSound {
-  KESTRO_ACTION_EQ(ToggleSound);
+  friend bool operator==(const ToggleSound&, const ToggleSound&) = default;
 };
 // The entering overlay's way back; the same as EndSession.
 struct BackToLogin {
-  KESTRO_ACTION_EQ(BackToLogin);
+  friend bool operator==(const BackToLogin&, const BackToLogin&) = default;
 };
 struct Exit {
-  KESTRO_ACTION_EQ(Exit);
+  friend bool operator==(const Exit&, const Exit&) = default;
 };
 struct RestartForUpdate {
-  KESTRO_ACTION_EQ(RestartForUpdate);
+  friend bool operator==(const RestartForUpdate&, const RestartForUpdate&) = default;
 };
 struct RestartUpdateTask {
-  KESTRO_ACTION_EQ(RestartUpdateTask);
+  friend bool operator==(const RestartUpdateTask&, const RestartUpdateTask&) = default;
 };
-
-#undef KESTRO_ACTION_EQ
 
 }  // namespace action
 
@@ -359,17 +356,6 @@ struct UserAction {
   Variant v;
   friend bool operator==(const UserAction&, const UserAction&) = default;
 };
-
-// The number of a variant type: its index in the sum type's Variant.
-template <class Sum, class Alternative, std::size_t I = 0>
-[[nodiscard]] consteval std::size_t variant_number() {
-  static_assert(I < std::variant_size_v<typename Sum::Variant>, "not an alternative");
-  if constexpr (std::is_same_v<std::variant_alternative_t<I, typename Sum::Variant>, Alternative>) {
-    return I;
-  } else {
-    return variant_number<Sum, Alternative, I + 1>();
-  }
-}
 
 static_assert(std::variant_size_v<UserAction::Variant> == 63);
 static_assert(variant_number<UserAction, UserAction::Say>() == 5);
