@@ -1,6 +1,5 @@
 #include "config/settings.hpp"
 
-#include <charconv>
 #include <system_error>
 #include <vector>
 
@@ -8,6 +7,7 @@
 
 #include "paths/folders.hpp"
 #include "paths/text_file.hpp"
+#include "text/numbers.hpp"
 #include "text/utf8.hpp"
 
 namespace ovrid_gui::config {
@@ -48,19 +48,6 @@ std::string quoted_text(std::string_view text) {
     }
   }
   return out + "\"";
-}
-
-// Digits with an optional single leading "+", 0 to 65535.
-std::optional<std::uint16_t> parse_u16(std::string_view text) {
-  if (text.starts_with('+')) text.remove_prefix(1);
-  if (text.empty()) return std::nullopt;
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-  }
-  std::uint16_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  return value;
 }
 
 std::string unknown_key(const toml::key& key, std::string_view table) {
@@ -142,8 +129,8 @@ std::expected<WindowMode, std::string> parse_window_size(std::string_view text) 
   };
   const auto x = value.find('x');
   if (x == std::string::npos) return neither();
-  const auto width = parse_u16(text::trim_ascii(std::string_view(value).substr(0, x)));
-  const auto height = parse_u16(text::trim_ascii(std::string_view(value).substr(x + 1)));
+  const auto width = text::parse_u16(text::trim_ascii(std::string_view(value).substr(0, x)));
+  const auto height = text::parse_u16(text::trim_ascii(std::string_view(value).substr(x + 1)));
   if (!width || !height) return neither();
   if (*width < smallest_width || *height < smallest_height) {
     return std::unexpected("size " + std::to_string(*width) + "x" + std::to_string(*height) +

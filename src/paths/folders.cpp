@@ -18,6 +18,14 @@ std::optional<path> parent_of(const path& file) {
   return file.parent_path();
 }
 
+// A folder named by the environment; a relative one counts as unset, since it would move with the
+// working directory.
+std::optional<path> absolute_environment(const System& system, std::string_view name) {
+  auto value = system.environment(name);
+  if (!value || value->is_relative()) return std::nullopt;
+  return value;
+}
+
 }  // namespace
 
 std::optional<path> exe_path(const System& system) {
@@ -58,13 +66,13 @@ std::optional<path> user_dir(const System& system) {
   const auto exe = exe_path(system);
   if (!exe) return std::nullopt;
   if (bundle_contents(*exe)) {
-    const auto home = system.environment("HOME");
+    const auto home = absolute_environment(system, "HOME");
     if (!home) return std::nullopt;
     return *home / "Library/Application Support" / product_folder;
   }
   const auto folder = parent_of(*exe);
   if (!folder || !is_folder(*folder / "data" / "sound")) return std::nullopt;
-  const auto appdata = system.environment("APPDATA");
+  const auto appdata = absolute_environment(system, "APPDATA");
   if (!appdata) return std::nullopt;
   return *appdata / product_folder;
 }

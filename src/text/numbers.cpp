@@ -51,6 +51,18 @@ std::size_t token_end(std::string_view text) {
 
 }  // namespace
 
+std::optional<std::uint16_t> parse_u16(std::string_view text) {
+  if (text.starts_with('+')) text.remove_prefix(1);
+  if (text.empty()) return std::nullopt;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+  }
+  std::uint16_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
 std::string number_text(std::uint32_t value) {
   if (value == 0) return {};
   return std::to_string(value);

@@ -12,6 +12,9 @@ namespace ovrid_gui::text {
 // Decimal digits without separators; the empty text for 0.
 [[nodiscard]] std::string number_text(std::uint32_t value);
 
+// Decimal digits with at most one leading "+", 0 to 65535; nothing else (no blanks, no sign "-").
+[[nodiscard]] std::optional<std::uint16_t> parse_u16(std::string_view text);
+
 // Splits a text into runs of characters that are not Unicode white space.
 class Tokenizer {
  public:

@@ -1,3 +1,23 @@
-# The self-updater: start-up steps and the status the update task shares with the frame update.
-kestro_module(ovrid_gui_update DIRS ${CMAKE_CURRENT_LIST_DIR})
+# The self-updater: the download files and their checks (files/), the installation, the swap and
+# the start-up steps, and the status the update task shares with the frame update.
+set(KESTRO_UPDATE_PUBKEYS "" CACHE STRING
+    "Ed25519 public keys that sign releases, 64 hex digits each, separated by commas; none accepts no update")
+string(REGEX REPLACE "[ \t\r\n]" "" update_keys "${KESTRO_UPDATE_PUBKEYS}")
+if(NOT update_keys STREQUAL "" AND NOT update_keys MATCHES "^[0-9A-Fa-f]+(,[0-9A-Fa-f]+)*$")
+  message(FATAL_ERROR "KESTRO_UPDATE_PUBKEYS must be 64-digit hex keys separated by commas")
+endif()
+string(REPLACE "," ";" update_key_list "${update_keys}")
+foreach(key IN LISTS update_key_list)
+  string(LENGTH "${key}" key_length)
+  if(NOT key_length EQUAL 64)
+    message(FATAL_ERROR "KESTRO_UPDATE_PUBKEYS: \"${key}\" is not 64 hex digits")
+  endif()
+endforeach()
+
+find_package(tomlplusplus REQUIRED)
+kestro_module(ovrid_gui_update DIRS ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/files
+              DEPS ovrid_gui_paths ovrid_gui_text ovrid_client_base tomlplusplus::tomlplusplus
+                   PkgConfig::SODIUM PkgConfig::ZSTD Threads::Threads)
 target_include_directories(ovrid_gui_update PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
+set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/keys.cpp APPEND PROPERTY
+             COMPILE_DEFINITIONS KESTRO_UPDATE_PUBKEYS="${update_keys}")

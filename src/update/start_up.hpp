@@ -1,28 +1,38 @@
 #pragma once
-// The updater's steps at start-up. This build has no update platform yet: it never downloads a
-// build, so there is nothing to apply and nothing to clean up.
+// The updater's steps while the program starts, before the window opens: applying a ready build,
+// cleaning up after an earlier update, and testing whether the program's folder can be written.
+// With the swap and the platform id they are all that start-up and the application call.
 
-#include <expected>
-#include <optional>
-#include <string>
-#include <string_view>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+
+#include "update/host.hpp"
+#include "update/platform.hpp"
+#include "update/swap.hpp"
 
 namespace ovrid_gui::update {
 
-// Puts a downloaded build that is ready in place and starts it; true when it did. Never here.
-[[nodiscard]] bool apply_at_start();
+// Swaps in a ready build and starts it; true when it did and this process must end. Any failure
+// is dropped: the old build runs and the record stays for the update task.
+[[nodiscard]] bool apply_at_start(const Host& host = running_program());
 
-// Removes what an earlier update left beside the program.
-void clean_up();
+// Starts the removal of "<exe>.old" on a thread of its own, and under the update lock deletes a
+// record for a version not newer than the running one with the part file and "<exe>.new", and a
+// "<exe>.new" that no ready record names. Leaves everything to another copy that holds the lock.
+void clean_up(const Host& host = running_program());
 
-// Puts the downloaded build in place of the running program and starts it; the error says why
-// it could not (here always: nothing was downloaded).
-[[nodiscard]] std::expected<void, std::string> apply_new_build();
+// Whether a probe file can be created beside the program (never through a link) and removed.
+[[nodiscard]] bool can_write_program_dir(const Host& host = running_program());
 
-// The build's update platform id; none: this build has no update platform.
-[[nodiscard]] std::optional<std::string_view> platform_id();
+// How the leftover old build is removed: it may still be running for a moment after the swap.
+struct Retries {
+  int tries = 20;
+  std::chrono::milliseconds pause{500};
+};
 
-// Whether a file can be created and removed in the program's folder.
-[[nodiscard]] bool can_write_program_dir();
+// Deletes `file`, trying again after a pause while it is still there, up to `retries.tries` times.
+void remove_with_retries(const std::filesystem::path& file, Retries retries,
+                         const std::function<void(std::chrono::milliseconds)>& sleep);
 
 }  // namespace ovrid_gui::update

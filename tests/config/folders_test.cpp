@@ -40,6 +40,8 @@ TEST(Folders, BundleLayout) {
   system.env.erase("HOME");
   EXPECT_EQ(user_dir(system), std::nullopt);
   EXPECT_EQ(user_dir_or_cwd(system), path("/somewhere"));
+  system.env["HOME"] = "Users/a";
+  EXPECT_EQ(user_dir(system), std::nullopt);
 }
 
 TEST(Folders, UnknownExecutable) {
@@ -81,6 +83,10 @@ TEST_F(InstalledCopy, DataSoundFolderGivesPerUserFolder) {
   EXPECT_EQ(resource_file("kestro.toml", system), root() / "Games/K/kestro.toml");
 
   system.env.erase("APPDATA");
+  EXPECT_EQ(user_dir(system), std::nullopt);
+
+  // A relative folder would move with the working directory.
+  system.env["APPDATA"] = "AppData";
   EXPECT_EQ(user_dir(system), std::nullopt);
 }
 

@@ -1,0 +1,72 @@
+#pragma once
+// The updater's open files. Every one is opened close-on-exec, so the build started by a swap
+// inherits none of them (above all not the held "lock"), and none follows a link at its own name.
+
+#include <cstdint>
+#include <expected>
+#include <filesystem>
+#include <span>
+#include <system_error>
+
+namespace ovrid_gui::update::files {
+
+template <typename T>
+using IoResult = std::expected<T, std::error_code>;
+
+class File {
+ public:
+  File() = default;
+  File(File&& other) noexcept;
+  File& operator=(File&& other) noexcept;
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+  ~File();
+
+  // Read-only.
+  [[nodiscard]] static IoResult<File> open_read(const std::filesystem::path& file);
+  // Read and write, created when missing, never truncated; positioned at the start.
+  [[nodiscard]] static IoResult<File> open_update(const std::filesystem::path& file);
+  // A new, empty file for writing. A file or link already at that name is removed first, and
+  // the create fails rather than follow a link that appears in between.
+  [[nodiscard]] static IoResult<File> create_fresh(const std::filesystem::path& file, bool executable = false);
+
+  // Up to `buffer.size()` bytes from the current position; 0 at the end.
+  [[nodiscard]] IoResult<std::size_t> read(std::span<std::uint8_t> buffer);
+  // Up to `buffer.size()` bytes from `offset`, leaving the position alone; 0 at the end.
+  [[nodiscard]] IoResult<std::size_t> read_at(std::uint64_t offset, std::span<std::uint8_t> buffer);
+  // All of `bytes` at the current position, through interruptions and short writes.
+  [[nodiscard]] IoResult<void> write_all(std::span<const std::uint8_t> bytes);
+  [[nodiscard]] IoResult<std::uint64_t> length() const;
+  // Cuts the file to `length` bytes and puts the position there.
+  [[nodiscard]] IoResult<void> cut(std::uint64_t length);
+  // Flushes the content to disk.
+  [[nodiscard]] IoResult<void> sync();
+  // An exclusive lock on the whole file without waiting; false when another open file holds it
+  // (in this process or another).
+  [[nodiscard]] IoResult<bool> try_lock();
+
+  [[nodiscard]] bool is_open() const { return fd_ >= 0; }
+  // Closes now; the error of the close, if any, is the system's.
+  IoResult<void> close();
+
+ private:
+  explicit File(int fd) : fd_(fd) {}
+  // The file of a descriptor just opened; the open's error when it failed (fd < 0).
+  static IoResult<File> adopt(int fd);
+  int fd_ = -1;
+};
+
+// Flushes a folder's entries to disk, so a rename inside it survives a crash.
+[[nodiscard]] IoResult<void> sync_folder(const std::filesystem::path& folder);
+
+// Renames `from` to `to`, replacing a file there.
+[[nodiscard]] IoResult<void> rename_over(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Removes a file or a link (never what a link names); false when it could not, true when it is
+// gone or was never there.
+bool remove_entry(const std::filesystem::path& file);
+
+// Whether anything (a file, a folder, a dangling link) has that name.
+[[nodiscard]] bool entry_exists(const std::filesystem::path& file);
+
+}  // namespace ovrid_gui::update::files
