@@ -112,8 +112,8 @@ void GuiState::on_close_npc_reply(std::uint64_t left_in_box) {
 
 // Stand-in until the event applier exists: the events are taken so the broadcast never holds the
 // interface back, and change nothing yet.
-void GuiState::apply_world_events(const ClientState& snapshot) {
-  (void)snapshot;
+void GuiState::apply_world_events(const ClientState& snapshot, const ovrid_client::data::ItemAttrs& item_attrs) {
+  (void)snapshot, (void)item_attrs;
   std::uint64_t lost = 0;
   for (;;) {
     auto event = link.events.try_receive();

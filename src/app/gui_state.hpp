@@ -25,6 +25,7 @@
 #include "config/states.hpp"
 #include "hunt/settings.hpp"
 #include "ovrid_client/client/client.hpp"
+#include "ovrid_client/data/item_attrs.hpp"
 #include "ovrid_client/world/trade.hpp"
 #include "footsteps/grids.hpp"
 #include "sound/queued_sounds.hpp"
@@ -283,7 +284,7 @@ struct GuiState {
   [[nodiscard]] ListRequests panel_list_requests(const ClientState& snapshot, const PanelFlags& last_frame);
 
   // --- client events
-  void apply_world_events(const ClientState& snapshot);
+  void apply_world_events(const ClientState& snapshot, const ovrid_client::data::ItemAttrs& item_attrs);
 
   // --- reply handlers: world, NPCs and events
   void on_walk_reply(const WalkToResult& result);

@@ -9,6 +9,7 @@
 #include "app/reply_lines.hpp"
 #include "app/stand_ins.hpp"
 #include "hunt/run.hpp"
+#include "tables/client_tables.hpp"
 
 namespace ovrid_gui::app {
 namespace {
@@ -70,13 +71,14 @@ void to_gui(GuiState& gui, O::Buy& done) { gui.on_buy_reply(done.result); }
 void to_gui(GuiState& gui, O::Sell& done) { gui.on_sell_reply(done.result); }
 void to_gui(GuiState& gui, O::UseItem& done) { gui.on_use_item_reply(done.item, done.result); }
 void to_gui(GuiState& gui, O::UseItemOn& done) { gui.on_jewel_reply(done.result); }
+std::string item_name(const ovrid_client::proto::msg::ItemRecord& item) {
+  return stand_in::item_display_name(item, *tables::built_in_client_tables().item_attrs);
+}
 void to_gui(GuiState& gui, O::ChaosMix& done) {
   const NpcWindow* open = gui.npc_window ? &gui.npc_window->window : nullptr;
-  gui.on_mix_reply(done.result, stand_in::item_display_name, mix_name(open));
+  gui.on_mix_reply(done.result, item_name, mix_name(open));
 }
-void to_gui(GuiState& gui, O::RevivePet& done) {
-  gui.on_mix_reply(done.result, stand_in::item_display_name, revive_mix_name);
-}
+void to_gui(GuiState& gui, O::RevivePet& done) { gui.on_mix_reply(done.result, item_name, revive_mix_name); }
 void to_gui(GuiState& gui, O::RestorePets& done) { gui.on_restore_pets_reply(done.result); }
 void to_gui(GuiState& gui, O::WarehouseZen& done) { gui.on_warehouse_reply(done.result); }
 void to_gui(GuiState& gui, O::EventEntry& done) { gui.on_event_entry_reply(done.castle, done.result); }

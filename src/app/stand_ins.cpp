@@ -29,7 +29,9 @@ std::optional<std::string> square_entry_refusal_text(const ovrid_client::client:
   return std::nullopt;
 }
 
-std::string item_display_name(const ovrid_client::proto::msg::ItemRecord& item) {
+std::string item_display_name(const ovrid_client::proto::msg::ItemRecord& item,
+                              const ovrid_client::data::ItemAttrs& attrs) {
+  if (const auto name = attrs.name(item.code())) return std::string(*name);
   return "物品 " + std::to_string(item.group) + "," + std::to_string(item.index);
 }
 

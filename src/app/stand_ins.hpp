@@ -12,6 +12,7 @@
 
 #include "ovrid_client/client/client.hpp"
 #include "ovrid_client/client/event_errors.hpp"
+#include "ovrid_client/data/item_attrs.hpp"
 #include "ovrid_client/proto/msg/item.hpp"
 #include "update/status.hpp"
 
@@ -31,7 +32,8 @@ namespace ovrid_gui::app::stand_in {
 [[nodiscard]] std::optional<std::string> castle_entry_refusal_text(const ovrid_client::client::CastleEntryRefusal& refusal);
 [[nodiscard]] std::optional<std::string> square_entry_refusal_text(const ovrid_client::client::SquareEntryRefusal& refusal);
 
-// An item's name as the panels show it.
-[[nodiscard]] std::string item_display_name(const ovrid_client::proto::msg::ItemRecord& item);
+// An item's name as the panels will show it: for now its name in the item attributes, or its code.
+[[nodiscard]] std::string item_display_name(const ovrid_client::proto::msg::ItemRecord& item,
+                                            const ovrid_client::data::ItemAttrs& attrs);
 
 }  // namespace ovrid_gui::app::stand_in

@@ -9,6 +9,7 @@
 #include "config/states.hpp"
 #include "footsteps/grids.hpp"
 #include "hunt/run.hpp"
+#include "tables/client_tables.hpp"
 
 namespace ovrid_gui::app {
 namespace {
@@ -53,7 +54,7 @@ void App::leave_world_state() {
 void App::apply_events_and_sounds() {
   if (!session || !session->gui) return;
   GuiState& gui = *session->gui;
-  gui.apply_world_events(**snapshot_);
+  gui.apply_world_events(**snapshot_, *tables::built_in_client_tables().item_attrs);
   sound::SoundQueues queues{
       .stops = std::exchange(gui.audio.sounds_to_stop, {}),
       .footsteps = std::exchange(gui.audio.sounds, {}),

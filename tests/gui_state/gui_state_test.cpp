@@ -43,7 +43,7 @@ TEST(GuiStateStart, TakesTheCharactersTableAndSubscribesToTheEvents) {
 
   // Events sent from now on reach the state, and the applier takes every one of them.
   for (int i = 0; i < 300; ++i) side.events.send(client::ClientEvent::Stopped{});
-  unset.apply_world_events(in_world());
+  unset.apply_world_events(in_world(), ovrid_client::data::ItemAttrs{});
   EXPECT_FALSE(unset.link.events.try_receive());
 }
 
