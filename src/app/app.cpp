@@ -87,8 +87,20 @@ void App::filter_input(shell::Context& context, shell::RawInput& input) {
   if (filters_tab(session.has_value(), chat_input_focused)) remove_tab_keys(input.events);
 }
 
+bool App::rebuild_fonts(float pixels_per_point) {
+  install_fonts(pixels_per_point);
+  return true;
+}
+
+bool App::close_now() {
+  request_exit();
+  return !session;
+}
+
 void App::request_exit() {
+  if (exit_requested) return;  // a second close click changes nothing
   exit_requested = true;
+  exit_requested_at = now_;
   if (!session) return;
   session->stop_hunt(now_);
   // Not tracked: dropping the session must not cut the quit short.
@@ -161,13 +173,14 @@ void App::start_address_refetch() {
 }
 
 // Without a session the window closes at once; with one, once the client has stopped and the
-// frozen world has been shown for its hold. A wanted restart into a downloaded build that fails
-// keeps the window open with a notice.
+// frozen world has been shown for its hold, or when the exit limit has passed. A wanted restart
+// into a downloaded build that fails keeps the window open with a notice.
 void App::exit_if_requested(shell::Frame& frame) {
   if (!exit_requested) return;
   if (session) {
     const bool stopped = status()->is<client::ClientStatus::Stopped>();
-    if (!stopped || !session->freeze_over(now_)) return;
+    const bool ended = stopped && session->freeze_over(now_);
+    if (!ended && now_ - exit_requested_at < EXIT_LIMIT) return;
   }
   if (restart_requested) {
     restart_requested = false;
@@ -242,7 +255,7 @@ void App::pace(shell::Frame& frame) const {
 
 std::unique_ptr<App> create_app(shell::Context& context, StartUp start_up) {
   (void)context;
-  install_fonts();
+  // The fonts follow once the shell knows the window's pixels per point.
   install_gui_options();
   (void)footsteps::grids();  // built once here, not in the middle of a frame
   tables::load_built_in_tables();

@@ -117,10 +117,8 @@ void route(App& app, ActionOutcome outcome) {
                  [&](O::CreateCharacter& done) { route_outcome(done, app.select_screen); },
                  [&](O::DeleteCharacter& done) { route_outcome(done, app.select_screen); },
                  [&](O::LeaveToCharacterList& done) {
-                   if (done.result) return;
-                   // Still in the world: it must not stay frozen.
-                   session.frozen_snapshot.reset();
-                   if (!gui) return;
+                   route_outcome(done, session.frozen_snapshot);
+                   if (done.result || !gui) return;
                    gui->stay.leaving = false;
                    log_red(*gui, leave_failure_line(done));
                  },

@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "fonts/atlas.hpp"
 #include "paint/snapped.hpp"
 
 namespace ovrid_gui::paint {
@@ -38,7 +39,7 @@ DrawListPainter::~DrawListPainter() {
 
 ImFont* DrawListPainter::font_of(const Font& font) const {
   ImFont* picked = fonts_ != nullptr ? fonts_(font) : nullptr;
-  return picked != nullptr ? picked : ImGui::GetFont();
+  return picked != nullptr ? picked : fonts::at(font.size);
 }
 
 Size DrawListPainter::text_size(std::string_view text, Font font) const {

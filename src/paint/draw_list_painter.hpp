@@ -14,7 +14,7 @@ namespace ovrid_gui::paint {
 
 class DrawListPainter final : public Painter {
  public:
-  // The toolkit font that draws a font family at a size; none picks the current font.
+  // The toolkit font that draws a font family at a size; none picks the installed font for the size.
   using FontPicker = ImFont* (*)(const Font& font);
 
   // Draws inside the list's current clip rectangle, at the current context's physical pixels per

@@ -77,10 +77,15 @@ std::optional<app::UserAction> screen(app::App& app, const std::optional<client:
                                           ImGui::GetTime()));
     }
     case FrontScreen::Nothing:
+      // The world goes on screen in the frame update, once the own character is known.
       return std::nullopt;
-    case FrontScreen::World:
-      // Until the world view exists, the entered character stands on a placeholder.
-      return from_select(world_placeholder(session->gui->character.name, window_area()));
+    case FrontScreen::World: {
+      // Until the world view exists, the entered character stands on a placeholder. The frozen
+      // world is only shown: its buttons do nothing.
+      auto action = from_select(world_placeholder(session->gui->character.name, window_area()));
+      if (session->frozen_snapshot) return std::nullopt;
+      return action;
+    }
   }
   return std::nullopt;
 }
