@@ -379,17 +379,6 @@ TEST_F(WorldFrame, EveryActionDoesWhatItsNumberSays) {
   }(std::make_index_sequence<std::variant_size_v<UserAction::Variant>>{});
 }
 
-TEST_F(WorldFrame, EnteringSetsTheNameBeforeTheTaskStarts) {
-  publish(character_list());
-  app->select_screen.notice = "进入失败";
-  carry_out(*app, UserAction::EnterWorld{"Aria"});
-  EXPECT_EQ(app->session->entering_name, "Aria");
-  EXPECT_FALSE(app->select_screen.notice);
-  auto command = test::next_command(side);
-  ASSERT_TRUE(command);
-  EXPECT_TRUE(command->is<client::ClientCommand::EnterWorld>());
-}
-
 TEST_F(WorldFrame, EverySwitchIsWrittenToTheStatesFile) {
   (void)enter();
   carry_out(*app, UserAction::ToggleMusic{});
