@@ -23,11 +23,11 @@
 #include "app/message_log.hpp"
 #include "app/npc_windows.hpp"
 #include "config/states.hpp"
+#include "footsteps/grids.hpp"
 #include "hunt/settings.hpp"
 #include "ovrid_client/client/client.hpp"
 #include "ovrid_client/data/item_attrs.hpp"
 #include "ovrid_client/world/trade.hpp"
-#include "footsteps/grids.hpp"
 #include "sound/queued_sounds.hpp"
 #include "update/status.hpp"
 
