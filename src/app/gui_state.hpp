@@ -22,6 +22,7 @@
 #include "app/action_outcome.hpp"
 #include "app/message_log.hpp"
 #include "app/npc_windows.hpp"
+#include "app/world_effects.hpp"
 #include "config/states.hpp"
 #include "footsteps/grids.hpp"
 #include "hunt/settings.hpp"
@@ -344,6 +345,7 @@ struct GuiState {
   Requests requests;
   Hands hands;
   SocialWindows social;
+  WorldEffects effects;
 };
 
 }  // namespace ovrid_gui::app
