@@ -57,6 +57,27 @@ int round_cell(float v) { return static_cast<int>(std::round(v)); }
 
 std::uint8_t channel(float v) { return static_cast<std::uint8_t>(std::clamp(v + 0.5f, 0.0f, 255.0f)); }
 
+// Flags over the weapon's grid: every cell a weapon, its trail, the hand and their outline can reach.
+class GridFlags {
+ public:
+  [[nodiscard]] bool get(GridCell cell) const {
+    const auto at = index(cell);
+    return at < flags_.size() && flags_[at];
+  }
+  void set(GridCell cell) {
+    if (const auto at = index(cell); at < flags_.size()) flags_[at] = true;
+  }
+
+ private:
+  static constexpr int SIDE = 32;
+  static constexpr int MIDDLE = SIDE / 2;
+  [[nodiscard]] static std::size_t index(GridCell cell) {
+    if (cell.x < -MIDDLE || cell.x >= MIDDLE || cell.y < -MIDDLE || cell.y >= MIDDLE) return SIDE * SIDE;
+    return static_cast<std::size_t>((cell.y + MIDDLE) * SIDE + cell.x + MIDDLE);
+  }
+  std::array<bool, SIDE * SIDE> flags_{};
+};
+
 // The weapon's cells in drawing order, what is taken and what gets an outline.
 class WeaponCells {
  public:
@@ -65,14 +86,12 @@ class WeaponCells {
     add(cell, colour, outlined);
   }
   void add(GridCell cell, Colour colour, bool outlined) {
-    taken_.push_back(cell);
+    taken_.set(cell);
     cells_.push_back({cell, colour});
     if (outlined) outlined_.push_back(cell);
   }
-  void reserve(GridCell cell) {
-    if (!taken(cell)) taken_.push_back(cell);
-  }
-  [[nodiscard]] bool taken(GridCell cell) const { return std::ranges::find(taken_, cell) != taken_.end(); }
+  void reserve(GridCell cell) { taken_.set(cell); }
+  [[nodiscard]] bool taken(GridCell cell) const { return taken_.get(cell); }
 
   struct Coloured {
     GridCell cell;
@@ -82,7 +101,7 @@ class WeaponCells {
   [[nodiscard]] const std::vector<GridCell>& outlined() const { return outlined_; }
 
  private:
-  std::vector<GridCell> taken_;
+  GridFlags taken_;
   std::vector<Coloured> cells_;
   std::vector<GridCell> outlined_;
 };
@@ -207,12 +226,12 @@ void paint_blow(paint::Painter& painter, paint::Point feet, std::uint8_t kind, b
   raised_hand(raise, palette, cells);
 
   const paint::Point origin{feet.x + 7.0f * s - 1.0f, feet.y - 6.0f - 2.0f * static_cast<float>(raise)};
-  std::vector<GridCell> outline;
+  GridFlags outline;
   for (const GridCell& cell : cells.outlined()) {
     for (const GridCell step : {GridCell{1, 0}, GridCell{-1, 0}, GridCell{0, 1}, GridCell{0, -1}}) {
       const GridCell next{cell.x + step.x, cell.y + step.y};
-      if (next == GridCell{} || cells.taken(next) || std::ranges::find(outline, next) != outline.end()) continue;
-      outline.push_back(next);
+      if (next == GridCell{} || cells.taken(next) || outline.get(next)) continue;
+      outline.set(next);
       square(painter, origin, s, next, OUTLINE);
     }
   }
