@@ -7,6 +7,7 @@
 
 #include "ovrid_client/data/item_attrs.hpp"
 #include "ovrid_client/proto/msg/item.hpp"
+#include "world/panels/slot_grid.hpp"
 
 namespace ovrid_gui::hand {
 
@@ -14,6 +15,7 @@ using ovrid_client::data::ItemAttrs;
 using ovrid_client::data::ItemSize;
 using ovrid_client::proto::msg::ItemCode;
 using ovrid_client::proto::msg::ItemRecord;
+using world::panels::SlotGrid;
 
 // The interface's own numbering, kept in laid-out items, the held item and the move action; the
 // item-move request on the wire numbers its places differently.
@@ -34,17 +36,20 @@ inline constexpr std::uint8_t LAST_BAG_SLOT = 75;
 [[nodiscard]] constexpr bool is_bag_slot(std::uint8_t slot) { return slot >= FIRST_BAG_SLOT; }
 [[nodiscard]] constexpr bool is_equipment_slot(std::uint8_t slot) { return slot < EQUIPMENT_SLOTS; }
 
-// Columns and rows of a container's cell grid; never 0.
-struct GridSize {
-  std::uint8_t columns = 0;
-  std::uint8_t rows = 0;
-  friend constexpr bool operator==(const GridSize&, const GridSize&) = default;
-};
+// Each container's grid, by ContainerKind; its first cell from the panel's top-left corner.
+inline constexpr std::array<SlotGrid, 7> CONTAINER_GRIDS{{
+    world::panels::INVENTORY_BAG,
+    {{8, 38}, 8, 15},
+    {{8, 38}, 8, 15},
+    {{8, 38}, 8, 4},
+    {{8, 150}, 8, 4},
+    {{8, 230}, 8, 4},
+    {{8, 58}, 8, 4},
+}};
 
-// Indexed by ContainerKind.
-inline constexpr std::array<GridSize, 7> CONTAINER_GRIDS{{{8, 8}, {8, 15}, {8, 15}, {8, 4}, {8, 4}, {8, 4}, {8, 4}}};
-
-[[nodiscard]] constexpr GridSize grid_of(ContainerKind kind) { return CONTAINER_GRIDS[static_cast<std::size_t>(kind)]; }
+[[nodiscard]] constexpr const SlotGrid& grid_of(ContainerKind kind) {
+  return CONTAINER_GRIDS[static_cast<std::size_t>(kind)];
+}
 
 // A container position counts cells row by row; the bag's is its inventory slot less 12.
 [[nodiscard]] constexpr std::uint8_t position_of(ContainerKind kind, std::uint8_t slot) {

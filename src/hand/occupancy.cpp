@@ -12,7 +12,7 @@ using ovrid_client::client::ClientState;
 std::uint8_t at_least_one(std::uint8_t cells) { return std::max<std::uint8_t>(cells, 1); }
 
 bool is_held_source(const HeldItem* held, ContainerKind kind, std::uint8_t slot) {
-  return held != nullptr && kind != ContainerKind::OwnTrade && held->source == kind && held->slot == slot;
+  return held != nullptr && held->source == kind && held->slot == slot;
 }
 
 void mark_item(OccupancyGrid& grid, const ItemAttrs& attrs, ContainerKind kind, std::uint8_t slot,
@@ -48,7 +48,9 @@ void mark_container(OccupancyGrid& grid, const ClientState& snapshot, ContainerK
       return;
     case ContainerKind::OwnTrade:
       if (!snapshot.trade) return;
-      for (const auto& [slot, item] : snapshot.trade->our_offer) mark_item(grid, attrs, kind, slot, item);
+      for (const auto& [slot, item] : snapshot.trade->our_offer) {
+        if (!is_held_source(held, kind, slot)) mark_item(grid, attrs, kind, slot, item);
+      }
       return;
     case ContainerKind::Shop:
     case ContainerKind::PartnerTrade:
@@ -58,9 +60,9 @@ void mark_container(OccupancyGrid& grid, const ClientState& snapshot, ContainerK
 
 }  // namespace
 
-OccupancyGrid::OccupancyGrid(GridSize size) : size_(size) {
+OccupancyGrid::OccupancyGrid(const SlotGrid& grid) : columns_(grid.columns), rows_(grid.rows) {
   // Every grid is one of the fixed container grids.
-  if (size.columns == 0 || size.rows == 0 || std::size_t{size.columns} * size.rows > MAX_CELLS) std::abort();
+  if (columns_ == 0 || rows_ == 0 || std::size_t{columns_} * rows_ > MAX_CELLS) std::abort();
 }
 
 ItemSize cells_of(const ItemAttrs& attrs, ItemCode code) {
@@ -69,31 +71,31 @@ ItemSize cells_of(const ItemAttrs& attrs, ItemCode code) {
 }
 
 void OccupancyGrid::mark(Occupant occupant) {
-  const unsigned column = occupant.position % size_.columns;
-  const unsigned row = occupant.position / size_.columns;
-  if (row >= size_.rows) return;
-  const unsigned right = std::min<unsigned>(column + at_least_one(occupant.width), size_.columns);
-  const unsigned bottom = std::min<unsigned>(row + at_least_one(occupant.height), size_.rows);
+  const unsigned column = occupant.position % columns_;
+  const unsigned row = occupant.position / columns_;
+  if (row >= rows_) return;
+  const unsigned right = std::min<unsigned>(column + at_least_one(occupant.width), columns_);
+  const unsigned bottom = std::min<unsigned>(row + at_least_one(occupant.height), rows_);
   for (unsigned r = row; r < bottom; ++r) {
-    for (unsigned c = column; c < right; ++c) taken_[r * size_.columns + c] = true;
+    for (unsigned c = column; c < right; ++c) taken_[r * columns_ + c] = true;
   }
 }
 
 bool OccupancyGrid::fits(std::uint8_t position, std::uint8_t width, std::uint8_t height) const {
-  const unsigned column = position % size_.columns;
-  const unsigned row = position / size_.columns;
+  const unsigned column = position % columns_;
+  const unsigned row = position / columns_;
   const unsigned w = at_least_one(width);
   const unsigned h = at_least_one(height);
-  if (column + w > size_.columns || row + h > size_.rows) return false;
+  if (column + w > columns_ || row + h > rows_) return false;
   for (unsigned r = row; r < row + h; ++r) {
     for (unsigned c = column; c < column + w; ++c) {
-      if (taken_[r * size_.columns + c]) return false;
+      if (taken_[r * columns_ + c]) return false;
     }
   }
   return true;
 }
 
-bool fits_at(GridSize grid, std::span<const Occupant> occupants, std::uint8_t position, std::uint8_t width,
+bool fits_at(const SlotGrid& grid, std::span<const Occupant> occupants, std::uint8_t position, std::uint8_t width,
              std::uint8_t height) {
   OccupancyGrid cells(grid);
   for (const Occupant& occupant : occupants) cells.mark(occupant);
@@ -110,7 +112,7 @@ bool can_place(const ClientState& snapshot, ContainerKind kind, const ItemAttrs&
 
 std::optional<std::uint8_t> find_free_bag_slot(const ovrid_client::world::Inventory& inventory, std::uint8_t width,
                                                std::uint8_t height, const ItemAttrs& attrs) {
-  const GridSize bag = grid_of(ContainerKind::Inventory);
+  const SlotGrid& bag = grid_of(ContainerKind::Inventory);
   OccupancyGrid grid(bag);
   for (auto it = inventory.lower_bound(FIRST_BAG_SLOT); it != inventory.end(); ++it) {
     mark_item(grid, attrs, ContainerKind::Inventory, it->first, it->second);

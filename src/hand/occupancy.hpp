@@ -24,7 +24,7 @@ struct Occupant {
 class OccupancyGrid {
  public:
   // A size of no cells or of more than 8 × 15 is a broken invariant.
-  explicit OccupancyGrid(GridSize size);
+  explicit OccupancyGrid(const SlotGrid& grid);
 
   // Marks the occupant's cells; a part sticking out right or below is clipped, never wrapped, and
   // an occupant whose row lies below the grid is ignored.
@@ -33,17 +33,18 @@ class OccupancyGrid {
 
  private:
   static constexpr std::size_t MAX_CELLS = 8 * 15;
-  GridSize size_;
+  std::uint8_t columns_;
+  std::uint8_t rows_;
   std::array<bool, MAX_CELLS> taken_{};
 };
 
-[[nodiscard]] bool fits_at(GridSize grid, std::span<const Occupant> occupants, std::uint8_t position,
+[[nodiscard]] bool fits_at(const SlotGrid& grid, std::span<const Occupant> occupants, std::uint8_t position,
                            std::uint8_t width, std::uint8_t height);
 
 // The test against a container's current items in the snapshot (an absent list is an empty
-// container). The held item's own place is left out, so it may move onto cells that overlap it;
-// never in the own trade offer, where it may only go back to its own position. The shop and the
-// partner's offer take nothing.
+// container). The held item's own place is left out, so it may move onto cells that overlap it (in
+// the own trade offer, where it may only go back to its own position, so that it can). The shop
+// and the partner's offer take nothing.
 [[nodiscard]] bool can_place(const ovrid_client::client::ClientState& snapshot, ContainerKind kind,
                              const ItemAttrs& attrs, const HeldItem* held, std::uint8_t position, std::uint8_t width,
                              std::uint8_t height);

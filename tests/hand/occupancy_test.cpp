@@ -148,7 +148,7 @@ TEST(Occupancy, TheHeldItemsOwnCellsAreFreeOnlyInItsOwnContainer) {
       {"nothing held", ContainerKind::Inventory, nullptr, 8, false},
       {"within the warehouse", ContainerKind::Warehouse, &from_warehouse, 8, true},
       {"onto the warehouse's other 2x2", ContainerKind::Warehouse, &from_warehouse, 1, false},
-      {"the trade offer never frees its own place", ContainerKind::OwnTrade, &from_trade, 0, false},
+      {"the trade offer frees its own place", ContainerKind::OwnTrade, &from_trade, 0, true},
       {"the trade offer elsewhere", ContainerKind::OwnTrade, &from_trade, 2, true},
   };
   for (const Case& c : cases) {
@@ -182,8 +182,8 @@ TEST(Occupancy, FreeBagSlotInAnEmptyAndAFullBag) {
     if ((slot - 12) / 8 % 2 == 0) inventory[slot] = item_of(TWO_BY_TWO, slot);
   }
   EXPECT_EQ(find_free_bag_slot(inventory, 1, 1, ATTRS), std::nullopt);
-  EXPECT_TRUE(fits_at({8, 8}, std::array<Occupant, 1>{{{63, 1, 1}}}, 62, 1, 1));
-  EXPECT_FALSE(fits_at({8, 8}, std::array<Occupant, 1>{{{63, 1, 1}}}, 63, 1, 1));
+  EXPECT_TRUE(fits_at(world::panels::INVENTORY_BAG, std::array<Occupant, 1>{{{63, 1, 1}}}, 62, 1, 1));
+  EXPECT_FALSE(fits_at(world::panels::INVENTORY_BAG, std::array<Occupant, 1>{{{63, 1, 1}}}, 63, 1, 1));
 }
 
 }  // namespace
