@@ -21,6 +21,13 @@ PlacedItem placed(Rect rect, const ItemRecord& item, ContainerKind kind, std::ui
   return {rect, item, static_cast<std::uint8_t>(kind), slot};
 }
 
+void add_in_grid(std::vector<PlacedItem>& laid_out, Point panel, ContainerKind kind, std::uint8_t slot,
+                 const ItemRecord& item, const ItemAttrs& attrs) {
+  if (auto rect = cell_rect(panel, grid_of(kind), slot, cells_of(attrs, item.code()))) {
+    laid_out.push_back(placed(*rect, item, kind, slot));
+  }
+}
+
 }  // namespace
 
 std::optional<Rect> equipment_slot_rect(Point panel, std::uint8_t slot) {
@@ -71,11 +78,7 @@ std::vector<PlacedItem> grid_items(Point panel, ContainerKind kind, std::span<co
                                    const ItemAttrs& attrs) {
   std::vector<PlacedItem> laid_out;
   laid_out.reserve(items.size());
-  for (const ItemRecord& item : items) {
-    if (auto rect = cell_rect(panel, grid_of(kind), item.slot, cells_of(attrs, item.code()))) {
-      laid_out.push_back(placed(*rect, item, kind, item.slot));
-    }
-  }
+  for (const ItemRecord& item : items) add_in_grid(laid_out, panel, kind, item.slot, item, attrs);
   return laid_out;
 }
 
@@ -84,11 +87,7 @@ std::vector<PlacedItem> offer_items(Point panel, ContainerKind kind,
                                     const ItemAttrs& attrs) {
   std::vector<PlacedItem> laid_out;
   laid_out.reserve(items.size());
-  for (const auto& [slot, item] : items) {
-    if (auto rect = cell_rect(panel, grid_of(kind), slot, cells_of(attrs, item.code()))) {
-      laid_out.push_back(placed(*rect, item, kind, slot));
-    }
-  }
+  for (const auto& [slot, item] : items) add_in_grid(laid_out, panel, kind, slot, item, attrs);
   return laid_out;
 }
 
