@@ -75,7 +75,8 @@ DropTarget grid_target(const DropLayout& layout, const ClientState& snapshot, co
 }
 
 std::optional<QuickSlotMark> quick_slot_mark(const DropLayout& layout, const HeldItem& held, Point pointer) {
-  if (held.source != ContainerKind::Inventory || !layout.quick_bar.present || !layout.quick_bar.rect.contains(pointer)) {
+  const bool over_bar = layout.quick_bar.present && layout.quick_bar.rect.contains(pointer);
+  if (held.source != ContainerKind::Inventory || !over_bar) {
     return std::nullopt;
   }
   for (std::uint8_t slot = 0; slot < layout.quick_slots.size(); ++slot) {
@@ -123,7 +124,8 @@ DropTarget drop_target(const DropLayout& layout, const ClientState& snapshot, co
     const auto slot = over->kind == ContainerKind::Inventory
                           ? equipment_slot_at(top_left(over->window.rect), class_byte, pointer)
                           : std::nullopt;
-    target = slot ? equipment_target(snapshot, held, *slot) : grid_target(layout, snapshot, held, attrs, *over, pointer);
+    target = slot ? equipment_target(snapshot, held, *slot)
+                  : grid_target(layout, snapshot, held, attrs, *over, pointer);
   }
   target.jewel = jewel_target(held, under_pointer);
   return target;

@@ -16,7 +16,9 @@ bool is_left_hand_missile_weapon(std::uint8_t group, std::uint8_t index) {
 }
 
 bool equip_slot_accepts(std::uint8_t group, std::uint8_t index, std::uint8_t slot) {
-  if (group == MISSILE_GROUP) return slot == (is_left_hand_missile_weapon(group, index) ? LEFT_HAND_SLOT : RIGHT_HAND_SLOT);
+  if (group == MISSILE_GROUP) {
+    return slot == (is_left_hand_missile_weapon(group, index) ? LEFT_HAND_SLOT : RIGHT_HAND_SLOT);
+  }
   if (group >= FIRST_ARMOUR_GROUP && group <= LAST_ARMOUR_GROUP) return slot == group - ARMOUR_SLOT_OFFSET;
   return slot < 2 || slot > 6;
 }

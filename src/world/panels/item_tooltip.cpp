@@ -78,7 +78,8 @@ Block name_block(const ItemRecord& item, const ovrid_client::data::ItemAttrs& at
     // A count of 0 is one item.
     block.push_back(line("数量: " + std::to_string(std::max<unsigned>(item.durability, 1)), TOOLTIP_WHITE));
   } else if (item.code() == SUMMON_ORB && item.level <= LAST_SUMMON_LEVEL) {
-    const auto* summon = ovrid_client::data::Summon::by_skill(static_cast<std::uint8_t>(FIRST_SUMMON_SKILL + item.level));
+    const auto skill = static_cast<std::uint8_t>(FIRST_SUMMON_SKILL + item.level);
+    const auto* summon = ovrid_client::data::Summon::by_skill(skill);
     if (summon != nullptr) block.push_back(line(std::string(summon->spell_name), TOOLTIP_OPTION));
   }
   return block;
@@ -102,8 +103,9 @@ Block requirement_block(const ItemRecord& item, const items::ItemRequirements& n
   for (const Need& need : rows) {
     if (need.needed == 0) continue;
     const bool met = need.has >= need.needed;
-    block.push_back(line(std::string(need.name) + ": " + std::to_string(need.needed), met ? TOOLTIP_WHITE : TOOLTIP_UNMET));
-    if (!met) block.push_back(line("(还需 " + std::to_string(need.needed - need.has) + ")", TOOLTIP_UNMET));
+    const std::uint32_t colour = met ? TOOLTIP_WHITE : TOOLTIP_UNMET;
+    block.push_back(line(std::string(need.name) + ": " + std::to_string(need.needed), colour));
+    if (!met) block.push_back(line("(还需 " + std::to_string(need.needed - need.has) + ")", colour));
   }
   return block;
 }
