@@ -20,7 +20,9 @@ std::optional<UserAction> use_item(const ClientState& snapshot, app::GuiState& g
   return std::visit(
       app::Overloaded{
           [](std::monostate) -> std::optional<UserAction> { return std::nullopt; },
-          [&](const hand::use::UseIt&) -> std::optional<UserAction> { return UserAction::UseItem{item.slot, item.item}; },
+          [&](const hand::use::UseIt&) -> std::optional<UserAction> {
+            return UserAction::UseItem{item.slot, item.item};
+          },
           [&](const hand::use::Refused& refused) -> std::optional<UserAction> {
             gui.push_log(refused.text, app::LOG_RED);
             return std::nullopt;

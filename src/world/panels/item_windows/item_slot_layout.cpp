@@ -23,7 +23,7 @@ struct Key {
 std::vector<Key> hidden_keys(const app::GuiState& gui) {
   std::vector<Key> keys;
   if (gui.hands.hand) keys.push_back({gui.hands.hand->source, gui.hands.hand->slot});
-  if (gui.requests.move_in_flight) keys.push_back({gui.requests.move_in_flight->held.source, gui.requests.move_in_flight->held.slot});
+  if (const auto& move = gui.requests.move_in_flight) keys.push_back({move->held.source, move->held.slot});
   const auto& shop = gui.requests.shop_in_flight;
   if (shop && shop->request == app::ShopRequest::Sell) keys.push_back({ContainerKind::Inventory, shop->slot});
   if (gui.hands.jewel_use) keys.push_back({ContainerKind::Inventory, gui.hands.jewel_use->jewel_slot});
@@ -76,13 +76,16 @@ ItemWindowSlots layout_item_slots(const ItemWindowLayout& layout, const ClientSt
     slots.warehouse = hand::grid_items(*layout.warehouse, ContainerKind::Warehouse, snapshot.warehouse->items, attrs);
   }
   if (layout.npc_box) {
-    if (snapshot.chaos_box) slots.box = hand::grid_items(*layout.npc_box, ContainerKind::MixBox, *snapshot.chaos_box, attrs);
+    if (snapshot.chaos_box) {
+      slots.box = hand::grid_items(*layout.npc_box, ContainerKind::MixBox, *snapshot.chaos_box, attrs);
+    }
   } else if (layout.trainer_box && snapshot.trainer_box) {
     slots.box = hand::grid_items(*layout.trainer_box, ContainerKind::TrainerBox, *snapshot.trainer_box, attrs);
   }
   if (layout.trade && snapshot.trade) {
-    slots.partner_offer = hand::offer_items(*layout.trade, ContainerKind::PartnerTrade, snapshot.trade->their_offer, attrs);
-    slots.own_offer = hand::offer_items(*layout.trade, ContainerKind::OwnTrade, snapshot.trade->our_offer, attrs);
+    const auto& trade = *snapshot.trade;
+    slots.partner_offer = hand::offer_items(*layout.trade, ContainerKind::PartnerTrade, trade.their_offer, attrs);
+    slots.own_offer = hand::offer_items(*layout.trade, ContainerKind::OwnTrade, trade.our_offer, attrs);
   }
   if (const auto* shop = shop_items(gui); layout.shop && shop != nullptr) {
     slots.shop = hand::grid_items(*layout.shop, ContainerKind::Shop, *shop, attrs);
