@@ -164,5 +164,26 @@ TEST(ItemTooltip, AdditionalOptionAndExcellentTextsByItem) {
   }
 }
 
+TEST(PlacedItemTooltip, RequirementsOfThePlaceThePetLiesIn) {
+  ovrid_client::client::ClientState snapshot;
+  EXPECT_TRUE(placed_item_tooltip(snapshot, {{}, make_item({.group = 13, .index = 5}), 0, 20}, names()).empty())
+      << "no character, no tooltip";
+  snapshot.own_character = knight();
+  snapshot.own_character->command = 400;
+  snapshot.pet_info[{0, 20}] = {make_item({.group = 13, .index = 5}), 10};
+  snapshot.pet_info[{1, 20}] = {make_item({.group = 13, .index = 5}), 20};
+  const auto command_line = [&](std::uint8_t container) {
+    const auto lines = placed_item_tooltip(snapshot, {{}, make_item({.group = 13, .index = 5}), container, 20}, names());
+    for (const TooltipLine& line : lines) {
+      const auto* text = std::get_if<text::TooltipLine>(&line);
+      if (text != nullptr && text->text.starts_with("需要统率")) return *text;
+    }
+    return text::TooltipLine{};
+  };
+  EXPECT_EQ(command_line(0), (text::TooltipLine{"需要统率: 335", WHITE})) << "the bag's pet of level 10";
+  EXPECT_EQ(command_line(1), (text::TooltipLine{"需要统率: 485", RED})) << "the warehouse's of level 20";
+  EXPECT_EQ(command_line(2), (text::TooltipLine{"需要统率: 200", WHITE})) << "a shop's pet is not known";
+}
+
 }  // namespace
 }  // namespace ovrid_gui::world::panels

@@ -225,4 +225,12 @@ std::vector<TooltipLine> item_tooltip(const ItemRecord& item, const ovrid_client
   return lines;
 }
 
+std::vector<TooltipLine> placed_item_tooltip(const ovrid_client::client::ClientState& snapshot,
+                                             const PlacedItem& placed, const ovrid_client::data::ItemAttrs& attrs) {
+  if (!snapshot.own_character) return {};
+  const items::ItemRequirements needs =
+      items::ItemTable::get_for(snapshot, placed.item, placed.container, placed.slot);
+  return item_tooltip(placed.item, attrs, needs, *snapshot.own_character);
+}
+
 }  // namespace ovrid_gui::world::panels

@@ -11,6 +11,7 @@
 #include "ovrid_client/client/snapshot.hpp"
 #include "ovrid_client/data/item_attrs.hpp"
 #include "text/tooltip_lines.hpp"
+#include "world/panels/placed_item.hpp"
 
 namespace ovrid_gui::world::panels {
 
@@ -33,5 +34,12 @@ inline constexpr std::uint32_t TOOLTIP_HARMONY_INACTIVE = 0xff908888;
                                                     const ovrid_client::data::ItemAttrs& attrs,
                                                     const items::ItemRequirements& needs,
                                                     const ovrid_client::client::OwnCharacter& own);
+
+// The tooltip of the item under the pointer, measured against the own character with the
+// requirements of the place it lies in (a worn or bagged pet's own level); none without a
+// character.
+[[nodiscard]] std::vector<TooltipLine> placed_item_tooltip(const ovrid_client::client::ClientState& snapshot,
+                                                           const PlacedItem& placed,
+                                                           const ovrid_client::data::ItemAttrs& attrs);
 
 }  // namespace ovrid_gui::world::panels
