@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <spdlog/spdlog.h>
 
 #include "app/overloaded.hpp"
 
@@ -108,23 +107,6 @@ void GuiState::on_close_npc_reply(std::uint64_t left_in_box) {
   if (left_in_box == 0) return;
   push_log_string("背包放不下框里的 " + std::to_string(left_in_box) + " 件物品，服务器已放回背包，重新登录后可见",
                   LOG_RED);
-}
-
-// Stand-in until the event applier exists: the events are taken so the broadcast never holds the
-// interface back, and change nothing yet.
-void GuiState::apply_world_events(const ClientState& snapshot, const ovrid_client::data::ItemAttrs& item_attrs) {
-  (void)snapshot, (void)item_attrs;
-  std::uint64_t lost = 0;
-  for (;;) {
-    auto event = link.events.try_receive();
-    if (event) continue;
-    if (event.error().kind == ovrid_client::sync::BroadcastErrorKind::Lagged) {
-      lost += event.error().missed;
-      continue;
-    }
-    break;
-  }
-  if (lost != 0) spdlog::debug("{} client events were lost before the interface read them", lost);
 }
 
 }  // namespace ovrid_gui::app

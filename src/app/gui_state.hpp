@@ -22,13 +22,14 @@
 #include "app/action_outcome.hpp"
 #include "app/message_log.hpp"
 #include "app/npc_windows.hpp"
+#include "app/world_effects.hpp"
 #include "config/states.hpp"
+#include "footsteps/grids.hpp"
+#include "hand/containers.hpp"
 #include "hunt/settings.hpp"
 #include "ovrid_client/client/client.hpp"
 #include "ovrid_client/data/item_attrs.hpp"
 #include "ovrid_client/world/trade.hpp"
-#include "footsteps/grids.hpp"
-#include "hand/containers.hpp"
 #include "sound/queued_sounds.hpp"
 #include "update/status.hpp"
 
@@ -356,6 +357,7 @@ struct GuiState {
   Requests requests;
   Hands hands;
   SocialWindows social;
+  WorldEffects effects;
 };
 
 }  // namespace ovrid_gui::app

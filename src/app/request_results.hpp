@@ -4,6 +4,7 @@
 
 #include <variant>
 
+#include "ovrid_client/client/events.hpp"
 #include "ovrid_client/client/item_errors.hpp"
 #include "ovrid_client/client/movement_errors.hpp"
 #include "ovrid_client/client/replies.hpp"
