@@ -69,6 +69,36 @@ TEST_F(ItemClicks, PickUpAndPutBack) {
   EXPECT_FALSE(gui.hands.hand);
 }
 
+TEST_F(ItemClicks, EachWindowsItemsArePickedUpButThePartnersOffer) {
+  snapshot.chaos_box = ovrid_client::world::ItemList{item_of({14, 13}, 1)};
+  snapshot.trainer_box = ovrid_client::world::ItemList{item_of({13, 31}, 2)};
+  snapshot.trade.emplace("对方", 40);
+  snapshot.trade->put_own_item(3, item_of({14, 3}, 3));
+  snapshot.trade->put_their_item(4, item_of({14, 3}, 4));
+  struct Case {
+    const char* name;
+    ItemWindowLayout windows;
+    Point at;
+    std::optional<ContainerKind> held;
+  };
+  ItemWindowLayout warehouse, npc_box, trainer, trade;
+  warehouse.warehouse = npc_box.npc_box = trainer.trainer_box = trade.trade = SIDE_PANEL;
+  const Case cases[] = {
+      {"warehouse", warehouse, cell_point(SIDE_PANEL, ContainerKind::Warehouse, 0, 0), ContainerKind::Warehouse},
+      {"NPC box", npc_box, cell_point(SIDE_PANEL, ContainerKind::MixBox, 1, 0), ContainerKind::MixBox},
+      {"trainer's box", trainer, cell_point(SIDE_PANEL, ContainerKind::TrainerBox, 2, 0), ContainerKind::TrainerBox},
+      {"own offer", trade, cell_point(SIDE_PANEL, ContainerKind::OwnTrade, 3, 0), ContainerKind::OwnTrade},
+      {"the partner's offer", trade, cell_point(SIDE_PANEL, ContainerKind::PartnerTrade, 4, 0), std::nullopt},
+  };
+  for (const Case& c : cases) {
+    layout = c.windows;
+    layout.inventory = INVENTORY_PANEL;
+    gui.hands.hand.reset();
+    EXPECT_EQ(left(c.at), std::nullopt) << c.name;
+    EXPECT_EQ(gui.hands.hand ? std::optional{gui.hands.hand->source} : std::nullopt, c.held) << c.name;
+  }
+}
+
 TEST_F(ItemClicks, NoPickUpWhileAMoveOrABoxRequestWaits) {
   gui.requests.move_in_flight = hand::PendingMove{{ContainerKind::Inventory, 30, {}, {1, 1}}, ContainerKind::Warehouse, 5};
   EXPECT_EQ(left(bag_point(21)), std::nullopt);
