@@ -21,8 +21,8 @@
 #include "footsteps/grids.hpp"
 #include "hand/drop_target.hpp"
 #include "hand/occupancy.hpp"
-#include "world/panels/item_windows/drop_held_item.hpp"
 #include "world/panels/item_windows/item_clicks.hpp"
+#include "world/panels/item_windows/item_overlay.hpp"
 
 namespace {
 
@@ -385,7 +385,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Point pointer{panel.left + 8 + 28.0f * (where % 8) + (what & 0x0F),
                         panel.top + 38 + 28.0f * ((where >> 3) % 16)};
     Frame f = frame_of(side_window, pointer);
-    f.drop.npc_box_kind = panels::npc_box_kind(gui);
     switch (what >> 5) {
       case 0:
       case 1:
@@ -407,10 +406,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ClientState& snapshot = server.state;
     const panels::ItemWindowSlots slots = panels::layout_item_slots(f.layout, snapshot, gui, table);
     check_lists(server, SIDE_WINDOWS[side_window % SIDE_WINDOWS.size()], slots, gui);
-    const auto* under = hand::find_at({slots.inventory, slots.warehouse, slots.box, slots.own_offer}, pointer);
-    const hand::DropTarget target =
-        gui.hands.hand ? hand::drop_target(f.drop, snapshot, *gui.hands.hand, table, under) : hand::DropTarget{};
-    const auto action = panels::handle_item_clicks(f.input, snapshot, gui, slots, target, table);
+    const panels::ItemOverlay overlay = panels::item_overlay(f.drop, snapshot, gui, slots, {}, table);
+    if (overlay.drop.has_value() != gui.hands.hand.has_value()) fault();
+    const auto action =
+        panels::handle_item_clicks(f.input, snapshot, gui, slots, overlay.drop.value_or(hand::DropTarget{}), table);
     if (gui.hands.hand && server.at(gui.hands.hand->source, gui.hands.hand->slot) != gui.hands.hand->item) fault();
     if (!action) continue;
     if (const auto* move = std::get_if<app::UserAction::MoveItem>(&action->v)) {

@@ -19,7 +19,7 @@ namespace {
 using ovrid_client::proto::msg::ItemRecord;
 using Block = std::vector<text::TooltipLine>;
 
-constexpr ItemCode CHAOS_JEWEL{13, 31};
+constexpr ItemCode SPIRIT{13, 31};  // never shows its level
 constexpr ItemCode SUMMON_ORB{12, 11};
 constexpr ItemCode LEVEL_FREE_PENDANT{13, 14};
 constexpr std::uint8_t FIRST_SUMMON_SKILL = 30;
@@ -72,7 +72,7 @@ Block name_block(const ItemRecord& item, const ovrid_client::data::ItemAttrs& at
   std::string name = known ? std::string(*known) : item_code_text(item.code());
   const bool excellent = items::is_excellent(item);
   if (excellent) name = "卓越的 " + name;
-  if (item.level != 0 && item.code() != CHAOS_JEWEL) name += " +" + std::to_string(item.level);
+  if (item.level != 0 && item.code() != SPIRIT) name += " +" + std::to_string(item.level);
   Block block{line(std::move(name), excellent ? TOOLTIP_EXCELLENT : TOOLTIP_WHITE)};
   if (item.group == 14 && (item.index <= 6 || item.index == 9)) {
     // A count of 0 is one item.

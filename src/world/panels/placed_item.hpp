@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "items/item_bytes.hpp"
 #include "ovrid_client/proto/msg/item.hpp"
 #include "paint/geometry.hpp"
 
@@ -10,8 +11,6 @@ namespace ovrid_gui::world::panels {
 
 using ovrid_client::proto::msg::ItemCode;
 using ovrid_client::proto::msg::ItemRecord;
-
-inline constexpr ItemCode NEVER_EXCELLENT{13, 37};
 
 struct PlacedItem {
   paint::Rect rect;
@@ -22,7 +21,7 @@ struct PlacedItem {
   [[nodiscard]] constexpr ItemCode code() const { return item.code(); }
   [[nodiscard]] constexpr std::uint8_t level() const { return item.level; }
   // Any excellent option, except on the item (13, 37), which never shows as excellent.
-  [[nodiscard]] constexpr bool excellent() const { return item.excellent_bits() != 0 && code() != NEVER_EXCELLENT; }
+  [[nodiscard]] constexpr bool excellent() const { return items::is_excellent(item); }
   friend bool operator==(const PlacedItem&, const PlacedItem&) = default;
 };
 

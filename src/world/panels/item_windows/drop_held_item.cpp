@@ -13,8 +13,6 @@ using hand::ContainerKind;
 using hand::Fit;
 using ovrid_client::client::ClientState;
 
-constexpr std::string_view PICK_SOUND = "pGetItem.wav";
-
 bool is_box(ContainerKind kind) { return kind == ContainerKind::MixBox || kind == ContainerKind::TrainerBox; }
 
 // The line that explains a drop that did not fit, when there is one.
@@ -51,8 +49,7 @@ std::optional<app::UserAction> drop_held_item(const ClientState& snapshot, app::
   if (!gui.hands.hand || target.fit == Fit::NoTarget) return std::nullopt;
   const hand::HeldItem held = *gui.hands.hand;
   if (target.fit == Fit::Yes && target.kind == held.source && target.slot == held.slot) {
-    gui.hands.hand.reset();
-    gui.enqueue_sound(PICK_SOUND);
+    gui.release_hand();
     return std::nullopt;
   }
   // A box whose mix, refine or revive request waits for its answer takes nothing, silently.
