@@ -44,8 +44,7 @@ struct Scene {
 std::vector<FilledRect> casts_pass(const Casts& casts, Instant now, bool front) {
   const Scene scene;
   RecordingPainter painter;
-  EffectCells canvas;
-  nova::paint_casts(casts, painter, now, front, VIEW, scene.positions, canvas);
+  nova::paint_casts(casts, painter, now, front, VIEW, scene.positions);
   return painter.all<FilledRect>();
 }
 

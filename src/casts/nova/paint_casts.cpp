@@ -58,4 +58,10 @@ void paint_casts(const Casts& casts, paint::Painter& painter, Instant now, bool 
   }
 }
 
+void paint_casts(const Casts& casts, paint::Painter& painter, Instant now, bool front, const world::ViewGeometry& view,
+                 const EntityPositions& positions) {
+  thread_local EffectCells canvas;
+  paint_casts(casts, painter, now, front, view, positions, canvas);
+}
+
 }  // namespace ovrid_gui::casts::nova

@@ -1,7 +1,7 @@
 #pragma once
 // Every running effect and every visible nova charge on the world view, for one of the frame's two
 // passes: behind the figures (front false) or in front of them (true). Each effect is rebuilt in
-// the canvas, which the caller keeps between frames so its memory is reused.
+// one canvas kept between frames (the caller's, or the UI thread's own), so its memory is reused.
 
 #include "casts/casts.hpp"
 #include "casts/effect_cells.hpp"
@@ -30,5 +30,8 @@ struct CastPlacement {
 
 void paint_casts(const Casts& casts, paint::Painter& painter, Instant now, bool front, const world::ViewGeometry& view,
                  const EntityPositions& positions, EffectCells& canvas);
+// The same with the UI thread's own canvas.
+void paint_casts(const Casts& casts, paint::Painter& painter, Instant now, bool front, const world::ViewGeometry& view,
+                 const EntityPositions& positions);
 
 }  // namespace ovrid_gui::casts::nova
