@@ -53,7 +53,8 @@ void streaks(EffectCells& cells, float t) {
           const float across = std::clamp(std::max(half == 0.0f ? 0.0f : m / half, 1.0f - o), 0.0f, 1.0f);
           const Colour colour = faded(rgb(244.0f - 132.0f * across, 248.0f - 88.0f * across, 255.0f), opacity);
           cells.plot(base.x + 2.0f * (d * c + m * s), base.y + 2.0f * (d * s - m * c), colour, front);
-          cells.plot(base.x + 2.0f * (d * c - m * s), base.y + 2.0f * (d * s + m * c), colour, front);
+          // On the middle line both sides are the same point.
+          if (m != 0.0f) cells.plot(base.x + 2.0f * (d * c - m * s), base.y + 2.0f * (d * s + m * c), colour, front);
         }
       }
     }
