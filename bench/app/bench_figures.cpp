@@ -57,6 +57,7 @@ struct Crowd {
   casts::AttackPoses poses;
   casts::Casts casts;
   casts::MerleStrikes strikes;
+  casts::TileMarks marks;
 
   Crowd() {
     ovrid_client::client::OwnCharacter own;
@@ -103,7 +104,7 @@ struct Crowd {
 
   [[nodiscard]] blows::MapScene scene() const {
     return {{0, 0, 1920, 1080}, snapshot, motions,   world::TilePoint{100, 100}, {0, 1}, fades, blows, poses, casts,
-            strikes,            world::Tile{101, 101}, true, nullptr, std::nullopt, NOW, 0.5f, nullptr};
+            strikes,            marks, world::Tile{101, 101}, true, nullptr, std::nullopt, NOW, 0.5f, nullptr};
   }
 };
 

@@ -18,6 +18,7 @@ mobs::blows::MapScene map_scene(const GuiState& gui, const ClientState& snapshot
           effects.attack_poses,
           effects.casts,
           effects.merle_strikes,
+          effects.tile_marks,
           walk_target,
           gui.view.names_shown,
           item_attrs,

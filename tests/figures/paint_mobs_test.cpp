@@ -32,7 +32,7 @@ class Figures : public ::testing::Test {
     snapshot.own_character = own;
   }
   MapScene scene() const {
-    return {{0, 0, 800, 600}, snapshot, motions, own_point, {}, fades, blows, poses, casts, strikes,
+    return {{0, 0, 800, 600}, snapshot, motions, own_point, {}, fades, blows, poses, casts, strikes, marks,
             std::nullopt,     names,    nullptr, pointer, now, 0.0f, &looks};
   }
   std::vector<paint::Recorded> paint() {
@@ -75,6 +75,7 @@ class Figures : public ::testing::Test {
   casts::AttackPoses poses;
   casts::Casts casts;
   casts::MerleStrikes strikes;
+  casts::TileMarks marks;
   bool names = true;
   std::optional<paint::Point> pointer;
   casts::Instant now{100s};

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "arts/look_queries.hpp"
+#include "casts/nova/marks.hpp"
+#include "casts/nova/paint_casts.hpp"
 #include "items/weapons.hpp"
 #include "mobs/blows/blow_frames.hpp"
 #include "mobs/blows/entity_pictures.hpp"
@@ -336,7 +338,7 @@ void paint_mobs(paint::Painter& painter, const MapScene& scene, const MapLayers&
   }
 
   if (scene.walk_target) world::paint_crosshair(painter, geometry.tile_centre(*scene.walk_target));
-  if (layers.tile_marks) layers.tile_marks(painter);
+  casts::nova::paint_tile_marks(scene.tile_marks, painter, scene.now, geometry);
 
   const Point own_spot = tile_point(geometry, *scene.own_point);
   if (own && own->alive == 0) {
@@ -348,7 +350,9 @@ void paint_mobs(paint::Painter& painter, const MapScene& scene, const MapLayers&
     }
   }
   paint_ground_items(painter, geometry, scene);
-  if (layers.casts) layers.casts(painter, false);
+  const casts::nova::EntityPositions positions{scene.motions, own ? std::optional(own->id) : std::nullopt,
+                                               scene.own_point};
+  casts::nova::paint_casts(scene.casts, painter, scene.now, false, geometry, positions);
 
   std::vector<EntityDraw> draws;
   draws.reserve(snapshot.players.size() + snapshot.monsters.size() + 1);
@@ -368,10 +372,10 @@ void paint_mobs(paint::Painter& painter, const MapScene& scene, const MapLayers&
     if (draw.fade > 0.0f) paint_entity(painter, geometry, draw, layers);
   }
 
-  if (layers.casts) layers.casts(painter, true);
+  casts::nova::paint_casts(scene.casts, painter, scene.now, true, geometry, positions);
   paint_quest_weapon(painter, geometry, scene);
   if (own && perches_merle(scene, *own)) paint_merle_perch(painter, geometry.feet({scene.own_point->x, scene.own_point->y}), scene.time);
-  if (layers.merle_strikes) layers.merle_strikes(painter);
+  casts::nova::paint_merle_strikes(scene.merle_strikes, painter, scene.now, geometry, positions);
 
   for (const GroundItem& item : snapshot.ground_items) {
     if (!scene.names_shown && &item != hovered_ground) continue;

@@ -3,8 +3,8 @@
 // figures of every player, monster and NPC in view and the own character back to front (lower on
 // the screen covers higher) with their wings, attack frames, weapons, labels and guild plates, the
 // soul of a dead own character, the quest weapon over its holder, the merle on its perch and the
-// ground items' labels. The running effects are painted by their own painters, handed in as
-// layers, at their places in that order.
+// ground items' labels; the tile marks, the running casts (behind and in front of the figures) and
+// the merle's strikes at their places in that order.
 
 #include <functional>
 #include <optional>
@@ -15,6 +15,7 @@
 #include "casts/casts.hpp"
 #include "casts/fades.hpp"
 #include "casts/merle_strikes.hpp"
+#include "casts/tile_marks.hpp"
 #include "ovrid_client/client/snapshot.hpp"
 #include "ovrid_client/data/guild.hpp"
 #include "ovrid_client/data/item_attrs.hpp"
@@ -36,6 +37,7 @@ struct MapScene {
   const casts::AttackPoses& attack_poses;
   const casts::Casts& casts;
   const casts::MerleStrikes& merle_strikes;
+  const casts::TileMarks& tile_marks;
   std::optional<world::Tile> walk_target;
   bool names_shown = true;
   const ovrid_client::data::ItemAttrs* item_attrs = nullptr;
@@ -45,11 +47,9 @@ struct MapScene {
   const arts::Looks* looks = arts::looks();
 };
 
-// The effect painters drawn between the map's own layers; an empty one draws nothing.
+// Painters of other parts of the interface that the map calls; an empty one draws nothing.
 struct MapLayers {
-  std::function<void(paint::Painter&)> tile_marks;
-  std::function<void(paint::Painter&, bool in_front)> casts;
-  std::function<void(paint::Painter&)> merle_strikes;
+  // A guild's plate, centred on the point above its member's name.
   std::function<void(paint::Painter&, paint::Point, const ovrid_client::data::GuildInfo&)> name_plate;
 };
 

@@ -52,6 +52,7 @@ struct Stage {
   casts::AttackPoses poses;
   casts::Casts casts;
   casts::MerleStrikes strikes;
+  casts::TileMarks marks;
   std::optional<world::Tile> walk_target;
 };
 
@@ -227,6 +228,7 @@ void paint_stage(paint::Painter& painter, const Stage& stage, bool names, float 
                                   stage.poses,
                                   stage.casts,
                                   stage.strikes,
+                                  stage.marks,
                                   stage.walk_target,
                                   names,
                                   tables::built_in_client_tables().item_attrs.get(),
