@@ -31,6 +31,7 @@
 #include "ovrid_client/world/trade.hpp"
 #include "sound/queued_sounds.hpp"
 #include "update/status.hpp"
+#include "world/view_state.hpp"
 
 namespace ovrid_gui::app {
 
@@ -346,6 +347,7 @@ struct GuiState {
   Hands hands;
   SocialWindows social;
   WorldEffects effects;
+  world::WorldViewState world_view;
 };
 
 }  // namespace ovrid_gui::app
