@@ -86,24 +86,71 @@ TEST_F(Checks, EntryWindowsStayBelowSixTiles) {
   EXPECT_FALSE(gui.dialogs.castle_npc || gui.npc_window);
 }
 
-TEST_F(Checks, HeldItemGoesBackWhenItsWindowClosesOrItsSlotEmpties) {
-  snapshot.inventory[14] = {};
-  gui.panels.inventory_open = true;
-  gui.hands.hand = 14;
-  check_held_item(gui, snapshot);
-  EXPECT_EQ(gui.hands.hand, 14);  // still there
-  EXPECT_EQ(take_effect(), test::nothing());
-
-  gui.panels.inventory_open = false;
-  check_held_item(gui, snapshot);
-  EXPECT_FALSE(gui.hands.hand);
-  EXPECT_EQ(take_effect(), test::sounds({"pGetItem.wav"}));
-
-  gui.panels.inventory_open = true;
-  gui.hands.hand = 15;  // nothing in that slot any more
-  check_held_item(gui, snapshot);
-  EXPECT_FALSE(gui.hands.hand);
-  EXPECT_EQ(take_effect(), test::nothing());
+TEST_F(Checks, HeldItemGoesBackWhenItsWindowClosesOrItsPlaceChanges) {
+  using hand::ContainerKind;
+  ovrid_client::proto::msg::ItemRecord sword;
+  sword.slot = 14;
+  sword.group = 0;
+  sword.index = 3;
+  ovrid_client::proto::msg::ItemRecord shield = sword;
+  shield.group = 6;
+  enum class Outcome { Stays, PutBack, Dropped };
+  const struct {
+    const char* name;
+    ContainerKind source;
+    bool window_open;
+    std::optional<ovrid_client::proto::msg::ItemRecord> there;
+    Outcome outcome;
+  } cases[] = {
+      {"bag, inventory open", ContainerKind::Inventory, true, sword, Outcome::Stays},
+      {"bag, inventory closed", ContainerKind::Inventory, false, sword, Outcome::PutBack},
+      {"bag slot emptied", ContainerKind::Inventory, true, std::nullopt, Outcome::Dropped},
+      {"another item in the slot", ContainerKind::Inventory, true, shield, Outcome::Dropped},
+      {"warehouse open", ContainerKind::Warehouse, true, sword, Outcome::Stays},
+      {"warehouse closed", ContainerKind::Warehouse, false, sword, Outcome::PutBack},
+      {"warehouse slot emptied", ContainerKind::Warehouse, true, std::nullopt, Outcome::Dropped},
+      {"mix box open", ContainerKind::MixBox, true, sword, Outcome::Stays},
+      {"mix box without its list", ContainerKind::MixBox, true, std::nullopt, Outcome::Dropped},
+      {"trainer box closed", ContainerKind::TrainerBox, false, sword, Outcome::PutBack},
+      {"own trade offer", ContainerKind::OwnTrade, true, sword, Outcome::Stays},
+      {"trade closed", ContainerKind::OwnTrade, false, sword, Outcome::PutBack},
+      {"shop has no source", ContainerKind::Shop, true, sword, Outcome::PutBack},
+  };
+  for (const auto& c : cases) {
+    snapshot = {};
+    gui.npc_window.reset();
+    gui.panels.inventory_open = c.window_open;
+    gui.trade.trade_started = c.window_open;
+    switch (c.source) {
+      case ContainerKind::Inventory:
+        if (c.there) snapshot.inventory[14] = *c.there;
+        break;
+      case ContainerKind::Warehouse:
+        if (c.window_open) gui.npc_window = app::OpenNpcWindow{{app::NpcWindow::Warehouse{}}, NPC};
+        snapshot.warehouse.emplace();
+        if (c.there) snapshot.warehouse->items.push_back(*c.there);
+        break;
+      case ContainerKind::MixBox:
+        if (c.window_open) gui.npc_window = app::OpenNpcWindow{{app::NpcWindow::ChaosMachine{}}, NPC};
+        if (c.there) snapshot.chaos_box = ovrid_client::world::ItemList{*c.there};
+        break;
+      case ContainerKind::TrainerBox:
+        if (c.window_open) gui.npc_window = app::OpenNpcWindow{{app::NpcWindow::Trainer{}}, NPC};
+        if (c.there) snapshot.trainer_box = ovrid_client::world::ItemList{*c.there};
+        break;
+      case ContainerKind::OwnTrade:
+        snapshot.trade.emplace("乙", 10);
+        if (c.there) snapshot.trade->our_offer.push_back({14, *c.there});
+        break;
+      default:
+        break;
+    }
+    gui.hands.hand = hand::HeldItem{c.source, 14, sword, {1, 3}};
+    check_held_item(gui, snapshot);
+    EXPECT_EQ(gui.hands.hand.has_value(), c.outcome == Outcome::Stays) << c.name;
+    EXPECT_EQ(take_effect(), c.outcome == Outcome::PutBack ? test::sounds({"pGetItem.wav"}) : test::nothing())
+        << c.name;
+  }
 }
 
 TEST_F(Checks, MoveListGivesWayWhenTheViewGetsTooNarrow) {

@@ -11,6 +11,7 @@ namespace {
 
 using ovrid_client::ObjectId;
 using ovrid_client::client::ClientState;
+using ovrid_client::proto::msg::ItemRecord;
 using ovrid_client::region::TilePos;
 
 constexpr std::uint8_t NPC_WINDOW_REACH = 5;
@@ -57,9 +58,48 @@ void check_npc_range(app::GuiState& gui, const ClientState& snapshot, const ovri
 
 void check_held_item(app::GuiState& gui, const ClientState& snapshot) {
   if (!gui.hands.hand) return;
-  if (!gui.panels.inventory_open) {
+  const hand::HeldItem& held = *gui.hands.hand;
+  const app::OpenNpcWindows open = gui.open_npc_windows();
+  const auto in_list = [&held](const ovrid_client::world::ItemList* list) -> const ItemRecord* {
+    if (!list) return nullptr;
+    const auto found = std::ranges::find(*list, held.slot, &ItemRecord::slot);
+    return found == list->end() ? nullptr : &*found;
+  };
+  bool window_open = false;
+  const ItemRecord* source = nullptr;
+  using hand::ContainerKind;
+  switch (held.source) {
+    case ContainerKind::Inventory:
+      window_open = gui.panels.inventory_open;
+      source = ovrid_client::world::item_in(snapshot.inventory, held.slot);
+      break;
+    case ContainerKind::Warehouse:
+      window_open = open.warehouse;
+      if (snapshot.warehouse) source = in_list(&snapshot.warehouse->items);
+      break;
+    case ContainerKind::MixBox:
+      window_open = open.mix_box;
+      source = in_list(snapshot.chaos_box ? &*snapshot.chaos_box : nullptr);
+      break;
+    case ContainerKind::TrainerBox:
+      window_open = open.trainer;
+      source = in_list(snapshot.trainer_box ? &*snapshot.trainer_box : nullptr);
+      break;
+    case ContainerKind::OwnTrade:
+      window_open = gui.trade.trade_started;
+      if (snapshot.trade) {
+        const auto& offer = snapshot.trade->our_offer;
+        const auto found = std::ranges::find(offer, held.slot, &std::pair<std::uint8_t, ItemRecord>::first);
+        if (found != offer.end()) source = &found->second;
+      }
+      break;
+    case ContainerKind::Shop:
+    case ContainerKind::PartnerTrade:
+      break;  // nothing is held from these: put back as from a closed window
+  }
+  if (!window_open) {
     gui.release_hand();  // with its sound
-  } else if (!ovrid_client::world::item_in(snapshot.inventory, *gui.hands.hand)) {
+  } else if (!source || source->code() != held.item.code()) {
     gui.hands.hand.reset();  // the item moved away under the pointer: no sound
   }
 }

@@ -22,8 +22,8 @@ namespace ovrid_gui::world {
 void check_npc_range(app::GuiState& gui, const ovrid_client::client::ClientState& snapshot,
                      const ovrid_client::client::OwnCharacter& own);
 
-// The held inventory item goes back with "pGetItem.wav" once the inventory closes, and silently
-// when its slot is empty.
+// The held item goes back with "pGetItem.wav" once the window it came from closes, and silently
+// when its place there is empty or holds another item.
 void check_held_item(app::GuiState& gui, const ovrid_client::client::ClientState& snapshot);
 
 // With the move list open and the view left narrower than 319.5 points: the move list closes when
