@@ -8,6 +8,7 @@
 #include "paint/recording_painter.hpp"
 #include "world/overlays/damage_numbers.hpp"
 #include "world/overlays/speech_bubbles.hpp"
+#include "world/overlays/overlay_picture.hpp"
 #include "world/overlays/strip_overlays.hpp"
 
 namespace ovrid_gui::world::overlays {
@@ -196,6 +197,24 @@ TEST(Minimap, FrameMarkerAndSquare) {
   paint_minimap(painter, {0, 28}, {0, 28, 640, 600}, {100.5f, 50.5f}, std::nullopt);
   EXPECT_TRUE(painter.all<shape::Image>().empty());
   EXPECT_EQ(painter.all<shape::StrokedRect>().size(), 2u);
+}
+
+}  // namespace
+}  // namespace ovrid_gui::world::overlays
+
+namespace ovrid_gui::world::overlays {
+namespace {
+
+TEST(OverlayPicture, PlacedByItsFirstRowAndOffset) {
+  constexpr std::string_view ROWS[] = {"..oo..", ".oooo"};
+  const OverlayPicture wings{ROWS, arts::palette_of(0xFFFFFFFF, 0, 0, 0, 0, 0), 3};
+  EXPECT_EQ(overlay_picture_origin({100, 40}, wings), (paint::Point{104, 46}));
+  EXPECT_EQ(overlay_picture_origin({100, 40}, OverlayPicture{{}, {}, 0}), (paint::Point{110, 40}));
+  paint::RecordingPainter painter;
+  paint_overlay_picture(painter, {100, 40}, wings, false);
+  const auto cells = painter.all<paint::shape::FilledRect>();
+  ASSERT_FALSE(cells.empty());
+  EXPECT_EQ(cells.front().rect, (paint::Rect{108, 46, 110, 48}));  // the first coloured cell, two points square
 }
 
 }  // namespace

@@ -95,5 +95,27 @@ TEST(SummonBars, FillStopsAtTheFrameAndIconsSitAboveTheirBar) {
   EXPECT_EQ(texts[0].text, "炎狼 80%");
 }
 
+TEST(SummonBars, SummonsOfAPlayerByLifeBarOrOwner) {
+  ovrid_client::client::ClientState snapshot;
+  snapshot.life_bars = {{10, 10, 40, 0, 100}};
+  ovrid_client::world::Monster wolf;
+  wolf.id = 41;
+  wolf.from_summons = true;
+  wolf.owner = "乙";
+  ovrid_client::world::Monster wild = wolf;
+  wild.id = 42;
+  wild.from_summons = false;
+  snapshot.monsters = {wolf, wild};
+  EXPECT_TRUE(is_summon_of(snapshot, "甲", 40));  // our own, whoever asks
+  EXPECT_TRUE(is_summon_of(snapshot, "乙", 41));
+  EXPECT_FALSE(is_summon_of(snapshot, "甲", 41));
+  EXPECT_FALSE(is_summon_of(snapshot, "乙", 42));
+  const std::vector<SummonBarEntry> entries = summon_entries(snapshot);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].name, "召唤兽");  // not in view
+  EXPECT_EQ(entries[0].id, 40);
+  EXPECT_EQ(entries[0].known, 1);
+}
+
 }  // namespace
 }  // namespace ovrid_gui::world::overlays

@@ -61,6 +61,10 @@ float rows_width(const std::vector<TextRow>& rows) {
   return width;
 }
 
+float text_width(const paint::Painter& painter, std::string_view text) {
+  return painter.text_size(text, paint::Font{}).width;
+}
+
 paint::Colour colour_of_rgba(std::uint32_t rgba) {
   return paint::premultiply(static_cast<std::uint8_t>(rgba), static_cast<std::uint8_t>(rgba >> 8),
                             static_cast<std::uint8_t>(rgba >> 16), static_cast<std::uint8_t>(rgba >> 24));

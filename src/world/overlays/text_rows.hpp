@@ -22,6 +22,9 @@ struct TextRow {
 [[nodiscard]] float rows_height(const std::vector<TextRow>& rows);
 [[nodiscard]] float rows_width(const std::vector<TextRow>& rows);
 
+// The width of one line of text in the body font, unwrapped.
+[[nodiscard]] float text_width(const paint::Painter& painter, std::string_view text);
+
 // A straight colour word of the log, the banners and the damage table, premultiplied.
 [[nodiscard]] paint::Colour colour_of_rgba(std::uint32_t rgba);
 
