@@ -75,9 +75,11 @@ TEST_F(Checks, EntryWindowsStayBelowSixTiles) {
     npc_at(c.map, c.x, 100);
     gui.dialogs.castle_npc = NPC;
     gui.dialogs.square_npc = NPC;
+    gui.social.guild_form.v = app::GuildForm::Creation{.name = "龙盟", .npc = NPC};
     check_npc_range(gui, snapshot, own);
     EXPECT_EQ(gui.dialogs.castle_npc.has_value(), c.stays) << int(c.x);
     EXPECT_EQ(gui.dialogs.square_npc.has_value(), c.stays) << int(c.x);
+    EXPECT_EQ(std::holds_alternative<app::GuildForm::Creation>(gui.social.guild_form.v), c.stays) << int(c.x);
   }
   snapshot.monsters.clear();  // an empty list closes everything
   gui.dialogs.castle_npc = NPC;

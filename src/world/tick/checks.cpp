@@ -54,6 +54,11 @@ void check_npc_range(app::GuiState& gui, const ClientState& snapshot, const ovri
   for (std::optional<ObjectId>* dialog : {&gui.dialogs.castle_npc, &gui.dialogs.square_npc}) {
     if (*dialog && !within(npc_distance(snapshot, own, **dialog), NPC_DIALOG_REACH)) dialog->reset();
   }
+  // The guild master's form, with the name typed so far.
+  const auto form_npc = std::visit(app::Overloaded{[](const std::monostate&) -> std::optional<ObjectId> { return {}; },
+                                                   [](const auto& form) -> std::optional<ObjectId> { return form.npc; }},
+                                   gui.social.guild_form.v);
+  if (form_npc && !within(npc_distance(snapshot, own, *form_npc), NPC_DIALOG_REACH)) gui.social.guild_form = {};
 }
 
 void check_held_item(app::GuiState& gui, const ClientState& snapshot) {

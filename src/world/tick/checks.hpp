@@ -18,7 +18,7 @@ namespace ovrid_gui::world {
 [[nodiscard]] WindowFlags window_flags(const app::GuiState& gui);
 
 // The NPC window stays within 5 tiles and while the inventory is open; the Castle and Square
-// entry windows below 6 tiles.
+// entry windows and the guild master's form below 6 tiles.
 void check_npc_range(app::GuiState& gui, const ovrid_client::client::ClientState& snapshot,
                      const ovrid_client::client::OwnCharacter& own);
 
