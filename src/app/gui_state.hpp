@@ -32,11 +32,8 @@
 #include "ovrid_client/world/trade.hpp"
 #include "sound/queued_sounds.hpp"
 #include "update/status.hpp"
-<<<<<<< HEAD
 #include "world/animate/animation_state.hpp"
-=======
 #include "world/view_state.hpp"
->>>>>>> world-tick
 
 namespace ovrid_gui::app {
 
@@ -363,11 +360,8 @@ struct GuiState {
   Hands hands;
   SocialWindows social;
   WorldEffects effects;
-<<<<<<< HEAD
   world::animate::AnimationState animation;
-=======
   world::WorldViewState world_view;
->>>>>>> world-tick
 };
 
 }  // namespace ovrid_gui::app
