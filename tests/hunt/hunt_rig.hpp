@@ -152,6 +152,18 @@ class HuntRig {
     return report;
   }
 
+  // The next potion outcome the hunt posted.
+  std::optional<app::ActionOutcome::UseItem> potion_outcome() {
+    std::optional<app::ActionOutcome::UseItem> found;
+    EXPECT_TRUE(wait_until([&] {
+      while (auto posted = queue.second.try_receive()) {
+        if (auto* potion = std::get_if<app::ActionOutcome::UseItem>(&posted->v)) found = std::move(*potion);
+      }
+      return found.has_value();
+    })) << "no potion outcome";
+    return found;
+  }
+
   [[nodiscard]] bool finished() { return wait_until([&] { return task && task->finished(); }); }
 };
 
