@@ -26,6 +26,8 @@ std::optional<ImVec2> ItemProbe::centre(std::string_view label) const {
 
 void install_probe(ItemProbe* probe) { installed = probe; }
 
+bool probing() { return installed != nullptr; }
+
 void probe_last_item(std::string_view label, bool enabled) {
   if (installed == nullptr) return;
   installed->note(label, ImGui::GetItemRectMin(), ImGui::GetItemRectMax(), enabled);

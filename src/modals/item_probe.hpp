@@ -32,6 +32,7 @@ class ItemProbe {
 
 // Null stops probing.
 void install_probe(ItemProbe* probe);
+[[nodiscard]] bool probing();
 // Notes the toolkit's last item under `label` when a probe is installed.
 void probe_last_item(std::string_view label, bool enabled = true);
 

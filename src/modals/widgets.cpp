@@ -1,5 +1,7 @@
 #include "modals/widgets.hpp"
 
+#include <algorithm>
+
 #include "modals/item_probe.hpp"
 
 namespace ovrid_gui::modals {
@@ -42,6 +44,21 @@ bool button(const char* label, bool enabled, ImVec2 size) {
   ImGui::EndDisabled();
   probe_last_item(label, enabled);
   return clicked && enabled;
+}
+
+bool row_button(const char* id, std::string_view text, float size, bool strong, bool enabled, float min_height) {
+  FontScope font(size);
+  const ImVec2 text_size = ImGui::CalcTextSize(text.data(), text.data() + text.size());
+  const float height = std::max(min_height, text_size.y + ImGui::GetStyle().FramePadding.y * 2);
+  const bool clicked = button(id, enabled, {-1, height});
+  const ImVec2 min = ImGui::GetItemRectMin();
+  const ImVec2 max = ImGui::GetItemRectMax();
+  const ImVec2 at{(min.x + max.x - text_size.x) / 2, (min.y + max.y - text_size.y) / 2};
+  const ImU32 colour = ImGui::GetColorU32(enabled ? ImGuiCol_Text : ImGuiCol_TextDisabled);
+  ImDrawList* list = ImGui::GetWindowDrawList();
+  list->AddText(at, colour, text.data(), text.data() + text.size());
+  if (strong) list->AddText({at.x + 1, at.y}, colour, text.data(), text.data() + text.size());
+  return clicked;
 }
 
 }  // namespace ovrid_gui::modals

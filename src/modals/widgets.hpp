@@ -29,6 +29,10 @@ void strong_label(std::string_view text, paint::Colour colour = LIGHT_GREY, floa
 // A button that answers nothing while disabled; a width of -1 stretches it to the content's edge.
 bool button(const char* label, bool enabled = true, ImVec2 size = {0, 0});
 
+// A full-width button at least `min_height` tall whose text is drawn at `size`, bold when
+// `strong`; `id` keeps it apart from rows with the same text.
+bool row_button(const char* id, std::string_view text, float size, bool strong, bool enabled, float min_height);
+
 // Draws in a text size for the life of the scope.
 class FontScope {
  public:

@@ -1,0 +1,68 @@
+#pragma once
+// What the interface keeps of the Castle: the entry window, the countdown the server announces and
+// the result.
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "ovrid_client/client/event_errors.hpp"
+#include "ovrid_client/object_id.hpp"
+#include "square/entry.hpp"
+
+namespace ovrid_gui::castle {
+
+using Instant = std::chrono::steady_clock::time_point;
+
+inline constexpr std::chrono::seconds COUNTDOWN_TIME{30};
+
+struct CastleResult {
+  std::string name;  // not shown
+  std::uint32_t score = 0;
+  std::uint32_t experience = 0;
+  std::uint32_t zen = 0;
+  bool success = false;
+  friend bool operator==(const CastleResult&, const CastleResult&) = default;
+};
+
+struct CastleEvent {
+  std::optional<CastleResult> result;  // present: the result window is open
+  std::uint8_t countdown_kind = 0;     // 0 to 4
+  std::optional<Instant> countdown_start;
+  bool entry_open = false;
+  ovrid_client::ObjectId npc = 0;  // who opened the entry window
+  bool busy = false;               // an entry request is on its way
+  friend bool operator==(const CastleEvent&, const CastleEvent&) = default;
+};
+
+inline constexpr std::array<square::Band, 7> CASTLE_SPECIAL_BANDS{{
+    {10, 60}, {61, 110}, {111, 160}, {161, 210}, {211, 260}, {261, 310}, {311, square::OPEN_BAND}}};
+inline constexpr std::array<square::Band, 7> CASTLE_OTHER_BANDS{{
+    {15, 80}, {81, 130}, {131, 180}, {181, 230}, {231, 280}, {281, 330}, {331, square::OPEN_BAND}}};
+inline constexpr square::BandTable CASTLE_BANDS{CASTLE_SPECIAL_BANDS, CASTLE_OTHER_BANDS};
+
+// The cloak that admits to a castle: its level names the castle.
+inline constexpr std::uint8_t CLOAK_GROUP = 13;
+inline constexpr std::uint8_t CLOAK_INDEX = 18;
+
+// The cloak levels that admit to a castle, in the order they are tried: its own number; castle 7
+// also takes a cloak of 6.
+struct CloakLevels {
+  std::array<std::uint8_t, 2> levels{};
+  std::size_t count = 0;
+  [[nodiscard]] std::span<const std::uint8_t> span() const { return {levels.data(), count}; }
+};
+[[nodiscard]] CloakLevels castle_cloak_levels(std::uint8_t castle);
+
+// "第2城堡(61-110等级)": no blank after 第, unlike the Square.
+[[nodiscard]] std::string castle_row_text(std::uint8_t number, const square::Band& band);
+
+void on_timer(CastleEvent& event, std::uint8_t kind, Instant now);
+// Whole seconds since the countdown started, while under 30; after that the start is dropped.
+[[nodiscard]] std::optional<std::uint32_t> timer_elapsed(CastleEvent& event, Instant now);
+
+[[nodiscard]] std::optional<std::string> entry_refusal_text(const ovrid_client::client::CastleEntryRefusal& refusal);
+
+}  // namespace ovrid_gui::castle

@@ -1,0 +1,65 @@
+#pragma once
+// What the Square and Castle entry windows share: level bands, row texts, the entry item in the
+// bag and the answer of a click.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <variant>
+
+#include "ovrid_client/class_byte.hpp"
+#include "ovrid_client/world/inventory.hpp"
+
+namespace ovrid_gui::square {
+
+// A level band; the last band of a table is open above.
+struct Band {
+  std::uint16_t low = 0;
+  std::uint16_t high = 0;
+  friend constexpr bool operator==(const Band&, const Band&) = default;
+};
+inline constexpr std::uint16_t OPEN_BAND = 65535;
+
+// Bands for classes 0x60 to 0x9F, and for every other class.
+struct BandTable {
+  std::span<const Band> special;
+  std::span<const Band> other;
+  [[nodiscard]] std::span<const Band> for_class(ovrid_client::ClassByte class_byte) const;
+};
+
+inline constexpr std::array<Band, 6> SQUARE_SPECIAL_BANDS{{
+    {15, 110}, {111, 160}, {161, 210}, {211, 260}, {261, 310}, {311, OPEN_BAND}}};
+inline constexpr std::array<Band, 6> SQUARE_OTHER_BANDS{{
+    {15, 130}, {131, 180}, {181, 230}, {231, 280}, {281, 330}, {331, OPEN_BAND}}};
+inline constexpr BandTable SQUARE_BANDS{SQUARE_SPECIAL_BANDS, SQUARE_OTHER_BANDS};
+
+// The ticket of the Square: its level names the square it admits, 0 any square.
+inline constexpr std::uint8_t TICKET_GROUP = 14;
+inline constexpr std::uint8_t TICKET_INDEX = 19;
+// Bag slots start here; the slots below are worn.
+inline constexpr std::uint8_t FIRST_BAG_SLOT = 12;
+
+struct MissingTicket {
+  friend bool operator==(const MissingTicket&, const MissingTicket&) = default;
+};
+struct Enter {
+  std::uint8_t number = 0;  // the square or castle, from 1
+  std::uint8_t slot = 0;    // the inventory slot of its ticket or cloak
+  friend bool operator==(const Enter&, const Enter&) = default;
+};
+// Nothing clicked, no ticket (or cloak) for the own row, or enter.
+using EntryAnswer = std::variant<std::monostate, MissingTicket, Enter>;
+
+// "(15-110等级)" or "(311等级以上)".
+[[nodiscard]] std::string band_text(const Band& band);
+// "第 2广场(111-160等级)".
+[[nodiscard]] std::string square_row_text(std::uint8_t number, const Band& band);
+
+// The bag slot of the first item of the code at the first of `levels` found, trying them in order.
+[[nodiscard]] std::optional<std::uint8_t> entry_item_slot(const ovrid_client::world::Inventory& inventory,
+                                                          std::uint8_t group, std::uint8_t index,
+                                                          std::span<const std::uint8_t> levels);
+
+}  // namespace ovrid_gui::square
