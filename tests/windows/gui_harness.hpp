@@ -88,9 +88,14 @@ class GuiHarness : public ::testing::Test {
     frame(body);
   }
 
+  // The press reaches our readers and, as the system's key event does, the toolkit too.
   template <class Body>
   void press(input::Key key, Body&& body) {
+    ImGuiIO& io = ImGui::GetIO();
+    const int toolkit_key = key == input::Key::Enter ? ImGuiKey_Enter : key == input::Key::Escape ? ImGuiKey_Escape : -1;
+    if (toolkit_key >= 0) io.KeysDown[toolkit_key] = true;
     frame(body, {{key, false, {}}});
+    if (toolkit_key >= 0) io.KeysDown[toolkit_key] = false;
   }
 
   template <class Body>
