@@ -45,17 +45,21 @@ void name_row(GuildCreateForm& form) {
 modals::ModalAnswer master_prompt(input::FrameInput& keys) {
   modals::ModalAnswer answer = modals::ModalAnswer::None;
   const modals::ModalResponse response = modals::show_modal(MASTER_PROMPT_ID, MASTER_PROMPT_WIDTH, keys, [&] {
-    modals::label("战盟使者");
-    modals::space(10);
-    modals::label("想要创建一个新的战盟吗？");
-    modals::space(12);
-    if (modals::button("创建战盟")) answer = modals::ModalAnswer::Confirmed;
-    ImGui::SameLine();
-    if (modals::button("取消")) answer = modals::ModalAnswer::Cancelled;
+    master_prompt_body(answer);
     return answer != modals::ModalAnswer::None;
   });
   if (answer == modals::ModalAnswer::None && response.close_test) answer = modals::ModalAnswer::Cancelled;
   return answer;
+}
+
+void master_prompt_body(modals::ModalAnswer& answer) {
+  modals::label("战盟使者");
+  modals::space(10);
+  modals::label("想要创建一个新的战盟吗？");
+  modals::space(12);
+  if (modals::button("创建战盟")) answer = modals::ModalAnswer::Confirmed;
+  ImGui::SameLine();
+  if (modals::button("取消")) answer = modals::ModalAnswer::Cancelled;
 }
 
 FormAnswer create_form_body(GuildCreateForm& form, bool enter) {

@@ -13,7 +13,8 @@ inline constexpr const char* MASTER_PROMPT_ID = "##guild-master";
 inline constexpr const char* CREATE_FORM_ID = "##guild-create";
 inline constexpr const char* LEAVE_CONFIRM_ID = "##guild-leave";
 inline constexpr float MASTER_PROMPT_WIDTH = 280;
-inline constexpr float CREATE_FORM_WIDTH = 296;
+// The grid, a gap of 8 and the tools column side by side.
+inline constexpr float CREATE_FORM_WIDTH = 360;
 
 // Confirmed: create a guild; Cancelled: no.
 [[nodiscard]] modals::ModalAnswer master_prompt(input::FrameInput& keys);
@@ -21,6 +22,8 @@ inline constexpr float CREATE_FORM_WIDTH = 296;
 // `dissolve`: the player is the guild's master.
 [[nodiscard]] modals::ModalAnswer confirm_leave(bool dissolve, input::FrameInput& keys);
 
+// The question's inside: sets `answer` on a click.
+void master_prompt_body(modals::ModalAnswer& answer);
 // The form's inside; `enter` is this frame's Enter.
 [[nodiscard]] FormAnswer create_form_body(GuildCreateForm& form, bool enter);
 // The editor: the 176-point grid, then the palette, preview and "清除标志" beside it.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../items/item_maker.hpp"
+
 #include <chrono>
 
 #include "castle/object_sounds.hpp"
@@ -18,12 +20,7 @@ using namespace std::chrono_literals;
 
 ovrid_client::proto::msg::ItemRecord item(std::uint8_t slot, std::uint8_t group, std::uint8_t index,
                                           std::uint8_t level) {
-  ovrid_client::proto::msg::ItemRecord record;
-  record.slot = slot;
-  record.group = group;
-  record.index = index;
-  record.level = level;
-  return record;
+  return items::test::make_item({.group = group, .index = index, .level = level, .slot = slot});
 }
 
 Inventory bag(std::initializer_list<ovrid_client::proto::msg::ItemRecord> items) {

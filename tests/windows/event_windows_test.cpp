@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../items/item_maker.hpp"
+
 #include "castle/windows/windows.hpp"
 #include "gui_harness.hpp"
 #include "square/windows.hpp"
@@ -13,12 +15,7 @@ const ImVec2 backdrop{5, 5};
 
 ovrid_client::proto::msg::ItemRecord item(std::uint8_t slot, std::uint8_t group, std::uint8_t index,
                                           std::uint8_t level) {
-  ovrid_client::proto::msg::ItemRecord record;
-  record.slot = slot;
-  record.group = group;
-  record.index = index;
-  record.level = level;
-  return record;
+  return items::test::make_item({.group = group, .index = index, .level = level, .slot = slot});
 }
 
 ovrid_client::client::OwnCharacter character(ovrid_client::ClassByte class_byte, std::uint16_t level) {
