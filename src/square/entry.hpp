@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "ovrid_client/class_byte.hpp"
@@ -40,6 +41,9 @@ inline constexpr std::uint8_t TICKET_GROUP = 14;
 inline constexpr std::uint8_t TICKET_INDEX = 19;
 // Bag slots start here; the slots below are worn.
 inline constexpr std::uint8_t FIRST_BAG_SLOT = 12;
+
+// The log line of a click on the own row without a ticket.
+inline constexpr std::string_view MISSING_TICKET_TEXT = "只有持有试炼广场通行证的才可以进入。";
 
 struct MissingTicket {
   friend bool operator==(const MissingTicket&, const MissingTicket&) = default;

@@ -9,6 +9,7 @@
 #include "friends/panel_actions.hpp"
 #include "gui_harness.hpp"
 #include "guild/dialog.hpp"
+#include "guild/dialog_flow.hpp"
 #include "guild/mark.hpp"
 #include "guild/mark_editor.hpp"
 #include "guild/member_area.hpp"
@@ -251,6 +252,57 @@ TEST(FriendsPanel, RowsShowOnlineServersAndUnreadLetters) {
   EXPECT_EQ(boxes[0].colour, abgr(0xff4a343a));
   EXPECT_EQ(boxes[1].colour, abgr(0xff261e20));
   EXPECT_EQ(painter.all<paint::shape::FilledCircle>().size(), 3u) << "two status dots and one unread dot";
+}
+
+}  // namespace
+}  // namespace ovrid_gui
+
+namespace ovrid_gui {
+namespace {
+
+using guild::GuildDialog;
+using guild::GuildRequest;
+using modals::ModalAnswer;
+
+TEST(GuildDialogFlow, QuestionFormAndRepliesInTheirOrder) {
+  std::optional<GuildDialog> dialog = guild::MasterPrompt{77};
+  EXPECT_EQ(guild::apply_master_answer(dialog, ModalAnswer::None), GuildRequest{});
+  EXPECT_EQ(guild::apply_master_answer(dialog, ModalAnswer::Confirmed), GuildRequest{guild::request::MasterAnswer{true}});
+  EXPECT_EQ(dialog, GuildDialog{guild::AwaitingForm{77}}) << "nothing shows while the answer is awaited";
+  guild::open_create_form(dialog);
+  ASSERT_TRUE(dialog && std::holds_alternative<guild::GuildCreateForm>(*dialog));
+  const auto& form = std::get<guild::GuildCreateForm>(*dialog);
+  EXPECT_EQ(form, (guild::GuildCreateForm{"", {}, true, false, false, 4, 77}));
+
+  guild::GuildMark mark{};
+  mark[0] = 3;
+  EXPECT_EQ(guild::apply_form_answer(dialog, guild::FormCreate{"天空", mark}),
+            GuildRequest{(guild::request::Create{"天空", mark})});
+  EXPECT_TRUE(std::get<guild::GuildCreateForm>(*dialog).creating);
+  guild::create_failed(dialog, true);
+  EXPECT_FALSE(std::get<guild::GuildCreateForm>(*dialog).creating);
+  EXPECT_TRUE(std::get<guild::GuildCreateForm>(*dialog).failed);
+  EXPECT_EQ(guild::apply_form_answer(dialog, guild::FormCancel{}), GuildRequest{guild::request::MasterAnswer{false}});
+  EXPECT_FALSE(dialog);
+
+  guild::open_create_form(dialog);
+  EXPECT_FALSE(dialog) << "a reply after the dialog closed opens nothing";
+  dialog = guild::MasterPrompt{5};
+  EXPECT_EQ(guild::apply_master_answer(dialog, ModalAnswer::Cancelled), GuildRequest{guild::request::MasterAnswer{false}});
+  EXPECT_FALSE(dialog);
+}
+
+TEST(GuildDialogFlow, LeavingSendsTheChatCommandOfTheRole) {
+  bool open = true;
+  EXPECT_EQ(guild::apply_leave_answer(open, true, ModalAnswer::None), std::nullopt);
+  EXPECT_TRUE(open);
+  EXPECT_EQ(guild::apply_leave_answer(open, true, ModalAnswer::Confirmed), "/解散战盟");
+  EXPECT_FALSE(open);
+  open = true;
+  EXPECT_EQ(guild::apply_leave_answer(open, false, ModalAnswer::Confirmed), "/退盟");
+  open = true;
+  EXPECT_EQ(guild::apply_leave_answer(open, false, ModalAnswer::Cancelled), std::nullopt);
+  EXPECT_FALSE(open);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "ovrid_client/client/event_errors.hpp"
 #include "ovrid_client/object_id.hpp"
@@ -46,6 +47,9 @@ inline constexpr square::BandTable CASTLE_BANDS{CASTLE_SPECIAL_BANDS, CASTLE_OTH
 // The cloak that admits to a castle: its level names the castle.
 inline constexpr std::uint8_t CLOAK_GROUP = 13;
 inline constexpr std::uint8_t CLOAK_INDEX = 18;
+
+// The log line of a click on the own row without a fitting cloak.
+inline constexpr std::string_view MISSING_CLOAK_TEXT = "透明披风的等级不符";
 
 // The cloak levels that admit to a castle, in the order they are tried: its own number; castle 7
 // also takes a cloak of 6.

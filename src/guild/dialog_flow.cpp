@@ -1,0 +1,60 @@
+#include "guild/dialog_flow.hpp"
+
+namespace ovrid_gui::guild {
+namespace {
+
+std::optional<ObjectId> npc_of(const GuildDialog& dialog) {
+  if (const auto* prompt = std::get_if<MasterPrompt>(&dialog)) return prompt->npc;
+  if (const auto* waiting = std::get_if<AwaitingForm>(&dialog)) return waiting->npc;
+  return std::get<GuildCreateForm>(dialog).npc;
+}
+
+}  // namespace
+
+GuildRequest apply_master_answer(std::optional<GuildDialog>& dialog, modals::ModalAnswer answer) {
+  if (!dialog || !std::holds_alternative<MasterPrompt>(*dialog) || answer == modals::ModalAnswer::None) return {};
+  if (answer == modals::ModalAnswer::Confirmed) {
+    dialog = AwaitingForm{std::get<MasterPrompt>(*dialog).npc};
+    return request::MasterAnswer{true};
+  }
+  dialog.reset();
+  return request::MasterAnswer{false};
+}
+
+GuildRequest apply_form_answer(std::optional<GuildDialog>& dialog, const FormAnswer& answer) {
+  auto* form = dialog ? std::get_if<GuildCreateForm>(&*dialog) : nullptr;
+  if (form == nullptr) return {};
+  if (std::holds_alternative<FormCancel>(answer)) {
+    dialog.reset();
+    return request::MasterAnswer{false};
+  }
+  if (const auto* create = std::get_if<FormCreate>(&answer)) {
+    form->creating = true;
+    form->failed = false;
+    return request::Create{create->name, create->mark};
+  }
+  return {};
+}
+
+void open_create_form(std::optional<GuildDialog>& dialog) {
+  if (!dialog) return;
+  GuildCreateForm form;
+  form.npc = *npc_of(*dialog);
+  dialog = std::move(form);
+}
+
+void create_failed(std::optional<GuildDialog>& dialog, bool refused) {
+  auto* form = dialog ? std::get_if<GuildCreateForm>(&*dialog) : nullptr;
+  if (form == nullptr) return;
+  form->creating = false;
+  if (refused) form->failed = true;
+}
+
+std::optional<std::string_view> apply_leave_answer(bool& confirm_open, bool dissolve, modals::ModalAnswer answer) {
+  if (answer == modals::ModalAnswer::None) return std::nullopt;
+  confirm_open = false;
+  if (answer != modals::ModalAnswer::Confirmed) return std::nullopt;
+  return dissolve ? "/解散战盟" : "/退盟";
+}
+
+}  // namespace ovrid_gui::guild
