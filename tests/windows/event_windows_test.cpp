@@ -33,7 +33,12 @@ class SquareEntry : public GuiHarness {
       if (!std::holds_alternative<std::monostate>(answer)) answers.push_back(answer);
     };
   }
-  square::SquareEvent event{.entry_open = true, .npc = 40};
+  square::SquareEvent event = [] {
+    square::SquareEvent e;
+    e.entry_open = true;
+    e.npc = 40;
+    return e;
+  }();
   ovrid_client::client::OwnCharacter own = character(0x70, 120);  // square 2 in the first column
   ovrid_client::world::Inventory inventory;
   std::vector<square::EntryAnswer> answers;
@@ -81,7 +86,8 @@ TEST_F(SquareEntry, ACharacterBelowEveryBandHasNoRowToClick) {
 }
 
 TEST_F(GuiHarness, TheCastleSevenTakesASixCloak) {
-  castle::CastleEvent event{.entry_open = true};
+  castle::CastleEvent event;
+  event.entry_open = true;
   const auto own = character(0x10, 400);
   ovrid_client::world::Inventory inventory{{20, item(20, 13, 18, 6)}};
   std::vector<square::EntryAnswer> answers;
