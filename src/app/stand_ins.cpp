@@ -19,16 +19,6 @@ asio::awaitable<void> update_task(std::shared_ptr<ovrid_client::client::Client> 
 
 std::optional<bool> update_choice_dialog() { return std::nullopt; }
 
-std::optional<std::string> castle_entry_refusal_text(const ovrid_client::client::CastleEntryRefusal& refusal) {
-  (void)refusal;
-  return std::nullopt;
-}
-
-std::optional<std::string> square_entry_refusal_text(const ovrid_client::client::SquareEntryRefusal& refusal) {
-  (void)refusal;
-  return std::nullopt;
-}
-
 std::string item_display_name(const ovrid_client::proto::msg::ItemRecord& item,
                               const ovrid_client::data::ItemAttrs& attrs) {
   if (const auto name = attrs.name(item.code())) return std::string(*name);

@@ -87,7 +87,7 @@ ListClick list_area(const paint::Rect& panel, const FriendsPanel& state, const M
   ListClick click;
   ImGui::SetCursorScreenPos({area.left, area.top});
   if (ImGui::BeginChild("friends-list", {area.width(), area.height()}, false, ImGuiWindowFlags_NoBackground)) {
-    if (state.tab == MAIL_TAB) {
+    if (state.letters_tab == MAIL_TAB) {
       if (mail.letters != nullptr && *mail.letters) {
         click = rows(**mail.letters, LETTER_ROW_HEIGHT,
                      [&](paint::Painter& painter, const Row& r, const ovrid_client::world::Letter& letter) {

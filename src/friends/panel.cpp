@@ -43,7 +43,7 @@ std::array<std::string_view, 3> button_labels(std::uint8_t tab) {
 }
 
 bool button_enabled(const FriendsPanel& panel, const MailView& mail, std::size_t button) {
-  if (panel.tab == MAIL_TAB) {
+  if (panel.letters_tab == MAIL_TAB) {
     if (button == 0) return true;
     return panel.marked_letter && mail.letter(*panel.marked_letter) != nullptr;
   }
@@ -102,16 +102,16 @@ void paint_panel(paint::Painter& painter, const paint::Rect& panel, const Friend
   const auto tabs = tab_rects(panel);
   constexpr std::array<std::string_view, 2> tab_labels{"好友列表", "邮件"};
   for (std::size_t i = 0; i < tabs.size(); ++i) {
-    const bool current = state.tab == i;
+    const bool current = state.letters_tab == i;
     painter.fill_rect(tabs[i], current || panels::hovered(tabs[i], pointer) ? tab_lit : tab_dark);
     painter.stroke_rect(tabs[i], {1, border});
     painter.text({(tabs[i].left + tabs[i].right) / 2, (tabs[i].top + tabs[i].bottom) / 2}, paint::CENTRE,
                  tab_labels[i], small, current ? modals::LIGHT_GREY : other_tab_text);
   }
-  painter.text({panel.left + 8, panel.top + 64}, paint::LEFT_TOP, header_text(state.tab, mail), small,
+  painter.text({panel.left + 8, panel.top + 64}, paint::LEFT_TOP, header_text(state.letters_tab, mail), small,
                header_colour);
   painter.line({panel.left + 8, panel.top + 84}, {panel.right - 8, panel.top + 84}, {1, border});
-  if (const auto empty = empty_text(state.tab, mail)) {
+  if (const auto empty = empty_text(state.letters_tab, mail)) {
     float y = panel.top + 94;
     for (std::string_view line : wrap_lines(painter, *empty, small, panel.width() - 24)) {
       painter.text({panel.left + 12, y}, paint::LEFT_TOP, line, small, modals::GREY);
@@ -119,7 +119,7 @@ void paint_panel(paint::Painter& painter, const paint::Rect& panel, const Friend
     }
   }
   const auto buttons = button_rects(panel);
-  const auto labels = button_labels(state.tab);
+  const auto labels = button_labels(state.letters_tab);
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     if (button_enabled(state, mail, i)) {
       panels::paint_button(painter, buttons[i], labels[i], 13, pointer);

@@ -16,15 +16,15 @@ namespace ovrid_gui::friends {
 inline constexpr std::uint8_t FRIENDS_TAB = 0;
 inline constexpr std::uint8_t MAIL_TAB = 1;
 
-// The panel's own fields of the interface state.
+// The panel's own fields of the interface state, under the state's names.
 struct FriendsPanel {
   std::optional<std::string> marked_friend;
   std::optional<std::uint16_t> marked_letter;
-  std::uint8_t tab = FRIENDS_TAB;
-  std::optional<FriendsDialog> dialog;
-  std::optional<std::string> pending_add;     // the name of the last add request
-  std::optional<std::string> pending_delete;  // the name of the last delete request
-  bool letters_requested = false;             // since the world was last entered
+  std::uint8_t letters_tab = FRIENDS_TAB;
+  std::optional<FriendsDialog> letter_view;         // the open window
+  std::optional<std::string> pending_friend_add;     // the name of the last add request
+  std::optional<std::string> pending_friend_delete;  // the name of the last delete request
+  bool letters_requested = false;                    // since the world was last entered
 };
 
 [[nodiscard]] std::array<paint::Rect, 2> tab_rects(const paint::Rect& panel);

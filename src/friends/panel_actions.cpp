@@ -3,51 +3,53 @@
 namespace ovrid_gui::friends {
 namespace {
 
+using Action = std::optional<UserAction>;
+
 struct ClickVisitor {
   FriendsPanel& panel;
-  MailRequest operator()(std::monostate) const { return {}; }
-  MailRequest operator()(const FriendClick& click) const {
+  Action operator()(std::monostate) const { return {}; }
+  Action operator()(const FriendClick& click) const {
     panel.marked_friend = click.name;
-    if (click.double_click) panel.dialog = WriteLetter{click.name, {}, {}, true, false};
+    if (click.double_click) panel.letter_view = WriteLetter{click.name, {}, {}, true, false};
     return {};
   }
-  MailRequest operator()(const LetterClick& click) const {
+  Action operator()(const LetterClick& click) const {
     panel.marked_letter = click.letter;
     if (!click.double_click) return {};
-    panel.dialog = ReadLetter{std::nullopt, click.letter};
-    return request::ReadLetter{click.letter};
+    panel.letter_view = ReadLetter{std::nullopt, click.letter};
+    return UserAction::ReadLetter{click.letter};
   }
 };
 
 struct AnswerVisitor {
   FriendsPanel& panel;
-  MailRequest operator()(std::monostate) const { return {}; }
-  MailRequest operator()(const answer::AddFriend& add) const {
-    panel.dialog.reset();
-    panel.pending_add = add.name;
-    return request::AddFriend{add.name};
+  Action operator()(std::monostate) const { return {}; }
+  Action operator()(const answer::AddFriend& add) const {
+    panel.letter_view.reset();
+    panel.pending_friend_add = add.name;
+    return UserAction::AddFriend{add.name};
   }
-  MailRequest operator()(const answer::DeleteFriend& remove) const {
-    panel.dialog.reset();
+  Action operator()(const answer::DeleteFriend& remove) const {
+    panel.letter_view.reset();
     if (panel.marked_friend == remove.name) panel.marked_friend.reset();
-    panel.pending_delete = remove.name;
-    return request::DeleteFriend{remove.name};
+    panel.pending_friend_delete = remove.name;
+    return UserAction::DeleteFriend{remove.name};
   }
-  MailRequest operator()(const answer::Send& send) const {
-    if (auto* letter = panel.dialog ? std::get_if<WriteLetter>(&*panel.dialog) : nullptr) letter->sending = true;
-    return request::SendLetter{send.recipient, send.subject, send.body};
+  Action operator()(const answer::Send& send) const {
+    if (auto* letter = panel.letter_view ? std::get_if<WriteLetter>(&*panel.letter_view) : nullptr) letter->sending = true;
+    return UserAction::SendLetter{send.recipient, send.subject, send.body};
   }
-  MailRequest operator()(const answer::Reply& reply) const {
-    panel.dialog = WriteLetter{reply.recipient, reply.subject, {}, true, false};
+  Action operator()(const answer::Reply& reply) const {
+    panel.letter_view = WriteLetter{reply.recipient, reply.subject, {}, true, false};
     return {};
   }
-  MailRequest operator()(const answer::DeleteLetter& remove) const {
-    panel.dialog.reset();
+  Action operator()(const answer::DeleteLetter& remove) const {
+    panel.letter_view.reset();
     if (panel.marked_letter == remove.letter) panel.marked_letter.reset();
-    return request::DeleteLetter{remove.letter};
+    return UserAction::DeleteLetter{remove.letter};
   }
-  MailRequest operator()(const answer::Close&) const {
-    panel.dialog.reset();
+  Action operator()(const answer::Close&) const {
+    panel.letter_view.reset();
     return {};
   }
 };
@@ -56,41 +58,41 @@ WriteLetter new_letter(std::string recipient) { return {std::move(recipient), {}
 
 }  // namespace
 
-MailRequest on_list_click(FriendsPanel& panel, const ListClick& click) { return std::visit(ClickVisitor{panel}, click); }
+Action on_list_click(FriendsPanel& panel, const ListClick& click) { return std::visit(ClickVisitor{panel}, click); }
 
-MailRequest on_panel_button(FriendsPanel& panel, std::size_t button) {
-  if (panel.tab == MAIL_TAB) {
+Action on_panel_button(FriendsPanel& panel, std::size_t button) {
+  if (panel.letters_tab == MAIL_TAB) {
     switch (button) {
-      case 0: panel.dialog = new_letter({}); return {};
+      case 0: panel.letter_view = new_letter({}); return {};
       case 1:
         if (!panel.marked_letter) return {};
-        panel.dialog = ReadLetter{std::nullopt, *panel.marked_letter};
-        return request::ReadLetter{*panel.marked_letter};
+        panel.letter_view = ReadLetter{std::nullopt, *panel.marked_letter};
+        return UserAction::ReadLetter{*panel.marked_letter};
       case 2: {
         if (!panel.marked_letter) return {};
         const std::uint16_t letter = *panel.marked_letter;
         panel.marked_letter.reset();
-        return request::DeleteLetter{letter};
+        return UserAction::DeleteLetter{letter};
       }
       default: return {};
     }
   }
   switch (button) {
-    case 0: panel.dialog = AddFriend{{}, true}; return {};
+    case 0: panel.letter_view = AddFriend{{}, true}; return {};
     case 1:
-      if (panel.marked_friend) panel.dialog = DeleteFriend{*panel.marked_friend};
+      if (panel.marked_friend) panel.letter_view = DeleteFriend{*panel.marked_friend};
       return {};
-    case 2: panel.dialog = new_letter(panel.marked_friend.value_or(std::string{})); return {};
+    case 2: panel.letter_view = new_letter(panel.marked_friend.value_or(std::string{})); return {};
     default: return {};
   }
 }
 
-MailRequest apply_answer(FriendsPanel& panel, const FriendsAnswer& answer) {
+Action apply_answer(FriendsPanel& panel, const FriendsAnswer& answer) {
   return std::visit(AnswerVisitor{panel}, answer);
 }
 
 void on_panel_closed(FriendsPanel& panel) {
-  if (panel.dialog && !std::holds_alternative<WriteLetter>(*panel.dialog)) panel.dialog.reset();
+  if (panel.letter_view && !std::holds_alternative<WriteLetter>(*panel.letter_view)) panel.letter_view.reset();
 }
 
 }  // namespace ovrid_gui::friends

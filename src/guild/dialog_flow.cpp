@@ -11,27 +11,27 @@ std::optional<ObjectId> npc_of(const GuildDialog& dialog) {
 
 }  // namespace
 
-GuildRequest apply_master_answer(std::optional<GuildDialog>& dialog, modals::ModalAnswer answer) {
+std::optional<UserAction> apply_master_answer(std::optional<GuildDialog>& dialog, modals::ModalAnswer answer) {
   if (!dialog || !std::holds_alternative<MasterPrompt>(*dialog) || answer == modals::ModalAnswer::None) return {};
   if (answer == modals::ModalAnswer::Confirmed) {
     dialog = AwaitingForm{std::get<MasterPrompt>(*dialog).npc};
-    return request::MasterAnswer{true};
+    return UserAction::GuildMasterAnswer{true};
   }
   dialog.reset();
-  return request::MasterAnswer{false};
+  return UserAction::GuildMasterAnswer{false};
 }
 
-GuildRequest apply_form_answer(std::optional<GuildDialog>& dialog, const FormAnswer& answer) {
+std::optional<UserAction> apply_form_answer(std::optional<GuildDialog>& dialog, const FormAnswer& answer) {
   auto* form = dialog ? std::get_if<GuildCreateForm>(&*dialog) : nullptr;
   if (form == nullptr) return {};
   if (std::holds_alternative<FormCancel>(answer)) {
     dialog.reset();
-    return request::MasterAnswer{false};
+    return UserAction::GuildMasterAnswer{false};
   }
   if (const auto* create = std::get_if<FormCreate>(&answer)) {
     form->creating = true;
     form->failed = false;
-    return request::Create{create->name, create->mark};
+    return UserAction::CreateGuild{create->name, create->mark};
   }
   return {};
 }
@@ -50,11 +50,11 @@ void create_failed(std::optional<GuildDialog>& dialog, bool refused) {
   if (refused) form->failed = true;
 }
 
-std::optional<std::string_view> apply_leave_answer(bool& confirm_open, bool dissolve, modals::ModalAnswer answer) {
+std::optional<UserAction> apply_leave_answer(bool& confirm_open, bool dissolve, modals::ModalAnswer answer) {
   if (answer == modals::ModalAnswer::None) return std::nullopt;
   confirm_open = false;
   if (answer != modals::ModalAnswer::Confirmed) return std::nullopt;
-  return dissolve ? "/解散战盟" : "/退盟";
+  return UserAction::Say{dissolve ? "/解散战盟" : "/退盟"};
 }
 
 }  // namespace ovrid_gui::guild

@@ -1,8 +1,19 @@
 #include "square/event.hpp"
 
+#include <algorithm>
+
 #include "modals/message_box.hpp"
 
 namespace ovrid_gui::square {
+
+EventRanking ranking_of(const ovrid_client::proto::msg::EventRanking& result) {
+  EventRanking ranking{result.ranking, result.own, std::nullopt};
+  if (!result.own) return ranking;
+  const auto found = std::ranges::find(result.ranking, result.own->name, &RankRow::name);
+  const auto rank = found - result.ranking.begin() + 1;
+  if (found != result.ranking.end() && rank <= 255) ranking.own_rank = static_cast<std::uint8_t>(rank);
+  return ranking;
+}
 
 void on_state(SquareEvent& event, std::uint8_t state, Instant now) {
   event.state = state;

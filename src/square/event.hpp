@@ -11,6 +11,7 @@
 #include "ovrid_client/client/event_errors.hpp"
 #include "ovrid_client/object_id.hpp"
 #include "ovrid_client/proto/msg/social_records.hpp"
+#include "ovrid_client/proto/msg/state_records.hpp"
 
 namespace ovrid_gui::square {
 
@@ -38,6 +39,9 @@ struct SquareEvent {
   bool busy = false;               // an entry request is on its way
   friend bool operator==(const SquareEvent&, const SquareEvent&) = default;
 };
+
+// The server's result: the own row apart, ranked where a row of the list bears its name.
+[[nodiscard]] EventRanking ranking_of(const ovrid_client::proto::msg::EventRanking& result);
 
 // A new state: 1 starts the battle in 30 s, 2 ends it in 30 s.
 void on_state(SquareEvent& event, std::uint8_t state, Instant now);

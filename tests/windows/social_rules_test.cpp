@@ -152,7 +152,7 @@ TEST(FriendsPanel, HeaderEmptyStateAndButtonsFollowTheLists) {
   EXPECT_FALSE(friends::button_enabled(panel, mail.view(), 1)) << "a marked name not in the list";
   panel.marked_friend = "乙";
   EXPECT_TRUE(friends::button_enabled(panel, mail.view(), 1));
-  panel.tab = friends::MAIL_TAB;
+  panel.letters_tab = friends::MAIL_TAB;
   panel.marked_letter = 7;
   EXPECT_TRUE(friends::button_enabled(panel, mail.view(), 0));
   EXPECT_FALSE(friends::button_enabled(panel, mail.view(), 1));
@@ -185,52 +185,53 @@ TEST(FriendsPanel, TheWriteButtonNeedsEveryTextZenAndNoLetterOnItsWay) {
   for (const Case& c : cases) EXPECT_EQ(friends::can_send(c.letter, c.zen), c.can_send) << c.what;
 }
 
-TEST(FriendsPanel, ClicksAndAnswersChangeThePanelAndNameTheirRequest) {
+TEST(FriendsPanel, ClicksAndAnswersChangeThePanelAndRaiseTheirAction) {
   using namespace friends;
+  using Action = std::optional<app::UserAction>;
   FriendsPanel panel;
-  EXPECT_EQ(on_list_click(panel, FriendClick{"甲", false}), MailRequest{});
+  EXPECT_EQ(on_list_click(panel, FriendClick{"甲", false}), Action{});
   EXPECT_EQ(panel.marked_friend, "甲");
-  EXPECT_FALSE(panel.dialog);
-  EXPECT_EQ(on_list_click(panel, FriendClick{"甲", true}), MailRequest{});
-  EXPECT_EQ(panel.dialog, FriendsDialog{(WriteLetter{"甲", "", "", true, false})});
-  EXPECT_EQ(on_list_click(panel, LetterClick{4, true}), MailRequest{request::ReadLetter{4}});
-  EXPECT_EQ(panel.dialog, FriendsDialog{(ReadLetter{std::nullopt, 4})});
+  EXPECT_FALSE(panel.letter_view);
+  EXPECT_EQ(on_list_click(panel, FriendClick{"甲", true}), Action{});
+  EXPECT_EQ(panel.letter_view, FriendsDialog{(WriteLetter{"甲", "", "", true, false})});
+  EXPECT_EQ(on_list_click(panel, LetterClick{4, true}), Action{UserAction::ReadLetter{4}});
+  EXPECT_EQ(panel.letter_view, FriendsDialog{(ReadLetter{std::nullopt, 4})});
   EXPECT_EQ(panel.marked_letter, 4);
 
   on_panel_closed(panel);
-  EXPECT_FALSE(panel.dialog) << "a read window goes with the panel";
-  EXPECT_EQ(on_panel_button(panel, 2), MailRequest{});
-  EXPECT_EQ(panel.dialog, FriendsDialog{(WriteLetter{"甲", "", "", true, false})});
+  EXPECT_FALSE(panel.letter_view) << "a read window goes with the panel";
+  EXPECT_EQ(on_panel_button(panel, 2), Action{});
+  EXPECT_EQ(panel.letter_view, FriendsDialog{(WriteLetter{"甲", "", "", true, false})});
   on_panel_closed(panel);
-  EXPECT_TRUE(panel.dialog) << "a letter being written stays";
+  EXPECT_TRUE(panel.letter_view) << "a letter being written stays";
 
-  EXPECT_EQ(on_panel_button(panel, 1), MailRequest{});
-  EXPECT_EQ(panel.dialog, FriendsDialog{DeleteFriend{"甲"}}) << "the friends tab asks before deleting";
-  EXPECT_EQ(apply_answer(panel, answer::DeleteFriend{"甲"}), MailRequest{request::DeleteFriend{"甲"}});
-  EXPECT_FALSE(panel.dialog);
+  EXPECT_EQ(on_panel_button(panel, 1), Action{});
+  EXPECT_EQ(panel.letter_view, FriendsDialog{DeleteFriend{"甲"}}) << "the friends tab asks before deleting";
+  EXPECT_EQ(apply_answer(panel, answer::DeleteFriend{"甲"}), Action{UserAction::DeleteFriend{"甲"}});
+  EXPECT_FALSE(panel.letter_view);
   EXPECT_FALSE(panel.marked_friend);
-  EXPECT_EQ(panel.pending_delete, "甲");
+  EXPECT_EQ(panel.pending_friend_delete, "甲");
 
-  panel.tab = MAIL_TAB;
-  EXPECT_EQ(on_panel_button(panel, 2), MailRequest{request::DeleteLetter{4}}) << "the mail tab deletes at once";
+  panel.letters_tab = MAIL_TAB;
+  EXPECT_EQ(on_panel_button(panel, 2), Action{UserAction::DeleteLetter{4}}) << "the mail tab deletes at once";
   EXPECT_FALSE(panel.marked_letter);
-  EXPECT_FALSE(panel.dialog);
-  EXPECT_EQ(on_panel_button(panel, 1), MailRequest{}) << "nothing marked to read";
+  EXPECT_FALSE(panel.letter_view);
+  EXPECT_EQ(on_panel_button(panel, 1), Action{}) << "nothing marked to read";
 
-  panel.dialog = WriteLetter{"乙", "s", "b", false, false};
-  EXPECT_EQ(apply_answer(panel, answer::Send{"乙", "s", "b"}), MailRequest{(request::SendLetter{"乙", "s", "b"})});
-  EXPECT_TRUE(std::get<WriteLetter>(*panel.dialog).sending) << "the window stays until the answer";
-  EXPECT_EQ(apply_answer(panel, answer::Reply{"丙", "Re: x"}), MailRequest{});
-  EXPECT_EQ(panel.dialog, FriendsDialog{(WriteLetter{"丙", "Re: x", "", true, false})});
-  EXPECT_EQ(apply_answer(panel, answer::AddFriend{"丁"}), MailRequest{request::AddFriend{"丁"}});
-  EXPECT_EQ(panel.pending_add, "丁");
-  panel.dialog = ReadLetter{"body", 9};
+  panel.letter_view = WriteLetter{"乙", "s", "b", false, false};
+  EXPECT_EQ(apply_answer(panel, answer::Send{"乙", "s", "b"}), Action{(UserAction::SendLetter{"乙", "s", "b"})});
+  EXPECT_TRUE(std::get<WriteLetter>(*panel.letter_view).sending) << "the window stays until the answer";
+  EXPECT_EQ(apply_answer(panel, answer::Reply{"丙", "Re: x"}), Action{});
+  EXPECT_EQ(panel.letter_view, FriendsDialog{(WriteLetter{"丙", "Re: x", "", true, false})});
+  EXPECT_EQ(apply_answer(panel, answer::AddFriend{"丁"}), Action{UserAction::AddFriend{"丁"}});
+  EXPECT_EQ(panel.pending_friend_add, "丁");
+  panel.letter_view = ReadLetter{"body", 9};
   panel.marked_letter = 9;
-  EXPECT_EQ(apply_answer(panel, answer::DeleteLetter{9}), MailRequest{request::DeleteLetter{9}});
+  EXPECT_EQ(apply_answer(panel, answer::DeleteLetter{9}), Action{UserAction::DeleteLetter{9}});
   EXPECT_FALSE(panel.marked_letter);
-  panel.dialog = AddFriend{};
-  EXPECT_EQ(apply_answer(panel, answer::Close{}), MailRequest{});
-  EXPECT_FALSE(panel.dialog);
+  panel.letter_view = AddFriend{};
+  EXPECT_EQ(apply_answer(panel, answer::Close{}), Action{});
+  EXPECT_FALSE(panel.letter_view);
 }
 
 TEST(FriendsPanel, RowsShowOnlineServersAndUnreadLetters) {
@@ -261,13 +262,14 @@ namespace ovrid_gui {
 namespace {
 
 using guild::GuildDialog;
-using guild::GuildRequest;
+using Action = std::optional<app::UserAction>;
+using app::UserAction;
 using modals::ModalAnswer;
 
 TEST(GuildDialogFlow, QuestionFormAndRepliesInTheirOrder) {
   std::optional<GuildDialog> dialog = guild::MasterPrompt{77};
-  EXPECT_EQ(guild::apply_master_answer(dialog, ModalAnswer::None), GuildRequest{});
-  EXPECT_EQ(guild::apply_master_answer(dialog, ModalAnswer::Confirmed), GuildRequest{guild::request::MasterAnswer{true}});
+  EXPECT_EQ(guild::apply_master_answer(dialog, ModalAnswer::None), Action{});
+  EXPECT_EQ(guild::apply_master_answer(dialog, ModalAnswer::Confirmed), Action{UserAction::GuildMasterAnswer{true}});
   EXPECT_EQ(dialog, GuildDialog{guild::AwaitingForm{77}}) << "nothing shows while the answer is awaited";
   guild::open_create_form(dialog);
   ASSERT_TRUE(dialog && std::holds_alternative<guild::GuildCreateForm>(*dialog));
@@ -277,29 +279,29 @@ TEST(GuildDialogFlow, QuestionFormAndRepliesInTheirOrder) {
   guild::GuildMark mark{};
   mark[0] = 3;
   EXPECT_EQ(guild::apply_form_answer(dialog, guild::FormCreate{"天空", mark}),
-            GuildRequest{(guild::request::Create{"天空", mark})});
+            Action{(UserAction::CreateGuild{"天空", mark})});
   EXPECT_TRUE(std::get<guild::GuildCreateForm>(*dialog).creating);
   guild::create_failed(dialog, true);
   EXPECT_FALSE(std::get<guild::GuildCreateForm>(*dialog).creating);
   EXPECT_TRUE(std::get<guild::GuildCreateForm>(*dialog).failed);
-  EXPECT_EQ(guild::apply_form_answer(dialog, guild::FormCancel{}), GuildRequest{guild::request::MasterAnswer{false}});
+  EXPECT_EQ(guild::apply_form_answer(dialog, guild::FormCancel{}), Action{UserAction::GuildMasterAnswer{false}});
   EXPECT_FALSE(dialog);
 
   guild::open_create_form(dialog);
   EXPECT_FALSE(dialog) << "a reply after the dialog closed opens nothing";
   dialog = guild::MasterPrompt{5};
-  EXPECT_EQ(guild::apply_master_answer(dialog, ModalAnswer::Cancelled), GuildRequest{guild::request::MasterAnswer{false}});
+  EXPECT_EQ(guild::apply_master_answer(dialog, ModalAnswer::Cancelled), Action{UserAction::GuildMasterAnswer{false}});
   EXPECT_FALSE(dialog);
 }
 
-TEST(GuildDialogFlow, LeavingSendsTheChatCommandOfTheRole) {
+TEST(GuildDialogFlow, LeavingSaysTheChatCommandOfTheRole) {
   bool open = true;
   EXPECT_EQ(guild::apply_leave_answer(open, true, ModalAnswer::None), std::nullopt);
   EXPECT_TRUE(open);
-  EXPECT_EQ(guild::apply_leave_answer(open, true, ModalAnswer::Confirmed), "/解散战盟");
+  EXPECT_EQ(guild::apply_leave_answer(open, true, ModalAnswer::Confirmed), Action{UserAction::Say{"/解散战盟"}});
   EXPECT_FALSE(open);
   open = true;
-  EXPECT_EQ(guild::apply_leave_answer(open, false, ModalAnswer::Confirmed), "/退盟");
+  EXPECT_EQ(guild::apply_leave_answer(open, false, ModalAnswer::Confirmed), Action{UserAction::Say{"/退盟"}});
   open = true;
   EXPECT_EQ(guild::apply_leave_answer(open, false, ModalAnswer::Cancelled), std::nullopt);
   EXPECT_FALSE(open);

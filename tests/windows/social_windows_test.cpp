@@ -224,7 +224,7 @@ TEST_F(GuiHarness, ListRowsReportClicksAndDoubleClicks) {
   frame(body);
   left_down_ = false;
   frame(body);
-  panel.tab = friends::MAIL_TAB;
+  panel.letters_tab = friends::MAIL_TAB;
   settle(body);
   click("row 0", body);
   ASSERT_GE(clicks.size(), 3u);

@@ -6,6 +6,10 @@
 
 namespace ovrid_gui::castle {
 
+CastleResult result_of(const ovrid_client::proto::msg::EventScore& score) {
+  return {score.name, score.points, score.experience, score.zen, score.flag};
+}
+
 CloakLevels castle_cloak_levels(std::uint8_t castle) {
   if (castle == 7) return {{7, 6}, 2};
   return {{castle, 0}, 1};

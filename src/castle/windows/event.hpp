@@ -11,6 +11,7 @@
 
 #include "ovrid_client/client/event_errors.hpp"
 #include "ovrid_client/object_id.hpp"
+#include "ovrid_client/proto/msg/state_records.hpp"
 #include "square/entry.hpp"
 
 namespace ovrid_gui::castle {
@@ -27,6 +28,9 @@ struct CastleResult {
   bool success = false;
   friend bool operator==(const CastleResult&, const CastleResult&) = default;
 };
+
+// The server's score record; its flag is the success.
+[[nodiscard]] CastleResult result_of(const ovrid_client::proto::msg::EventScore& score);
 
 struct CastleEvent {
   std::optional<CastleResult> result;  // present: the result window is open
