@@ -22,14 +22,14 @@ AmountAnswer amount_window(const AmountInputs& inputs, std::string& text, bool& 
   label(check.message.empty() ? std::string_view(" ") : check.message, RED);
   space(6);
   const bool enter = input::enter_pressed(keys);
-  amount_buttons(inputs.maximum, check.amount, enter, text, answer);
+  amount_buttons(inputs.maximum, check.amount, inputs.deposit, enter, text, answer);
   return answer;
 }
 
-void amount_buttons(std::uint32_t maximum, std::optional<std::uint32_t> valid, bool enter, std::string& text,
-                    AmountAnswer& answer) {
+void amount_buttons(std::uint32_t maximum, std::optional<std::uint32_t> valid, bool deposit, bool enter,
+                    std::string& text, AmountAnswer& answer) {
   if (button("确定", valid.has_value()) || (enter && valid)) {
-    answer.confirmed = valid;
+    answer.action = app::UserAction::WarehouseZen{*valid, deposit};
     answer.done = true;
   }
   ImGui::SameLine();

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/user_action.hpp"
 #include "input/frame_input.hpp"
 
 namespace ovrid_gui::modals {
@@ -22,15 +23,15 @@ struct AmountInputs {
 };
 
 struct AmountAnswer {
-  std::optional<std::uint32_t> confirmed;  // the amount to move
-  bool done = false;                        // the window closes
+  std::optional<app::UserAction> action;  // the amount to move, as UserAction::WarehouseZen
+  bool done = false;                      // the window closes
   friend bool operator==(const AmountAnswer&, const AmountAnswer&) = default;
 };
 
 [[nodiscard]] AmountAnswer amount_window(const AmountInputs& inputs, std::string& text, bool& focus_request,
                                          input::FrameInput& keys);
 // `maximum` and `valid` from the window; fills `answer`, may replace `text`.
-void amount_buttons(std::uint32_t maximum, std::optional<std::uint32_t> valid, bool enter, std::string& text,
-                    AmountAnswer& answer);
+void amount_buttons(std::uint32_t maximum, std::optional<std::uint32_t> valid, bool deposit, bool enter,
+                    std::string& text, AmountAnswer& answer);
 
 }  // namespace ovrid_gui::modals

@@ -8,6 +8,17 @@
 
 namespace ovrid_gui::modals {
 
+app::UserAction invite_action(InviteKind kind, bool accept) {
+  using app::UserAction;
+  switch (kind) {
+    case InviteKind::Trade: return UserAction::TradeAnswer{accept};
+    case InviteKind::Guild: return UserAction::GuildJoinAnswer{accept};
+    case InviteKind::Party: return UserAction::PartyAnswer{accept};
+    case InviteKind::Friend: return UserAction::FriendAnswer{accept};
+  }
+  return UserAction::TradeAnswer{accept};
+}
+
 ModalAnswer invite_window(const char* kind_id, std::string_view title, std::string_view inviter,
                           std::string_view second_line) {
   ModalAnswer answer = ModalAnswer::None;

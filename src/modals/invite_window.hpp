@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "app/user_action.hpp"
 #include "modals/modal.hpp"
 
 namespace ovrid_gui::modals {
@@ -28,6 +29,9 @@ inline constexpr std::array<InviteText, 4> INVITE_TEXTS{{
 [[nodiscard]] constexpr const InviteText& invite_text(InviteKind kind) {
   return INVITE_TEXTS[static_cast<std::size_t>(kind)];
 }
+
+// The answer to the kind's invitation as the action that carries it.
+[[nodiscard]] app::UserAction invite_action(InviteKind kind, bool accept);
 
 inline constexpr float INVITE_WIDTH = 240;
 inline constexpr float INVITE_TOP_OFFSET = 48;

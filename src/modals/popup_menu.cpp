@@ -16,35 +16,38 @@ constexpr float spacing = 8;
 
 }  // namespace
 
-std::optional<std::size_t> popup_menu(std::span<const std::string_view> labels) {
+std::array<PopupOption, POPUP_MAX_OPTIONS> exit_menu() {
+  return {{
+      {"退出游戏", app::UserAction::Exit{}},
+      {"回到登录界面", app::UserAction::BackToLogin{}},
+      {"回到角色选择", app::UserAction::LeaveToCharacterList{}},
+      {"取消", std::nullopt},
+  }};
+}
+
+PopupAnswer popup_menu(std::span<const PopupOption> options) {
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {ImGui::GetStyle().ItemSpacing.x, spacing});
-  std::optional<std::size_t> chosen;
-  for (std::size_t i = 0; i < labels.size() && i < POPUP_MAX_OPTIONS && !labels[i].empty(); ++i) {
+  PopupAnswer answer;
+  for (std::size_t i = 0; i < options.size() && i < POPUP_MAX_OPTIONS && !options[i].label.empty(); ++i) {
     FontScope font(option_size);
-    const std::string text(labels[i]);
+    const std::string text(options[i].label);
     if (button(text.c_str(), true, {-1, option_height})) {
-      chosen = i;
+      answer = {options[i].action, true};
       break;
     }
   }
   ImGui::PopStyleVar();
-  return chosen;
-}
-
-PopupAnswer popup_menu_content(const char* id, std::span<const std::string_view> labels, input::FrameInput& keys) {
-  PopupAnswer answer;
-  const ModalResponse response = show_modal(id, POPUP_WIDTH, keys, [&] {
-    answer.chosen = popup_menu(labels);
-    return answer.chosen.has_value();
-  });
-  answer.done = answer.chosen.has_value() || response.close_test;
   return answer;
 }
 
-std::array<std::string_view, 4> exit_menu_labels() {
-  std::array<std::string_view, 4> labels;
-  for (std::size_t i = 0; i < EXIT_MENU.size(); ++i) labels[i] = EXIT_MENU[i].label;
-  return labels;
+PopupAnswer popup_menu_content(const char* id, std::span<const PopupOption> options, input::FrameInput& keys) {
+  PopupAnswer answer;
+  const ModalResponse response = show_modal(id, POPUP_WIDTH, keys, [&] {
+    answer = popup_menu(options);
+    return answer.done;
+  });
+  answer.done = answer.done || response.close_test;
+  return answer;
 }
 
 }  // namespace ovrid_gui::modals

@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "app/user_action.hpp"
 #include "input/frame_input.hpp"
 
 namespace ovrid_gui::modals {
@@ -14,34 +15,25 @@ namespace ovrid_gui::modals {
 inline constexpr float POPUP_WIDTH = 160;
 inline constexpr std::size_t POPUP_MAX_OPTIONS = 4;
 
-enum class ExitChoice : std::uint8_t { Exit, EndSession, BackToCharacterList, Cancel };
-
-struct ExitOption {
+// An option and the action it raises; none just closes the list. An empty label ends a list early.
+struct PopupOption {
   std::string_view label;
-  ExitChoice choice;
+  std::optional<app::UserAction> action;
 };
 
-inline constexpr std::array<ExitOption, 4> EXIT_MENU{{
-    {"退出游戏", ExitChoice::Exit},
-    {"回到登录界面", ExitChoice::EndSession},
-    {"回到角色选择", ExitChoice::BackToCharacterList},
-    {"取消", ExitChoice::Cancel},
-}};
-
-// The index of the option clicked in this frame; the options after it are not drawn then. An
-// empty label ends the list early.
-[[nodiscard]] std::optional<std::size_t> popup_menu(std::span<const std::string_view> labels);
+// The exit menu: leave the game, back to the login form, back to the character list, or stay.
+[[nodiscard]] std::array<PopupOption, POPUP_MAX_OPTIONS> exit_menu();
 
 struct PopupAnswer {
-  std::optional<std::size_t> chosen;
+  std::optional<app::UserAction> action;
   bool done = false;  // a choice or the close test: the menu closes
   friend bool operator==(const PopupAnswer&, const PopupAnswer&) = default;
 };
 
+// The options as a column of large buttons; a click answers and draws no further options.
+[[nodiscard]] PopupAnswer popup_menu(std::span<const PopupOption> options);
 // The option list as a modal.
-[[nodiscard]] PopupAnswer popup_menu_content(const char* id, std::span<const std::string_view> labels,
+[[nodiscard]] PopupAnswer popup_menu_content(const char* id, std::span<const PopupOption> options,
                                              input::FrameInput& keys);
-// The exit menu's labels, in order.
-[[nodiscard]] std::array<std::string_view, 4> exit_menu_labels();
 
 }  // namespace ovrid_gui::modals

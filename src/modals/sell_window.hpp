@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "app/user_action.hpp"
 #include "paint/colour.hpp"
 
 namespace ovrid_gui::modals {
@@ -18,12 +19,13 @@ struct ItemLabel {
 };
 
 struct SellAnswer {
-  std::optional<std::uint8_t> sell;  // the inventory slot to sell
+  std::optional<app::UserAction> action;  // UserAction::Sell of the slot
   bool done = false;
   friend bool operator==(const SellAnswer&, const SellAnswer&) = default;
 };
 
-// `shop_idle`: no buy or sale waits for the shop's answer; only then may "出售" be clicked.
+// `shop_idle`: no buy or sale waits for the shop's answer; only then may "出售" be clicked. The
+// caller marks the sale as waiting when the action leaves.
 [[nodiscard]] SellAnswer sell_window(std::uint8_t slot, const ItemLabel& item, bool shop_idle);
 void sell_question(const ItemLabel& item);
 void sell_buttons(std::uint8_t slot, bool shop_idle, SellAnswer& answer);

@@ -77,6 +77,12 @@ EntryAnswer show_entry(SquareEvent& event, const ovrid_client::client::OwnCharac
   return answer;
 }
 
+std::optional<app::UserAction> entry_action(const EntryAnswer& answer) {
+  const auto* enter = std::get_if<Enter>(&answer);
+  if (!enter) return std::nullopt;
+  return app::UserAction::EnterSquare{enter->number, enter->slot};
+}
+
 void event_ranking_window(const EventRanking& ranking) {
   ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, {7, 2});
   if (ImGui::BeginTable("ranking", 5, ImGuiTableFlags_RowBg | ImGuiTableFlags_SizingFixedFit)) {

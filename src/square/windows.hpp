@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "app/user_action.hpp"
 #include "input/frame_input.hpp"
 #include "ovrid_client/client/snapshot.hpp"
 #include "square/entry.hpp"
@@ -26,6 +27,9 @@ inline constexpr float ENTRY_ROW_HEIGHT = 28;
 // Shows the entry window while its flag is set; the close test clears the flag.
 [[nodiscard]] EntryAnswer show_entry(SquareEvent& event, const ovrid_client::client::OwnCharacter& own,
                                      const ovrid_client::world::Inventory& inventory, input::FrameInput& keys);
+
+// An entry click as the action that enters: none for no click or a missing ticket.
+[[nodiscard]] std::optional<app::UserAction> entry_action(const EntryAnswer& answer);
 
 // The result body; "确定" sets `close`.
 void result_window(const EventRanking& ranking, bool& close);

@@ -7,6 +7,7 @@
 
 #include "modals/amounts.hpp"
 #include "modals/message_box.hpp"
+#include "modals/invite_window.hpp"
 #include "modals/popup_menu.hpp"
 #include "trade/zen_window.hpp"
 
@@ -66,13 +67,25 @@ TEST(EventEntryTime, TheTwoEventsNameTheirMinutesApart) {
   EXPECT_EQ(event_entry_time_text(false, false, 0), "现在可以进入试炼广场。");
 }
 
-TEST(ExitMenu, OptionsInOrder) {
-  const auto labels = exit_menu_labels();
-  EXPECT_EQ(labels[0], "退出游戏");
-  EXPECT_EQ(labels[1], "回到登录界面");
-  EXPECT_EQ(labels[2], "回到角色选择");
-  EXPECT_EQ(labels[3], "取消");
-  EXPECT_EQ(EXIT_MENU[3].choice, ExitChoice::Cancel);
+TEST(ExitMenu, OptionsInOrderWithTheirActions) {
+  using app::UserAction;
+  const auto options = exit_menu();
+  EXPECT_EQ(options[0].label, "退出游戏");
+  EXPECT_EQ(options[0].action, UserAction{UserAction::Exit{}});
+  EXPECT_EQ(options[1].label, "回到登录界面");
+  EXPECT_EQ(options[1].action, UserAction{UserAction::BackToLogin{}});
+  EXPECT_EQ(options[2].label, "回到角色选择");
+  EXPECT_EQ(options[2].action, UserAction{UserAction::LeaveToCharacterList{}});
+  EXPECT_EQ(options[3].label, "取消");
+  EXPECT_FALSE(options[3].action);
+}
+
+TEST(Invitations, EachKindAnswersWithItsOwnAction) {
+  using app::UserAction;
+  EXPECT_EQ(invite_action(InviteKind::Trade, true), UserAction{UserAction::TradeAnswer{true}});
+  EXPECT_EQ(invite_action(InviteKind::Guild, false), UserAction{UserAction::GuildJoinAnswer{false}});
+  EXPECT_EQ(invite_action(InviteKind::Party, true), UserAction{UserAction::PartyAnswer{true}});
+  EXPECT_EQ(invite_action(InviteKind::Friend, true), UserAction{UserAction::FriendAnswer{true}});
 }
 
 }  // namespace

@@ -105,6 +105,22 @@ TEST(SquareTimes, StatesSetTheBattleTimesAndTheirNoticeLastsThirtySeconds) {
   EXPECT_EQ(ended.ranking, square::EventRanking{}) << "a new result replaces the old one";
 }
 
+TEST(EventResults, TheServersRecordsBecomeTheWindowsRecords) {
+  using Row = square::RankRow;
+  ovrid_client::proto::msg::EventRanking result;
+  result.own = Row{"我", 10, 20, 30};
+  result.ranking = {Row{"甲", 90, 1, 2}, Row{"我", 10, 20, 30}};
+  EXPECT_EQ(square::ranking_of(result), (square::EventRanking{result.ranking, result.own, 2}))
+      << "the own rank is where the list bears the own name";
+  result.ranking.pop_back();
+  EXPECT_EQ(square::ranking_of(result).own_rank, std::nullopt) << "shown as \"-\"";
+  result.own.reset();
+  EXPECT_EQ(square::ranking_of(result), (square::EventRanking{result.ranking, std::nullopt, std::nullopt}));
+
+  const ovrid_client::proto::msg::EventScore score{true, "我", 7, 8, 9};
+  EXPECT_EQ(castle::result_of(score), (castle::CastleResult{"我", 7, 8, 9, true}));
+}
+
 TEST(CastleTimes, TheCountdownRunsThirtySeconds) {
   const castle::Instant t0{};
   castle::CastleEvent event;

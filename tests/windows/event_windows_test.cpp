@@ -51,6 +51,7 @@ TEST_F(SquareEntry, OnlyTheOwnRowIsEnabledAndWithoutATicketTheWindowStays) {
   EXPECT_FALSE(enabled("###square 3"));
   click("###square 2", body());
   EXPECT_EQ(answers, std::vector<square::EntryAnswer>{square::MissingTicket{}});
+  EXPECT_EQ(square::entry_action(answers[0]), std::nullopt) << "the prompt layer logs the missing ticket";
   EXPECT_TRUE(event.entry_open);
   EXPECT_FALSE(event.busy);
 }
@@ -61,6 +62,7 @@ TEST_F(SquareEntry, AChosenTicketClosesTheWindowAndMarksTheRequestBusy) {
   settle(body());
   click("###square 2", body());
   EXPECT_EQ(answers, std::vector<square::EntryAnswer>{(square::Enter{2, 30})});
+  EXPECT_EQ(square::entry_action(answers[0]), app::UserAction{(app::UserAction::EnterSquare{2, 30})});
   EXPECT_FALSE(event.entry_open);
   EXPECT_TRUE(event.busy);
   event.entry_open = true;
@@ -99,6 +101,7 @@ TEST_F(GuiHarness, TheCastleSevenTakesASixCloak) {
   EXPECT_TRUE(enabled("###castle 7"));
   click("###castle 7", body);
   EXPECT_EQ(answers, std::vector<square::EntryAnswer>{(square::Enter{7, 20})});
+  EXPECT_EQ(castle::entry_action(answers[0]), app::UserAction{(app::UserAction::EnterCastle{7, 20})});
   EXPECT_TRUE(event.busy);
 }
 

@@ -34,7 +34,7 @@ class AmountWindow : public GuiHarness {
     }
     const auto response = modals::show_modal("##amount-window", modals::AMOUNT_WIDTH, keys, [&] {
       const auto answer = modals::amount_window(inputs, text, focus, keys);
-      if (answer.confirmed) confirmed = answer.confirmed;
+      if (answer.action) confirmed = answer.action;
       return answer.done;
     });
     if (response.close_test) open = false;
@@ -47,7 +47,7 @@ class AmountWindow : public GuiHarness {
   std::string text;
   bool focus = true;
   bool open = true;
-  std::optional<std::uint32_t> confirmed;
+  std::optional<app::UserAction> confirmed;
 };
 
 TEST_F(AmountWindow, TypedDigitsOnlyAndConfirmOnEnterOrClick) {
@@ -56,12 +56,12 @@ TEST_F(AmountWindow, TypedDigitsOnlyAndConfirmOnEnterOrClick) {
   type("12a3", body());
   EXPECT_EQ(text, "123");
   press(input::Key::Enter, body());
-  EXPECT_EQ(confirmed, 123u);
+  EXPECT_EQ(confirmed, (app::UserAction::WarehouseZen{123, true}));
   EXPECT_TRUE(keys_left.empty()) << "the window takes Enter";
   confirmed.reset();
   settle(body());  // the test keeps the window open; the prompt layer would close it
   click("确定", body());
-  EXPECT_EQ(confirmed, 123u);
+  EXPECT_EQ(confirmed, (app::UserAction::WarehouseZen{123, true}));
 }
 
 TEST_F(AmountWindow, AnInvalidAmountKeepsTheWindowAndStillTakesEnter) {
@@ -124,7 +124,7 @@ TEST_F(GuiHarness, SellingWaitsForTheShop) {
   EXPECT_EQ(last, modals::SellAnswer{});
   idle = true;
   click("出售", body);
-  EXPECT_EQ(last, (modals::SellAnswer{20, true}));
+  EXPECT_EQ(last, (modals::SellAnswer{app::UserAction::Sell{20}, true}));
   settle(body);
   click("取消", body);
   EXPECT_EQ(last, (modals::SellAnswer{std::nullopt, true}));
@@ -192,17 +192,18 @@ TEST_F(GuiHarness, InvitationsAnswerOnceAClick) {
 }
 
 TEST_F(GuiHarness, TheExitMenuStopsAtItsEndMarkerAndEscapeClosesItWithoutChoice) {
-  const std::array<std::string_view, 4> labels{"退出游戏", "回到登录界面", "", "取消"};
+  auto options = modals::exit_menu();
+  options[2].label = {};
   modals::PopupAnswer last;
   const auto body = [&](input::FrameInput& keys) {
-    const auto answer = modals::popup_menu_content("##exit", labels, keys);
+    const auto answer = modals::popup_menu_content("##exit", options, keys);
     if (answer.done) last = answer;
   };
   settle(body);
   EXPECT_TRUE(shown("回到登录界面"));
   EXPECT_FALSE(shown("取消")) << "the options after the end marker are not drawn";
   click("回到登录界面", body);
-  EXPECT_EQ(last, (modals::PopupAnswer{1, true}));
+  EXPECT_EQ(last, (modals::PopupAnswer{app::UserAction::BackToLogin{}, true}));
   last = {};
   settle(body);
   press(input::Key::Escape, body);

@@ -83,6 +83,12 @@ square::EntryAnswer show_entry(CastleEvent& event, const ovrid_client::client::O
   return answer;
 }
 
+std::optional<app::UserAction> entry_action(const square::EntryAnswer& answer) {
+  const auto* enter = std::get_if<square::Enter>(&answer);
+  if (!enter) return std::nullopt;
+  return app::UserAction::EnterCastle{enter->number, enter->slot};
+}
+
 void result_window(const CastleResult& result, bool& close) {
   modals::centred("heading", [&] {
     modals::label(result.success ? "祝贺勇士们,苍岩城堡任务" : "非常遗憾,苍岩城堡任务", modals::LIGHT_GREY, 16);

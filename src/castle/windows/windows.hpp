@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "app/user_action.hpp"
 #include "castle/windows/event.hpp"
 #include "input/frame_input.hpp"
 #include "ovrid_client/client/snapshot.hpp"
@@ -25,6 +26,9 @@ inline constexpr float RESULT_WIDTH = 300;
 [[nodiscard]] square::EntryAnswer show_entry(CastleEvent& event, const ovrid_client::client::OwnCharacter& own,
                                              const ovrid_client::world::Inventory& inventory,
                                              input::FrameInput& keys);
+
+// An entry click as the action that enters: none for no click or a missing cloak.
+[[nodiscard]] std::optional<app::UserAction> entry_action(const square::EntryAnswer& answer);
 
 // The result body; "确定" sets `close`.
 void result_window(const CastleResult& result, bool& close);

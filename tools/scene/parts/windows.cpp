@@ -118,7 +118,7 @@ void body(const std::string& name, Contents& c, input::FrameInput& keys) {
   } else if (name == "confirm") {
     modals::confirm_window_body("解散战盟", "确定要解散战盟吗？所有成员都会离开，无法恢复。", true, answer);
   } else if (name == "exit_menu") {
-    (void)modals::popup_menu(modals::exit_menu_labels());
+    (void)modals::popup_menu(modals::exit_menu());
   } else if (name == "message_box") {
     (void)modals::message_box_body("试炼广场", modals::event_entry_time_text(false, true, 5), keys);
   } else if (name == "guild_master") {
