@@ -11,7 +11,7 @@
 
 #include "app/event_texts.hpp"
 #include "arts/look_queries.hpp"
-#include "castle/object_kind.hpp"
+#include "castle/object_sounds.hpp"
 #include "ovrid_client/data/skills.hpp"
 #include "sound/character_sounds.hpp"
 #include "sound/mob_sounds.hpp"
@@ -187,8 +187,7 @@ class Applier {
       }
       sinks_.effects.tile_marks.put_plain(seen->point.x, seen->point.y, now_);
     }
-    const std::uint8_t kind = castle::object_kind(event.monster_class);
-    if (kind == castle::GATE_KIND || kind == castle::STATUE_KIND) queue_sound_full(sinks_, "eHitGate2.wav");
+    if (const auto object_sound = castle::tile_mark_sound(event.monster_class)) queue_sound_full(sinks_, *object_sound);
   }
 
   void apply(const E::SummonAppeared& event) {

@@ -11,7 +11,5 @@ namespace ovrid_gui::castle {
 [[nodiscard]] std::optional<std::string_view> hit_sound(std::uint16_t monster_class);
 // Queued after the monster's sound when the gate or a statue marks its tile.
 [[nodiscard]] std::optional<std::string_view> tile_mark_sound(std::uint16_t monster_class);
-// The hit sound's volume at `distance` tiles: max(0, 1 - distance / 16).
-[[nodiscard]] float hit_volume(std::uint32_t distance);
 
 }  // namespace ovrid_gui::castle

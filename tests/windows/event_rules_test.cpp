@@ -139,10 +139,6 @@ TEST(CastleObjects, TheGateAndStatuesSoundTheirOwnWay) {
   EXPECT_EQ(castle::tile_mark_sound(131), "eHitGate2.wav");
   EXPECT_EQ(castle::tile_mark_sound(134), "eHitGate2.wav");
   EXPECT_EQ(castle::tile_mark_sound(100), std::nullopt);
-  EXPECT_FLOAT_EQ(castle::hit_volume(0), 1.0f);
-  EXPECT_FLOAT_EQ(castle::hit_volume(8), 0.5f);
-  EXPECT_FLOAT_EQ(castle::hit_volume(16), 0.0f);
-  EXPECT_FLOAT_EQ(castle::hit_volume(40), 0.0f);
 }
 
 }  // namespace
