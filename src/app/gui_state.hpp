@@ -194,6 +194,40 @@ struct ListRequests {
   friend bool operator==(const ListRequests&, const ListRequests&) = default;
 };
 
+// --- the small windows
+
+// The sale asked about: the inventory slot and the item as it lay there.
+struct SellPrompt {
+  std::uint8_t slot = 0;
+  ovrid_client::proto::msg::ItemRecord item;
+  friend bool operator==(const SellPrompt&, const SellPrompt&) = default;
+};
+
+// A typed amount; the field takes the keyboard in the frame after the window opens.
+struct AmountText {
+  std::string text;
+  bool focus_request = true;
+  friend bool operator==(const AmountText&, const AmountText&) = default;
+};
+
+struct WarehouseAmount {
+  AmountText amount;
+  bool deposit = false;  // else a withdrawal
+  friend bool operator==(const WarehouseAmount&, const WarehouseAmount&) = default;
+};
+
+// Each window is open while its member is; the inviters are the ones last answered, so one request
+// is asked once (the trade's is `TradeFollowUp::request_name`).
+struct PromptWindows {
+  std::optional<SellPrompt> sell_prompt;
+  std::optional<AmountText> trade_zen_text;
+  std::optional<WarehouseAmount> warehouse_amount;
+  bool exit_menu = false;
+  std::optional<std::string> guild_inviter;
+  std::optional<std::string> party_inviter;
+  std::optional<std::string> friend_inviter;
+};
+
 // --- update notice
 
 struct UpdateNotice {
@@ -307,6 +341,7 @@ struct GuiState {
   Requests requests;
   Hands hands;
   SocialWindows social;
+  PromptWindows prompts;
   WorldEffects effects;
 };
 

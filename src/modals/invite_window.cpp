@@ -41,6 +41,14 @@ ModalAnswer invite_window(InviteKind kind, std::string_view inviter) {
   return invite_window(text.window_id, text.title, inviter, text.second_line);
 }
 
+ModalAnswer show_invite(const std::optional<std::string>& pending, std::optional<std::string>& remembered,
+                        bool suppress, InviteKind kind) {
+  if (!pending || suppress || remembered == pending) return ModalAnswer::None;
+  const ModalAnswer answer = invite_window(kind, *pending);
+  if (answer != ModalAnswer::None) remembered = pending;
+  return answer;
+}
+
 void invite_body(std::string_view inviter, std::string_view second_line, ModalAnswer& answer) {
   invite_lines(inviter, second_line);
   space(8);

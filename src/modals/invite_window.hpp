@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "app/user_action.hpp"
@@ -40,6 +42,11 @@ inline constexpr float INVITE_TOP_OFFSET = 48;
 [[nodiscard]] ModalAnswer invite_window(const char* kind_id, std::string_view title, std::string_view inviter,
                                         std::string_view second_line);
 [[nodiscard]] ModalAnswer invite_window(InviteKind kind, std::string_view inviter);
+
+// The invitation while one is pending, not suppressed and not the one last answered; an answer
+// remembers its inviter, so the same request is asked once.
+[[nodiscard]] ModalAnswer show_invite(const std::optional<std::string>& pending, std::optional<std::string>& remembered,
+                                      bool suppress, InviteKind kind);
 
 void invite_body(std::string_view inviter, std::string_view second_line, ModalAnswer& answer);
 void invite_lines(std::string_view inviter, std::string_view second_line);

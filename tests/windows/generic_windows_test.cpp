@@ -191,6 +191,31 @@ TEST_F(GuiHarness, InvitationsAnswerOnceAClick) {
   EXPECT_EQ(answers, (std::vector{ModalAnswer::Confirmed, ModalAnswer::Cancelled}));
 }
 
+TEST_F(GuiHarness, AnAnsweredInviterIsNotAskedAgainUntilANewRequest) {
+  std::optional<std::string> pending = "甲";
+  std::optional<std::string> remembered;
+  bool suppress = false;
+  std::vector<ModalAnswer> answers;
+  const auto body = [&](input::FrameInput&) {
+    const ModalAnswer answer = modals::show_invite(pending, remembered, suppress, modals::InviteKind::Trade);
+    if (answer != ModalAnswer::None) answers.push_back(answer);
+  };
+  settle(body);
+  click("拒绝", body);
+  EXPECT_EQ(remembered, "甲");
+  settle(body);
+  EXPECT_FALSE(shown("拒绝")) << "the same request stays answered";
+  pending = "乙";
+  suppress = true;
+  settle(body);
+  EXPECT_FALSE(shown("接受")) << "hidden while suppressed";
+  suppress = false;
+  settle(body);
+  click("接受", body);
+  EXPECT_EQ(answers, (std::vector{ModalAnswer::Cancelled, ModalAnswer::Confirmed}));
+  EXPECT_EQ(remembered, "乙");
+}
+
 TEST_F(GuiHarness, TheExitMenuStopsAtItsEndMarkerAndEscapeClosesItWithoutChoice) {
   auto options = modals::exit_menu();
   options[2].label = {};
