@@ -17,15 +17,4 @@ std::string square_row_text(std::uint8_t number, const Band& band) {
   return "第 " + std::to_string(number) + "广场" + band_text(band);
 }
 
-std::optional<std::uint8_t> entry_item_slot(const ovrid_client::world::Inventory& inventory, std::uint8_t group,
-                                            std::uint8_t index, std::span<const std::uint8_t> levels) {
-  for (std::uint8_t level : levels) {
-    for (auto it = inventory.lower_bound(FIRST_BAG_SLOT); it != inventory.end(); ++it) {
-      const auto& bytes = it->second;
-      if (bytes.group == group && bytes.index == index && bytes.level == level) return it->first;
-    }
-  }
-  return std::nullopt;
-}
-
 }  // namespace ovrid_gui::square

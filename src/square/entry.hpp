@@ -1,6 +1,5 @@
 #pragma once
-// What the Square and Castle entry windows share: level bands, row texts, the entry item in the
-// bag and the answer of a click.
+// What the Square and Castle entry windows share: level bands, row texts and the answer of a click.
 
 #include <array>
 #include <cstdint>
@@ -11,7 +10,7 @@
 #include <variant>
 
 #include "ovrid_client/class_byte.hpp"
-#include "ovrid_client/world/inventory.hpp"
+#include "ovrid_client/proto/msg/item.hpp"
 
 namespace ovrid_gui::square {
 
@@ -37,10 +36,8 @@ inline constexpr std::array<Band, 6> SQUARE_OTHER_BANDS{{
 inline constexpr BandTable SQUARE_BANDS{SQUARE_SPECIAL_BANDS, SQUARE_OTHER_BANDS};
 
 // The ticket of the Square: its level names the square it admits, 0 any square.
-inline constexpr std::uint8_t TICKET_GROUP = 14;
-inline constexpr std::uint8_t TICKET_INDEX = 19;
-// Bag slots start here; the slots below are worn.
-inline constexpr std::uint8_t FIRST_BAG_SLOT = 12;
+inline constexpr ovrid_client::proto::msg::ItemCode SQUARE_TICKET{14, 19};
+inline constexpr std::uint8_t ANY_SQUARE = 0;
 
 // The log line of a click on the own row without a ticket.
 inline constexpr std::string_view MISSING_TICKET_TEXT = "只有持有试炼广场通行证的才可以进入。";
@@ -60,10 +57,5 @@ using EntryAnswer = std::variant<std::monostate, MissingTicket, Enter>;
 [[nodiscard]] std::string band_text(const Band& band);
 // "第 2广场(111-160等级)".
 [[nodiscard]] std::string square_row_text(std::uint8_t number, const Band& band);
-
-// The bag slot of the first item of the code at the first of `levels` found, trying them in order.
-[[nodiscard]] std::optional<std::uint8_t> entry_item_slot(const ovrid_client::world::Inventory& inventory,
-                                                          std::uint8_t group, std::uint8_t index,
-                                                          std::span<const std::uint8_t> levels);
 
 }  // namespace ovrid_gui::square

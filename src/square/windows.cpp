@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "hand/bag_lookups.hpp"
 #include "modals/centred.hpp"
 #include "modals/modal.hpp"
 #include "modals/widgets.hpp"
@@ -38,8 +39,7 @@ EntryAnswer entry_window(const BandTable& bands, std::optional<std::uint8_t> own
   for (std::size_t i = 0; i < table.size(); ++i) {
     const auto number = static_cast<std::uint8_t>(i + 1);
     const bool is_own = own == number;
-    const std::array<std::uint8_t, 2> levels{number, 0};
-    const auto ticket = is_own ? entry_item_slot(inventory, TICKET_GROUP, TICKET_INDEX, levels) : std::nullopt;
+    const auto ticket = is_own ? hand::ticket_slot(inventory, SQUARE_TICKET, number, ANY_SQUARE) : std::nullopt;
     const std::string id = "###square " + std::to_string(number);
     if (modals::row_button(id.c_str(), square_row_text(number, table[i]), 15, is_own, is_own && !busy,
                            ENTRY_ROW_HEIGHT)) {

@@ -1,9 +1,7 @@
-// The Square's and the Castle's rules: row texts, the ticket and cloak search, refusal texts,
+// The Square's and the Castle's rules: row texts, the cloak levels, refusal texts,
 // the event times and the object sounds.
 
 #include <gtest/gtest.h>
-
-#include "../items/item_maker.hpp"
 
 #include <chrono>
 
@@ -15,19 +13,7 @@
 namespace ovrid_gui {
 namespace {
 
-using ovrid_client::world::Inventory;
 using namespace std::chrono_literals;
-
-ovrid_client::proto::msg::ItemRecord item(std::uint8_t slot, std::uint8_t group, std::uint8_t index,
-                                          std::uint8_t level) {
-  return items::test::make_item({.group = group, .index = index, .level = level, .slot = slot});
-}
-
-Inventory bag(std::initializer_list<ovrid_client::proto::msg::ItemRecord> items) {
-  Inventory inventory;
-  for (const auto& record : items) inventory[record.slot] = record;
-  return inventory;
-}
 
 TEST(EntryRows, SquareRowsHaveABlankAfterTheirFirstCharacterAndCastleRowsNone) {
   const auto special = square::SQUARE_BANDS.for_class(0x70);
@@ -42,25 +28,10 @@ TEST(EntryRows, SquareRowsHaveABlankAfterTheirFirstCharacterAndCastleRowsNone) {
   EXPECT_EQ(castle::castle_row_text(1, castle::CASTLE_BANDS.for_class(0xA0)[0]), "第1城堡(15-80等级)");
 }
 
-TEST(EntryItems, TheFirstLevelWinsOverAnEarlierSlotAndWornItemsDoNotCount) {
-  const std::array<std::uint8_t, 2> square_three{3, 0};
-  struct Case {
-    const char* what;
-    Inventory inventory;
-    std::optional<std::uint8_t> slot;
-  } cases[] = {
-      {"level 3 before level 0", bag({item(14, 14, 19, 0), item(20, 14, 19, 3)}), 20},
-      {"only level 0", bag({item(14, 14, 19, 0), item(30, 14, 19, 5)}), 14},
-      {"a worn ticket", bag({item(5, 14, 19, 3)}), std::nullopt},
-      {"another item of the level", bag({item(13, 14, 18, 3)}), std::nullopt},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(square::entry_item_slot(c.inventory, 14, 19, square_three), c.slot) << c.what;
-  }
-  const Inventory six = bag({item(40, 13, 18, 6)});
-  EXPECT_EQ(square::entry_item_slot(six, 13, 18, castle::castle_cloak_levels(7).span()), 40);
-  const Inventory seven = bag({item(40, 13, 18, 7)});
-  EXPECT_EQ(square::entry_item_slot(seven, 13, 18, castle::castle_cloak_levels(6).span()), std::nullopt);
+TEST(EntryItems, CastleSevenAlsoTakesASixCloakAndNoOtherCastleTakesAnother) {
+  EXPECT_EQ(castle::castle_cloak_levels(7), (castle::CloakLevels{7, 6}));
+  EXPECT_EQ(castle::castle_cloak_levels(6), (castle::CloakLevels{6, std::nullopt}));
+  EXPECT_EQ(castle::castle_cloak_levels(1), (castle::CloakLevels{1, std::nullopt}));
 }
 
 TEST(RefusalTexts, EveryVariantOfBothEvents) {

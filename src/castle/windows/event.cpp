@@ -11,8 +11,8 @@ CastleResult result_of(const ovrid_client::proto::msg::EventScore& score) {
 }
 
 CloakLevels castle_cloak_levels(std::uint8_t castle) {
-  if (castle == 7) return {{7, 6}, 2};
-  return {{castle, 0}, 1};
+  if (castle == 7) return {7, 6};
+  return {castle, std::nullopt};
 }
 
 std::string castle_row_text(std::uint8_t number, const square::Band& band) {

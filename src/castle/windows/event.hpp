@@ -49,8 +49,7 @@ inline constexpr std::array<square::Band, 7> CASTLE_OTHER_BANDS{{
 inline constexpr square::BandTable CASTLE_BANDS{CASTLE_SPECIAL_BANDS, CASTLE_OTHER_BANDS};
 
 // The cloak that admits to a castle: its level names the castle.
-inline constexpr std::uint8_t CLOAK_GROUP = 13;
-inline constexpr std::uint8_t CLOAK_INDEX = 18;
+inline constexpr ovrid_client::proto::msg::ItemCode CASTLE_CLOAK{13, 18};
 
 // The log line of a click on the own row without a fitting cloak.
 inline constexpr std::string_view MISSING_CLOAK_TEXT = "透明披风的等级不符";
@@ -58,9 +57,9 @@ inline constexpr std::string_view MISSING_CLOAK_TEXT = "透明披风的等级不
 // The cloak levels that admit to a castle, in the order they are tried: its own number; castle 7
 // also takes a cloak of 6.
 struct CloakLevels {
-  std::array<std::uint8_t, 2> levels{};
-  std::size_t count = 0;
-  [[nodiscard]] std::span<const std::uint8_t> span() const { return {levels.data(), count}; }
+  std::uint8_t first = 0;
+  std::optional<std::uint8_t> second;
+  friend bool operator==(const CloakLevels&, const CloakLevels&) = default;
 };
 [[nodiscard]] CloakLevels castle_cloak_levels(std::uint8_t castle);
 

@@ -7,6 +7,7 @@
 
 #include "arts/picture.hpp"
 #include "mobs/blows/entity_pictures.hpp"
+#include "hand/bag_lookups.hpp"
 #include "modals/centred.hpp"
 #include "modals/modal.hpp"
 #include "modals/widgets.hpp"
@@ -43,9 +44,8 @@ square::EntryAnswer entry_window(const square::BandTable& bands, std::optional<s
   for (std::size_t i = 0; i < table.size(); ++i) {
     const auto number = static_cast<std::uint8_t>(i + 1);
     const bool is_own = own == number;
-    const auto cloak = is_own ? square::entry_item_slot(inventory, CLOAK_GROUP, CLOAK_INDEX,
-                                                        castle_cloak_levels(number).span())
-                              : std::nullopt;
+    const CloakLevels levels = castle_cloak_levels(number);
+    const auto cloak = is_own ? hand::ticket_slot(inventory, CASTLE_CLOAK, levels.first, levels.second) : std::nullopt;
     const std::string id = "###castle " + std::to_string(number);
     if (modals::row_button(id.c_str(), castle_row_text(number, table[i]), 15, is_own, is_own && !busy,
                            square::ENTRY_ROW_HEIGHT)) {
