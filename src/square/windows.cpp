@@ -2,7 +2,6 @@
 
 #include <imgui.h>
 
-#include <array>
 #include <string>
 
 #include "hand/bag_lookups.hpp"
@@ -13,7 +12,6 @@
 
 namespace ovrid_gui::square {
 namespace {
-
 
 void ranking_row(const std::string& rank, const RankRow& row) {
   ImGui::TableNextRow();
@@ -26,36 +24,42 @@ void ranking_row(const std::string& rank, const RankRow& row) {
 
 }  // namespace
 
+EntryAnswer entry_list(const EntryRows& rows, bool& busy, bool& open) {
+  EntryAnswer answer;
+  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {ImGui::GetStyle().ItemSpacing.x, 6});
+  for (std::size_t i = 0; i < rows.bands.size(); ++i) {
+    const auto number = static_cast<std::uint8_t>(i + 1);
+    const bool is_own = rows.own == number;
+    const std::string id = std::string(rows.id) + std::to_string(number);
+    if (modals::row_button(id.c_str(), rows.text(number, rows.bands[i]), 15, is_own, is_own && !busy,
+                           ENTRY_ROW_HEIGHT)) {
+      if (rows.own_item) {
+        busy = true;
+        open = false;
+        answer = Enter{number, *rows.own_item};
+      } else {
+        answer = MissingTicket{};
+      }
+    }
+    if (is_own && !rows.own_item && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) {
+      const std::string hover = "需要 +" + std::to_string(number) + std::string(rows.item_name);
+      ImGui::SetTooltip("%s", hover.c_str());
+    }
+  }
+  ImGui::PopStyleVar();
+  return answer;
+}
+
 EntryAnswer entry_window(const BandTable& bands, std::optional<std::uint8_t> own, ovrid_client::ClassByte class_byte,
                          const ovrid_client::world::Inventory& inventory, bool& busy, bool& open) {
-  EntryAnswer answer;
   modals::label("试炼广场");
   modals::space(6);
   modals::wrapped_label("试炼广场是冒险家聚集的地方，勇者们在那里证明自己的实力。这位勇士也要去吗？", modals::LIGHT_GREY,
                         12);
   modals::space(10);
-  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {ImGui::GetStyle().ItemSpacing.x, 6});
   const auto table = bands.for_class(class_byte);
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    const auto number = static_cast<std::uint8_t>(i + 1);
-    const bool is_own = own == number;
-    const auto ticket = is_own ? hand::ticket_slot(inventory, SQUARE_TICKET, number, ANY_SQUARE) : std::nullopt;
-    const std::string id = "###square " + std::to_string(number);
-    if (modals::row_button(id.c_str(), square_row_text(number, table[i]), 15, is_own, is_own && !busy,
-                           ENTRY_ROW_HEIGHT)) {
-      if (ticket) {
-        busy = true;
-        open = false;
-        answer = Enter{number, *ticket};
-      } else {
-        answer = MissingTicket{};
-      }
-    }
-    if (is_own && !ticket && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) {
-      ImGui::SetTooltip("需要 +%u 试炼广场通行证", static_cast<unsigned>(number));
-    }
-  }
-  ImGui::PopStyleVar();
+  const auto ticket = own ? hand::ticket_slot(inventory, SQUARE_TICKET, *own, ANY_SQUARE) : std::nullopt;
+  const EntryAnswer answer = entry_list({table, own, square_row_text, ticket, " 试炼广场通行证", "###square "}, busy, open);
   modals::space(8);
   if (modals::button("关闭")) open = false;
   return answer;

@@ -2,7 +2,11 @@
 // The Square's two modal windows: the entry list that its NPC opens, and the result.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <span>
+#include <string>
+#include <string_view>
 
 #include "app/user_action.hpp"
 #include "input/frame_input.hpp"
@@ -23,6 +27,19 @@ inline constexpr float ENTRY_ROW_HEIGHT = 28;
 [[nodiscard]] EntryAnswer entry_window(const BandTable& bands, std::optional<std::uint8_t> own,
                                        ovrid_client::ClassByte class_byte,
                                        const ovrid_client::world::Inventory& inventory, bool& busy, bool& open);
+
+// The rows of an event's entry list, one per band; only the own row may be clicked, and only
+// while no entry request waits.
+struct EntryRows {
+  std::span<const Band> bands;
+  std::optional<std::uint8_t> own;
+  std::function<std::string(std::uint8_t, const Band&)> text;  // the row of a number and its band
+  std::optional<std::uint8_t> own_item;  // the bag slot of the own row's ticket or cloak
+  std::string_view item_name;            // named in the own row's hover text without one
+  std::string_view id;                   // the rows' ids are this and their number
+};
+// A click on the own row with its item sets `busy`, clears `open` and enters.
+[[nodiscard]] EntryAnswer entry_list(const EntryRows& rows, bool& busy, bool& open);
 
 // Shows the entry window while its flag is set; the close test clears the flag.
 [[nodiscard]] EntryAnswer show_entry(SquareEvent& event, const ovrid_client::client::OwnCharacter& own,

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "arts/picture.hpp"
-#include "mobs/blows/entity_pictures.hpp"
 #include "hand/bag_lookups.hpp"
+#include "mobs/blows/entity_pictures.hpp"
 #include "modals/centred.hpp"
 #include "modals/modal.hpp"
 #include "modals/widgets.hpp"
@@ -31,7 +31,6 @@ const mobs::blows::Picture8& weapon_picture(std::uint8_t kind) {
 square::EntryAnswer entry_window(const square::BandTable& bands, std::optional<std::uint8_t> own,
                                  ovrid_client::ClassByte class_byte, const ovrid_client::world::Inventory& inventory,
                                  bool& busy, bool& open) {
-  square::EntryAnswer answer;
   modals::label("大天使的使者");
   modals::space(6);
   modals::wrapped_label(
@@ -39,29 +38,14 @@ square::EntryAnswer entry_window(const square::BandTable& bands, std::optional<s
       "苍岩城堡结束后根据任务完成情况给予一定奖励。",
       modals::LIGHT_GREY, 12);
   modals::space(10);
-  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {ImGui::GetStyle().ItemSpacing.x, 6});
   const auto table = bands.for_class(class_byte);
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    const auto number = static_cast<std::uint8_t>(i + 1);
-    const bool is_own = own == number;
-    const CloakLevels levels = castle_cloak_levels(number);
-    const auto cloak = is_own ? hand::ticket_slot(inventory, CASTLE_CLOAK, levels.first, levels.second) : std::nullopt;
-    const std::string id = "###castle " + std::to_string(number);
-    if (modals::row_button(id.c_str(), castle_row_text(number, table[i]), 15, is_own, is_own && !busy,
-                           square::ENTRY_ROW_HEIGHT)) {
-      if (cloak) {
-        busy = true;
-        open = false;
-        answer = square::Enter{number, *cloak};
-      } else {
-        answer = square::MissingTicket{};
-      }
-    }
-    if (is_own && !cloak && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) {
-      ImGui::SetTooltip("需要 +%u 透明披风", static_cast<unsigned>(number));
-    }
+  std::optional<std::uint8_t> cloak;
+  if (own) {
+    const CloakLevels levels = castle_cloak_levels(*own);
+    cloak = hand::ticket_slot(inventory, CASTLE_CLOAK, levels.first, levels.second);
   }
-  ImGui::PopStyleVar();
+  const square::EntryAnswer answer =
+      square::entry_list({table, own, castle_row_text, cloak, " 透明披风", "###castle "}, busy, open);
   modals::space(8);
   if (modals::button("关闭")) open = false;
   return answer;
