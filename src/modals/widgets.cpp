@@ -1,6 +1,7 @@
 #include "modals/widgets.hpp"
 
 #include <algorithm>
+#include <string>
 
 #include "modals/item_probe.hpp"
 
@@ -59,6 +60,13 @@ bool row_button(const char* id, std::string_view text, float size, bool strong, 
   list->AddText(at, colour, text.data(), text.data() + text.size());
   if (strong) list->AddText({at.x + 1, at.y}, colour, text.data(), text.data() + text.size());
   return clicked;
+}
+
+void hover_text(std::string_view text) {
+  if (!ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) return;
+  probe_last_item(text);
+  const std::string shown(text);
+  ImGui::SetTooltip("%s", shown.c_str());
 }
 
 }  // namespace ovrid_gui::modals

@@ -33,6 +33,9 @@ bool button(const char* label, bool enabled = true, ImVec2 size = {0, 0});
 // `strong`; `id` keeps it apart from rows with the same text.
 bool row_button(const char* id, std::string_view text, float size, bool strong, bool enabled, float min_height);
 
+// Shows `text` by the pointer while it rests on the last widget, a disabled one too.
+void hover_text(std::string_view text);
+
 // Draws in a text size for the life of the scope.
 class FontScope {
  public:

@@ -41,10 +41,7 @@ EntryAnswer entry_list(const EntryRows& rows, bool& busy, bool& open) {
         answer = MissingTicket{};
       }
     }
-    if (is_own && !rows.own_item && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) {
-      const std::string hover = "需要 +" + std::to_string(number) + std::string(rows.item_name);
-      ImGui::SetTooltip("%s", hover.c_str());
-    }
+    if (is_own && !rows.own_item) modals::hover_text("需要 +" + std::to_string(number) + std::string(rows.item_name));
   }
   ImGui::PopStyleVar();
   return answer;

@@ -49,6 +49,10 @@ TEST_F(SquareEntry, OnlyTheOwnRowIsEnabledAndWithoutATicketTheWindowStays) {
   EXPECT_TRUE(enabled("###square 2"));
   EXPECT_FALSE(enabled("###square 1"));
   EXPECT_FALSE(enabled("###square 3"));
+  hover("###square 1", body());
+  EXPECT_FALSE(shown("需要 +1 试炼广场通行证")) << "only the own row names its ticket";
+  hover("###square 2", body());
+  EXPECT_TRUE(shown("需要 +2 试炼广场通行证"));
   click("###square 2", body());
   EXPECT_EQ(answers, std::vector<square::EntryAnswer>{square::MissingTicket{}});
   EXPECT_EQ(square::entry_action(answers[0]), std::nullopt) << "the prompt layer logs the missing ticket";
@@ -99,6 +103,8 @@ TEST_F(GuiHarness, TheCastleSevenTakesASixCloak) {
   };
   settle(body);
   EXPECT_TRUE(enabled("###castle 7"));
+  hover("###castle 7", body);
+  EXPECT_FALSE(shown("需要 +7 透明披风")) << "the cloak was found";
   click("###castle 7", body);
   EXPECT_EQ(answers, std::vector<square::EntryAnswer>{(square::Enter{7, 20})});
   EXPECT_EQ(castle::entry_action(answers[0]), app::UserAction{(app::UserAction::EnterCastle{7, 20})});

@@ -78,6 +78,15 @@ class GuiHarness : public ::testing::Test {
     click_at(*at, body, button);
   }
 
+  // The pointer rests on the widget for a few frames.
+  template <class Body>
+  void hover(std::string_view label, Body&& body) {
+    const auto at = probe_.centre(label);
+    ASSERT_TRUE(at) << "no widget " << label;
+    pointer_ = *at;
+    settle(body);
+  }
+
   template <class Body>
   void click_at(ImVec2 at, Body&& body, int button = 0) {
     pointer_ = at;
