@@ -242,7 +242,9 @@ class Applier {
   void apply(const E::EventStarted&) { log(sinks_, text_of(CASTLE_NAME, " 战斗开始！"), LOG_GOLD); }
   void apply(const E::GateOpened&) { queue_sound_full(sinks_, "eDownGate.wav"); }
   void apply(const E::EventEnded&) { log(sinks_, text_of(CASTLE_NAME, " 任务结束"), LOG_GOLD); }
-  void apply(const E::OwnEventScore& event) { sinks_.effects.events.castle_event.result = castle::result_of(event.score); }
+  void apply(const E::OwnEventScore& event) {
+    sinks_.effects.events.castle_event.result = castle::result_of(event.score);
+  }
   void apply(const E::TerrainChanged&) {}
   void apply(const E::EventTimer& event) { castle::on_timer(sinks_.effects.events.castle_event, event.kind, now_); }
   void apply(const E::SquareState& event) { square::on_state(sinks_.effects.events.square_event, event.state, now_); }

@@ -36,7 +36,8 @@ struct AnswerVisitor {
     return UserAction::DeleteFriend{remove.name};
   }
   Action operator()(const answer::Send& send) const {
-    if (auto* letter = panel.letter_view ? std::get_if<WriteLetter>(&*panel.letter_view) : nullptr) letter->sending = true;
+    auto* letter = panel.letter_view ? std::get_if<WriteLetter>(&*panel.letter_view) : nullptr;
+    if (letter) letter->sending = true;
     return UserAction::SendLetter{send.recipient, send.subject, send.body};
   }
   Action operator()(const answer::Reply& reply) const {

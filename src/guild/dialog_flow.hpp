@@ -16,7 +16,8 @@ namespace ovrid_gui::guild {
 using app::UserAction;
 
 // Yes waits for the form; no closes the dialog. Either is sent.
-[[nodiscard]] std::optional<UserAction> apply_master_answer(std::optional<GuildDialog>& dialog, modals::ModalAnswer answer);
+[[nodiscard]] std::optional<UserAction> apply_master_answer(std::optional<GuildDialog>& dialog,
+                                                            modals::ModalAnswer answer);
 // Cancel closes the form and tells the master no; create sends the form and waits.
 [[nodiscard]] std::optional<UserAction> apply_form_answer(std::optional<GuildDialog>& dialog, const FormAnswer& answer);
 
