@@ -34,6 +34,8 @@
 #include "ovrid_client/world/trade.hpp"
 #include "sound/queued_sounds.hpp"
 #include "update/status.hpp"
+#include "world/animate/animation_state.hpp"
+#include "world/view_state.hpp"
 
 namespace ovrid_gui::app {
 
@@ -348,6 +350,8 @@ struct GuiState {
   SocialWindows social;
   PromptWindows prompts;
   WorldEffects effects;
+  world::animate::AnimationState animation;
+  world::WorldViewState world_view;
 };
 
 }  // namespace ovrid_gui::app

@@ -1,15 +1,9 @@
 #include "guild/dialog_flow.hpp"
 
 namespace ovrid_gui::guild {
-namespace {
-
-std::optional<ObjectId> npc_of(const GuildDialog& dialog) {
-  if (const auto* prompt = std::get_if<MasterPrompt>(&dialog)) return prompt->npc;
-  if (const auto* waiting = std::get_if<AwaitingForm>(&dialog)) return waiting->npc;
-  return std::get<GuildCreateForm>(dialog).npc;
+ObjectId dialog_npc(const GuildDialog& dialog) {
+  return std::visit([](const auto& shown) { return shown.npc; }, dialog);
 }
-
-}  // namespace
 
 std::optional<UserAction> apply_master_answer(std::optional<GuildDialog>& dialog, modals::ModalAnswer answer) {
   if (!dialog || !std::holds_alternative<MasterPrompt>(*dialog) || answer == modals::ModalAnswer::None) return {};
@@ -39,7 +33,7 @@ std::optional<UserAction> apply_form_answer(std::optional<GuildDialog>& dialog, 
 void open_create_form(std::optional<GuildDialog>& dialog) {
   if (!dialog) return;
   GuildCreateForm form;
-  form.npc = *npc_of(*dialog);
+  form.npc = dialog_npc(*dialog);
   dialog = std::move(form);
 }
 

@@ -15,6 +15,9 @@ namespace ovrid_gui::guild {
 
 using app::UserAction;
 
+// The guild master the dialog was opened at, whatever it shows now.
+[[nodiscard]] ObjectId dialog_npc(const GuildDialog& dialog);
+
 // Yes waits for the form; no closes the dialog. Either is sent.
 [[nodiscard]] std::optional<UserAction> apply_master_answer(std::optional<GuildDialog>& dialog,
                                                             modals::ModalAnswer answer);
