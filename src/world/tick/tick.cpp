@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "buffs/buffs.hpp"
+#include "castle/windows/event.hpp"
+#include "square/event.hpp"
 #include "world/tick/figure_steps.hpp"
 
 namespace ovrid_gui::world {
@@ -16,15 +18,9 @@ using ovrid_client::client::ClientState;
 
 constexpr float MAX_STEP = 0.1f;
 constexpr auto ATTACK_POSE_AGE = 600ms;
-constexpr auto ANNOUNCEMENT_AGE = 30s;
 
 bool player_in_view(const ClientState& snapshot, ObjectId id) {
   return std::ranges::any_of(snapshot.players, [id](const auto& player) { return player.id == id; });
-}
-
-// The announcement's bytes stay; its instant goes.
-void clear_announcement(std::optional<Instant>& arrived, Instant now) {
-  if (arrived && casts::age_at_least(*arrived, now, ANNOUNCEMENT_AGE)) arrived.reset();
 }
 
 void prune_summon_buffs(buffs::SummonBuffLists& lists, std::span<const SummonBarEntry> summons) {
@@ -72,8 +68,9 @@ void expire_effects(app::WorldEffects& effects, const ClientState& snapshot,
   casts::expire_fades(effects.fades, now, own.id, in_view);
 
   app::EventWindows& events = effects.events;
-  clear_announcement(events.castle_event.countdown_start, now);
-  clear_announcement(events.square_event.state_time, now);
+  // Read once a frame, the announcements lose their instant after 30 s; their bytes stay.
+  (void)castle::timer_elapsed(events.castle_event, now);
+  (void)square::state_elapsed(events.square_event, now);
   if (snapshot.square_entry.present == 0) {
     events.square_event.battle_start.reset();
     events.square_event.battle_end.reset();
