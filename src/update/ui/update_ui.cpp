@@ -1,0 +1,116 @@
+#include "update/ui/update_ui.hpp"
+
+#include <imgui.h>
+
+#include <string_view>
+
+#include "imgui/modal.hpp"
+
+namespace ovrid_gui::update {
+namespace {
+
+constexpr const char* restart_window_id = "restart-update";
+constexpr const char* auto_update_window_id = "auto-update";
+
+void bold_text_at(ImVec2 at, std::string_view text, ImU32 colour) {
+  ImDrawList& painter = *ImGui::GetWindowDrawList();
+  painter.AddText(at, colour, text.data(), text.data() + text.size());
+  painter.AddText({at.x + 1, at.y}, colour, text.data(), text.data() + text.size());
+}
+
+// A bold line: the text twice, one point apart, with room for the second copy.
+void bold_label(std::string_view text, ImU32 colour) {
+  const ImVec2 size = ImGui::CalcTextSize(text.data(), text.data() + text.size());
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  ImGui::Dummy({size.x + 1, size.y});
+  bold_text_at(at, text, colour);
+}
+
+bool control_button(const NoticeControl& control) {
+  const char* begin = control.label.data();
+  const char* end = begin + control.label.size();
+  if (!control.emphasised) {
+    ImGui::PushStyleColor(ImGuiCol_Text, control.colour);
+    ImGui::PushID("update-notice");
+    const bool clicked = ImGui::Button(control.label.c_str());
+    ImGui::PopID();
+    ImGui::PopStyleColor();
+    return clicked;
+  }
+  const ImVec2 padding = ImGui::GetStyle().FramePadding;
+  const ImVec2 text = ImGui::CalcTextSize(begin, end);
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  const bool clicked = ImGui::Button("##update-notice", {text.x + 1 + 2 * padding.x, text.y + 2 * padding.y});
+  bold_text_at({at.x + padding.x, at.y + padding.y}, control.label, control.colour);
+  return clicked;
+}
+
+// Escape, or a press beside the window that is on top.
+bool close_test() {
+  if (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false)) return true;
+  return ImGui::IsMouseClicked(ImGuiMouseButton_Left) &&
+         !ImGui::IsWindowHovered(ImGuiHoveredFlags_RootAndChildWindows | ImGuiHoveredFlags_AllowWhenBlockedByPopup);
+}
+
+void body(const DialogLayout& layout, ModalAnswer& answer) {
+  ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + layout.width);
+  bold_label(layout.title, ImGui::GetColorU32(ImGuiCol_Text));
+  ImGui::Dummy({layout.width, layout.title_space});
+  for (const DialogLine& line : layout.lines) {
+    ImGui::TextUnformatted(line.text.c_str());
+    ImGui::Dummy({0, line.space_after});
+  }
+  ImGui::PopTextWrapPos();
+  if (ImGui::Button(layout.buttons[0].c_str())) answer = ModalAnswer::Confirm;
+  ImGui::SameLine();
+  if (ImGui::Button(layout.buttons[1].c_str())) answer = ModalAnswer::Cancel;
+}
+
+template <class Body>
+ModalAnswer show_window(const char* id, float width, Body&& show_body) {
+  ModalAnswer answer = ModalAnswer::NoAnswer;
+  if (!imgui::begin_modal(id, width + 2 * ImGui::GetStyle().WindowPadding.x)) return answer;
+  show_body(answer);
+  if (answer == ModalAnswer::NoAnswer && close_test()) answer = ModalAnswer::Cancel;
+  if (answer != ModalAnswer::NoAnswer) ImGui::CloseCurrentPopup();
+  ImGui::EndPopup();
+  return answer;
+}
+
+}  // namespace
+
+NoticeClick notice_ui(const PhaseRecord& phase, BuildVersion running) {
+  const auto control = notice_control(phase, running);
+  if (!control) return NoticeClick::Nothing;
+  bool clicked = false;
+  if (control->button) {
+    clicked = control_button(*control);
+  } else {
+    ImGui::PushStyleColor(ImGuiCol_Text, control->colour);
+    ImGui::TextUnformatted(control->label.c_str());
+    ImGui::PopStyleColor();
+  }
+  if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", control->hover.c_str());
+  return clicked ? control->click : NoticeClick::Nothing;
+}
+
+void restart_dialog(BuildVersion offered, ModalAnswer& answer) { body(restart_dialog_layout(offered), answer); }
+
+void auto_update_dialog(ModalAnswer& answer) { body(auto_update_dialog_layout(), answer); }
+
+ModalAnswer restart_window(BuildVersion offered) {
+  return show_window(restart_window_id, restart_dialog_layout(offered).width,
+                     [&](ModalAnswer& answer) { restart_dialog(offered, answer); });
+}
+
+ModalAnswer auto_update_window() {
+  return show_window(auto_update_window_id, auto_update_dialog_layout().width,
+                     [](ModalAnswer& answer) { auto_update_dialog(answer); });
+}
+
+void take_down_update_windows() {
+  imgui::take_down_modal(restart_window_id);
+  imgui::take_down_modal(auto_update_window_id);
+}
+
+}  // namespace ovrid_gui::update
