@@ -23,4 +23,5 @@ target_include_directories(ovrid_gui_update PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
 set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/keys.cpp APPEND PROPERTY
              COMPILE_DEFINITIONS KESTRO_UPDATE_PUBKEYS="${update_keys}")
 
+include(${CMAKE_CURRENT_LIST_DIR}/task/module.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/ui/module.cmake)
