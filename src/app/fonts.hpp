@@ -11,8 +11,8 @@ inline constexpr std::string_view cjk_font_name = "droid-sans-fallback";
 // Builds the font atlas on the current GUI context; called before the first frame.
 void install_fonts();
 
-// Switches off the feathering of filled and stroked shapes. ImGui has no keyboard zoom of its own
-// to switch off; the zoom is the application's (fit_zoom).
+// Switches off the feathering of filled and stroked shapes and sets the modal backdrop's dimming.
+// ImGui has no keyboard zoom of its own to switch off; the zoom is the application's (fit_zoom).
 void install_gui_options();
 
 }  // namespace ovrid_gui::app

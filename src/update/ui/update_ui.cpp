@@ -26,30 +26,41 @@ void bold_label(std::string_view text, ImU32 colour) {
   bold_text_at(at, text, colour);
 }
 
+// Dark fills in every state, so the green text reads on the button hovered and pressed too.
+constexpr ImU32 button_fill = 0xe0282828;
+constexpr ImU32 button_hovered = 0xf0383c3c;
+constexpr ImU32 button_pressed = 0xff484c4c;
+
 bool control_button(const NoticeControl& control) {
-  const char* begin = control.label.data();
-  const char* end = begin + control.label.size();
+  ImGui::PushStyleColor(ImGuiCol_Button, button_fill);
+  ImGui::PushStyleColor(ImGuiCol_ButtonHovered, button_hovered);
+  ImGui::PushStyleColor(ImGuiCol_ButtonActive, button_pressed);
+  bool clicked = false;
   if (!control.emphasised) {
     ImGui::PushStyleColor(ImGuiCol_Text, control.colour);
     ImGui::PushID("update-notice");
-    const bool clicked = ImGui::Button(control.label.c_str());
+    clicked = ImGui::Button(control.label.c_str());
     ImGui::PopID();
     ImGui::PopStyleColor();
-    return clicked;
+  } else {
+    const char* begin = control.label.data();
+    const ImVec2 padding = ImGui::GetStyle().FramePadding;
+    const ImVec2 text = ImGui::CalcTextSize(begin, begin + control.label.size());
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    clicked = ImGui::Button("##update-notice", {text.x + 1 + 2 * padding.x, text.y + 2 * padding.y});
+    bold_text_at({at.x + padding.x, at.y + padding.y}, control.label, control.colour);
   }
-  const ImVec2 padding = ImGui::GetStyle().FramePadding;
-  const ImVec2 text = ImGui::CalcTextSize(begin, end);
-  const ImVec2 at = ImGui::GetCursorScreenPos();
-  const bool clicked = ImGui::Button("##update-notice", {text.x + 1 + 2 * padding.x, text.y + 2 * padding.y});
-  bold_text_at({at.x + padding.x, at.y + padding.y}, control.label, control.colour);
+  ImGui::PopStyleColor(3);
   return clicked;
 }
 
-// Escape, or a press beside the window that is on top.
+// Escape, or a press beside the window that is on top. A press on one of its buttons has made
+// that button active by now, which must not hide that the window is under the pointer.
 bool close_test() {
   if (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false)) return true;
   return ImGui::IsMouseClicked(ImGuiMouseButton_Left) &&
-         !ImGui::IsWindowHovered(ImGuiHoveredFlags_RootAndChildWindows | ImGuiHoveredFlags_AllowWhenBlockedByPopup);
+         !ImGui::IsWindowHovered(ImGuiHoveredFlags_RootAndChildWindows | ImGuiHoveredFlags_AllowWhenBlockedByPopup |
+                                 ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
 }
 
 void body(const DialogLayout& layout, ModalAnswer& answer) {
