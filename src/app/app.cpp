@@ -15,6 +15,7 @@
 #include "paths/folders.hpp"
 #include "select/screen.hpp"
 #include "sound/music_track.hpp"
+#include "tables/client_tables.hpp"
 #include "update/start_up.hpp"
 
 #include <asio/co_spawn.hpp>
@@ -235,6 +236,7 @@ std::unique_ptr<App> create_app(shell::Context& context, StartUp start_up) {
   install_fonts();
   install_gui_options();
   (void)footsteps::grids();  // built once here, not in the middle of a frame
+  tables::load_built_in_tables();
   sound::Sound sound = sound::Sound::create(start_up.data_dir);
   auto app = std::make_unique<App>(std::move(start_up), login::load_saved_login());
   app->sound = std::move(sound);

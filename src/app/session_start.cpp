@@ -2,6 +2,7 @@
 
 #include "login/form_check.hpp"
 #include "ovrid_client/terrain/embedded.hpp"
+#include "tables/client_tables.hpp"
 
 namespace ovrid_gui::app {
 
@@ -25,6 +26,7 @@ client::ClientConfig client_config_from(const login::LoginForm& form) {
   config.pause_one_in = 0;
   config.choose_manually = true;
   config.create_class = std::nullopt;
+  tables::hand_over(config);
   return config;
 }
 

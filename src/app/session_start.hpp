@@ -21,7 +21,8 @@ using ClientStarter = std::function<std::expected<session::ClientHandle, ovrid_c
 inline constexpr std::string_view LOGIN_FAILED_NOTICE = "登录失败";
 
 // The server and account trimmed of Unicode white space, the password as typed, and the
-// application's fixed settings with the built-in terrain.
+// application's fixed settings with the built-in terrain, item attributes, monsters and weapon
+// speeds.
 [[nodiscard]] ovrid_client::client::ClientConfig client_config_from(const login::LoginForm& form);
 
 // Starts a client for the form. On failure the notice reads "登录失败" and `session` is left as

@@ -12,6 +12,7 @@
 #include "main/crash_hook.hpp"
 #include "paths/folders.hpp"
 #include "server_address/thread.hpp"
+#include "tables/client_tables.hpp"
 #include "text/utf8.hpp"
 #include "update/start_up.hpp"
 
@@ -59,6 +60,11 @@ int run(int argc, const char* const* argv) {
     return exit->status;
   }
   Args args = std::get<Args>(std::move(parsed));
+
+  if (const auto problem = tables::built_in_data_problem()) {
+    std::fprintf(stderr, "%s: %s\n", command_name.data(), problem->c_str());
+    return EXIT_FAILURE;
+  }
 
   const config::Config settings = config::load();
   if (settings.update.auto_update == true && update::apply_at_start()) return EXIT_SUCCESS;

@@ -124,6 +124,10 @@ TEST_F(SessionStart, ConfigurationFromTheForm) {
   EXPECT_TRUE(config.choose_manually);
   EXPECT_FALSE(config.create_class);
   EXPECT_TRUE(config.terrain_provider);
+  ASSERT_TRUE(config.item_attrs && config.monster_table && config.weapon_speeds);
+  EXPECT_FALSE(config.item_attrs->by_code.empty());
+  EXPECT_FALSE(config.monster_table->by_class.empty());
+  EXPECT_FALSE(config.weapon_speeds->empty());
   EXPECT_TRUE(config.validate());
 }
 

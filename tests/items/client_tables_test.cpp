@@ -1,0 +1,60 @@
+// The tables every login hands the client library.
+
+#include <gtest/gtest.h>
+
+#include "items/built_in_data.hpp"
+#include "items/item_table.hpp"
+#include "tables/client_tables.hpp"
+
+namespace ovrid_gui::tables {
+namespace {
+
+TEST(ClientTables, ParsedFromTheEmbeddedTexts) {
+  const ClientTables& tables = built_in_client_tables();
+  ASSERT_TRUE(tables.item_attrs && tables.monster_table && tables.weapon_speeds);
+  EXPECT_EQ(tables.item_attrs->by_code.size(), items::ItemTable::built_in().entries().size());
+  EXPECT_EQ(tables.item_attrs->name({14, 13}), "祝福宝石");
+  EXPECT_EQ(tables.item_attrs->size({0, 9}), (ovrid_client::data::ItemSize{2, 3}));
+  EXPECT_EQ(tables.item_attrs->size({14, 13}), (ovrid_client::data::ItemSize{1, 1}));
+  EXPECT_EQ(*tables.weapon_speeds, items::ItemTable::weapon_speeds());
+
+  // The summons and the harmony NPCs keep the names and classes the rest of the game knows.
+  for (const auto& [monster_class, name] : {std::pair<std::uint16_t, const char*>{26, "小哥布林"}, {32, "石巨人"},
+                                            {21, "暗杀者"}, {20, "雪人王"}, {10, "暗黑骑士"}, {150, "守护兽图卡"},
+                                            {151, "黄金斗士"}}) {
+    const auto* info = tables.monster_table->find(monster_class);
+    ASSERT_NE(info, nullptr) << monster_class;
+    EXPECT_EQ(info->name, name);
+  }
+  for (const std::uint16_t npc : {226, 230, 232, 233, 237, 238, 240, 241, 242, 243, 244, 245, 246, 248, 250, 251, 253,
+                                  254, 255, 256, 368, 369, 370}) {
+    const auto* info = tables.monster_table->find(npc);
+    ASSERT_NE(info, nullptr) << npc;
+    EXPECT_EQ(info->level, 999);
+    EXPECT_TRUE(ovrid_client::data::is_npc_class(npc)) << npc;
+  }
+}
+
+TEST(ClientTables, HandedOverInTheConfiguration) {
+  ovrid_client::client::ClientConfig config;
+  hand_over(config);
+  EXPECT_EQ(config.item_attrs, built_in_client_tables().item_attrs);
+  EXPECT_EQ(config.monster_table, built_in_client_tables().monster_table);
+  ASSERT_TRUE(config.weapon_speeds);
+  EXPECT_FALSE(config.weapon_speeds->empty());
+}
+
+TEST(ItemDataCheck, StartUpNamesWhyTheDataIsRefused) {
+  std::vector<std::uint8_t> truncated(embedded::item_data().begin(), embedded::item_data().end());
+  truncated.resize(1000);
+  EXPECT_EQ(item_data_problem(truncated), "the built-in item data is refused: the item data has the wrong size");
+  std::vector<std::uint8_t> flipped(embedded::item_data().begin(), embedded::item_data().end());
+  flipped.back() ^= 0x80;
+  EXPECT_EQ(item_data_problem(flipped),
+            "the built-in item data is refused: the item data is damaged or stored with another key");
+  EXPECT_EQ(item_data_problem(embedded::item_data()), std::nullopt);
+  EXPECT_EQ(built_in_data_problem(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace ovrid_gui::tables
