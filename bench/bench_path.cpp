@@ -1,8 +1,9 @@
 // Path search on fixed seeded grids: a reachable target at the far edge of the search square, an
-// unreachable one (the search floods its whole square) and a walk into a move gate. Each runs on
-// the library's reused work arrays and, for comparison, as the plain search (region built first,
-// fresh arrays and a binary heap per call). One search per repetition, so the median and p99
-// aggregates are per search.
+// unreachable one (a plain search floods its whole square), a walk into a move gate and a click on
+// a walled-in tile that no gate covers (a plain search floods the square once for each of its six
+// approaches). Each runs as the library's search and, for comparison, as the plain search (region
+// built first, fresh arrays and a binary heap per call). One search per repetition, so the median
+// and p99 aggregates are per search.
 
 #include <benchmark/benchmark.h>
 
@@ -13,13 +14,11 @@
 #include <vector>
 
 #include "../external/ovrid-client/tests/world-model/reference_path_search.hpp"
-#include "ovrid_client/data/gate.hpp"
 #include "ovrid_client/region/path_search.hpp"
 #include "ovrid_client/terrain/grid.hpp"
 
 namespace {
 
-using ovrid_client::data::Gate;
 using ovrid_client::region::cell_index;
 using ovrid_client::region::StepResult;
 using ovrid_client::region::Tile;
@@ -28,7 +27,7 @@ using ovrid_client::terrain::TerrainGrid;
 constexpr std::uint8_t blocked = 4;
 constexpr Tile start{128, 128};
 constexpr Tile far_target{167, 166};
-constexpr Tile walled_target{160, 160};
+constexpr Tile walled_target{160, 160};  // in no gate of map 0
 constexpr std::uint8_t gate_map = 0;
 constexpr Tile gate_start{122, 194};
 constexpr Tile gate_target{122, 233};  // gate 1 of map 0 covers (121..123, 232..233)
@@ -69,16 +68,6 @@ const TerrainGrid& gate_grid() {
   return *grid;
 }
 
-StepResult plain_gate_walk() {
-  const Gate& gate = *Gate::at(gate_map, gate_target.x, gate_target.y);
-  return world_model_test::reference_search(
-      gate_grid(), gate_start, [&](Tile t) { return Gate::contains(gate, t.x, t.y); },
-      [&](Tile t) {
-        const Gate* other = Gate::at(gate_map, t.x, t.y);
-        return other == nullptr || *other == gate;
-      });
-}
-
 template <class Search>
 void run(benchmark::State& state, bool expect_path, Search search) {
   for (auto _ : state) {
@@ -103,7 +92,17 @@ void unreachable_plain(benchmark::State& state) {
 void gate_approach_reused(benchmark::State& state) {
   run(state, true, [] { return path_to_gate(gate_grid(), gate_map, gate_start, gate_target, {}); });
 }
-void gate_approach_plain(benchmark::State& state) { run(state, true, plain_gate_walk); }
+void gate_approach_plain(benchmark::State& state) {
+  run(state, true,
+      [] { return world_model_test::reference_path_to_gate(gate_grid(), gate_map, gate_start, gate_target, {}); });
+}
+void walled_click_reused(benchmark::State& state) {
+  run(state, false, [] { return path_to_gate(walled_grid(), gate_map, start, walled_target, {}); });
+}
+void walled_click_plain(benchmark::State& state) {
+  run(state, false,
+      [] { return world_model_test::reference_path_to_gate(walled_grid(), gate_map, start, walled_target, {}); });
+}
 
 double percentile(const std::vector<double>& values, double fraction) {
   std::vector<double> sorted = values;
@@ -128,3 +127,5 @@ BENCHMARK(unreachable_reused)->Apply(per_search);
 BENCHMARK(unreachable_plain)->Apply(per_search);
 BENCHMARK(gate_approach_reused)->Apply(per_search);
 BENCHMARK(gate_approach_plain)->Apply(per_search);
+BENCHMARK(walled_click_reused)->Apply(per_search);
+BENCHMARK(walled_click_plain)->Apply(per_search);

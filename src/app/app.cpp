@@ -10,6 +10,7 @@
 #include "app/pointer.hpp"
 #include "app/quit_task.hpp"
 #include "app/window_rules.hpp"
+#include "app/world_passage.hpp"
 #include "footsteps/grids.hpp"
 #include "login/status_text.hpp"
 #include "paths/folders.hpp"
@@ -57,6 +58,7 @@ void App::update(shell::Context& context, shell::Frame& frame) {
   toggle_fullscreen(context, frame);
   take_messages();
   read_snapshot();
+  pass_world_border();
   save_login_once();
   take_refetched_address();
   start_address_refetch();
@@ -79,8 +81,20 @@ void App::filter_input(shell::Context& context, shell::RawInput& input) {
   if (filters_tab(session.has_value(), chat_input_focused)) remove_tab_keys(input.events);
 }
 
+bool App::rebuild_fonts(float pixels_per_point) {
+  install_fonts(pixels_per_point);
+  return true;
+}
+
+bool App::close_now() {
+  request_exit();
+  return !session;
+}
+
 void App::request_exit() {
+  if (exit_requested) return;  // a second close click changes nothing
   exit_requested = true;
+  exit_requested_at = std::chrono::steady_clock::now();
   if (!session) return;
   session->freeze(std::chrono::steady_clock::now());
   // Not tracked: dropping the session must not cut the quit short.
@@ -110,6 +124,12 @@ void App::read_snapshot() {
   } else {
     snapshot_.reset();
   }
+}
+
+void App::pass_world_border() {
+  if (!session) return;
+  enter_world_if_arrived(*session, **snapshot_);
+  leave_world_if_listed(*session, select_screen, **snapshot_, std::chrono::steady_clock::now());
 }
 
 // Once the server has accepted the login; a failed write is not worth a word.
@@ -153,13 +173,15 @@ void App::start_address_refetch() {
 }
 
 // Without a session the window closes at once; with one, once the client has stopped and the
-// frozen world has been shown for its hold. A wanted restart into a downloaded build that fails
-// keeps the window open with a notice.
+// frozen world has been shown for its hold, or when the exit limit has passed. A wanted restart
+// into a downloaded build that fails keeps the window open with a notice.
 void App::exit_if_requested(shell::Frame& frame) {
   if (!exit_requested) return;
   if (session) {
+    const auto now = std::chrono::steady_clock::now();
     const bool stopped = status()->is<client::ClientStatus::Stopped>();
-    if (!stopped || !session->freeze_over(std::chrono::steady_clock::now())) return;
+    const bool ended = stopped && session->freeze_over(now);
+    if (!ended && now - exit_requested_at < EXIT_LIMIT) return;
   }
   if (restart_requested) {
     restart_requested = false;
@@ -233,7 +255,7 @@ void App::pace(shell::Frame& frame) const {
 
 std::unique_ptr<App> create_app(shell::Context& context, StartUp start_up) {
   (void)context;
-  install_fonts();
+  // The fonts follow once the shell knows the window's pixels per point.
   install_gui_options();
   (void)footsteps::grids();  // built once here, not in the middle of a frame
   tables::load_built_in_tables();

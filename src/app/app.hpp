@@ -2,6 +2,7 @@
 // The application record: everything the desktop application owns between frames, built once
 // by the application creator on the UI thread and updated once per frame.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -37,14 +38,23 @@ enum class UpdateMode : std::uint8_t { NoPlatform = 0, AnnounceOnly = 1, Install
 
 [[nodiscard]] UpdateMode update_mode(bool has_platform, bool has_user_dir, bool program_dir_writable);
 
+// The longest the window waits for a session to end after an exit was asked for: the client's
+// logout with its read of the last frames takes 5 s at most, and a stuck client must not keep the
+// window open.
+inline constexpr std::chrono::seconds EXIT_LIMIT{10};
+
 class App final : public shell::Application {
  public:
   App(StartUp start_up, std::optional<login::SavedLogin> saved_login);
 
   void update(shell::Context& context, shell::Frame& frame) override;
   void filter_input(shell::Context& context, shell::RawInput& input) override;
+  // The window closes at once without a session; with one, once the session has ended in order.
+  [[nodiscard]] bool close_now() override;
+  [[nodiscard]] bool rebuild_fonts(float pixels_per_point) override;
 
-  // Asks the client to quit; the frame update closes the window once it has stopped.
+  // Asks the client to quit; the frame update closes the window once it has stopped, or once
+  // EXIT_LIMIT has passed.
   void request_exit();
 
   std::unique_ptr<Runtime> runtime;
@@ -60,6 +70,7 @@ class App final : public shell::Application {
   std::shared_ptr<update::UpdateStatus> update_status = std::make_shared<update::UpdateStatus>();
   bool fetching_server_address = false;
   bool exit_requested = false;
+  std::chrono::steady_clock::time_point exit_requested_at{};
   bool auto_hunt = false;
   bool pk = false;
   bool music = true;
@@ -76,6 +87,7 @@ class App final : public shell::Application {
   [[nodiscard]] bool in_world_mode() const;
   void take_messages();
   void read_snapshot();
+  void pass_world_border();
   void save_login_once();
   void take_refetched_address();
   void start_address_refetch();

@@ -41,6 +41,10 @@ void route_outcome(const outcome::DeleteCharacter& done, select::SelectScreen& s
   }
 }
 
+void route_outcome(const outcome::LeaveToCharacterList& done, std::optional<ovrid_client::client::Snapshot>& frozen) {
+  if (!done.result) frozen.reset();
+}
+
 std::optional<std::string> leave_failure_line(const outcome::LeaveToCharacterList& done) {
   if (done.result) return std::nullopt;
   switch (done.result.error().kind()) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/character_actions.hpp"
+#include "ovrid_client/client/snapshot.hpp"
 #include "select/select_screen.hpp"
 
 namespace ovrid_gui::app {
@@ -24,6 +25,10 @@ void route_outcome(const outcome::CreateCharacter& done, select::SelectScreen& s
 // Success closes whatever window is open and forgets the choice; a failure reaches only an open
 // delete window.
 void route_outcome(const outcome::DeleteCharacter& done, select::SelectScreen& screen);
+
+// A failed return lets go of the frozen world, which would otherwise stay on screen; success
+// waits for the character list.
+void route_outcome(const outcome::LeaveToCharacterList& done, std::optional<ovrid_client::client::Snapshot>& frozen);
 
 // The red log line of a failed return to the character list; none on success.
 [[nodiscard]] std::optional<std::string> leave_failure_line(const outcome::LeaveToCharacterList& done);

@@ -71,8 +71,7 @@ void route(App& app, ActionOutcome outcome) {
                  [&](const outcome::EnterWorld& done) { route_outcome(done, app.select_screen, session.entering_name); },
                  [&](const outcome::CreateCharacter& done) { route_outcome(done, app.select_screen); },
                  [&](const outcome::DeleteCharacter& done) { route_outcome(done, app.select_screen); },
-                 // Its failure is a line in the world's log; without the world there is none.
-                 [&](const outcome::LeaveToCharacterList&) {},
+                 [&](const outcome::LeaveToCharacterList& done) { route_outcome(done, session.frozen_snapshot); },
              },
              outcome);
 }

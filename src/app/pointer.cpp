@@ -2,6 +2,8 @@
 
 #include <imgui.h>
 
+#include "paint/draw_list_painter.hpp"
+
 namespace ovrid_gui::app {
 
 bool own_pointer_shows(bool default_shape_asked, bool position_known) { return default_shape_asked && position_known; }
@@ -12,8 +14,9 @@ void paint_pointer() {
     return;
   }
   ImGui::SetMouseCursor(ImGuiMouseCursor_None);
-  arts::paint_picture(*ImGui::GetForegroundDrawList(), {position.x - pointer_offset, position.y - pointer_offset},
-                      pointer_picture, pointer_palette, pointer_cell, false);
+  paint::DrawListPainter painter(*ImGui::GetForegroundDrawList());
+  arts::paint_picture_whole(painter, {position.x - pointer_offset, position.y - pointer_offset}, pointer_picture,
+                            pointer_palette, pointer_cell, false);
 }
 
 }  // namespace ovrid_gui::app

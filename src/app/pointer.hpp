@@ -13,14 +13,8 @@ inline constexpr std::array<std::string_view, 11> pointer_picture{
     "....oeeso..", "...oeeosso.", "....oo.oeeo", ".......oeeo", "........oo.",
 };
 
-inline constexpr arts::Palette pointer_palette{{{
-    {28, 20, 16, 255},
-    {232, 238, 244, 255},
-    {152, 162, 176, 255},
-    {152, 162, 176, 255},
-    {122, 74, 40, 255},
-    {232, 184, 48, 255},
-}}};
+inline constexpr arts::Palette pointer_palette =
+    arts::palette_of(0xFF1C1410, 0xFFE8EEF4, 0xFF98A2B0, 0xFF98A2B0, 0xFF7A4A28, 0xFFE8B830);
 
 inline constexpr float pointer_cell = 2.0f;
 inline constexpr float pointer_offset = 2.0f;  // the picture's corner lies up and left of the hot spot

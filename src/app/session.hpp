@@ -61,6 +61,9 @@ class Session {
   std::optional<Snapshot> frozen_snapshot;
   std::chrono::steady_clock::time_point frozen_at{};
   std::optional<std::string> entering_name;
+  // The world is on screen: from the first in-world frame with an own character until the list
+  // shows again after the hold (the in-world interface state takes this place when it exists).
+  bool world_shown = false;
   std::optional<LoginToSave> login_to_save;
   bool address_refetched = false;
 

@@ -1,29 +1,47 @@
 #include "arts/picture.hpp"
 
-#include <imgui.h>
+#include <algorithm>
+
+#include "paint/snapped.hpp"
 
 namespace ovrid_gui::arts {
 
-int palette_slot(char letter) {
-  constexpr std::string_view letters = "oabcse";
-  const auto slot = letters.find(letter);
-  return slot == std::string_view::npos ? -1 : static_cast<int>(slot);
+Palette Palette::faded(float f) const {
+  Palette out;
+  std::ranges::transform(colours, out.colours.begin(), [f](Colour c) { return paint::scaled(c, f); });
+  return out;
 }
 
-void paint_picture(ImDrawList& painter, ImVec2 top_left, std::span<const std::string_view> rows,
-                   const Palette& palette, float cell, bool mirror, std::string_view skip) {
-  for (std::size_t row = 0; row < rows.size(); ++row) {
-    const std::string_view cells = rows[row];
-    for (std::size_t column = 0; column < cells.size(); ++column) {
-      const char letter = cells[column];
-      const int slot = palette_slot(letter);
-      if (slot < 0 || skip.find(letter) != std::string_view::npos) continue;
-      const std::size_t x = mirror ? cells.size() - 1 - column : column;
-      const ImVec2 min{top_left.x + static_cast<float>(x) * cell, top_left.y + static_cast<float>(row) * cell};
-      const Colour c = palette.colours[static_cast<std::size_t>(slot)];
-      painter.AddRectFilled(min, {min.x + cell, min.y + cell}, IM_COL32(c.r, c.g, c.b, c.a));
+paint::Size picture_size(PictureRows rows, float cell) {
+  if (rows.empty()) return {};
+  return {static_cast<float>(rows.front().size()) * cell, static_cast<float>(rows.size()) * cell};
+}
+
+void paint_picture(paint::Painter& painter, paint::Point top_left, PictureRows rows, const Palette& palette,
+                   float cell, bool mirrored, std::span<const Cell> skipped) {
+  const float ppp = painter.pixels_per_point();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::string_view row = rows[i];
+    const std::size_t n = row.size();
+    const float y = top_left.y + static_cast<float>(i) * cell;
+    const float top = paint::snap(y, ppp);
+    const float bottom = paint::snap(y + cell, ppp);
+    for (std::size_t j = 0; j < n; ++j) {
+      const int slot = palette_slot(row[j]);
+      if (slot < 0) continue;
+      const Cell here{static_cast<std::uint32_t>(j), static_cast<std::uint32_t>(i)};
+      if (std::ranges::find(skipped, here) != skipped.end()) continue;
+      const std::size_t column = mirrored ? n - 1 - j : j;
+      const float x = top_left.x + static_cast<float>(column) * cell;
+      painter.fill_rect({paint::snap(x, ppp), top, paint::snap(x + cell, ppp), bottom},
+                        palette.colours[static_cast<std::size_t>(slot)]);
     }
   }
+}
+
+void paint_picture_whole(paint::Painter& painter, paint::Point top_left, PictureRows rows, const Palette& palette,
+                         float cell, bool mirrored) {
+  paint_picture(painter, top_left, rows, palette, cell, mirrored, {});
 }
 
 }  // namespace ovrid_gui::arts

@@ -1,34 +1,66 @@
 #pragma once
-// Character-grid pictures: rows of the letters o, a, b, c, s, e and ".", one palette colour per
-// letter, "." clear.
+// Character-grid pictures: a list of rows, top to bottom, each byte one square cell. The six
+// lower-case letters o, a, b, c, s and e are painted in their palette colour; every other byte
+// ("." by convention, but also upper-case letters, digits, blanks and the bytes of multi-byte
+// characters) is clear and still takes its column. Rows need not have equal lengths; a picture's
+// size is taken from its first row and its row count.
+//
+// The rows are views: built-in pictures point into constant data, user pictures into the
+// registry that owns them. A picture is identified by its row storage (see arts/look.hpp).
 
 #include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
 
-struct ImDrawList;
-struct ImVec2;
+#include "paint/colour.hpp"
+#include "paint/painter.hpp"
 
 namespace ovrid_gui::arts {
 
-struct Colour {
-  std::uint8_t r = 0, g = 0, b = 0, a = 255;
-  friend bool operator==(const Colour&, const Colour&) = default;
-};
+using paint::Colour;
+using PictureRows = std::span<const std::string_view>;
 
-// One colour per picture letter, in the order o, a, b, c, s, e.
+inline constexpr std::string_view PIXEL_LETTERS = "oabcse";
+
+// One colour per pixel letter, in the order o, a, b, c, s, e. By use, o is the outline, a, b and c
+// body shades, s a highlight and e the eyes or another accent.
 struct Palette {
   std::array<Colour, 6> colours;
-  friend bool operator==(const Palette&, const Palette&) = default;
+
+  // Every byte of every colour, alpha included, times f plus 0.5, truncated and clamped.
+  [[nodiscard]] Palette faded(float f) const;
+  friend constexpr bool operator==(const Palette&, const Palette&) = default;
 };
 
-// The palette slot of a picture letter; -1 for "." and any other character.
-[[nodiscard]] int palette_slot(char letter);
+// The palette of six 0xAARRGGBB words, in letter order.
+[[nodiscard]] constexpr Palette palette_of(std::uint32_t o, std::uint32_t a, std::uint32_t b, std::uint32_t c,
+                                           std::uint32_t s, std::uint32_t e) {
+  return {{paint::argb(o), paint::argb(a), paint::argb(b), paint::argb(c), paint::argb(s), paint::argb(e)}};
+}
 
-// One filled square of `cell` points per letter, from `top_left`; mirrored pictures run right to
-// left. Letters in `skip` stay clear like ".".
-void paint_picture(ImDrawList& painter, ImVec2 top_left, std::span<const std::string_view> rows,
-                   const Palette& palette, float cell, bool mirror, std::string_view skip = {});
+// The palette slot of a byte; -1 for a clear byte.
+[[nodiscard]] constexpr int palette_slot(char letter) {
+  const auto slot = PIXEL_LETTERS.find(letter);
+  return slot == std::string_view::npos ? -1 : static_cast<int>(slot);
+}
+
+// A cell by its byte position in its row (counted before any mirroring) and its row.
+struct Cell {
+  std::uint32_t column = 0, row = 0;
+  friend constexpr bool operator==(const Cell&, const Cell&) = default;
+};
+
+// (first row's length × s, row count × s); nothing for a picture without rows.
+[[nodiscard]] paint::Size picture_size(PictureRows rows, float cell);
+
+// One filled square of `cell` points per coloured cell, row by row from the top and within a row in
+// text order, with every edge on a whole physical pixel so neighbours share their edges. Mirrored
+// pictures flip each row about its own length. Cells in `skipped` are left out.
+void paint_picture(paint::Painter& painter, paint::Point top_left, PictureRows rows, const Palette& palette,
+                   float cell, bool mirrored, std::span<const Cell> skipped);
+
+void paint_picture_whole(paint::Painter& painter, paint::Point top_left, PictureRows rows, const Palette& palette,
+                         float cell, bool mirrored);
 
 }  // namespace ovrid_gui::arts

@@ -3,6 +3,7 @@
 #include <system_error>
 #include <vector>
 
+#include <spdlog/spdlog.h>
 #include <toml++/toml.h>
 
 #include "paths/folders.hpp"
@@ -175,10 +176,19 @@ Config load(const paths::System& system) {
   for (const auto& candidate : candidates) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(candidate, error)) continue;
-    // Only the first existing file counts, even when it turns out unusable.
+    // Only the first existing file counts, even when it turns out unusable; the player is told
+    // why the window ignores it.
     const auto text = paths::read_text_file(candidate);
-    if (!text) return {};
-    return parse(*text).value_or(Config{});
+    if (!text) {
+      spdlog::warn("{}: {}; the default settings apply", candidate.string(), paths::error_text(text.error()));
+      return {};
+    }
+    auto config = parse(*text);
+    if (!config) {
+      spdlog::warn("{}: {}; the default settings apply", candidate.string(), config.error());
+      return {};
+    }
+    return *config;
   }
   return {};
 }

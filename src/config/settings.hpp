@@ -57,7 +57,8 @@ struct Config {
 inline constexpr std::string_view settings_file_name = "kestro.toml";
 
 // The settings from the per-user folder (or working directory), else from beside the program;
-// the defaults when neither has a usable file. Never fails, reports nothing.
+// the defaults when neither has a usable file. Never fails; a file that exists but cannot be
+// used is named with its fault in one warning in the log.
 [[nodiscard]] Config load(const paths::System& system = paths::host_system());
 
 // The settings of a whole file text, or the error text of its first fault.

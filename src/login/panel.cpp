@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "fonts/atlas.hpp"
 #include "login/form_check.hpp"
 #include "login/panel_rules.hpp"
 #include "login/status_text.hpp"
@@ -27,11 +28,11 @@ void centre_next(float width) {
 }
 
 // Plain text: server texts never become format strings.
-void centred_text(std::string_view text, float scale = 1.0f) {
-  ImGui::SetWindowFontScale(scale);
+void centred_text(std::string_view text, float size = fonts::BODY_SIZE) {
+  ImGui::PushFont(fonts::at(size));
   centre_next(ImGui::CalcTextSize(text.data(), text.data() + text.size()).x);
   ImGui::TextUnformatted(text.data(), text.data() + text.size());
-  ImGui::SetWindowFontScale(1.0f);
+  ImGui::PopFont();
 }
 
 // One single-line field over a buffer of the wire's byte limit, so the toolkit itself refuses a
@@ -47,8 +48,6 @@ bool text_field(const char* id, std::string& text, bool password, bool take_focu
   if (ImGui::InputText(id, buffer.data(), buffer.size(), flags)) text = buffer.data();
   return ImGui::IsItemDeactivated() && enter_pressed();
 }
-
-float scale_for(float pixels) { return pixels / ImGui::GetFontSize(); }
 
 }  // namespace
 
@@ -80,9 +79,9 @@ PanelRequest show_login_panel(LoginForm& login, const ovrid_client::client::Clie
                               const std::optional<std::string>& stored_message) {
   const bool with_session = status != nullptr;
   ImGui::SetCursorPosY(ImGui::GetCursorPosY() + top_gap(LOGIN_TOP_GAP, ImGui::GetWindowHeight()));
-  centred_text("青岚幻纪", scale_for(40.0f));
+  centred_text("青岚幻纪", 40.0f);
   ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
-  centred_text("Kestro · 2026", scale_for(15.0f));
+  centred_text("Kestro · 2026", 15.0f);
   ImGui::PopStyleColor();
   ImGui::Dummy({0.0f, 36.0f});
 
@@ -118,7 +117,7 @@ bool entering_overlay(const ovrid_client::client::ClientStatus& status, std::str
   const std::string line = status.is<ovrid_client::client::ClientStatus::Reconnecting>()
                                ? connection_status_line(status)
                                : "正在进入 " + std::string(name) + "…";
-  centred_text(line, scale_for(18.0f));
+  centred_text(line, 18.0f);
   ImGui::Dummy({0.0f, 24.0f});
   centre_next(BUTTON_SIZE.x);
   return ImGui::Button("返回登录", BUTTON_SIZE);

@@ -12,11 +12,12 @@ float top_gap(float base, float panel_height) {
   return std::round(gap * 32.0f) / 32.0f;
 }
 
-SubmitChoice choose_submit(const LoginForm& form, bool submitted, const std::optional<std::string>& stored_message) {
-  if (submitted) {
-    if (const auto problem = check_form(form)) return {false, std::string(*problem)};
-    return {true, std::nullopt};
-  }
+SubmitChoice choose_submit(LoginForm& form, bool submitted, const std::optional<std::string>& stored_message) {
+  const auto problem = check_form(form);
+  if (submitted) form.submit_refused = problem.has_value();
+  if (!problem) form.submit_refused = false;
+  if (form.submit_refused) return {false, std::string(*problem)};
+  if (submitted) return {true, std::nullopt};
   return {false, stored_message};
 }
 

@@ -22,9 +22,9 @@ struct SubmitChoice {
   friend bool operator==(const SubmitChoice&, const SubmitChoice&) = default;
 };
 
-// A complete submit starts the session; a submit with a problem shows it; a frame without a
-// submit shows the stored notice.
-[[nodiscard]] SubmitChoice choose_submit(const LoginForm& form, bool submitted,
+// A complete submit starts the session; a submit with a problem shows it, and later frames show
+// the form's problem as it then stands until there is none; otherwise the stored notice shows.
+[[nodiscard]] SubmitChoice choose_submit(LoginForm& form, bool submitted,
                                          const std::optional<std::string>& stored_message);
 
 }  // namespace ovrid_gui::login

@@ -2,7 +2,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <sstream>
+
+#include "login/form_check.hpp"
 
 #ifndef KESTRO_WEB_HOST
 #error "KESTRO_WEB_HOST is set by the build"
@@ -18,11 +21,27 @@ std::string server_help() {
 
 }  // namespace
 
+std::optional<std::string> server_problem(std::string_view server) {
+  const std::string_view text = login::trim_unicode_space(server);
+  if (text.empty()) return std::nullopt;  // blank: the published address is fetched
+  const auto colon = text.rfind(':');
+  if (colon == std::string_view::npos || colon == 0) return "expected HOST:PORT, got \"" + std::string(server) + "\"";
+  const std::string_view port = text.substr(colon + 1);
+  unsigned value = 0;
+  const auto [end, error] = std::from_chars(port.data(), port.data() + port.size(), value);
+  if (port.empty() || error != std::errc{} || end != port.data() + port.size() || value < 1 || value > 65535) {
+    return "the port of \"" + std::string(server) + "\" is not from 1 to 65535";
+  }
+  return std::nullopt;
+}
+
 std::unique_ptr<CLI::App> Args::command(Args& into) {
   auto app = std::make_unique<CLI::App>(std::string(about_line), std::string(command_name));
   app->add_option_function<std::string>("-s,--server", [&into](const std::string& value) { into.server = value; },
                                         server_help())
-      ->type_name("SERVER");
+      ->type_name("SERVER")
+      ->check(CLI::Validator(
+          [](std::string& value) { return server_problem(value).value_or(std::string{}); }, "HOST:PORT", "address"));
   app->add_option("-u,--username", into.username,
                   "Account to fill in on the login screen (default: the one saved in `kestro-auth.txt`, beside the "
                   "executable, by the last login)")

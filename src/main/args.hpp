@@ -36,4 +36,8 @@ struct ParseExit {
 
 [[nodiscard]] std::variant<Args, ParseExit> parse_args(int argc, const char* const* argv);
 
+// Why a --server value cannot be an address (no ":PORT" after a host, or a port outside 1 to
+// 65535); none for a blank value or one that can. The host is not looked at: it may resolve later.
+[[nodiscard]] std::optional<std::string> server_problem(std::string_view server);
+
 }  // namespace ovrid_gui::main

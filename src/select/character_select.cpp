@@ -5,6 +5,8 @@
 #include <string>
 
 #include "app/style.hpp"
+#include "paint/draw_list_painter.hpp"
+#include "paint/shadowed_text.hpp"
 #include "select/character_windows.hpp"
 #include "select/keys.hpp"
 #include "select/painting.hpp"
@@ -13,13 +15,19 @@
 namespace ovrid_gui::select {
 namespace {
 
-ImU32 status_colour(StatusTone tone) {
+paint::Colour status_colour(StatusTone tone) {
   switch (tone) {
-    case StatusTone::Entering: return IM_COL32(255, 255, 255, 255);
-    case StatusTone::Failure: return IM_COL32(224, 96, 80, 255);
-    case StatusTone::Welcome: return IM_COL32(240, 228, 176, 255);
+    case StatusTone::Entering: return paint::argb(0xFFFFFFFF);
+    case StatusTone::Failure: return paint::argb(0xFFE06050);
+    case StatusTone::Welcome: return paint::argb(0xFFF0E4B0);
   }
-  return IM_COL32(255, 255, 255, 255);
+  return paint::argb(0xFFFFFFFF);
+}
+
+// The landscape reaches the window's edges, past the panel's padding.
+paint::DrawListPainter& window_painter(std::optional<paint::DrawListPainter>& painter, const Rect& area) {
+  return painter.emplace(*ImGui::GetWindowDrawList(), paint::Rect{area.left, area.top, area.right, area.bottom},
+                         ImGui::GetIO().DisplayFramebufferScale.x);
 }
 
 struct PlaceInput {
@@ -98,12 +106,11 @@ std::optional<SelectAction> character_select(SelectScreen& screen, std::optional
   const std::vector<CharacterEntry> cards = shown_cards(list);
   forget_vanished_names(list, cards, entering_name, screen);
   const ScreenFlags flags = screen_flags(list, cards.size(), entering_name, screen);
-  ImDrawList& painter = *ImGui::GetWindowDrawList();
-  // The landscape reaches the window's edges, past the panel's padding.
-  painter.PushClipRect({area.left, area.top}, {area.right, area.bottom}, false);
+  std::optional<SelectAction> action;
+  std::optional<paint::DrawListPainter> landscape;
+  paint::Painter& painter = window_painter(landscape, area);
   paint_backdrop(painter, area, time);
 
-  std::optional<SelectAction> action;
   const auto places = card_rects(area);
   for (std::size_t i = 0; i < places.size(); ++i) {
     const CardPlace& place = places[i];
@@ -137,7 +144,7 @@ std::optional<SelectAction> character_select(SelectScreen& screen, std::optional
   const float centre_x = (area.left + area.right) / 2;
   if (cards.empty()) {
     paint_centred_text(painter, centre_x, (area.top + area.bottom) / 2 - 120, "这个账号还没有角色，先创建一个吧。", 18,
-                       IM_COL32(255, 255, 255, 255));
+                       paint::argb(0xFFFFFFFF));
   }
 
   if (flags.interactive) {
@@ -154,23 +161,25 @@ std::optional<SelectAction> character_select(SelectScreen& screen, std::optional
   if (auto pressed = show_button_row(area, flags, cards, screen)) action = std::move(pressed);
 
   const StatusLine status = status_line(flags, entering_name, screen);
-  ImFont* font = ImGui::GetFont();
-  const ImVec2 extent = font->CalcTextSizeA(15, FLT_MAX, 0, status.text.c_str());
-  painter.AddText(font, 15, {area.left + 16, area.bottom - 17 - extent.y / 2}, status_colour(status.tone),
-                  status.text.c_str());
-  painter.PopClipRect();
+  painter.text({area.left + 16, area.bottom - 17}, paint::LEFT_CENTRE, status.text, paint::Font{15},
+               status_colour(status.tone));
+  landscape.reset();  // the windows below draw with their own clips
 
   if (auto chosen_in_window = show_character_window(screen, cards)) action = std::move(chosen_in_window);
   return action;
 }
 
 std::optional<SelectAction> world_placeholder(std::string_view character_name, const Rect& area) {
-  ImDrawList& painter = *ImGui::GetWindowDrawList();
-  painter.AddRectFilled({area.left, area.top}, {area.right, area.bottom}, IM_COL32(14, 20, 42, 255));
   const std::string line = std::string(character_name) + " 已进入游戏";
   const float centre_x = (area.left + area.right) / 2;
   const float centre_y = (area.top + area.bottom) / 2;
-  paint_shadowed_text(painter, centre_x, centre_y - 20, line, 18, IM_COL32(240, 228, 176, 255));
+  {
+    std::optional<paint::DrawListPainter> backdrop;
+    paint::Painter& painter = window_painter(backdrop, area);
+    painter.fill_rect({area.left, area.top, area.right, area.bottom}, paint::argb(0xFF0E142A));
+    paint::paint_shadowed_text(painter, {centre_x, centre_y - 20}, line, paint::Font{18}, paint::argb(0xFFF0E4B0),
+                               1.0f);
+  }
   ImGui::SetCursorScreenPos({centre_x - 60, centre_y + 10});
   if (ImGui::Button("返回角色选择", {120, 30})) return app::action::LeaveToCharacterList{};
   return std::nullopt;

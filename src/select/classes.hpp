@@ -1,24 +1,14 @@
 #pragma once
-// Class names, class figures and the classes the create window offers.
+// Class names and the classes the create window offers.
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
-#include "arts/picture.hpp"
-
 namespace ovrid_gui::select {
 
 [[nodiscard]] std::string_view class_name(std::uint8_t class_code);
-
-struct ClassFigure {
-  std::array<std::string_view, 10> rows;
-  arts::Palette palette;
-};
-
-// The figure of the class group (code / 32, at most 4).
-[[nodiscard]] const ClassFigure& class_figure(std::uint8_t class_code);
 
 struct CreateClass {
   std::string_view button;

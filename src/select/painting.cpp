@@ -1,34 +1,41 @@
 #include "select/painting.hpp"
 
-#include <imgui.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
 
+#include "arts/picture.hpp"
+#include "mobs/blows/entity_pictures.hpp"
+#include "ovrid_client/region/saturating.hpp"
+#include "paint/shadowed_text.hpp"
 #include "select/classes.hpp"
 
 namespace ovrid_gui::select {
+
+using ovrid_client::region::saturating_cast;
+
 namespace {
 
 constexpr std::uint32_t K1 = 73856093u;
 constexpr std::uint32_t K2 = 19349663u;
 
-ImU32 rgba(int r, int g, int b, int a = 255) {
-  return IM_COL32(r, g, b, std::clamp(a, 0, 255));
+// The screen's colours are chosen as straight channels with an alpha.
+paint::Colour rgba(int r, int g, int b, int a = 255) {
+  const auto byte = [](int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)); };
+  return paint::premultiply(byte(r), byte(g), byte(b), byte(a));
 }
 
-void fill(ImDrawList& painter, float x0, float y0, float x1, float y1, ImU32 colour) {
-  painter.AddRectFilled({std::round(x0), std::round(y0)}, {std::round(x1), std::round(y1)}, colour);
+void fill(paint::Painter& painter, float x0, float y0, float x1, float y1, paint::Colour colour) {
+  painter.fill_rect({std::round(x0), std::round(y0), std::round(x1), std::round(y1)}, colour);
 }
 
 std::uint32_t whole_half_seconds(double time) {
-  return static_cast<std::uint32_t>(std::clamp(std::floor(time * 2.0), 0.0, 4294967295.0));
+  return saturating_cast<std::uint32_t>(std::floor(time * 2.0));
 }
 
 // One 16 by 16 tile of grass (kind 0) or stone (kind 1); its flecks are picked by the tile hash.
-void paint_ground_tile(ImDrawList& painter, float x, float y, std::uint32_t tx, std::uint32_t ty, int kind) {
+void paint_ground_tile(paint::Painter& painter, float x, float y, std::uint32_t tx, std::uint32_t ty, int kind) {
   const std::uint32_t h = mix((tx * K1) ^ (ty * K2));
   if (kind == 0) {
     fill(painter, x, y, x + 16, y + 16, rgba(34, 58, 30));
@@ -43,8 +50,8 @@ void paint_ground_tile(ImDrawList& painter, float x, float y, std::uint32_t tx, 
   }
 }
 
-void paint_ridge(ImDrawList& painter, const Rect& s, float horizon, float scale, float divisor, float phase,
-                 std::uint32_t key, ImU32 colour) {
+void paint_ridge(paint::Painter& painter, const Rect& s, float horizon, float scale, float divisor, float phase,
+                 std::uint32_t key, paint::Colour colour) {
   for (std::uint32_t k = 0; s.left + 8.0f * static_cast<float>(k) < s.right; ++k) {
     const float u = static_cast<float>(k) / divisor;
     const float height = 0.55f + 0.3f * std::sin(u + phase) + 0.15f * std::cos(2.7f * u);
@@ -54,7 +61,7 @@ void paint_ridge(ImDrawList& painter, const Rect& s, float horizon, float scale,
   }
 }
 
-void paint_stars(ImDrawList& painter, const Rect& s, float sky, double time) {
+void paint_stars(paint::Painter& painter, const Rect& s, float sky, double time) {
   const std::uint32_t f = whole_half_seconds(time);
   for (std::uint32_t i = 0; i < 110; ++i) {
     const std::uint32_t n = (i * K1) ^ 0x812c459u;
@@ -68,7 +75,7 @@ void paint_stars(ImDrawList& painter, const Rect& s, float sky, double time) {
   }
 }
 
-void paint_moon(ImDrawList& painter, const Rect& s) {
+void paint_moon(paint::Painter& painter, const Rect& s) {
   const float cx = even(s.right - 0.3f * s.width());
   const float cy = even(s.top + 70);
   for (int j = -7; j <= 7; ++j) {
@@ -82,12 +89,12 @@ void paint_moon(ImDrawList& painter, const Rect& s) {
   }
 }
 
-void paint_waterfall(ImDrawList& painter, const Rect& s, float horizon, double time) {
+void paint_waterfall(paint::Painter& painter, const Rect& s, float horizon, double time) {
   const float mid = (s.left + s.right) / 2.0f;
   const float left = even(mid - 28);
   const float top = even(horizon - 180);
-  const int rows = static_cast<int>((horizon - top) / 4);
-  const auto phase = static_cast<std::int32_t>(std::floor(2.5 * time));
+  const int rows = saturating_cast<std::int32_t>((horizon - top) / 4);
+  const auto phase = saturating_cast<std::int32_t>(std::floor(2.5 * time));
   fill(painter, left - 16, top, left + 72, horizon, rgba(64, 192, 224, 24));
   constexpr std::array<std::array<int, 3>, 3> shades{{{76, 200, 224}, {144, 232, 244}, {224, 252, 255}}};
   for (std::uint32_t c = 0; c < 14; ++c) {
@@ -104,12 +111,12 @@ void paint_waterfall(ImDrawList& painter, const Rect& s, float horizon, double t
   fill(painter, left - 4, horizon - 12, left + 60, horizon - 8, rgba(224, 252, 255));
 }
 
-void paint_platform(ImDrawList& painter, const Rect& s) {
+void paint_platform(paint::Painter& painter, const Rect& s) {
   const CardRow row = card_row(s);
   const float x0 = even(row.row_left + 0.5f * row.place_width);
   const float x4 = even(row.row_left + 4.5f * row.place_width);
   const float start = x0 - 90;
-  const int columns = std::max(1, static_cast<int>(std::ceil((x4 + 90 - start) / 16.0f)));
+  const int columns = std::max(1, saturating_cast<std::int32_t>(std::ceil((x4 + 90 - start) / 16.0f)));
   const auto tile = [&](int c, int y) {
     paint_ground_tile(painter, start + 16.0f * static_cast<float>(c), row.foot_y - 16 + 16.0f * static_cast<float>(y),
                       static_cast<std::uint32_t>(c), static_cast<std::uint32_t>(y), 1);
@@ -132,7 +139,7 @@ void paint_platform(ImDrawList& painter, const Rect& s) {
   }
 }
 
-void paint_fireflies(ImDrawList& painter, const Rect& s, float horizon, double time) {
+void paint_fireflies(paint::Painter& painter, const Rect& s, float horizon, double time) {
   const auto t = static_cast<float>(time);
   for (std::uint32_t i = 0; i < 14; ++i) {
     const std::uint32_t m = mix((i * K1) ^ 0x1a86ce49u);
@@ -144,36 +151,18 @@ void paint_fireflies(ImDrawList& painter, const Rect& s, float horizon, double t
     const float home_y = horizon + static_cast<float>((m >> 12) % 100) / 100.0f * (s.bottom - horizon - 60);
     const float x = even(home_x + 24 * std::sin(a + phase));
     const float y = even(home_y + 12 * std::cos(1.3f * a + phase));
-    fill(painter, x, y, x + 2, y + 2, rgba(216, 248, 112, static_cast<int>(230 * brightness)));
+    fill(painter, x, y, x + 2, y + 2, rgba(216, 248, 112, saturating_cast<std::int32_t>(230 * brightness)));
   }
 }
 
 }  // namespace
 
-void paint_shadowed_text(ImDrawList& painter, float x, float y, std::string_view text, float size,
-                         std::uint32_t colour, float fade) {
-  ImFont* font = ImGui::GetFont();
-  const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0, text.data(), text.data() + text.size());
-  const ImVec2 at{std::round(x - extent.x / 2), std::round(y - extent.y)};
-  painter.AddText(font, size, {at.x + 1, at.y + 1}, rgba(0, 0, 0, static_cast<int>(220 * fade)), text.data(),
-                  text.data() + text.size());
-  ImVec4 c = ImGui::ColorConvertU32ToFloat4(colour);
-  c.x *= fade;
-  c.y *= fade;
-  c.z *= fade;
-  c.w *= fade;
-  painter.AddText(font, size, at, ImGui::ColorConvertFloat4ToU32(c), text.data(), text.data() + text.size());
+void paint_centred_text(paint::Painter& painter, float x, float y, std::string_view text, float size,
+                        paint::Colour colour) {
+  painter.text({x, y}, paint::CENTRE_BOTTOM, text, paint::Font{size}, colour);
 }
 
-void paint_centred_text(ImDrawList& painter, float x, float y, std::string_view text, float size,
-                        std::uint32_t colour) {
-  ImFont* font = ImGui::GetFont();
-  const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0, text.data(), text.data() + text.size());
-  painter.AddText(font, size, {std::round(x - extent.x / 2), std::round(y - extent.y)}, colour, text.data(),
-                  text.data() + text.size());
-}
-
-void paint_backdrop(ImDrawList& painter, const Rect& s, double time) {
+void paint_backdrop(paint::Painter& painter, const Rect& s, double time) {
   const float horizon = even(s.top + 0.52f * s.height());
   const float sky = horizon - s.top;
   constexpr std::array<std::array<int, 3>, 6> bands{
@@ -190,8 +179,8 @@ void paint_backdrop(ImDrawList& painter, const Rect& s, double time) {
   paint_tower(painter, s.left + 0.09f * s.width(), horizon, 210);
   paint_tower(painter, s.right - 0.11f * s.width(), horizon, 250);
   paint_waterfall(painter, s, horizon, time);
-  const int columns = static_cast<int>(std::ceil(s.width() / 16));
-  const int rows = static_cast<int>(std::ceil((s.bottom - horizon) / 16));
+  const int columns = saturating_cast<std::int32_t>(std::ceil(s.width() / 16));
+  const int rows = saturating_cast<std::int32_t>(std::ceil((s.bottom - horizon) / 16));
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < columns; ++c) {
       paint_ground_tile(painter, s.left + 16.0f * static_cast<float>(c), horizon + 16.0f * static_cast<float>(r),
@@ -208,13 +197,13 @@ void paint_backdrop(ImDrawList& painter, const Rect& s, double time) {
   fill(painter, s.left, s.bottom - 34, s.right, s.bottom, rgba(0, 0, 0, 170));
 }
 
-void paint_tower(ImDrawList& painter, float centre_x, float horizon_y, float height) {
+void paint_tower(paint::Painter& painter, float centre_x, float horizon_y, float height) {
   const float left = even(centre_x - 32);
   const float top = even(horizon_y - height);
   fill(painter, left, top, left + 64, horizon_y, rgba(48, 54, 42));
   fill(painter, left, top, left + 4, horizon_y, rgba(74, 82, 60));
   for (float y = top + 12; y < horizon_y; y += 12) fill(painter, left, y, left + 64, y + 2, rgba(34, 38, 30));
-  const auto seed = static_cast<std::uint32_t>(height) * K2;
+  const auto seed = saturating_cast<std::uint32_t>(height) * K2;
   for (std::uint32_t j = 0; j < 8; ++j) {
     if (mix(seed ^ (j * K1)) % 3 == 0) continue;
     const float x = left + 8.0f * static_cast<float>(j);
@@ -226,7 +215,7 @@ void paint_tower(ImDrawList& painter, float centre_x, float horizon_y, float hei
   fill(painter, mid - 4, window_y, mid + 4, window_y + 12, rgba(224, 144, 48));
 }
 
-void paint_pedestal(ImDrawList& painter, const CardPlace& place, bool chosen, bool hovered) {
+void paint_pedestal(paint::Painter& painter, const CardPlace& place, bool chosen, bool hovered) {
   const float x = place.foot_x;
   const float v = place.foot_y;
   fill(painter, x - 46, v - 6, x + 46, v + 6, rgba(20, 18, 16));
@@ -236,30 +225,32 @@ void paint_pedestal(ImDrawList& painter, const CardPlace& place, bool chosen, bo
     fill(painter, x - 44, v - 8, x + 44, v - 4, rgba(240, 200, 80, 30));
     fill(painter, x - 44, v - 6, x + 44, v - 4, rgba(240, 200, 80, 34));
   }
-  const ImU32 edge = chosen ? rgba(240, 192, 64) : hovered ? rgba(154, 146, 130) : rgba(106, 100, 88);
+  const paint::Colour edge = chosen ? rgba(240, 192, 64) : hovered ? rgba(154, 146, 130) : rgba(106, 100, 88);
   fill(painter, x - 44, v - 4, x + 44, v - 2, edge);
 }
 
-void paint_card(ImDrawList& painter, const CardPlace& place, const CharacterEntry& entry, bool chosen, bool hovered,
+void paint_card(paint::Painter& painter, const CardPlace& place, const CharacterEntry& entry, bool chosen, bool hovered,
                 double time) {
   const float x = place.foot_x;
   const float v = place.foot_y;
   const auto t = static_cast<float>(time);
   fill(painter, x - 20, v - 4, x + 20, v, rgba(0, 0, 0, 110));
   const float hop = chosen && whole_half_seconds(time) % 2 == 1 ? -8.0f : 0.0f;
-  const ImVec2 figure_at{place.figure.left, place.figure.top + hop};
-  const ClassFigure& figure = class_figure(entry.class_byte);
-  const auto silhouette = [&](float offset, arts::Colour colour) {
+  const paint::Point figure_at{place.figure.left, place.figure.top + hop};
+  const std::size_t index = mobs::blows::class_index(entry.class_byte);
+  const arts::PictureRows figure = mobs::blows::CLASS_FIGURES[index];
+  const arts::Palette& palette = mobs::blows::CLASS_PALETTES[index];
+  const auto silhouette = [&](float offset, paint::Colour colour) {
     arts::Palette flat;
     flat.colours.fill(colour);
     for (const auto [dx, dy] : std::array<std::array<float, 2>, 4>{{{-offset, 0}, {offset, 0}, {0, -offset}, {0, offset}}}) {
-      arts::paint_picture(painter, {figure_at.x + dx, figure_at.y + dy}, figure.rows, flat, 8, false);
+      arts::paint_picture_whole(painter, {figure_at.x + dx, figure_at.y + dy}, figure, flat, 8, false);
     }
   };
   if (chosen) {
-    silhouette(16, {240, 192, 64, 40});
-    const double pulse = std::clamp(140.0 + 115.0 * (std::sin(3.0 * time) + 1.0) / 2.0, 0.0, 255.0);
-    silhouette(8, {255, 224, 112, static_cast<std::uint8_t>(pulse)});
+    silhouette(16, rgba(240, 192, 64, 40));
+    const double pulse = 140.0 + 115.0 * (std::sin(3.0 * time) + 1.0) / 2.0;
+    silhouette(8, rgba(255, 224, 112, saturating_cast<std::uint8_t>(pulse)));
     for (std::uint32_t i = 0; i < 6; ++i) {
       const std::uint32_t h = mix((i * K1) ^ 0x23c0d341u);
       const float phase = static_cast<float>(h % 100) / 100.0f + 0.6f * t;
@@ -267,34 +258,28 @@ void paint_card(ImDrawList& painter, const CardPlace& place, const CharacterEntr
       const float size = i == 0 || i == 3 ? 4.0f : 2.0f;
       const float sx = even(x - 35 + static_cast<float>((h / 256) % 70));
       const float sy = even(v - 96 * f);
-      fill(painter, sx, sy, sx + size, sy + size, rgba(255, 240, 160, static_cast<int>((1 - f) * 230)));
+      fill(painter, sx, sy, sx + size, sy + size, rgba(255, 240, 160, saturating_cast<std::int32_t>((1 - f) * 230)));
     }
-    arts::paint_picture(painter, figure_at, figure.rows, figure.palette, 8, false);
+    arts::paint_picture_whole(painter, figure_at, figure, palette, 8, false);
   } else {
-    arts::Palette faded = figure.palette;
-    for (auto& c : faded.colours) {
-      const auto scale = [](std::uint8_t channel) {
-        return static_cast<std::uint8_t>(std::clamp(std::round(channel * 0.7f), 0.0f, 255.0f));
-      };
-      c = {scale(c.r), scale(c.g), scale(c.b), scale(c.a)};
-    }
-    arts::paint_picture(painter, figure_at, figure.rows, faded, 8, false);
+    arts::paint_picture_whole(painter, figure_at, figure, palette.faded(0.7f), 8, false);
   }
   const Rect& plate = place.plate;
-  const ImU32 border = chosen ? rgba(240, 192, 64) : hovered ? rgba(208, 208, 216) : rgba(128, 128, 136);
+  const paint::Colour border = chosen ? rgba(240, 192, 64) : hovered ? rgba(208, 208, 216) : rgba(128, 128, 136);
   fill(painter, plate.left, plate.top, plate.right, plate.bottom, border);
   fill(painter, plate.left + 2, plate.top + 2, plate.right - 2, plate.bottom - 2, rgba(10, 12, 22));
   fill(painter, plate.left + 4, plate.top + 4, plate.right - 4, plate.bottom - 4, rgba(22, 26, 44, 230));
   const float centre = (plate.left + plate.right) / 2;
-  paint_shadowed_text(painter, centre, plate.top + 24, entry.name, 16, rgba(248, 216, 72));
+  paint::paint_shadowed_text(painter, {centre, plate.top + 24}, entry.name, paint::Font{16}, rgba(248, 216, 72), 1.0f);
   const std::string class_line = std::string(class_name(entry.class_byte)) + "  Lv " + std::to_string(entry.level);
-  paint_shadowed_text(painter, centre, plate.bottom - 6, class_line, 13, rgba(240, 228, 176));
+  paint::paint_shadowed_text(painter, {centre, plate.bottom - 6}, class_line, paint::Font{13}, rgba(240, 228, 176),
+                             1.0f);
 }
 
-void paint_vacant_mark(ImDrawList& painter, const CardPlace& place) {
+void paint_vacant_mark(paint::Painter& painter, const CardPlace& place) {
   const float cx = (place.figure.left + place.figure.right) / 2;
   const float cy = (place.figure.top + place.figure.bottom) / 2;
-  const ImU32 colour = rgba(240, 228, 176, 120);
+  const paint::Colour colour = rgba(240, 228, 176, 120);
   fill(painter, cx - 12, cy - 2, cx + 12, cy + 2, colour);
   fill(painter, cx - 2, cy - 12, cx + 2, cy + 12, colour);
   paint_centred_text(painter, (place.plate.left + place.plate.right) / 2, place.plate.bottom, "创建角色", 14,

@@ -52,7 +52,7 @@ std::optional<app::UserAction> screen(app::App& app, const std::optional<client:
   const client::ClientStatus* status = snapshot ? &(*snapshot)->status : nullptr;
   const FrontInputs inputs{
       .session = session != nullptr,
-      .gui = false,
+      .gui = session && session->world_shown,
       .frozen = session && session->frozen_snapshot.has_value(),
       .entering = session && session->entering_name.has_value(),
       .status = status,
@@ -76,14 +76,18 @@ std::optional<app::UserAction> screen(app::App& app, const std::optional<client:
       return from_select(character_select(app.select_screen, session->entering_name, list, window_area(),
                                           ImGui::GetTime()));
     }
-    case FrontScreen::Nothing: {
-      // Until the world view exists, the entered character stands on a placeholder.
-      const auto& own = (*snapshot)->own_character;
-      const std::string name = own ? own->name : session->entering_name.value_or("");
-      return from_select(world_placeholder(name, window_area()));
-    }
-    case FrontScreen::World:
+    case FrontScreen::Nothing:
+      // The world goes on screen in the frame update, once the own character is known.
       return std::nullopt;
+    case FrontScreen::World: {
+      // Until the world view exists, the entered character stands on a placeholder. The frozen
+      // world is only shown: its buttons do nothing.
+      const auto& shown = session->frozen_snapshot ? *session->frozen_snapshot : *snapshot;
+      const std::string name = shown->own_character ? shown->own_character->name : session->entering_name.value_or("");
+      auto action = from_select(world_placeholder(name, window_area()));
+      if (session->frozen_snapshot) return std::nullopt;
+      return action;
+    }
   }
   return std::nullopt;
 }

@@ -1,5 +1,9 @@
 #include "server_address/fetch.hpp"
 
+#include <mutex>
+
+#include <spdlog/spdlog.h>
+
 namespace ovrid_gui::server_address {
 namespace {
 
@@ -10,10 +14,19 @@ class PublishedDownload final : public AddressDownload {
  public:
   std::expected<std::string, HttpsError> download(std::stop_token stop) override {
     auto url = published_url();
-    if (!url) return std::unexpected(HttpsError::NoHost);
+    if (!url) {
+      // The login form says what to do; the log says why, once.
+      static std::once_flag told;
+      std::call_once(told, [] {
+        spdlog::warn("this build names no web host that publishes the server address: start with --server HOST:PORT");
+      });
+      return std::unexpected(HttpsError::NoHost);
+    }
     HttpsRequest request;
     request.url = std::move(*url);
-    return https_get(request, stop);
+    auto body = https_get(request, stop);
+    if (!body) spdlog::info("the published server address could not be fetched: {}", error_text(body.error()));
+    return body;
   }
 };
 

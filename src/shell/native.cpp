@@ -104,17 +104,28 @@ class Shell {
       schedule.clear();
       app->filter_input(context_, input);
       const bool had_input = feed(input);
+      if (close_asked_) {
+        close_asked_ = false;
+        if (app->close_now()) closing_ = true;
+      }
       if (closing_) break;
 
       Frame frame(Clock::now());
+      read_window_state();
+      renew_fonts(*app);
       begin_frame();
       app->update(context_, frame);
       end_frame();
       apply(frame.commands());
 
       schedule = frame.repaints();
-      // ImGui settles hover and layout one frame after the input that changed them.
+      // ImGui settles hover and layout one frame after the input that changed them, and sizes
+      // auto-fitted by text over the frames after new fonts.
       if (had_input) schedule.request_now(frame.now());
+      if (settle_frames_ > 0) {
+        --settle_frames_;
+        schedule.request_now(frame.now());
+      }
       if (close_after_frames_) {
         if (frame_number + 1 >= *close_after_frames_) closing_ = true;
         schedule.request_now(frame.now());
@@ -160,8 +171,8 @@ class Shell {
     presses_.clear();
     for (const SDL_Event& event : input.events) {
       ImGui_ImplSDL2_ProcessEvent(&event);
-      if (event.type == SDL_QUIT) closing_ = true;
-      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) closing_ = true;
+      if (event.type == SDL_QUIT) close_asked_ = true;
+      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) close_asked_ = true;
       if (event.type == SDL_KEYDOWN && event.key.repeat == 0) presses_.push_back(event.key.keysym.sym);
     }
     return !input.events.empty();
@@ -182,9 +193,24 @@ class Shell {
     context_.set_window_state(std::move(state));
   }
 
+  // Text is rasterised for the physical pixels each interface point covers.
+  void renew_fonts(Application& app) {
+    const float zoom = context_.zoom_factor() > 0.0f ? context_.zoom_factor() : 1.0f;
+    const float pixels_per_point = zoom * context_.native_pixels_per_point().value_or(1.0f);
+    if (pixels_per_point == fonts_pixels_per_point_) return;
+    // Before the first frame the backend has no texture yet: its first NewFrame makes one.
+    const bool before_first_frame = fonts_pixels_per_point_ == 0.0f;
+    fonts_pixels_per_point_ = pixels_per_point;
+    if (!app.rebuild_fonts(pixels_per_point)) return;
+    if (!before_first_frame) {
+      ImGui_ImplOpenGL3_DestroyFontsTexture();
+      ImGui_ImplOpenGL3_CreateFontsTexture();
+    }
+    settle_frames_ = 2;
+  }
+
   // The backend works in window coordinates; the zoom turns them into interface points.
   void begin_frame() {
-    read_window_state();
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGuiIO& io = ImGui::GetIO();
@@ -229,11 +255,14 @@ class Shell {
   bool sdl_started_ = false;
   bool gui_started_ = false;
   bool closing_ = false;
+  bool close_asked_ = false;
   SDL_Window* window_ = nullptr;
   SDL_GLContext gl_ = nullptr;
   Context context_;
   std::vector<SDL_Keycode> presses_;
   float ime_zoom_ = 1.0f;
+  float fonts_pixels_per_point_ = 0.0f;  // none built yet
+  int settle_frames_ = 0;
   std::optional<int> close_after_frames_;
 };
 

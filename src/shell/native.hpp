@@ -102,6 +102,15 @@ class Application {
     (void)context;
     (void)input;
   }
+  // The window's close button or the desktop asks the window to close: true closes it at once;
+  // false keeps it open, painting, until the application sends ViewportCommand::Close.
+  [[nodiscard]] virtual bool close_now() { return true; }
+  // Before the first frame and whenever the physical pixels per interface point change: true when
+  // the application rebuilt the font atlas for them, which the shell then hands to the GPU.
+  [[nodiscard]] virtual bool rebuild_fonts(float pixels_per_point) {
+    (void)pixels_per_point;
+    return false;
+  }
 };
 
 // Called once, on the UI thread, with the GUI context made current and the window open.

@@ -9,6 +9,9 @@ namespace ovrid_gui::text {
 // Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
 [[nodiscard]] bool is_utf8(std::string_view bytes);
 
+// The length of the well-formed character at the start of the text; 0 when there is none.
+[[nodiscard]] std::size_t utf8_sequence_length(std::string_view text);
+
 // Whether `offset` falls between two characters (not on a continuation byte); the end counts.
 [[nodiscard]] bool is_char_boundary(std::string_view text, std::size_t offset);
 

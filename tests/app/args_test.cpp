@@ -40,6 +40,8 @@ TEST(Args, LongAndShortFormsFillTheirFields) {
       {{"--server", "10.0.0.1:55901"}, "10.0.0.1:55901", "", std::nullopt},
       {{"-s", " host:1 "}, " host:1 ", "", std::nullopt},
       {{"--server", ""}, "", "", std::nullopt},
+      {{"--server", "game.example:65535"}, "game.example:65535", "", std::nullopt},
+      {{"--server", "[::1]:1"}, "[::1]:1", "", std::nullopt},
       {{"--username", "张三"}, std::nullopt, "张三", std::nullopt},
       {{"-u", "alice", "--data-dir", "/opt/kestro/data"}, std::nullopt, "alice", "/opt/kestro/data"},
   };
@@ -70,13 +72,22 @@ TEST(Args, HelpShowsTheAboutLineValueNamesAndTextsAndEndsWell) {
 }
 
 TEST(Args, BadCommandLinesEndWithTheParsersMessageAndFailureStatus) {
-  for (const auto& words : std::vector<std::vector<std::string>>{
-           {"--bogus"}, {"--server"}, {"-d", "data"}, {"stray"}, {"-u"}}) {
+  for (const auto& words : std::vector<std::vector<std::string>>{{"--bogus"},
+                                                                 {"--server"},
+                                                                 {"-d", "data"},
+                                                                 {"stray"},
+                                                                 {"-u"},
+                                                                 {"--server", "foo"},
+                                                                 {"-s", "host:99999"},
+                                                                 {"-s", "host:0"},
+                                                                 {"-s", "host:"},
+                                                                 {"-s", ":5599"},
+                                                                 {"-s", "host:55x"}}) {
     const auto result = parse(words);
-    ASSERT_TRUE(std::holds_alternative<ParseExit>(result)) << words[0];
+    ASSERT_TRUE(std::holds_alternative<ParseExit>(result)) << words.back();
     const auto& exit = std::get<ParseExit>(result);
-    EXPECT_NE(exit.status, 0) << words[0];
-    EXPECT_FALSE(exit.err.empty()) << words[0];
+    EXPECT_NE(exit.status, 0) << words.back();
+    EXPECT_FALSE(exit.err.empty()) << words.back();
   }
 }
 

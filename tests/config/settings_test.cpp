@@ -1,6 +1,11 @@
 #include "config/settings.hpp"
 
 #include <gtest/gtest.h>
+#include <spdlog/sinks/ostream_sink.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <sstream>
 
 #include "fixture.hpp"
 
@@ -156,6 +161,24 @@ TEST_F(SettingsFiles, LoadPicksTheFirstExistingFile) {
   EXPECT_EQ(load(system), Config{});
   write("cwd/kestro.toml", "\xff");
   EXPECT_EQ(load(system), Config{});
+}
+
+TEST_F(SettingsFiles, AnUnusableFileIsNamedWithItsFaultInOneWarning) {
+  std::ostringstream out;
+  auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(out);
+  const auto previous = spdlog::default_logger();
+  spdlog::set_default_logger(std::make_shared<spdlog::logger>("settings-test", sink));
+  const auto file = write("cwd/kestro.toml", "[window]\nsize = \"640x480\"\n");
+  const Config loaded = load(system);
+  write("cwd/kestro.toml", "[window]\nfps = 60\n");
+  (void)load(system);
+  spdlog::set_default_logger(previous);
+
+  EXPECT_EQ(loaded, Config{});
+  const std::string log = out.str();
+  EXPECT_NE(log.find("[warning] " + file.string() + ": size 640x480 is under the smallest, 800x600"), std::string::npos)
+      << log;
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;  // a good file says nothing
 }
 
 TEST_F(SettingsFiles, LoadUsesThePerUserFolderOfABundle) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "mobs/blows/entity_pictures.hpp"
 #include "select/card_layout.hpp"
 #include "select/classes.hpp"
 #include "select/select_rules.hpp"
@@ -36,9 +37,9 @@ TEST(ClassNames, NamedCodesGroupsAndTheTopRange) {
                                                    {128, "圣导师"}, {129, "圣导师"}, {255, "圣导师"}}) {
     EXPECT_EQ(class_name(c.code), c.name) << int(c.code);
   }
-  EXPECT_EQ(&class_figure(200), &class_figure(128));
-  EXPECT_EQ(class_figure(200).rows[0], "..c.cc.c..");
-  EXPECT_EQ(class_figure(4).rows[0], "....oo....");
+  EXPECT_EQ(mobs::blows::class_index(200), mobs::blows::class_index(128));
+  EXPECT_EQ(mobs::blows::CLASS_FIGURES[mobs::blows::class_index(200)][0], "..c.cc.c..");
+  EXPECT_EQ(mobs::blows::CLASS_FIGURES[mobs::blows::class_index(4)][0], "....oo....");
   EXPECT_EQ(class_byte_of_index(1), 32);
   EXPECT_EQ(class_byte_of_index(4), 128);
 }

@@ -136,6 +136,26 @@ TEST_F(LoginRoad, ExitWaitsForTheStopAndTheHoldOfTheFrozenWorld) {
   EXPECT_EQ(run_frame().commands(), std::vector{shell::ViewportCommand::Close});
 }
 
+TEST_F(LoginRoad, TheCloseButtonEndsTheSessionInOrderWithAHardLimit) {
+  EXPECT_TRUE(app->close_now());  // nothing to end
+  app->exit_requested = false;
+
+  log_in();
+  run_frame();
+  EXPECT_FALSE(app->close_now());
+  EXPECT_FALSE(app->close_now());  // a second click asks nothing more
+  auto command = test::next_command(side);
+  ASSERT_TRUE(command);
+  EXPECT_TRUE(command->is<client::ClientCommand::Quit>());
+  EXPECT_FALSE(side.take_command());
+  // The client never stops: the window waits, but not past the limit.
+  EXPECT_TRUE(run_frame().commands().empty());
+  app->exit_requested_at -= EXIT_LIMIT - std::chrono::seconds(1);
+  EXPECT_TRUE(run_frame().commands().empty());
+  app->exit_requested_at -= std::chrono::seconds(1);
+  EXPECT_EQ(run_frame().commands(), std::vector{shell::ViewportCommand::Close});
+}
+
 TEST_F(LoginRoad, EnteringSetsTheNameBeforeTheTaskRuns) {
   log_in();
   side.publish(client::ClientStatus::CharacterList{});
@@ -150,6 +170,89 @@ TEST_F(LoginRoad, EnteringSetsTheNameBeforeTheTaskRuns) {
     run_frame();
     return !app->session->entering_name;
   }));
+}
+
+// The snapshot of a character standing in the world.
+client::Snapshot in_world_as(std::string name) {
+  client::ClientState state = client::ClientState::with_status(client::ClientStatus::InWorld{});
+  state.own_character = client::OwnCharacter{};
+  state.own_character->name = std::move(name);
+  return std::make_shared<const client::ClientState>(std::move(state));
+}
+
+client::ClientStatus two_characters() {
+  return client::ClientStatus::CharacterList{{{.slot = 0, .name = "Aria", .level = 10, .class_byte = 0x20},
+                                              {.slot = 1, .name = "Brin", .level = 20, .class_byte = 0x00}}};
+}
+
+class WorldBorder : public LoginRoad {
+ protected:
+  // At the character list, entered as Aria and standing in the world.
+  void enter_as_aria() {
+    log_in();
+    side.publish(two_characters());
+    run_frame();
+    carry_out(*app, action::EnterWorld{"Aria"});
+    auto command = test::next_command(side);
+    ASSERT_TRUE(command && command->is<client::ClientCommand::EnterWorld>());
+    command->get_if<client::ClientCommand::EnterWorld>()->reply.send({});
+    side.state.publish(in_world_as("Aria"));
+    run_frame();
+    ASSERT_TRUE(app->session->world_shown);
+  }
+
+  void answer_leave(std::expected<void, client::StateError> answer) {
+    carry_out(*app, action::LeaveToCharacterList{});
+    auto command = test::next_command(side);
+    ASSERT_TRUE(command && command->is<client::ClientCommand::LeaveToCharacterList>());
+    command->get_if<client::ClientCommand::LeaveToCharacterList>()->reply.send(std::move(answer));
+  }
+};
+
+TEST_F(WorldBorder, BackAtTheListAfterTheHoldTheSelectScreenIsFreeAgain) {
+  enter_as_aria();
+  app->select_screen.chosen_name = "Aria";
+  answer_leave({});
+  side.publish(two_characters());
+  run_frame();
+  // The world stays on screen for its hold, even with the list already there.
+  EXPECT_TRUE(app->session->frozen_snapshot);
+  EXPECT_TRUE(app->session->world_shown);
+  app->session->frozen_at -= std::chrono::seconds(3);
+  const shell::Frame frame = run_frame();
+  EXPECT_FALSE(app->session->world_shown);
+  EXPECT_FALSE(app->session->frozen_snapshot);
+  EXPECT_FALSE(app->session->entering_name);
+  EXPECT_FALSE(app->select_screen.chosen_name);
+  // Repainted at the select screen's pace again, not the world's.
+  ASSERT_TRUE(frame.repaints().due());
+  EXPECT_GE(*frame.repaints().due() - frame.now(), std::chrono::milliseconds(100));
+
+  // The other character can be entered at once.
+  carry_out(*app, action::EnterWorld{"Brin"});
+  auto command = test::next_command(side);
+  ASSERT_TRUE(command && command->is<client::ClientCommand::EnterWorld>());
+  EXPECT_EQ(command->get_if<client::ClientCommand::EnterWorld>()->name, "Brin");
+}
+
+TEST_F(WorldBorder, AFailedLeaveLetsGoOfTheFrozenWorld) {
+  enter_as_aria();
+  answer_leave(std::unexpected(client::StateError{client::StateError::NotInWorld}));
+  ASSERT_TRUE(test::wait_until([&] {
+    run_frame();
+    return !app->session->frozen_snapshot;
+  }));
+  EXPECT_TRUE(app->session->world_shown);
+}
+
+TEST_F(WorldBorder, TheWorldWaitsForTheOwnCharacter) {
+  log_in();
+  side.publish(client::ClientStatus::InWorld{});
+  run_frame();
+  EXPECT_FALSE(app->session->world_shown);
+  side.state.publish(in_world_as("Aria"));
+  run_frame();
+  EXPECT_TRUE(app->session->world_shown);
 }
 
 using select::FrontScreen;

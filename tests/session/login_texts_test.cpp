@@ -52,14 +52,23 @@ TEST(LoginForm, FieldsHoldTenBytesCutAtWholeCharacters) {
   EXPECT_EQ(clip_utf8("abcdefghi青", FIELD_MAX_BYTES), "abcdefghi");
 }
 
-TEST(LoginPanel, SubmitShowsTheProblemOnlyInItsFrame) {
-  const LoginForm empty_server{"", "a", "p", false, false};
+// A refused submit keeps saying why across frames, as the problem now stands, until it is gone.
+TEST(LoginPanel, ARefusedSubmitStaysOnShowWhileItsProblemLasts) {
   const std::optional<std::string> notice = "密码错误";
-  EXPECT_EQ(choose_submit(empty_server, true, notice), (SubmitChoice{false, "正在获取服务器地址，请稍候"}));
-  EXPECT_EQ(choose_submit(empty_server, false, notice), (SubmitChoice{false, notice}));
-  EXPECT_EQ(choose_submit(empty_server, false, std::nullopt), (SubmitChoice{false, std::nullopt}));
-  const LoginForm complete{"h:1", "a", "p", false, false};
-  EXPECT_EQ(choose_submit(complete, true, notice), (SubmitChoice{true, std::nullopt}));
+  LoginForm form{"", "a", "p", false, false};
+  EXPECT_EQ(choose_submit(form, false, notice), (SubmitChoice{false, notice}));
+  EXPECT_EQ(choose_submit(form, true, notice), (SubmitChoice{false, "正在获取服务器地址，请稍候"}));
+  EXPECT_EQ(choose_submit(form, false, notice), (SubmitChoice{false, "正在获取服务器地址，请稍候"}));
+  form.address_failed = true;
+  EXPECT_EQ(choose_submit(form, false, notice), (SubmitChoice{false, "无法获取服务器地址，请检查网络，稍后再试"}));
+  form.server = "h:1";  // an address came after all: the stored notice again
+  EXPECT_EQ(choose_submit(form, false, notice), (SubmitChoice{false, notice}));
+  form.account = " ";
+  EXPECT_EQ(choose_submit(form, false, std::nullopt), (SubmitChoice{false, std::nullopt}));  // no submit, no word
+  EXPECT_EQ(choose_submit(form, true, std::nullopt), (SubmitChoice{false, "请填写账号"}));
+  form.account = "a";
+  EXPECT_EQ(choose_submit(form, false, std::nullopt), (SubmitChoice{false, std::nullopt}));
+  EXPECT_EQ(choose_submit(form, true, notice), (SubmitChoice{true, std::nullopt}));
 }
 
 TEST(LoginPanel, GapsGrowWithHalfTheHeightBeyond600) {

@@ -10,3 +10,10 @@ if(TARGET ovrid-testserver)
   kestro_gui_e2e_test(gui_login_e2e PROBE ovrid_gui_login_probe SCRIPT ${CMAKE_CURRENT_LIST_DIR}/e2e/login_e2e.sh
                       OUT gui-login SOURCES ${CMAKE_CURRENT_LIST_DIR}/e2e/login_probe.cpp)
 endif()
+
+# The front screen without an address, against a refusing server, and with a bad --server (label
+# gui-e2e).
+if(TARGET ovrid-testserver)
+  kestro_gui_e2e_test(gui_front_e2e PROBE ovrid_gui_front_probe SCRIPT ${CMAKE_CURRENT_LIST_DIR}/e2e/front_e2e.sh
+                      OUT gui-front SOURCES ${CMAKE_CURRENT_LIST_DIR}/e2e/front_probe.cpp)
+endif()

@@ -17,9 +17,10 @@
 
 int main(int argc, char** argv) {
   CLI::App app{"A scripted game server on 127.0.0.1 for trying the client.\n"
-               "Built-in script: greet, accept any login, list two characters (Hero, Mage), let one "
-               "enter the world and stand still there, echoing keep-alives and logging what arrives,\n"
-               "until the client logs out or leaves."};
+               "Built-in script: greet, accept any login and keep the account's characters (Hero and Mage "
+               "to begin with, then as created and deleted, for as long as the server runs): list, create and delete "
+               "them, let one enter the world and stand still there, answer the return to the list, and close on "
+               "logout; keep-alives are echoed and everything that arrives is logged."};
   app.footer(std::string{ovrid_testserver::script_format()});
   std::uint16_t port = 0;
   std::string script_path;
@@ -33,7 +34,9 @@ int main(int argc, char** argv) {
 #endif
   CLI11_PARSE(app, argc, argv);
 
-  auto steps = ovrid_testserver::default_script();
+  auto room = std::make_shared<ovrid_testserver::CharacterRoom>(
+      std::vector<ovrid_client::test::script::CharacterSpec>{{"Hero", 50, 0x20}, {"Mage", 30, 0x00}});
+  auto steps = ovrid_testserver::default_script(room);
   if (!script_path.empty()) {
     std::ifstream file{script_path};
     std::stringstream text;

@@ -154,23 +154,10 @@ std::optional<Step> step_of(const std::vector<std::string>& words) {
 
 }  // namespace
 
-std::vector<Step> default_script() {
-  const ovrid_client::proto::msg::CharacterFigures figures{.experience = 0, .free_points = 0, .strength = 28,
-                                                            .agility = 20, .vitality = 25, .energy = 10, .hp = 110,
-                                                            .max_hp = 110, .mp = 20, .max_mp = 20, .zen = 5000,
-                                                            .command = 0};
-  return {accept().within(FOREVER),
-          send(greeting()),
-          expect(login()),
-          send(login_result(1)),
-          expect(character_list_request()),
-          send(character_list({{"Hero", 50, 0x20}, {"Mage", 30, 0x00}})),
-          // A person may take a while to choose.
-          expect(enter_world()).within(std::chrono::hours(1)),
-          send(world_entry({.map = 0, .x = 130, .y = 130, .direction = 1}, figures)),
-          // Like a real server, close on logout so the client need not wait for it.
-          stand_still(FOREVER).until(logout()),
-          close()};
+std::vector<Step> default_script(std::shared_ptr<CharacterRoom> room) {
+  // A person may take as long as they like at the list and in the world.
+  return {accept().within(FOREVER), send(greeting()), expect(login()), send(login_result(1)),
+          serve([room](const ovrid_client::test::ClientFrame& frame) { return room->answer(frame); }).within(FOREVER)};
 }
 
 std::expected<std::vector<Step>, std::string> parse_script(std::string_view text) {

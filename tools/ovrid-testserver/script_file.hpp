@@ -2,17 +2,19 @@
 // The test server's scripts: the built-in one and the tiny text format of --script.
 
 #include <expected>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "character_room.hpp"
 #include "scripted_server.hpp"
 
 namespace ovrid_testserver {
 
-// Greets, takes any login, lists two characters, lets one of them enter the world and stands
-// still there until the client leaves.
-[[nodiscard]] std::vector<ovrid_client::test::script::Step> default_script();
+// Greets, takes any login, then lets the room answer the character list, creating, deleting,
+// entering, the return to the list and the logout until the client goes.
+[[nodiscard]] std::vector<ovrid_client::test::script::Step> default_script(std::shared_ptr<CharacterRoom> room);
 
 // One step per line; blank lines and lines starting with '#' are skipped. The error names the
 // line.

@@ -1,10 +1,13 @@
 # Sourced by the end-to-end tests that drive the window against the scripted game server.
 #   e2e_under_xvfb "$0" "$@"        runs the test again inside a virtual X server
 #   e2e_start GUI SERVER SCRIPT OUT makes the screenshot folder OUT, starts the server with SCRIPT
-#                                   on a free port (its log is $home/server.log) and the program
-#                                   pointed at it, with empty settings folders and no saved login;
-#                                   all but OUT is undone on exit
+#                                   (its built-in conversation when SCRIPT is "") on a free port (its
+#                                   log is $home/server.log) and a copy of the program of its own
+#                                   ($program, in OUT/program) pointed at it, with empty settings
+#                                   folders and no saved login; all but the screenshots in OUT is
+#                                   undone on exit
 #   e2e_wait_gui_exit               waits a while for the program to end; fails unless it ended cleanly
+#                                   (one still running then is killed)
 
 e2e_under_xvfb() {
   if [ "${KESTRO_E2E_INSIDE:-}" != 1 ]; then
@@ -17,24 +20,31 @@ home=
 port=
 server_pid=
 gui_pid=
+program=
 saved_login=
 e2e_cleanup() {
   [ -n "$gui_pid" ] && kill "$gui_pid" 2>/dev/null || true
   [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true
   [ -n "$home" ] && rm -rf "$home"
-  [ -n "$saved_login" ] && rm -f "$saved_login"
+  [ -n "$program" ] && rm -rf "$(dirname "$program")"
 }
 
 e2e_start() {
   local gui=$1 server=$2 script=$3
   mkdir -p "$4"
-  # The program saves the login beside itself; start from an empty form and leave nothing behind.
-  saved_login="$(dirname "$gui")/kestro-auth.txt"
-  rm -f "$saved_login"
+  # The program saves the login beside itself: each test runs a copy in a folder of its own (a
+  # hard link where it can), so tests run side by side, each starting from an empty form.
+  rm -rf "$4/program"
+  mkdir "$4/program"
+  program="$4/program/$(basename "$gui")"
+  ln "$gui" "$program" 2>/dev/null || cp "$gui" "$program"
+  saved_login="$4/program/kestro-auth.txt"
   home=$(mktemp -d)
   trap e2e_cleanup EXIT
   cd "$home"
-  "$server" --port 0 --script "$script" > "$home/server.log" 2>&1 &
+  local script_option=()
+  [ -n "$script" ] && script_option=(--script "$script")
+  "$server" --port 0 "${script_option[@]}" > "$home/server.log" 2>&1 &
   server_pid=$!
   for _ in $(seq 100); do
     port=$(sed -n 's/.*listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$home/server.log" | head -n 1)
@@ -42,15 +52,22 @@ e2e_start() {
     sleep 0.1
   done
   [ -n "$port" ] || { echo "the test server did not start" >&2; cat "$home/server.log" >&2; exit 1; }
-  HOME="$home" XDG_CONFIG_HOME="$home" "$gui" --server "127.0.0.1:$port" &
+  HOME="$home" XDG_CONFIG_HOME="$home" "$program" --server "127.0.0.1:$port" &
   gui_pid=$!
 }
 
 e2e_wait_gui_exit() {
-  for _ in $(seq 100); do
+  for _ in $(seq 150); do
     kill -0 "$gui_pid" 2>/dev/null || break
     sleep 0.1
   done
+  if kill -0 "$gui_pid" 2>/dev/null; then
+    kill -9 "$gui_pid"
+    wait "$gui_pid" 2>/dev/null || true
+    gui_pid=
+    echo "ovrid-gui did not exit in time" >&2
+    exit 1
+  fi
   wait "$gui_pid" || { echo "ovrid-gui did not exit cleanly" >&2; exit 1; }
   gui_pid=
 }

@@ -12,6 +12,6 @@ function(kestro_gui_e2e_test name)
   add_test(NAME ${name}
            COMMAND bash ${E_SCRIPT} $<TARGET_FILE:ovrid-gui> $<TARGET_FILE:ovrid-testserver>
                    $<TARGET_FILE:${E_PROBE}> ${CMAKE_BINARY_DIR}/${E_OUT} "青岚幻纪 v0.2.3")
-  # The tests share the program's folder, where it saves the login.
-  set_tests_properties(${name} PROPERTIES LABELS gui-e2e TIMEOUT 120 RESOURCE_LOCK ovrid-gui-folder)
+  # Each runs a copy of the program in a folder of its own, so they run side by side.
+  set_tests_properties(${name} PROPERTIES LABELS gui-e2e TIMEOUT 120)
 endfunction()

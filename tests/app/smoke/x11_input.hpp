@@ -3,6 +3,7 @@
 // XSendEvent events, and screenshots saved as PNG.
 
 #include <X11/Xlib.h>
+#include <X11/keysym.h>
 #include <stb/stb_image_write.h>
 
 #include <chrono>
@@ -35,6 +36,18 @@ inline void send_key(Display* display, Window window, KeySym symbol) {
 // Lower-case letters and digits only: no shift state is sent.
 inline void type_text(Display* display, Window window, const std::string& text) {
   for (const char c : text) send_key(display, window, XStringToKeysym(std::string(1, c).c_str()));
+}
+
+// The login form's fields filled and sent: account, Tab, password, Enter. The window gets the
+// keyboard focus first.
+inline void log_in(Display* display, Window window, const std::string& account, const std::string& password) {
+  XSetInputFocus(display, window, RevertToParent, CurrentTime);
+  XFlush(display);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  type_text(display, window, account);
+  send_key(display, window, XK_Tab);
+  type_text(display, window, password);
+  send_key(display, window, XK_Return);
 }
 
 // False while the window is not viewable or still one flat colour.

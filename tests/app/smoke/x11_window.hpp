@@ -6,8 +6,10 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace x11_window {
@@ -29,7 +31,7 @@ inline std::optional<std::string> title_of(Display* display, Window window) {
   return title;
 }
 
-inline std::optional<Window> find(Display* display, Window parent, const std::string& title) {
+inline std::optional<Window> find_below(Display* display, Window parent, const std::string& title) {
   Window root = 0, parent_of = 0;
   Window* children = nullptr;
   unsigned int count = 0;
@@ -37,9 +39,22 @@ inline std::optional<Window> find(Display* display, Window parent, const std::st
   std::optional<Window> found;
   for (unsigned int i = 0; i < count && !found; ++i) {
     if (title_of(display, children[i]) == title) found = children[i];
-    if (!found) found = find(display, children[i], title);
+    if (!found) found = find_below(display, children[i], title);
   }
   if (children != nullptr) XFree(children);
+  return found;
+}
+
+// A window may go away while the tree is read (the program makes short-lived ones as it starts):
+// such a window is skipped, where Xlib's default handler would end the probe.
+inline int skip_vanished(Display*, XErrorEvent*) { return 0; }
+
+inline std::optional<Window> find(Display* display, Window parent, const std::string& title) {
+  XSync(display, False);
+  const auto previous = XSetErrorHandler(skip_vanished);
+  const std::optional<Window> found = find_below(display, parent, title);
+  XSync(display, False);
+  XSetErrorHandler(previous);
   return found;
 }
 
@@ -72,6 +87,24 @@ inline bool has_several_colours(const std::vector<unsigned char>& rgb) {
     if (rgb[i] != rgb[0] || rgb[i + 1] != rgb[1] || rgb[i + 2] != rgb[2]) return true;
   }
   return false;
+}
+
+// The window with that title once it shows more than one colour; none when the deadline passes
+// first, with the reason in `why`.
+inline std::optional<Window> wait_painted(Display* display, const std::string& title,
+                                          std::chrono::steady_clock::time_point deadline, std::string& why) {
+  std::optional<Window> window;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (!window) window = find(display, DefaultRootWindow(display), title);
+    int width = 0, height = 0;
+    if (window) {
+      const auto rgb = capture(display, *window, width, height);
+      if (rgb && has_several_colours(*rgb)) return window;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+  why = window ? "the window stayed blank" : "no window with that title appeared";
+  return std::nullopt;
 }
 
 inline void ask_to_close(Display* display, Window window) {

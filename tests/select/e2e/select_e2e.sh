@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# The character select screen through the window: after the login the probe creates a character,
-# sees it listed, enters the world with it and goes back to the list, against the scripted game
-# server, whose script answers each step only as expected. Screenshots of the create window, of
-# the select screen with three characters and of the world placeholder stay in OUT_DIR.
+# The character select screen through the window, against the test server's built-in character
+# room: after the login the probe creates a character, enters the world with it, goes back to a
+# free select screen, enters with the first character and closes the window in the world. The
+# server's log must show each step, the logout last, and the program must end cleanly.
+# Screenshots of the create window, the select screen with three characters, the world
+# placeholder and the select screen after the return stay in OUT_DIR.
 #   select_e2e.sh OVRID_GUI TESTSERVER PROBE OUT_DIR WINDOW_TITLE
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -11,16 +13,25 @@ e2e_under_xvfb "$0" "$@"
 
 gui=$1 server=$2 probe=$3 out=$4 title=$5
 rm -f "$out"/*.png
-e2e_start "$gui" "$server" "$here/select.script" "$out"
+e2e_start "$gui" "$server" "" "$out"
 probe_status=0
-"$probe" "$title" e2eplayer pw1234 rowan3 "$out" 25 || probe_status=$?
+"$probe" "$title" e2eplayer pw1234 rowan3 "$out" 40 || probe_status=$?
+# The probe closed the window in the world: the program logs out, then ends.
 e2e_wait_gui_exit
 cat "$home/server.log"
 [ "$probe_status" = 0 ] || exit 1
 
-# The script answered each step only as expected: the enter only for the created name, the
-# return with the list of three.
-grep -q 'script failed' "$home/server.log" && { echo "the server's script failed" >&2; exit 1; }
-grep -q 'sent character list \[Hero, Mage, rowan3\]' "$home/server.log" ||
-  { echo "the server did not come to the list of three" >&2; exit 1; }
-echo "created rowan3, entered the world with it and came back to the select screen"
+log="$home/server.log"
+expect_in_order() {
+  local from=1 line
+  for wanted in "$@"; do
+    line=$(tail -n +"$from" "$log" | grep -n -m1 -F -- "$wanted" | cut -d: -f1) ||
+      { echo "the server's log lacks, in its place: $wanted" >&2; exit 1; }
+    from=$((from + line))
+  done
+}
+grep -q 'script failed' "$log" && { echo "the server's script failed" >&2; exit 1; }
+expect_in_order 'sent character list [Hero, Mage]' 'create character rowan3' 'sent character created rowan3' \
+  'enter world rowan3' 'leave to character list' 'sent character list return' \
+  'sent character list [Hero, Mage, rowan3]' 'enter world Hero' 'logout'
+echo "created rowan3, entered, came back, entered as Hero and logged out on close"

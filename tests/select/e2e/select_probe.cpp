@@ -1,10 +1,11 @@
-// Test helper for the character select end-to-end test. Logs in through the window, waits for the
-// two listed cards, opens the create window with the create button, types a name, saves a
-// screenshot of the window, confirms with Enter, waits for the third card and saves a screenshot,
-// chooses the last card with the arrow keys, enters with Enter, waits for the world placeholder
-// and saves a screenshot, goes back with its button, waits for the three cards again and asks the
-// window to close. Every wait looks at the window's pixels and is bounded; a wait that runs out
-// leaves the last frame as failed.png.
+// Test helper for the character select end-to-end test, against the test server's built-in
+// character room. Logs in through the window, waits for the two listed cards, creates a character
+// with the create window (screenshot of the window), waits for the third card (screenshot),
+// enters the world with it, goes back with the placeholder's button, and checks that the select
+// screen is free again: the three cards and the welcome status line (screenshot). Then it chooses
+// the first character with a click, enters the world with it and closes the window there, so the
+// program must log out before it ends. Every wait looks at the window's pixels and is bounded; a
+// wait that runs out leaves the last frame as failed.png.
 //
 //   select_probe TITLE ACCOUNT PASSWORD NAME OUT_DIR TIMEOUT_SECONDS
 
@@ -39,6 +40,11 @@ using Rgb = std::array<std::uint8_t, 3>;
 constexpr std::array<Rgb, 3> PLATE_BORDERS{{{128, 128, 136}, {208, 208, 216}, {240, 192, 64}}};
 constexpr Rgb PLATE_INSIDE{10, 12, 22};
 constexpr Rgb PLACEHOLDER_FILL{14, 20, 42};
+// The status line at the foot of the select screen is white while a character is being entered
+// and pale gold for the welcome. Its thin strokes seldom cover a whole pixel, so a pixel counts
+// for a tone by its hue, not its exact colour.
+bool whitish(const Rgb& c) { return c[0] > 140 && std::abs(c[0] - c[2]) < 12 && std::abs(c[0] - c[1]) < 12; }
+bool goldish(const Rgb& c) { return c[0] > 140 && c[0] - c[2] > 25 && c[1] - c[2] > 20; }
 
 // One captured frame, read in the interface's points.
 struct Frame {
@@ -74,6 +80,21 @@ bool placeholder_shown(const Frame& frame) {
     if (frame.at(x, y) != PLACEHOLDER_FILL) return false;
   }
   return true;
+}
+
+// Pixels of a tone in the status line's strip at the screen's foot, left half.
+std::size_t status_pixels(const Frame& frame, bool (*tone)(const Rgb&)) {
+  const select::Rect area = frame.area();
+  std::size_t count = 0;
+  for (float y = area.bottom - 28; y < area.bottom - 6; y += 1 / frame.zoom) {
+    for (float x = area.left + 10; x < area.width() / 2; x += 1 / frame.zoom) count += tone(frame.at(x, y)) ? 1 : 0;
+  }
+  return count;
+}
+
+// The welcome line and no entering line: nothing is on its way into the world.
+bool select_screen_free(const Frame& frame) {
+  return status_pixels(frame, goldish) > 20 && status_pixels(frame, whitish) == 0;
 }
 
 class Probe {
@@ -171,7 +192,20 @@ bool run(Probe& probe, char** argv) {
   // The placeholder's back button sits just below the middle of the screen.
   const select::Rect area = probe.frame().area();
   probe.click(area.width() / 2, area.height() / 2 + 25);
-  return probe.wait_for("the character list again", plates(3));
+  if (!probe.wait_for("the select screen free again after the return", [](const Frame& frame) {
+        return plates(3)(frame) && select_screen_free(frame);
+      })) {
+    return false;
+  }
+  if (!probe.save("select-after-return.png")) return false;
+
+  // The other character, chosen with a click on its plate, enters the world as well.
+  const select::CardPlace first = select::card_rects(probe.frame().area())[0];
+  probe.click((first.plate.left + first.plate.right) / 2, (first.plate.top + first.plate.bottom) / 2);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  probe.key(XK_Return);
+  if (!probe.wait_for("the world placeholder of the other character", placeholder_shown)) return false;
+  return probe.save("world-again.png");
 }
 
 }  // namespace
@@ -196,6 +230,6 @@ int main(int argc, char** argv) {
   const bool passed = found && run(probe, argv);
   if (found) probe.close();
   XCloseDisplay(display);
-  if (passed) std::printf("created %s, entered the world with it and came back to the list\n", argv[4]);
+  if (passed) std::printf("created %s, entered with it, came back, entered with the first character and closed\n", argv[4]);
   return passed ? 0 : 1;
 }

@@ -17,8 +17,6 @@
 #include "x11_window.hpp"
 
 using x11_input::save_screenshot;
-using x11_input::send_key;
-using x11_input::type_text;
 
 int main(int argc, char** argv) {
   if (argc != 7) {
@@ -32,24 +30,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "login_probe: no display\n");
     return 1;
   }
-  std::optional<Window> window;
-  bool form_saved = false;
-  while (std::chrono::steady_clock::now() < deadline && !form_saved) {
-    if (!window) window = x11_window::find(display, DefaultRootWindow(display), title);
-    if (window) form_saved = save_screenshot(display, *window, argv[4]);
-    if (!form_saved) std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  }
-  if (!form_saved) {
-    std::fprintf(stderr, "login_probe: %s\n", window ? "the window stayed blank" : "no window with that title appeared");
+  std::string why;
+  const std::optional<Window> window = x11_window::wait_painted(display, title, deadline, why);
+  if (!window || !save_screenshot(display, *window, argv[4])) {
+    std::fprintf(stderr, "login_probe: %s\n", window ? "cannot save the form" : why.c_str());
     return 1;
   }
-  XSetInputFocus(display, *window, RevertToParent, CurrentTime);
-  XFlush(display);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  type_text(display, *window, argv[2]);
-  send_key(display, *window, XK_Tab);
-  type_text(display, *window, argv[3]);
-  send_key(display, *window, XK_Return);
+  x11_input::log_in(display, *window, argv[2], argv[3]);
   // The character list comes a few frames after the server's answer.
   std::this_thread::sleep_for(std::chrono::seconds(3));
   const bool list_saved = save_screenshot(display, *window, argv[5]);

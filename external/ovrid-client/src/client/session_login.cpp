@@ -129,8 +129,7 @@ asio::awaitable<Step> Session::on_character_list(const CharacterEntries& list) {
   const std::optional<std::string> wanted = remembered ? remembered : config.character;
   CharacterChoice choice = choose_character(list, wanted, config.create_class.has_value(), just_created, random_);
   if (auto* enter = std::get_if<CharacterChoice::Enter>(&choice.value)) {
-    const auto* entry = find_entry(list, enter->name);
-    co_return co_await enter_world(entry->name, entry->level, entry->class_byte);
+    co_return co_await enter_world(*find_entry(list, enter->name));
   }
   if (auto* create = std::get_if<CharacterChoice::Create>(&choice.value)) {
     const auto body = proto::msg::build_create_character(create->name, class_family(*config.create_class));
@@ -142,13 +141,13 @@ asio::awaitable<Step> Session::on_character_list(const CharacterEntries& list) {
   co_return SessionEnd::stop(std::get<CharacterChoice::Fail>(choice.value).text, DisconnectReason::ConnectionLost);
 }
 
-asio::awaitable<Step> Session::enter_world(std::string name, std::uint16_t level, ClassByte class_byte) {
+asio::awaitable<Step> Session::enter_world(proto::msg::CharacterEntry entry) {
   if (shared_->config.keepalive_secs != 0) {
     if (Step end = co_await send_keepalive()) co_return end;
   }
-  const auto body = proto::msg::build_enter_world(name);
+  const auto body = proto::msg::build_enter_world(entry.name_bytes);
   if (auto written = co_await encode_c1(body); !written) co_return std::move(written.error());
-  SessionState::AwaitEnter next{std::move(name), level, class_byte};
+  SessionState::AwaitEnter next{std::move(entry.name), entry.level, entry.class_byte};
   set_state(std::move(next));
   co_return std::nullopt;
 }
@@ -180,7 +179,8 @@ void Session::finish_edit(const ServerMessage& result) {
   if (auto* create = std::get_if<CharacterEdit::Create>(&edit.value)) {
     if (has_entry) {
       const auto& c = *created->character;
-      proto::msg::CharacterEntry entry{.slot = c.slot, .name = c.name, .level = c.level, .class_byte = c.class_byte};
+      proto::msg::CharacterEntry entry{
+          .slot = c.slot, .name = c.name, .level = c.level, .class_byte = c.class_byte, .name_bytes = c.name_bytes};
       list.push_back(entry);
       SessionState::ChoosingCharacter choosing{std::move(list)};
       set_state(std::move(choosing));
@@ -250,9 +250,7 @@ asio::awaitable<Step> Session::on_enter_world(ClientCommand::EnterWorld command)
     co_return std::nullopt;
   }
   shared_->remembered_character = command.name;
-  const std::uint16_t level = entry->level;
-  const ClassByte class_byte = entry->class_byte;
-  if (Step end = co_await enter_world(std::move(command.name), level, class_byte)) co_return end;
+  if (Step end = co_await enter_world(*entry)) co_return end;
   command.reply.send({});
   co_return std::nullopt;
 }
@@ -285,11 +283,12 @@ asio::awaitable<Step> Session::on_delete_character(ClientCommand::DeleteCharacte
     command.reply.send(std::unexpected(DeleteCharacterError{DeleteCharacterError::NotAtCharacterList}));
     co_return std::nullopt;
   }
-  if (!find_entry(choosing->characters, command.name)) {
+  const auto* entry = find_entry(choosing->characters, command.name);
+  if (!entry) {
     command.reply.send(std::unexpected(DeleteCharacterError{DeleteCharacterError::NoSuchCharacter}));
     co_return std::nullopt;
   }
-  const auto body = proto::msg::build_delete_character(command.name);
+  const auto body = proto::msg::build_delete_character(entry->name_bytes);
   if (auto written = co_await encode_c1(body); !written) co_return std::move(written.error());
   CharacterEntries list = std::move(state_.get_if<SessionState::ChoosingCharacter>()->characters);
   CharacterEdit edit{CharacterEdit::Delete{std::move(command.name), std::move(command.reply)}};

@@ -47,8 +47,11 @@ const std::string PARTY_MEMBER_HUGE = BOB + "00 01 02 03 0000 ffffffff ffffffff"
 const std::string RANKING_ROW = ABC + "0000 0a000000 14000000 1e000000";
 const std::string TITLE_HI = "6869" + zeros(30);
 
+// The name field "abc" as it travels.
+constexpr NameField ABC_FIELD{0x61, 0x62, 0x63};
+
 CharacterEntry listed_character() {
-  CharacterEntry entry{1, "abc", 400, 0x20, {}};
+  CharacterEntry entry{1, "abc", 400, 0x20, {}, ABC_FIELD};
   for (std::uint8_t i = 0; i < entry.look.size(); ++i) entry.look[i] = static_cast<std::uint8_t>(i + 1);
   return entry;
 }
@@ -84,7 +87,7 @@ std::vector<Case> cases() {
       {"character list takes whole records", C1, "f3 00 0000 05" + CHARACTER_RECORD + CHARACTER_RECORD + "010203",
        M::CharacterList{{listed_character(), listed_character()}}},
       {"character created", C1, "f3 01 01" + ABC + "02 0a00 40",
-       M::CharacterCreated{1, M::CharacterCreated::Character{"abc", 2, 10, 0x40}}},
+       M::CharacterCreated{1, M::CharacterCreated::Character{"abc", 2, 10, 0x40, ABC_FIELD}}},
       {"character created in a short body", C1, "f3 01 01" + ABC + "02 0a00", M::CharacterCreated{1, {}}},
       {"character not created", C1, "f3 01 00" + ABC + "02 0a00 40", M::CharacterCreated{0, {}}},
       {"character deleted", C1, "f3 02 01", M::CharacterDeleted{1}},

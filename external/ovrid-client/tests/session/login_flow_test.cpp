@@ -65,6 +65,37 @@ TEST(LoginFlow, LogsInListsCharactersAndEntersTheWorld) {
   EXPECT_EQ(entered[0].character.facing, 3);
 }
 
+TEST(LoginFlow, ANameGbkCannotDecodeGoesBackAsItCame) {
+  const Bytes raw{0x61, 0x62, 0xFF, 0x63};
+  Bytes field = raw;
+  field.resize(10);
+  Bytes enter_body{0xF3, 0x03};
+  enter_body.insert(enter_body.end(), field.begin(), field.end());
+  Bytes delete_body{0xF3, 0x02};
+  delete_body.insert(delete_body.end(), field.begin(), field.end());
+  delete_body.resize(delete_body.size() + 10);
+
+  // The first record's name field (body bytes 6 to 15) carries the raw bytes.
+  ServerFrame listed_frame = character_list({{"odd", 5, 0x20}, {"Mage", 12, 0x00}});
+  std::ranges::copy(field, listed_frame.body.begin() + 6);
+
+  ScriptedServer server;
+  server.script({accept(), send(greeting()), expect(login()), send(login_result(1)), expect(character_list_request()),
+                 send(listed_frame),
+                 expect(exactly("delete the odd name", proto::FrameKind::C1, delete_body)), send(character_deleted(0)),
+                 expect(exactly("enter the odd name", proto::FrameKind::C1, enter_body)),
+                 send(world_entry({.map = 0, .x = 130, .y = 130})), stand_still(5s)});
+  TestClient client{test_config(server.port())};
+
+  const auto listed = client.wait_status<ClientStatus::CharacterList>();
+  ASSERT_TRUE(listed);
+  const std::string shown = listed->characters[0].name;
+  EXPECT_TRUE(shown.starts_with("ab") && shown.ends_with("c")) << shown;
+  EXPECT_FALSE(client.call(client->delete_character(shown)).has_value());  // the server keeps it
+  EXPECT_TRUE(client.call(client->enter_world(shown)).has_value());
+  EXPECT_TRUE(client.wait_status<ClientStatus::InWorld>());
+}
+
 TEST(LoginFlow, EachLoginResultEndsAsItsCodeSays) {
   struct Case {
     std::uint8_t result;

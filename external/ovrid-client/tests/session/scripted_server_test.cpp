@@ -270,7 +270,7 @@ TEST(ServerMessages, DecodeAsTheClientReadsThem) {
       {greeting(0x7abc), ServerMessage::Greeting{0x7abc}},
       {login_result(6), ServerMessage::LoginResult{6}},
       {character_list({}), ServerMessage::CharacterList{}},
-      {character_created({"Neo", 1, 0x40}, 3), Created{1, Created::Character{"Neo", 3, 1, 0x40}}},
+      {character_created({"Neo", 1, 0x40}, 3), Created{1, Created::Character{"Neo", 3, 1, 0x40, proto::msg::gbk_name_field("Neo")}}},
       {character_create_failed(0), Created{0, std::nullopt}},
       {character_deleted(1), ServerMessage::CharacterDeleted{1}},
       {world_entry({.map = 0, .x = 10, .y = 20, .direction = 7}), ServerMessage::WorldEntered{10, 20, 0, 7, std::nullopt}},

@@ -92,6 +92,7 @@ std::string Step::describe() const {
     std::string operator()(const EchoKeepalive&) const { return "echo the keep-alive"; }
     std::string operator()(const Reached& reached) const { return "reach " + reached.mark; }
     std::string operator()(const PauseUntil& pause) const { return "pause until " + pause.mark; }
+    std::string operator()(const Serve&) const { return "serve"; }
   };
   return std::visit(Describe{}, action);
 }
@@ -109,6 +110,7 @@ Step stand_still(std::chrono::milliseconds duration) { return {Step::StandStill{
 Step echo_keepalive() { return {Step::EchoKeepalive{}, {}}; }
 Step reached(std::string mark) { return {Step::Reached{std::move(mark)}, {}}; }
 Step pause_until(std::string mark) { return {Step::PauseUntil{std::move(mark)}, {}}; }
+Step serve(Responder responder) { return {Step::Serve{std::move(responder)}, {}}; }
 
 }  // namespace script
 
@@ -381,6 +383,29 @@ struct ScriptedServer::Impl {
     }
   }
 
+  asio::awaitable<Failure> serve(const script::Responder& responder, std::chrono::milliseconds limit) {
+    if (!connection) co_return "no connection";
+    for (;;) {
+      const auto item = co_await next_incoming(*connection, deadline_after(limit));
+      if (!item) co_return "nothing within " + ms(limit);
+      if (!item->frame) {
+        close_connection("after the client");
+        co_return std::nullopt;
+      }
+      const auto skipped = co_await background(*item->frame, options.step_limit);
+      if (!skipped) co_return skipped.error();
+      if (*skipped) continue;
+      const script::Answer answer = responder(item->frame->frame);
+      for (const script::ServerFrame& frame : answer.frames) {
+        if (auto failed = co_await send(frame, options.step_limit)) co_return failed;
+      }
+      if (answer.close) {
+        close_connection("by the server");
+        co_return std::nullopt;
+      }
+    }
+  }
+
   asio::awaitable<Failure> pause_until(const std::string& mark, std::chrono::milliseconds limit) {
     const auto deadline = deadline_after(limit);
     for (;;) {
@@ -439,6 +464,7 @@ struct ScriptedServer::Impl {
       changed.notify_all();
       co_return std::nullopt;
     }
+    if (const auto* serving = std::get_if<Step::Serve>(&action)) co_return co_await serve(serving->responder, limit);
     co_return co_await pause_until(std::get<Step::PauseUntil>(action).mark, limit);
   }
 

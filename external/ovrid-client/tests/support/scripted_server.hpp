@@ -63,6 +63,13 @@ class Capture {
 
 namespace script {
 
+// What a serve step sends back for one frame of the client, and whether it then closes.
+struct Answer {
+  std::vector<ServerFrame> frames;
+  bool close = false;
+};
+using Responder = std::function<Answer(const ClientFrame&)>;
+
 // One step of a script. Made by the functions below; within() and into() adjust it.
 struct Step {
   struct Accept {};
@@ -95,8 +102,11 @@ struct Step {
   struct PauseUntil {
     std::string mark;
   };
+  struct Serve {
+    Responder responder;
+  };
   using Action = std::variant<Accept, Drop, Refuse, Send, SendRaw, Expect, Hold, Close, ExpectClose, StandStill,
-                              EchoKeepalive, Reached, PauseUntil>;
+                              EchoKeepalive, Reached, PauseUntil, Serve>;
 
   Action action;
   std::optional<std::chrono::milliseconds> limit;  // the server's step limit when absent
@@ -136,6 +146,9 @@ struct Step {
 [[nodiscard]] Step reached(std::string mark);
 // Waits for the test to call ScriptedServer::resume with this mark.
 [[nodiscard]] Step pause_until(std::string mark);
+// Answers each frame the client sends (background frames aside) with what the responder gives,
+// until the client closes or an answer closes; the step's limit is the longest wait for a frame.
+[[nodiscard]] Step serve(Responder responder);
 
 }  // namespace script
 

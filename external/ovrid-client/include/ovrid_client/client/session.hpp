@@ -128,7 +128,7 @@ class Session {
   [[nodiscard]] asio::awaitable<Step> on_character_list_return();
   void finish_edit(const proto::msg::ServerMessage& result);
   void world_entered(const proto::msg::ServerMessage::WorldEntered& entered);
-  [[nodiscard]] asio::awaitable<Step> enter_world(std::string name, std::uint16_t level, ClassByte class_byte);
+  [[nodiscard]] asio::awaitable<Step> enter_world(proto::msg::CharacterEntry entry);
   [[nodiscard]] asio::awaitable<Step> request_character_list(std::optional<std::string> just_created);
 
   // --- character-list commands (session_login.cpp)

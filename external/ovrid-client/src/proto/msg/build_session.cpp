@@ -18,13 +18,15 @@ RequestBody build_create_character(std::string_view name, std::uint8_t class_num
   return BodyWriter{0xF3, 0x01}.bytes(gbk_name_field(name)).u8(static_cast<std::uint8_t>(class_number << 4)).take();
 }
 
-RequestBody build_delete_character(std::string_view name) {
-  return BodyWriter{0xF3, 0x02}.bytes(gbk_name_field(name)).fixed({}, 10).take();
+RequestBody build_delete_character(std::string_view name) { return build_delete_character(gbk_name_field(name)); }
+
+RequestBody build_enter_world(std::string_view name) { return build_enter_world(gbk_name_field(name)); }
+
+RequestBody build_delete_character(const NameField& name) {
+  return BodyWriter{0xF3, 0x02}.bytes(name).fixed({}, 10).take();
 }
 
-RequestBody build_enter_world(std::string_view name) {
-  return BodyWriter{0xF3, 0x03}.bytes(gbk_name_field(name)).take();
-}
+RequestBody build_enter_world(const NameField& name) { return BodyWriter{0xF3, 0x03}.bytes(name).take(); }
 
 RequestBody build_add_point(std::uint8_t stat) { return {0xF3, 0x06, stat}; }
 

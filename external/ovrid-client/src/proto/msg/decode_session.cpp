@@ -16,6 +16,7 @@ CharacterEntry character_entry(Body r) {
   CharacterEntry entry;
   entry.slot = read_u8(r, 0);
   entry.name = read_name(r, 1);
+  std::ranges::copy(field(r, 1, NAME_FIELD_BYTES), entry.name_bytes.begin());
   entry.level = read_u16_le(r, 12);
   entry.class_byte = read_u8(r, 15);
   std::ranges::copy(field(r, 16, entry.look.size()), entry.look.begin());
@@ -54,7 +55,8 @@ ServerMessage decode_character_created(Body body) {
   ServerMessage::CharacterCreated created{read_u8(body, 2), std::nullopt};
   if (created.result == 0x01 && body.size() >= CREATED_CHARACTER_FROM) {
     created.character = ServerMessage::CharacterCreated::Character{
-        read_name(body, 3), read_u8(body, 13), read_u16_le(body, 14), read_u8(body, 16)};
+        read_name(body, 3), read_u8(body, 13), read_u16_le(body, 14), read_u8(body, 16), {}};
+    std::ranges::copy(field(body, 3, NAME_FIELD_BYTES), created.character->name_bytes.begin());
   }
   return created;
 }

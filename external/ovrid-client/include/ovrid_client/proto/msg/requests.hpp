@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ovrid_client/object_id.hpp"
+#include "ovrid_client/proto/msg/gbk_field.hpp"
 #include "ovrid_client/proto/msg/item.hpp"
 #include "ovrid_client/proto/msg/social_records.hpp"
 #include "ovrid_client/proto/msg/update_records.hpp"
@@ -39,6 +40,9 @@ inline constexpr std::size_t PLATFORM_ID_BYTES = 64;
 [[nodiscard]] RequestBody build_create_character(std::string_view name, std::uint8_t class_number);
 [[nodiscard]] RequestBody build_delete_character(std::string_view name);
 [[nodiscard]] RequestBody build_enter_world(std::string_view name);
+// With a listed character's name field, exactly as the server sent it.
+[[nodiscard]] RequestBody build_delete_character(const NameField& name);
+[[nodiscard]] RequestBody build_enter_world(const NameField& name);
 [[nodiscard]] RequestBody build_add_point(std::uint8_t stat);
 
 // Moving, fighting and the pet.

@@ -63,6 +63,7 @@ class ServerMessage {
       std::uint8_t slot = 0;
       std::uint16_t level = 0;
       ClassByte class_byte = 0;
+      NameField name_bytes{};  // the name field as it came
       friend bool operator==(const Character&, const Character&) = default;
     };
     std::uint8_t result = 0;

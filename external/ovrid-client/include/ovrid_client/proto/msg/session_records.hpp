@@ -7,6 +7,7 @@
 
 #include "ovrid_client/class_byte.hpp"
 #include "ovrid_client/proto/msg/appearance.hpp"
+#include "ovrid_client/proto/msg/gbk_field.hpp"
 
 namespace ovrid_client::proto::msg {
 
@@ -17,6 +18,9 @@ struct CharacterEntry {
   ClassByte class_byte = 0;
   // The 18 bytes after the class byte, kept raw for drawing.
   std::array<std::uint8_t, 18> look{};
+  // The name field as it came. The requests that name this character send it back unchanged:
+  // bytes GBK cannot decode would not survive a round trip through `name`.
+  NameField name_bytes{};
 
   // A0..A17 in the layout of the view lists: the class byte, then the first 17 look bytes.
   [[nodiscard]] std::array<std::uint8_t, APPEARANCE_BYTES> appearance_bytes() const;

@@ -1,0 +1,8 @@
+# The world view: its geometry and marks here; each sub-folder with a module.cmake defines its own
+# targets.
+kestro_module(ovrid_gui_world DIRS ${CMAKE_CURRENT_LIST_DIR} DEPS ovrid_gui_paint)
+target_include_directories(ovrid_gui_world PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
+file(GLOB world_module_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*/module.cmake)
+foreach(world_module_file IN LISTS world_module_files)
+  include(${world_module_file})
+endforeach()

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Renders every scene of the scenes folder under a virtual X server with software OpenGL and keeps
+# the PNGs; the gallery scenes' pixels are checked.
+#   render_scenes.sh OVRID_SCENE CHECK SCENES_DIR OUT_DIR
+set -euo pipefail
+scene=$1 check=$2 scenes=$3 out=$4
+mkdir -p "$out"
+export LIBGL_ALWAYS_SOFTWARE=1
+for file in "$scenes"/*.json; do
+  name=$(basename "$file" .json)
+  xvfb-run -a "$scene" "$file" "$out/$name.png"
+  case $name in
+    gallery*) "$check" "$file" "$out/$name.png" ;;
+  esac
+done

@@ -1,0 +1,14 @@
+# The scene tool: its JSON reader and scene files (label paint), and the gallery rendered under
+# Xvfb and checked pixel by pixel (label gui-scene). The gallery's PNGs stay in build/scene/.
+kestro_test_suite(ovrid_scene_tests LABEL paint DIR ${CMAKE_CURRENT_LIST_DIR} DEPS ovrid_scene_parts)
+
+if(NOT TARGET PkgConfig::STB)
+  pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+endif()
+add_executable(ovrid_scene_gallery_check ${CMAKE_CURRENT_LIST_DIR}/check/gallery_check.cpp)
+target_link_libraries(ovrid_scene_gallery_check PRIVATE ovrid_scene_parts PkgConfig::STB GTest::gtest)
+add_test(NAME scene_pictures
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/check/render_scenes.sh $<TARGET_FILE:ovrid-scene>
+                 $<TARGET_FILE:ovrid_scene_gallery_check> ${CMAKE_SOURCE_DIR}/tools/scene/scenes
+                 ${CMAKE_BINARY_DIR}/scene)
+set_tests_properties(scene_pictures PROPERTIES LABELS gui-scene TIMEOUT 120)
