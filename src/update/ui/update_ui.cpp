@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "fonts/atlas.hpp"
 #include "imgui/modal.hpp"
 
 namespace ovrid_gui::update {
@@ -11,19 +12,12 @@ namespace {
 
 constexpr const char* restart_window_id = "restart-update";
 constexpr const char* auto_update_window_id = "auto-update";
+constexpr float heading_size = 18;
 
 void bold_text_at(ImVec2 at, std::string_view text, ImU32 colour) {
   ImDrawList& painter = *ImGui::GetWindowDrawList();
   painter.AddText(at, colour, text.data(), text.data() + text.size());
   painter.AddText({at.x + 1, at.y}, colour, text.data(), text.data() + text.size());
-}
-
-// A bold line: the text twice, one point apart, with room for the second copy.
-void bold_label(std::string_view text, ImU32 colour) {
-  const ImVec2 size = ImGui::CalcTextSize(text.data(), text.data() + text.size());
-  const ImVec2 at = ImGui::GetCursorScreenPos();
-  ImGui::Dummy({size.x + 1, size.y});
-  bold_text_at(at, text, colour);
 }
 
 // Dark fills in every state, so the green text reads on the button hovered and pressed too.
@@ -65,7 +59,9 @@ bool close_test() {
 
 void body(const DialogLayout& layout, ModalAnswer& answer) {
   ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + layout.width);
-  bold_label(layout.title, ImGui::GetColorU32(ImGuiCol_Text));
+  ImGui::PushFont(fonts::at(heading_size));
+  ImGui::TextUnformatted(layout.title.c_str());
+  ImGui::PopFont();
   ImGui::Dummy({layout.width, layout.title_space});
   for (const DialogLine& line : layout.lines) {
     ImGui::TextUnformatted(line.text.c_str());
