@@ -10,7 +10,11 @@
 
 #include <asio/any_io_executor.hpp>
 #include <asio/awaitable.hpp>
+#include <asio/cancellation_state.hpp>
 #include <asio/co_spawn.hpp>
+#include <asio/error.hpp>
+#include <asio/system_error.hpp>
+#include <asio/this_coro.hpp>
 #include <asio/use_awaitable.hpp>
 
 namespace ovrid_gui::update::task {
@@ -20,6 +24,7 @@ asio::awaitable<R> run_job(std::function<R()> job) {
   co_return job();
 }
 
+// A task aborted meanwhile unwinds here instead: its failure is not the job's.
 template <class R>
 asio::awaitable<std::optional<R>> on_pool(asio::any_io_executor pool, std::function<R()> job) {
   std::optional<R> result;
@@ -30,6 +35,8 @@ asio::awaitable<std::optional<R>> on_pool(asio::any_io_executor pool, std::funct
   } catch (...) {
     result.reset();
   }
+  const asio::cancellation_state cancellation = co_await asio::this_coro::cancellation_state;
+  if (cancellation.cancelled() != asio::cancellation_type::none) throw asio::system_error(asio::error::operation_aborted);
   co_return result;
 }
 
