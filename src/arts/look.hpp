@@ -11,6 +11,10 @@
 
 namespace ovrid_gui::arts {
 
+namespace parse {
+struct AttackLines;
+}
+
 struct Look {
   PictureRows rows;
   Palette palette;
@@ -43,6 +47,10 @@ struct LookAttack {
   std::span<const CellRect> part;  // the cells that move; empty for a lunge
   Grip grip;                       // what the part turns about; (0, 0) for shoot and lunge
   std::optional<char> under;       // over and up only: a pixel letter
+
+  // The attack a look file's lines describe: over and up keep the parts, the grip and the under
+  // letter, shoot only the parts, lunge nothing. The parts view `lines`.
+  [[nodiscard]] static LookAttack from_lines(const parse::AttackLines& lines);
 };
 
 }  // namespace ovrid_gui::arts

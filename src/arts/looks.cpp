@@ -28,13 +28,18 @@ bool set_looks(Looks registry) {
   return true;
 }
 
-void load_looks(const std::filesystem::path& data_dir) { (void)data_dir; }
-
 std::optional<Look> user_look(std::string_view name, const Looks* registry) {
   if (registry == nullptr) return std::nullopt;
   const auto found = registry->mobs.find(name);
   if (found == registry->mobs.end()) return std::nullopt;
   return found->second.look;
+}
+
+std::optional<Look> user_item_look(ItemCode code, const Looks* registry) {
+  if (registry == nullptr) return std::nullopt;
+  const auto found = registry->items.find(code);
+  if (found == registry->items.end()) return std::nullopt;
+  return found->second;
 }
 
 std::optional<LookAttack> user_look_attack(PictureRows rows, const Looks* registry) {

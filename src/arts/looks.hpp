@@ -3,12 +3,13 @@
 // and NPC looks by look name, item looks by item code. It is set once at start-up and only read
 // afterwards; before it is set every query answers none.
 
-#include <filesystem>
 #include <functional>
-#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "arts/look.hpp"
 #include "ovrid_client/proto/msg/item.hpp"
@@ -23,10 +24,17 @@ struct UserMobLook {
   Look builtin;                      // the built-in look it replaces
 };
 
-// The looks view pictures and attack parts whose storage lives as long as the registry.
+struct LookNameHash {
+  using is_transparent = void;
+  [[nodiscard]] std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
+// The looks view pictures and attack parts that `storage` keeps, so a copy of the registry stays
+// whole.
 struct Looks {
-  std::map<std::string, UserMobLook, std::less<>> mobs;
-  std::map<ItemCode, Look> items;
+  std::unordered_map<std::string, UserMobLook, LookNameHash, std::equal_to<>> mobs;
+  std::unordered_map<ItemCode, Look> items;
+  std::vector<std::shared_ptr<const void>> storage;
 };
 
 // The registry, or none before it is set.
@@ -34,12 +42,10 @@ struct Looks {
 // Sets the registry once; a later call changes nothing and returns false.
 bool set_looks(Looks registry);
 
-// Loads the user pictures of the data folder. Until user pictures are read, this loads nothing,
-// leaves the registry unset and writes no report.
-void load_looks(const std::filesystem::path& data_dir);
-
 // The user look of a look name.
 [[nodiscard]] std::optional<Look> user_look(std::string_view name, const Looks* registry = looks());
+// The user look of an item.
+[[nodiscard]] std::optional<Look> user_item_look(ItemCode code, const Looks* registry = looks());
 // The attack of the user mob look whose rows these are.
 [[nodiscard]] std::optional<LookAttack> user_look_attack(PictureRows rows, const Looks* registry = looks());
 // The built-in look a user mob look replaces; any other look itself.

@@ -10,13 +10,9 @@ const ItemArtEntry* item_art_entry(ItemCode code) {
   return found == table.end() ? nullptr : &*found;
 }
 
-std::optional<ItemPicture> item_art(const ItemRecord& item, const UserItemPictures* user) {
+std::optional<ItemPicture> item_art(const ItemRecord& item) {
   const ItemArtEntry* entry = item_art_entry(item.code());
   if (entry == nullptr) return std::nullopt;
-  if (user != nullptr) {
-    const auto own = user->by_code.find(item.code());
-    if (own != user->by_code.end()) return own->second;
-  }
   return entry->picture;
 }
 

@@ -7,7 +7,6 @@
 #include <optional>
 #include <span>
 #include <string_view>
-#include <unordered_map>
 
 #include "ovrid_client/proto/msg/item.hpp"
 
@@ -40,14 +39,8 @@ struct ItemArtEntry {
 // The first entry of the code, or null when no category lists it.
 [[nodiscard]] const ItemArtEntry* item_art_entry(ItemCode code);
 
-// The user's own item pictures by code, once the arts folder has been read.
-struct UserItemPictures {
-  std::unordered_map<ItemCode, ItemPicture> by_code;
-};
-
-// The picture to draw the item with: the user's picture of a listed code when `user` (the loaded
-// registry, or null before it is loaded) holds one, else the built-in one; none for a code that
-// no category lists.
-[[nodiscard]] std::optional<ItemPicture> item_art(const ItemRecord& item, const UserItemPictures* user = nullptr);
+// The built-in picture of the item; none for a code that no category lists. The painters draw
+// the user's own picture before it (world/panels/item_look.hpp).
+[[nodiscard]] std::optional<ItemPicture> item_art(const ItemRecord& item);
 
 }  // namespace ovrid_gui::items

@@ -7,7 +7,7 @@
 #include <variant>
 
 #include "app/app.hpp"
-#include "arts/looks.hpp"
+#include "arts/load_looks.hpp"
 #include "assets/window_icon.hpp"
 #include "main/crash_hook.hpp"
 #include "paths/folders.hpp"

@@ -7,34 +7,6 @@
 #include "text/utf8.hpp"
 
 namespace ovrid_gui::text {
-namespace {
-
-// Each malformed byte becomes U+FFFD, so the name can always be shown; valid characters stay.
-std::string lossy_utf8(std::string_view bytes) {
-  std::string out;
-  std::size_t i = 0;
-  while (i < bytes.size()) {
-    std::size_t length = 1;
-    while (length <= 4 && i + length <= bytes.size() && !is_utf8(bytes.substr(i, length))) ++length;
-    if (length <= 4 && i + length <= bytes.size()) {
-      out += bytes.substr(i, length);
-      i += length;
-    } else {
-      out += "\xef\xbf\xbd";
-      ++i;
-    }
-  }
-  return out;
-}
-
-std::string file_name_bytes(const std::filesystem::path& path) {
-#ifdef _WIN32
-  const auto name = path.filename().u8string();
-  return std::string(name.begin(), name.end());
-#else
-  return path.filename().string();
-#endif
-}
 
 bool ends_with_txt(std::string_view name) {
   if (name.size() < 4 || !is_char_boundary(name, name.size() - 4)) return false;
@@ -43,13 +15,20 @@ bool ends_with_txt(std::string_view name) {
   return tail == ".txt";
 }
 
-}  // namespace
+std::string path_text(const std::filesystem::path& path) {
+#ifdef _WIN32
+  const auto bytes = path.u8string();
+  return lossy_utf8({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+#else
+  return lossy_utf8(path.string());
+#endif
+}
 
 std::vector<FolderEntry> visible_entries(const std::filesystem::path& folder) {
   std::vector<FolderEntry> entries;
   std::error_code error;
   for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const auto name = lossy_utf8(file_name_bytes(it->path()));
+    const auto name = path_text(it->path().filename());
     if (name.starts_with('.')) continue;
     entries.push_back({name, it->path()});
   }

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ovrid_gui::text {
@@ -11,6 +12,12 @@ struct FolderEntry {
   std::string name;  // UTF-8; bytes that are not text are replaced
   std::filesystem::path path;
 };
+
+// The path as UTF-8 text, each byte that is not text replaced by U+FFFD.
+[[nodiscard]] std::string path_text(const std::filesystem::path& path);
+
+// Whether the name ends with ".txt" in any letter case.
+[[nodiscard]] bool ends_with_txt(std::string_view name);
 
 // The entries of `folder` whose name does not begin with "."; none when it cannot be listed.
 [[nodiscard]] std::vector<FolderEntry> visible_entries(const std::filesystem::path& folder);

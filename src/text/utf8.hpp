@@ -2,6 +2,7 @@
 // UTF-8 checks for text read from files and the network.
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace ovrid_gui::text {
@@ -14,6 +15,10 @@ namespace ovrid_gui::text {
 
 // Whether `offset` falls between two characters (not on a continuation byte); the end counts.
 [[nodiscard]] bool is_char_boundary(std::string_view text, std::size_t offset);
+
+// The bytes with each one that is not part of a well-formed character replaced by U+FFFD, so
+// they can always be shown; well-formed characters stay.
+[[nodiscard]] std::string lossy_utf8(std::string_view bytes);
 
 // The text without ASCII white space at both ends.
 [[nodiscard]] std::string_view trim_ascii(std::string_view text);

@@ -1,2 +1,11 @@
-# Character-grid pictures, the built-in looks and their attacks (label paint).
+# Character-grid pictures, the built-in looks and their attacks, look files and the arts loader
+# (label paint). The loader's reports are compared with the files in golden/.
 kestro_test_suite(ovrid_gui_arts_tests LABEL paint DIR ${CMAKE_CURRENT_LIST_DIR} DEPS ovrid_gui_arts)
+target_include_directories(ovrid_gui_arts_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
+target_compile_definitions(ovrid_gui_arts_tests PRIVATE KESTRO_ARTS_GOLDEN="${CMAKE_CURRENT_LIST_DIR}/golden"
+                                                     KESTRO_ARTS_GUIDE="${CMAKE_SOURCE_DIR}/docs/arts.md")
+
+# The program itself, started on a data folder of looks under Xvfb, writes the expected report.
+add_test(NAME gui_arts_report
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/e2e/arts_report.sh $<TARGET_FILE:ovrid-gui> ${CMAKE_CURRENT_LIST_DIR}/e2e)
+set_tests_properties(gui_arts_report PROPERTIES LABELS gui-smoke TIMEOUT 120)

@@ -69,21 +69,5 @@ TEST(ItemArt, EveryPictureIsAWholeGridOfPictureLetters) {
   }
 }
 
-TEST(ItemArt, UserPicturesReplaceBuiltInOnesOfListedCodes) {
-  static constexpr std::string_view own_rows[] = {"oo", "oo"};
-  UserItemPictures user;
-  user.by_code[{0, 1}] = ItemPicture{own_rows, {}};
-  user.by_code[{9, 200}] = ItemPicture{own_rows, {}};
-  const auto sword = test::make_item({.group = 0, .index = 1});
-  const auto kris = test::make_item({.group = 0, .index = 0});
-  const auto unlisted = test::make_item({.group = 9, .index = 200});
-
-  EXPECT_EQ(item_art(sword)->rows.data(), item_art_entry({0, 1})->picture.rows.data());
-  EXPECT_EQ(item_art(sword, &user)->rows.data(), own_rows);
-  EXPECT_EQ(item_art(kris, &user)->rows.data(), item_art_entry({0, 0})->picture.rows.data());
-  EXPECT_FALSE(item_art(unlisted, &user));
-  EXPECT_FALSE(item_art(unlisted));
-}
-
 }  // namespace
 }  // namespace ovrid_gui::items

@@ -1,6 +1,7 @@
 # The scene tool: its JSON reader and scene files (label paint), and the gallery rendered under
 # Xvfb and checked pixel by pixel (label gui-scene). The gallery's PNGs stay in build/scene/.
 kestro_test_suite(ovrid_scene_tests LABEL paint DIR ${CMAKE_CURRENT_LIST_DIR} DEPS ovrid_scene_parts)
+target_compile_definitions(ovrid_scene_tests PRIVATE KESTRO_SCENES_DIR="${CMAKE_SOURCE_DIR}/tools/scene/scenes")
 
 if(NOT TARGET PkgConfig::STB)
   pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)

@@ -210,6 +210,24 @@ TEST(ItemLook, TheTablesStraightColoursBecomePremultiplied) {
   EXPECT_EQ(look.palette.colours[3], paint::argb(0xFFC89058));
 }
 
+TEST(ItemLook, UserLooksReplaceTheBuiltInPicturesOfListedCodes) {
+  static constexpr std::string_view own_rows[] = {"oo", "oo"};
+  arts::Looks user;
+  user.items[{0, 1}] = arts::Look{own_rows, {}};
+  user.items[{9, 200}] = arts::Look{own_rows, {}};
+  const auto record = [](std::uint8_t group, std::uint8_t index) {
+    items::ItemRecord item;
+    item.group = group;
+    item.index = index;
+    return item;
+  };
+  EXPECT_EQ(item_art_look(record(0, 1), nullptr)->rows.data(), items::item_art_entry({0, 1})->picture.rows.data());
+  EXPECT_EQ(item_art_look(record(0, 1), &user)->rows.data(), own_rows);
+  EXPECT_EQ(item_art_look(record(0, 0), &user)->rows.data(), items::item_art_entry({0, 0})->picture.rows.data());
+  EXPECT_FALSE(item_art_look(record(9, 200), &user));
+  EXPECT_FALSE(item_art_look(record(9, 200), nullptr));
+}
+
 TEST(ZenField, LabelBoxAndABoldAmountUnderTheRectAbove) {
   RecordingPainter painter;
   paint_zen_field(painter, {8, 242, 232, 466}, 12345);

@@ -30,6 +30,9 @@ std::string_view error_text(SceneError error) {
     case SceneError::NotAFlag: return "expected true or false";
     case SceneError::NotAList: return "expected a list";
     case SceneError::WrongLength: return "the list has the wrong length";
+    case SceneError::NotAText: return "expected a text";
+    case SceneError::NotAFileName: return "expected a relative file name without \"..\"";
+    case SceneError::NotWritten: return "the files could not be written to a temporary folder";
   }
   return "unknown scene error";
 }

@@ -37,6 +37,9 @@ enum class SceneError {
   NotAFlag,
   NotAList,
   WrongLength,
+  NotAText,
+  NotAFileName,
+  NotWritten,
 };
 [[nodiscard]] std::string_view error_text(SceneError error);
 

@@ -14,3 +14,14 @@ arts::Look item_look(const items::ItemPicture& picture) {
 }
 
 }  // namespace ovrid_gui::world::panels
+
+namespace ovrid_gui::world::panels {
+
+std::optional<arts::Look> item_art_look(const items::ItemRecord& item, const arts::Looks* registry) {
+  const auto built_in = items::item_art(item);
+  if (!built_in) return std::nullopt;
+  if (auto own = arts::user_item_look(item.code(), registry)) return own;
+  return item_look(*built_in);
+}
+
+}  // namespace ovrid_gui::world::panels
