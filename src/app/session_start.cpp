@@ -1,7 +1,7 @@
 #include "app/session_start.hpp"
 
 #include "login/form_check.hpp"
-#include "ovrid_client/terrain/embedded.hpp"
+#include "ovrid_client/client/built_in_terrain.hpp"
 #include "tables/client_tables.hpp"
 
 namespace ovrid_gui::app {
@@ -20,7 +20,7 @@ client::ClientConfig client_config_from(const login::LoginForm& form) {
   config.swing_ms = 800;
   config.packet_steps = 4;
   config.notice_wait_secs = 300;
-  config.terrain_provider = &ovrid_client::terrain::embedded_terrain;
+  client::use_built_in_terrain(config);
   config.status_secs = 60;
   config.keepalive_secs = 10;
   config.pause_one_in = 0;

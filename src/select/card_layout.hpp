@@ -5,11 +5,11 @@
 #include <span>
 #include <vector>
 
-#include "ovrid_client/proto/msg/session_records.hpp"
+#include "ovrid_client/client/records.hpp"
 
 namespace ovrid_gui::select {
 
-using ovrid_client::proto::msg::CharacterEntry;
+using ovrid_client::client::CharacterEntry;
 
 struct Rect {
   float left = 0, top = 0, right = 0, bottom = 0;

@@ -10,6 +10,7 @@
 #include "ovrid_client/region/saturating.hpp"
 #include "paint/shadowed_text.hpp"
 #include "select/classes.hpp"
+#include "terrain/backdrop_tiles.hpp"
 
 namespace ovrid_gui::select {
 
@@ -19,6 +20,10 @@ namespace {
 
 constexpr std::uint32_t K1 = 73856093u;
 constexpr std::uint32_t K2 = 19349663u;
+
+// The ground's tiles: grass in the field, the safe zone's paving under the cards.
+constexpr std::uint8_t GRASS = 0;
+constexpr std::uint8_t PAVING = 1;
 
 // The screen's colours are chosen as straight channels with an alpha.
 paint::Colour rgba(int r, int g, int b, int a = 255) {
@@ -32,22 +37,6 @@ void fill(paint::Painter& painter, float x0, float y0, float x1, float y1, paint
 
 std::uint32_t whole_half_seconds(double time) {
   return saturating_cast<std::uint32_t>(std::floor(time * 2.0));
-}
-
-// One 16 by 16 tile of grass (kind 0) or stone (kind 1); its flecks are picked by the tile hash.
-void paint_ground_tile(paint::Painter& painter, float x, float y, std::uint32_t tx, std::uint32_t ty, int kind) {
-  const std::uint32_t h = mix((tx * K1) ^ (ty * K2));
-  if (kind == 0) {
-    fill(painter, x, y, x + 16, y + 16, rgba(34, 58, 30));
-    fill(painter, x + static_cast<float>(h % 4) * 4, y + static_cast<float>((h >> 4) % 4) * 4,
-         x + static_cast<float>(h % 4) * 4 + 2, y + static_cast<float>((h >> 4) % 4) * 4 + 4, rgba(44, 74, 36));
-    if (h % 3 == 0) fill(painter, x + 10, y + 4, x + 12, y + 8, rgba(28, 48, 26));
-  } else {
-    fill(painter, x, y, x + 16, y + 16, rgba(86, 82, 76));
-    fill(painter, x, y, x + 16, y + 2, rgba(104, 100, 92));
-    fill(painter, x, y + 14, x + 16, y + 16, rgba(64, 60, 56));
-    if (h % 2 == 0) fill(painter, x + 6, y + 6, x + 10, y + 8, rgba(74, 70, 64));
-  }
 }
 
 void paint_ridge(paint::Painter& painter, const Rect& s, float horizon, float scale, float divisor, float phase,
@@ -118,8 +107,8 @@ void paint_platform(paint::Painter& painter, const Rect& s) {
   const float start = x0 - 90;
   const int columns = std::max(1, saturating_cast<std::int32_t>(std::ceil((x4 + 90 - start) / 16.0f)));
   const auto tile = [&](int c, int y) {
-    paint_ground_tile(painter, start + 16.0f * static_cast<float>(c), row.foot_y - 16 + 16.0f * static_cast<float>(y),
-                      static_cast<std::uint32_t>(c), static_cast<std::uint32_t>(y), 1);
+    terrain::paint_backdrop_tile_dim(terrain::MapClass::Plain, c, y, true, PAVING, painter,
+                                     {start + 16.0f * static_cast<float>(c), row.foot_y - 16 + 16.0f * static_cast<float>(y)});
   };
   if (columns == 1) {
     tile(0, 1);
@@ -183,8 +172,8 @@ void paint_backdrop(paint::Painter& painter, const Rect& s, double time) {
   const int rows = saturating_cast<std::int32_t>(std::ceil((s.bottom - horizon) / 16));
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < columns; ++c) {
-      paint_ground_tile(painter, s.left + 16.0f * static_cast<float>(c), horizon + 16.0f * static_cast<float>(r),
-                        static_cast<std::uint32_t>(c), static_cast<std::uint32_t>(r), 0);
+      terrain::paint_backdrop_tile(terrain::MapClass::Plain, c, r, true, GRASS, painter,
+                                   {s.left + 16.0f * static_cast<float>(c), horizon + 16.0f * static_cast<float>(r)});
     }
   }
   for (std::uint32_t k = 0; s.left + 4.0f * static_cast<float>(k) < s.right; ++k) {

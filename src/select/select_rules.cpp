@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ovrid_client/proto/text.hpp"
+#include "ovrid_client/client/name_rules.hpp"
 #include "select/texts.hpp"
 
 namespace ovrid_gui::select {
@@ -101,12 +101,12 @@ StatusLine status_line(const ScreenFlags& flags, const std::optional<std::string
 }
 
 std::optional<app::action::CreateCharacter> submit_create(CreateWindow& window, std::span<const CharacterEntry> cards) {
-  std::string name(ovrid_client::proto::trim_white_space(window.input));
+  std::string name(ovrid_client::client::trim_white_space(window.input));
   if (lists_name(cards, name)) {
     window.error = std::string(name_taken);
     return std::nullopt;
   }
-  if (auto checked = ovrid_client::proto::check_character_name(name); !checked) {
+  if (auto checked = ovrid_client::client::check_character_name(name); !checked) {
     window.error = name_error_text(checked.error());
     return std::nullopt;
   }

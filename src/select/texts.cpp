@@ -2,7 +2,6 @@
 
 namespace ovrid_gui::select {
 namespace client = ovrid_client::client;
-namespace proto = ovrid_client::proto;
 
 namespace {
 
@@ -14,13 +13,13 @@ std::string refusal_text(const auto& error, std::string_view without_text) {
 
 }  // namespace
 
-std::string name_error_text(const proto::NameError& error) {
+std::string name_error_text(const client::NameError& error) {
   switch (error.kind()) {
-    case proto::NameError::Empty: return "请输入角色名";
-    case proto::NameError::NotGbk: return "角色名含有不支持的字符";
-    case proto::NameError::TooLong: return "角色名太长：最多 10 个字节（5 个汉字）";
-    case proto::NameError::HasWhitespace: return "角色名不能含有空格";
-    case proto::NameError::AllDigits: return "角色名至少需要包含一个字母或汉字";
+    case client::NameError::Empty: return "请输入角色名";
+    case client::NameError::NotGbk: return "角色名含有不支持的字符";
+    case client::NameError::TooLong: return "角色名太长：最多 10 个字节（5 个汉字）";
+    case client::NameError::HasWhitespace: return "角色名不能含有空格";
+    case client::NameError::AllDigits: return "角色名至少需要包含一个字母或汉字";
   }
   return "请输入角色名";
 }
@@ -29,8 +28,8 @@ std::string character_error_text(const client::CreateCharacterError& error) {
   switch (error.kind()) {
     case client::CreateCharacterError::NotAtCharacterList: return "现在不能创建角色";
     case client::CreateCharacterError::BadName: {
-      const auto* why = std::get_if<proto::NameError>(&error.payload());
-      return why ? name_error_text(*why) : name_error_text(proto::NameError::Empty);
+      const auto* why = std::get_if<client::NameError>(&error.payload());
+      return why ? name_error_text(*why) : name_error_text(client::NameError::Empty);
     }
     case client::CreateCharacterError::SlotsFull: return "角色已满（最多 5 个）";
     case client::CreateCharacterError::NameTaken: return "这个名字已经有人用了";

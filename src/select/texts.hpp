@@ -3,12 +3,12 @@
 
 #include <string>
 
+#include "ovrid_client/client/name_rules.hpp"
 #include "ovrid_client/client/session_errors.hpp"
-#include "ovrid_client/proto/text.hpp"
 
 namespace ovrid_gui::select {
 
-[[nodiscard]] std::string name_error_text(const ovrid_client::proto::NameError& error);
+[[nodiscard]] std::string name_error_text(const ovrid_client::client::NameError& error);
 [[nodiscard]] std::string character_error_text(const ovrid_client::client::CreateCharacterError& error);
 [[nodiscard]] std::string delete_error_text(const ovrid_client::client::DeleteCharacterError& error);
 // The notice after a failed world entry; the status line puts "进入失败：" before it.

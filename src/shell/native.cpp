@@ -9,6 +9,7 @@
 #include <cfloat>
 
 #include "imgui/ime.hpp"
+#include "shell/gl_textures.hpp"
 
 namespace ovrid_gui::shell {
 
@@ -39,6 +40,7 @@ std::string_view error_text(ShellError error) {
 class Shell {
  public:
   ~Shell() {
+    textures_.reset();
     if (gui_started_) {
       ImGui_ImplOpenGL3_Shutdown();
       ImGui_ImplSDL2_Shutdown();
@@ -78,6 +80,8 @@ class Shell {
     if (gl_ == nullptr) return std::unexpected(ShellError::GlContextFailed);
     SDL_GL_MakeCurrent(window_, gl_);
     SDL_GL_SetSwapInterval(1);
+    textures_ = std::make_unique<GlTextureService>();
+    context_.set_textures(textures_.get());
 
     IMGUI_CHECKVERSION();
     context_.set_gui(ImGui::CreateContext());
@@ -233,6 +237,7 @@ class Shell {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    textures_->destroy_released();
     SDL_GL_SwapWindow(window_);
   }
 
@@ -258,6 +263,7 @@ class Shell {
   bool close_asked_ = false;
   SDL_Window* window_ = nullptr;
   SDL_GLContext gl_ = nullptr;
+  std::unique_ptr<GlTextureService> textures_;
   Context context_;
   std::vector<SDL_Keycode> presses_;
   float ime_zoom_ = 1.0f;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "assets/window_icon.hpp"
+#include "paint/texture_service.hpp"
 #include "shell/pacing.hpp"
 
 struct ImGuiContext;
@@ -51,6 +52,8 @@ class Context {
   explicit Context(ImGuiContext* gui = nullptr) : gui_(gui) {}
 
   [[nodiscard]] ImGuiContext* gui() const { return gui_; }
+  // The window's textures; none before the window has its graphics context.
+  [[nodiscard]] paint::TextureService* textures() const { return textures_; }
   // Window coordinates per interface point; the application sets it, the next frame uses it.
   [[nodiscard]] float zoom_factor() const { return zoom_; }
   void set_zoom_factor(float zoom) { zoom_ = zoom; }
@@ -61,10 +64,12 @@ class Context {
   [[nodiscard]] int presses(SDL_Keycode key) const;
 
   void set_gui(ImGuiContext* gui) { gui_ = gui; }
+  void set_textures(paint::TextureService* textures) { textures_ = textures; }
   void set_window_state(WindowState window) { window_ = std::move(window); }
 
  private:
   ImGuiContext* gui_ = nullptr;
+  paint::TextureService* textures_ = nullptr;
   float zoom_ = 1.0f;
   WindowState window_;
 };

@@ -1,6 +1,6 @@
-# The world view: its geometry and marks here; each sub-folder with a module.cmake defines its own
-# targets.
-kestro_module(ovrid_gui_world DIRS ${CMAKE_CURRENT_LIST_DIR} DEPS ovrid_gui_paint)
+# The world view: its geometry, marks and map tiles here; each sub-folder with a module.cmake
+# defines its own targets.
+kestro_module(ovrid_gui_world DIRS ${CMAKE_CURRENT_LIST_DIR} DEPS ovrid_gui_paint ovrid_gui_terrain)
 target_include_directories(ovrid_gui_world PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
 file(GLOB world_module_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*/module.cmake)
 foreach(world_module_file IN LISTS world_module_files)

@@ -79,6 +79,17 @@ TEST(SceneFile, FaultsNameTheKeyTheyFound) {
       {R"({"gallery": {"cell": 2, "colums": 9}})", SceneError::UnknownKey, "gallery.colums"},
       {R"({"gallery": {"labels": 1}})", SceneError::NotAFlag, "gallery.labels"},
       {R"({"gallery": 2})", SceneError::NotAnObject, "gallery"},
+      {R"({"panel_painters": {"pointer": [1]}})", SceneError::WrongLength, "panel_painters.pointer"},
+      {R"({"terrain": {"path": "paint"}})", SceneError::NotAChoice, "terrain.path"},
+      {R"({"terrain": {"views": [{"rect": [0, 0, 10]}]}})", SceneError::WrongLength, "terrain.views.0.rect"},
+      {R"({"terrain": {"views": [{"rect": [0, 0, 9, 9], "grid": "hills"}]}})", SceneError::NotAChoice,
+       "terrain.views.0.grid"},
+      {R"({"terrain": {"views": [{"rect": [0, 0, 9, 9], "label": 3}]}})", SceneError::NotAText,
+       "terrain.views.0.label"},
+      {R"({"terrain": {"views": [{"rect": [0, 0, 9, 9], "fills": [{"from": [0, 256], "to": [1, 1]}]}]}})",
+       SceneError::OutOfRange, "terrain.views.0.fills.0.from"},
+      {R"({"terrain": {"views": [{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}]}})",
+       SceneError::WrongLength, "terrain.views"},
   };
   // The test's parts beside the tool's own (the gallery).
   std::vector<PartReader> parts(std::begin(PARTS), std::end(PARTS));

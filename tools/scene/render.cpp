@@ -10,6 +10,7 @@
 
 #include "app/fonts.hpp"
 #include "paint/draw_list_painter.hpp"
+#include "shell/gl_textures.hpp"
 
 namespace ovrid_gui::scene {
 namespace {
@@ -49,6 +50,7 @@ constexpr GLenum FRAMEBUFFER_COMPLETE = 0x8CD5;
 class Renderer {
  public:
   ~Renderer() {
+    textures_.reset();
     if (calls_.delete_framebuffers != nullptr && framebuffer_ != 0) calls_.delete_framebuffers(1, &framebuffer_);
     if (calls_.delete_renderbuffers != nullptr && colour_ != 0) calls_.delete_renderbuffers(1, &colour_);
     if (renderer_started_) ImGui_ImplOpenGL3_Shutdown();
@@ -85,8 +87,11 @@ class Renderer {
     app::install_gui_options();
     if (!ImGui_ImplOpenGL3_Init("#version 130")) return std::unexpected(RenderError::RendererFailed);
     renderer_started_ = true;
+    textures_ = std::make_unique<shell::GlTextureService>();
     return {};
   }
+
+  [[nodiscard]] shell::GlTextureService& textures() { return *textures_; }
 
  private:
   bool sdl_started_ = false;
@@ -97,9 +102,10 @@ class Renderer {
   FramebufferCalls calls_;
   GLuint framebuffer_ = 0;
   GLuint colour_ = 0;
+  std::unique_ptr<shell::GlTextureService> textures_;
 };
 
-void frame(const Scene& scene) {
+void frame(const Scene& scene, paint::TextureService& textures) {
   const SceneSettings& s = scene.settings;
   ImGuiIO& io = ImGui::GetIO();
   io.DisplaySize = {s.width, s.height};
@@ -117,7 +123,7 @@ void frame(const Scene& scene) {
   {
     paint::DrawListPainter painter(*ImGui::GetWindowDrawList(), paint::Rect{0, 0, s.width, s.height},
                                    s.pixels_per_point);
-    SceneFrame now{{0, 0, s.width, s.height}, s.time, *scene.world};
+    SceneFrame now{{0, 0, s.width, s.height}, s.time, *scene.world, &textures};
     for (const Painting& painting : scene.paintings) painting(painter, now);
   }
   ImGui::End();
@@ -146,13 +152,14 @@ std::expected<Image, RenderError> render(const Scene& scene) {
 
   // The second frame is the one kept: windows settle their layout in the first.
   for (int i = 0; i < 2; ++i) {
-    frame(scene);
+    frame(scene, renderer.textures());
     glViewport(0, 0, width, height);
     const paint::Colour bg = s.background;
     glClearColor(static_cast<float>(bg.r) / 255.0f, static_cast<float>(bg.g) / 255.0f,
                  static_cast<float>(bg.b) / 255.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    renderer.textures().destroy_released();
   }
   glFinish();
 

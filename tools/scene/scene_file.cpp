@@ -30,6 +30,7 @@ std::string_view error_text(SceneError error) {
     case SceneError::NotAFlag: return "expected true or false";
     case SceneError::NotAList: return "expected a list";
     case SceneError::WrongLength: return "the list has the wrong length";
+    case SceneError::NotAChoice: return "expected one of the names this key takes";
     case SceneError::NotAText: return "expected a text";
     case SceneError::NotAFileName: return "expected a relative file name without \"..\"";
     case SceneError::NotWritten: return "the files could not be written to a temporary folder";
@@ -77,6 +78,32 @@ std::expected<bool, SceneFault> flag_or(const json::Value& object, std::string_v
   return std::unexpected(SceneFault{SceneError::NotAFlag, path_of(where, key)});
 }
 
+std::expected<std::vector<double>, SceneFault> numbers_of(const json::Value& value, std::size_t count, double low,
+                                                        double high, const std::string& where) {
+  const json::Array* list = value.array();
+  if (list == nullptr) return std::unexpected(SceneFault{SceneError::NotAList, where});
+  if (list->size() != count) return std::unexpected(SceneFault{SceneError::WrongLength, where});
+  std::vector<double> numbers;
+  for (const json::Value& item : *list) {
+    const double* number = item.number();
+    if (number == nullptr) return std::unexpected(SceneFault{SceneError::NotANumber, where});
+    if (!(*number >= low && *number <= high)) return std::unexpected(SceneFault{SceneError::OutOfRange, where});
+    numbers.push_back(*number);
+  }
+  return numbers;
+}
+
+std::expected<std::size_t, SceneFault> choice_or(const json::Value& object, std::string_view key,
+                                                 std::initializer_list<std::string_view> names, std::size_t fallback,
+                                                 const std::string& where) {
+  const json::Value* value = object.find(key);
+  if (value == nullptr) return fallback;
+  const std::string* text = value->text();
+  const auto found = text == nullptr ? names.end() : std::ranges::find(names, *text);
+  if (found == names.end()) return std::unexpected(SceneFault{SceneError::NotAChoice, path_of(where, key)});
+  return static_cast<std::size_t>(found - names.begin());
+}
+
 std::expected<paint::Colour, SceneFault> colour_or(const json::Value& object, std::string_view key,
                                                    paint::Colour fallback, const std::string& where) {
   const json::Value* value = object.find(key);
@@ -97,18 +124,13 @@ std::expected<SceneSettings, SceneFault> read_settings(const json::Value& file) 
   if (file.object() == nullptr) return std::unexpected(SceneFault{SceneError::NotAnObject, ""});
   SceneSettings settings;
   if (const json::Value* size = file.find("size")) {
-    const json::Array* pair = size->array();
-    if (pair == nullptr) return std::unexpected(SceneFault{SceneError::NotAList, "size"});
-    if (pair->size() != 2) return std::unexpected(SceneFault{SceneError::WrongLength, "size"});
-    for (std::size_t i = 0; i < 2; ++i) {
-      const double* n = (*pair)[i].number();
-      if (n == nullptr) return std::unexpected(SceneFault{SceneError::NotANumber, "size"});
-      if (!(*n >= 16 && *n <= 4096) || *n != std::floor(*n)) {
-        return std::unexpected(SceneFault{SceneError::OutOfRange, "size"});
-      }
+    const auto pair = numbers_of(*size, 2, 16, 4096, "size");
+    if (!pair) return std::unexpected(pair.error());
+    for (const double n : *pair) {
+      if (n != std::floor(n)) return std::unexpected(SceneFault{SceneError::OutOfRange, "size"});
     }
-    settings.width = static_cast<float>(*(*pair)[0].number());
-    settings.height = static_cast<float>(*(*pair)[1].number());
+    settings.width = static_cast<float>((*pair)[0]);
+    settings.height = static_cast<float>((*pair)[1]);
   }
   auto ppp = number_or(file, "pixels_per_point", 1, 0.5, 4, "");
   if (!ppp) return std::unexpected(ppp.error());

@@ -25,6 +25,7 @@
 
 #include "json.hpp"
 #include "paint/painter.hpp"
+#include "paint/texture_service.hpp"
 
 namespace ovrid_gui::scene {
 
@@ -37,6 +38,7 @@ enum class SceneError {
   NotAFlag,
   NotAList,
   WrongLength,
+  NotAChoice,
   NotAText,
   NotAFileName,
   NotWritten,
@@ -66,6 +68,7 @@ struct SceneFrame {
   paint::Rect screen;
   double time = 0;
   SceneWorld& world;
+  paint::TextureService* textures = nullptr;  // none when nothing renders the scene
 };
 
 using Painting = std::function<void(paint::Painter& painter, SceneFrame& frame)>;
@@ -103,6 +106,14 @@ struct Scene {
                                                           const std::string& where);
 [[nodiscard]] std::expected<bool, SceneFault> flag_or(const json::Value& object, std::string_view key, bool fallback,
                                                       const std::string& where);
+// A list of exactly `count` numbers, each within low..high.
+[[nodiscard]] std::expected<std::vector<double>, SceneFault> numbers_of(const json::Value& value, std::size_t count,
+                                                                      double low, double high,
+                                                                      const std::string& where);
+// The index of the key's text among `names`.
+[[nodiscard]] std::expected<std::size_t, SceneFault> choice_or(const json::Value& object, std::string_view key,
+                                                               std::initializer_list<std::string_view> names,
+                                                               std::size_t fallback, const std::string& where);
 // A colour written as the text "0xAARRGGBB".
 [[nodiscard]] std::expected<paint::Colour, SceneFault> colour_or(const json::Value& object, std::string_view key,
                                                                  paint::Colour fallback, const std::string& where);

@@ -3,28 +3,24 @@
 // blending.
 
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <cmath>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "parts/gallery.hpp"
+#include "png_image.hpp"
 
 namespace ovrid_gui::scene {
 namespace {
 
+using check::Rgb;
+
 std::string scene_path, image_path;
-
-struct Rgb {
-  int r = 0, g = 0, b = 0;
-  friend bool operator==(const Rgb&, const Rgb&) = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Rgb& c) { return out << c.r << "," << c.g << "," << c.b; }
 
 class Gallery : public ::testing::Test {
  protected:
@@ -43,21 +39,15 @@ class Gallery : public ::testing::Test {
     layout_ = gallery_layout(*options, {0, 0, settings_.width, settings_.height});
     ASSERT_LE(layout_.bottom, settings_.height) << "the scene cuts the gallery off";
 
-    int channels = 0;
-    pixels_.reset(stbi_load(image_path.c_str(), &width_, &height_, &channels, 3));
-    ASSERT_NE(pixels_, nullptr) << image_path;
+    image_.emplace(image_path);
+    ASSERT_TRUE(image_->loaded()) << image_path;
+    width_ = image_->width();
+    height_ = image_->height();
     ASSERT_EQ(width_, std::lround(settings_.width * settings_.pixels_per_point));
     ASSERT_EQ(height_, std::lround(settings_.height * settings_.pixels_per_point));
   }
 
-  Rgb pixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) {
-      ADD_FAILURE() << "pixel " << x << "," << y << " is outside the image";
-      return {-1, -1, -1};
-    }
-    const unsigned char* p = pixels_.get() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + x) * 3;
-    return {p[0], p[1], p[2]};
-  }
+  Rgb pixel(int x, int y) const { return image_->pixel(x, y); }
 
   // The pixel at the middle of a picture's cell.
   Rgb cell(std::string_view label, int column, int row) const {
@@ -70,13 +60,11 @@ class Gallery : public ::testing::Test {
     return pixel(static_cast<int>(x), static_cast<int>(y));
   }
 
-  static Rgb word(std::uint32_t argb) {
-    return {static_cast<int>(argb >> 16 & 0xFF), static_cast<int>(argb >> 8 & 0xFF), static_cast<int>(argb & 0xFF)};
-  }
+  static Rgb word(std::uint32_t argb) { return check::rgb_of(argb); }
 
   SceneSettings settings_;
   GalleryLayout layout_;
-  std::unique_ptr<unsigned char, decltype(&stbi_image_free)> pixels_{nullptr, &stbi_image_free};
+  std::optional<check::PngImage> image_;
   int width_ = 0, height_ = 0;
 };
 

@@ -72,13 +72,9 @@ std::expected<Painting, SceneFault> read_panel_painters(const json::Value& value
   if (auto known = only_keys(**object, {"pointer"}, where); !known) return std::unexpected(known.error());
   panels::Pointer pointer;
   if (const json::Value* at = value.find("pointer")) {
-    const json::Array* pair = at->array();
-    if (pair == nullptr) return std::unexpected(SceneFault{SceneError::NotAList, where + ".pointer"});
-    if (pair->size() != 2) return std::unexpected(SceneFault{SceneError::WrongLength, where + ".pointer"});
-    const double* x = (*pair)[0].number();
-    const double* y = (*pair)[1].number();
-    if (x == nullptr || y == nullptr) return std::unexpected(SceneFault{SceneError::NotANumber, where + ".pointer"});
-    pointer = paint::Point{static_cast<float>(*x), static_cast<float>(*y)};
+    const auto xy = numbers_of(*at, 2, -1e6, 1e6, where + ".pointer");
+    if (!xy) return std::unexpected(xy.error());
+    pointer = paint::Point{static_cast<float>((*xy)[0]), static_cast<float>((*xy)[1])};
   }
   return [pointer](paint::Painter& painter, SceneFrame&) { paint_pieces(painter, pointer); };
 }

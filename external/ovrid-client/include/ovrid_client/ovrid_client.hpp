@@ -65,6 +65,7 @@
 #include "ovrid_client/sync/oneshot.hpp"
 #include "ovrid_client/sync/watch.hpp"
 #include "ovrid_client/world/area_candidates.hpp"
+#include "ovrid_client/world/area_targets.hpp"
 #include "ovrid_client/world/character.hpp"
 #include "ovrid_client/world/hunt_target.hpp"
 #include "ovrid_client/world/inventory.hpp"
@@ -74,4 +75,3 @@
 #include "ovrid_client/world/trade.hpp"
 #include "ovrid_client/world/view_records.hpp"
 #include "ovrid_client/world/world.hpp"
-#include "ovrid_client/client/session/area_targets.hpp"

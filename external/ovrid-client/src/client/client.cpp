@@ -2,28 +2,26 @@
 
 #include <utility>
 
+#include "ovrid_client/client/client_parts.hpp"
 #include "request.hpp"
 
 namespace ovrid_client::client {
 
-Client::Client(ClientParts parts)
-    : commands_{std::move(parts.commands)},
-      snapshots_{std::move(parts.snapshots)},
-      events_{std::move(parts.events)},
-      terrain_{std::move(parts.terrain)},
-      halt_count_{std::move(parts.halt_count)},
-      latency_{std::move(parts.latency)},
-      update_answer_limit_{parts.update_answer_limit} {}
+Client::Client(ClientParts parts) : parts_{std::make_unique<ClientParts>(std::move(parts))} {
+  if (!parts_->clock) parts_->clock = steady_client_clock();
+}
+
+Client::~Client() = default;
 
 asio::awaitable<std::expected<HaltGuard, ClientError>> Client::halt() {
   // Raised before the command goes out and held by the guard from the start, so a cancelled
   // caller gives the count back as well.
-  HaltGuard guard{halt_count_};
+  HaltGuard guard{parts_->halt_count};
   auto [reply_sender, reply_receiver] = sync::make_oneshot<HaltAcknowledged>();
   ClientCommand::Halt command;
   command.reply = std::move(reply_sender);
   ClientCommand queued{std::move(command)};
-  if (const auto sent = co_await commands_.send(std::move(queued)); !sent) {
+  if (const auto sent = co_await parts_->commands.send(std::move(queued)); !sent) {
     guard.release();
     const auto stopped = stop_reason();
     if (stopped && stopped->reason) {
@@ -39,12 +37,12 @@ asio::awaitable<std::expected<HaltGuard, ClientError>> Client::halt() {
 asio::awaitable<void> Client::quit() {
   ClientCommand queued{ClientCommand::Quit{}};
   // A closed queue means the client has ended already: nothing left to stop.
-  (void)co_await commands_.send(std::move(queued));
+  (void)co_await parts_->commands.send(std::move(queued));
 }
 
-Snapshot Client::build_snapshot() const { return snapshots_.current(); }
+Snapshot Client::build_snapshot() const { return parts_->snapshots.current(); }
 
-asio::awaitable<std::optional<Snapshot>> Client::next_snapshot() { return snapshots_.next(); }
+asio::awaitable<std::optional<Snapshot>> Client::next_snapshot() { return parts_->snapshots.next(); }
 
 std::optional<OwnCharacter> Client::own_character() const {
   const Snapshot snapshot = build_snapshot();
@@ -59,10 +57,10 @@ std::optional<ClientStatus::Stopped> Client::stop_reason() const {
   return std::nullopt;
 }
 
-EventReceiver Client::subscribe_events() const { return events_.subscribe(); }
+EventReceiver Client::subscribe_events() const { return parts_->events.subscribe(); }
 
-terrain::SharedGrid Client::terrain(std::uint8_t map) const { return terrain::load_map_terrain(*terrain_, map); }
+terrain::SharedGrid Client::terrain(std::uint8_t map) const { return terrain::load_map_terrain(*parts_->terrain, map); }
 
-std::optional<LatencyMark::Reading> Client::read_timed_mark() const { return latency_->read(); }
+std::optional<LatencyMark::Reading> Client::read_timed_mark() const { return parts_->latency->read(parts_->clock->now()); }
 
 }  // namespace ovrid_client::client

@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "ovrid_client/client/client.hpp"
+#include "ovrid_client/client/client_parts.hpp"
+#include "ovrid_client/client/command.hpp"
 #include "ovrid_client/sync/oneshot.hpp"
 
 namespace ovrid_client::client {
@@ -37,7 +39,7 @@ Request<typename Command::Success, typename Command::Error> Client::request(
   auto [reply_sender, reply_receiver] = sync::make_oneshot<Reply>();
   command.reply = std::move(reply_sender);
   ClientCommand queued{std::move(command)};
-  if (const auto sent = co_await commands_.send(std::move(queued)); !sent) {
+  if (const auto sent = co_await parts_->commands.send(std::move(queued)); !sent) {
     co_return std::unexpected(Error::ClientStopped);
   }
 
@@ -61,7 +63,7 @@ Request<typename Command::Success, typename Command::Error> Client::request(
 
 template <class Command>
 Request<typename Command::Success, typename Command::Error> Client::request_within_update_limit(Command command) {
-  return request(std::move(command), std::chrono::steady_clock::now() + update_answer_limit_);
+  return request(std::move(command), std::chrono::steady_clock::now() + parts_->update_answer_limit);
 }
 
 }  // namespace ovrid_client::client

@@ -109,7 +109,7 @@ asio::awaitable<SessionEnd> connect_and_run(const std::shared_ptr<ClientShared>&
   std::uint64_t session_seed = seeded_generator(shared->seed, connection)();
   SessionEnd end = SessionEnd::quit();
   {
-    Session session{socket, shared, session_seed, Clock::now()};
+    Session session{socket, shared, session_seed, shared->clock->now()};
     end = co_await session.run(frame_receiver, commands);
   }
   // Closing the socket ends the reader's read; dropping the receiver ends a reader waiting for
@@ -120,7 +120,7 @@ asio::awaitable<SessionEnd> connect_and_run(const std::shared_ptr<ClientShared>&
 
 // Answers every command at once until `until`; true when the client must end (quit, or every
 // handle gone).
-asio::awaitable<bool> wait_answering(CommandReceiver& commands, Clock::time_point until) {
+asio::awaitable<bool> wait_answering(ClientClock& clock, CommandReceiver& commands, Clock::time_point until) {
   for (;;) {
     auto command = commands.try_receive();
     if (command) {
@@ -129,8 +129,8 @@ asio::awaitable<bool> wait_answering(CommandReceiver& commands, Clock::time_poin
       continue;
     }
     if (command.error() == sync::TryReceiveError::Closed) co_return true;
-    if (Clock::now() >= until) co_return false;
-    co_await wait_first(commands, until);
+    if (clock.now() >= until) co_return false;
+    co_await wait_first(clock, commands, until);
   }
 }
 
@@ -142,6 +142,11 @@ void publish_stopped(ClientShared& shared, std::optional<ClientStopReason> reaso
 
 }  // namespace
 
+// g++ 12 sees this coroutine's frame allocated by the global operator new and released by Asio's
+// frame operator delete, which hands it back to the global one: a matching pair the warning cannot
+// see through.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 asio::awaitable<void> run(RunnerStart start) {
   CommandReceiver commands = std::move(start.commands);
   const std::shared_ptr<ClientShared> shared = make_client_shared(start);
@@ -155,7 +160,7 @@ asio::awaitable<void> run(RunnerStart start) {
     ++connection;
     SessionEnd end = co_await connect_and_run(shared, commands, connection);
 
-    if (shared->world_entered_at && Clock::now() - *shared->world_entered_at >= shared->timings.long_session) {
+    if (shared->world_entered_at && shared->clock->now() - *shared->world_entered_at >= shared->timings.long_session) {
       attempt = 0;
     }
     shared->world_entered_at.reset();
@@ -167,7 +172,7 @@ asio::awaitable<void> run(RunnerStart start) {
       ClientEvent::Disconnected disconnected{reconnect->reason, reconnect->code};
       shared->events.send(std::move(disconnected));
       reset_shared_state(*shared, ClientStatus::Reconnecting{reconnect->reason, reconnect->code});
-      if (co_await wait_answering(commands, Clock::now() + pause)) {
+      if (co_await wait_answering(*shared->clock, commands, shared->clock->now() + pause)) {
         publish_stopped(*shared, std::nullopt);
         break;
       }
@@ -184,5 +189,6 @@ asio::awaitable<void> run(RunnerStart start) {
   }
   commands.close();
 }
+#pragma GCC diagnostic pop
 
 }  // namespace ovrid_client::client::runner

@@ -24,6 +24,7 @@ std::shared_ptr<ClientShared> make_client_shared(RunnerStart& start) {
       .events = std::move(start.events),
       .timings = start.timings,
       .seed = start.seed,
+      .clock = start.clock ? std::move(start.clock) : steady_client_clock(),
   });
 }
 

@@ -6,6 +6,7 @@
 #include <asio/strand.hpp>
 
 #include "ovrid_client/client/client.hpp"
+#include "ovrid_client/client/client_parts.hpp"
 #include "ovrid_client/client/runner.hpp"
 #include "ovrid_client/client/test_start.hpp"
 
@@ -35,6 +36,7 @@ std::expected<std::shared_ptr<Client>, ClientError> start_client_tuned(ClientCon
   if (!monsters) {
     monsters = std::make_shared<const data::MonsterTable>(data::load_monster_table(config.data_path));
   }
+  auto clock = tuning.clock ? std::move(tuning.clock) : steady_client_clock();
   auto halt_count = std::make_shared<HaltCount>(0);
   auto latency = std::make_shared<LatencyMark>();
 
@@ -45,6 +47,7 @@ std::expected<std::shared_ptr<Client>, ClientError> start_client_tuned(ClientCon
       .terrain = terrain,
       .halt_count = halt_count,
       .latency = latency,
+      .clock = clock,
   });
 
   RunnerStart start{
@@ -58,6 +61,7 @@ std::expected<std::shared_ptr<Client>, ClientError> start_client_tuned(ClientCon
       .commands = std::move(command_receiver),
       .timings = tuning.timings,
       .seed = tuning.seed,
+      .clock = std::move(clock),
   };
   // The reader and the session of a connection share the runner's strand.
   asio::co_spawn(asio::make_strand(executor), runner::run(std::move(start)), asio::detached);

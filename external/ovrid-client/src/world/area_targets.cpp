@@ -5,7 +5,7 @@
 #include <limits>
 #include <numbers>
 
-#include "ovrid_client/client/session/area_targets.hpp"
+#include "ovrid_client/world/area_targets.hpp"
 #include "ovrid_client/world/area_candidates.hpp"
 
 namespace ovrid_client::world {
@@ -31,7 +31,7 @@ region::Direction facing_direction(region::Heading heading) {
 
 }  // namespace ovrid_client::world
 
-namespace ovrid_client::client::session {
+namespace ovrid_client::world {
 
 namespace {
 
@@ -163,4 +163,4 @@ std::optional<std::vector<ObjectId>> pick_area_targets(const world::World& world
   }
 }
 
-}  // namespace ovrid_client::client::session
+}  // namespace ovrid_client::world

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <vector>
 
+#include "manual_clock.hpp"
 #include "view_messages.hpp"
 #include "view_session.hpp"
 
@@ -35,7 +36,8 @@ TEST(AreaSkillReport, TheReportOfAFreshSwingSendsNoSecondMultiHit) {
   steps.push_back(expect(multi_hit(9, 130, 130, {NEAR_MONSTER})));
   steps.push_back(stand_still(50ms));
   server.script(steps);
-  TestClient client{world_config(server.port(), start)};
+  // The swing's answer window is on a clock that stands still: the answer has all the time it needs.
+  TestClient client{world_config(server.port(), start), test_timings(), std::make_shared<ManualClock>()};
   ASSERT_TRUE(wait_marker(client, "ready"));
 
   const auto cast = client.call(client->cast_area_skill(9));

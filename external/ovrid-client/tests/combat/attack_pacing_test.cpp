@@ -8,6 +8,7 @@
 
 #include "attack_requests.hpp"
 #include "attack_session.hpp"
+#include "manual_clock.hpp"
 
 namespace ovrid_client::test::attack {
 namespace {
@@ -26,14 +27,12 @@ Scene one_monster() {
   return scene;
 }
 
-// The time between the first two captured frames.
-std::chrono::milliseconds gap(const Capture& capture) {
-  const auto frames = capture.all();
-  EXPECT_GE(frames.size(), 2u);
-  if (frames.size() < 2) return 0ms;
-  return std::chrono::duration_cast<std::chrono::milliseconds>(frames[1].at - frames[0].at);
+template <class T>
+bool is_ready(const std::future<T>& future) {
+  return future.wait_for(0s) == std::future_status::ready;
 }
 
+// The swings run on a manual clock: each test moves the time and looks at what was sent by then.
 TEST(AttackPacing, TheNextSwingWaitsUntilTheSwingTimeHasPassed) {
   const Scene scene = one_monster();
   ScriptedServer server;
@@ -44,13 +43,19 @@ TEST(AttackPacing, TheNextSwingWaitsUntilTheSwingTimeHasPassed) {
   steps.push_back(script::expect(attack(NORTH, 1)).into(swings));
   steps.push_back(script::send(damage(NORTH, 6)));
   server.script(steps);
-  TestClient client{combat_config(server.port(), scene, SWING_MS), combat_timings()};
+  const auto clock = std::make_shared<ManualClock>();
+  TestClient client{combat_config(server.port(), scene, SWING_MS), combat_timings(), clock};
   ASSERT_TRUE(wait_scene(client, scene));
 
+  const auto t0 = clock->now();
   EXPECT_EQ(reply_text(client.call(client->attack_object(NORTH))), "ok 5");
-  EXPECT_EQ(reply_text(client.call(client->attack_object(NORTH))), "ok 6");
+  auto second = client.start(client->attack_object(NORTH));
+  ASSERT_TRUE(clock->advance_to(t0 + 199ms));
+  EXPECT_EQ(swings.all().size(), 1u);
+  EXPECT_FALSE(is_ready(second));
+  ASSERT_TRUE(clock->advance_to(t0 + 200ms));
+  EXPECT_EQ(reply_text(second.get()), "ok 6");
   EXPECT_TRUE(server.finished());
-  EXPECT_GE(gap(swings), 190ms);
 }
 
 TEST(AttackPacing, ASwingWithoutAnAnswerEndsWhenItsTimeIsUp) {
@@ -58,14 +63,20 @@ TEST(AttackPacing, ASwingWithoutAnAnswerEndsWhenItsTimeIsUp) {
   ScriptedServer server;
   auto steps = scene_steps(scene);
   steps.push_back(script::expect(attack(NORTH, 1)));
+  steps.push_back(script::reached("swung"));
   steps.push_back(script::pause_until("answered"));
   server.script(steps);
-  TestClient client{combat_config(server.port(), scene), combat_timings(30ms)};
+  const auto clock = std::make_shared<ManualClock>();
+  TestClient client{combat_config(server.port(), scene), combat_timings(30ms), clock};
   ASSERT_TRUE(wait_scene(client, scene));
 
-  const auto started = std::chrono::steady_clock::now();
-  EXPECT_EQ(reply_text(client.call(client->attack_object(NORTH))), AttackError{AttackError::NoReplyToSwing}.to_string());
-  EXPECT_GE(std::chrono::steady_clock::now() - started, 30ms);
+  const auto t0 = clock->now();
+  auto swing = client.start(client->attack_object(NORTH));
+  ASSERT_TRUE(server.wait_reached("swung"));
+  ASSERT_TRUE(clock->advance_to(t0 + 29ms));
+  EXPECT_FALSE(is_ready(swing));
+  ASSERT_TRUE(clock->advance_to(t0 + 30ms));
+  EXPECT_EQ(reply_text(swing.get()), AttackError{AttackError::NoReplyToSwing}.to_string());
   server.resume("answered");
   EXPECT_TRUE(server.finished());
 }
@@ -84,17 +95,24 @@ TEST(AttackPacing, ANewerAttackSupersedesTheWaitingOneAndKeepsTheTurn) {
   steps.push_back(script::expect(attack(NORTH, 1)).into(swings));
   steps.push_back(script::send(damage(NORTH, 8)));
   server.script(steps);
-  TestClient client{combat_config(server.port(), scene, SWING_MS), combat_timings()};
+  const auto clock = std::make_shared<ManualClock>();
+  TestClient client{combat_config(server.port(), scene, SWING_MS), combat_timings(), clock};
   ASSERT_TRUE(wait_scene(client, scene));
 
-  auto first = std::async(std::launch::async, [&] { return reply_text(client.call(client->attack_object(NORTH))); });
+  const auto t0 = clock->now();
+  auto first = client.start(client->attack_object(NORTH));
   ASSERT_TRUE(server.wait_reached("first sent"));
-  auto second = std::async(std::launch::async, [&] { return reply_text(client.call(client->attack_object(NORTH))); });
-  EXPECT_EQ(first.get(), AttackError{AttackError::Superseded}.to_string());
+  auto second = client.start(client->attack_object(NORTH));
+  EXPECT_EQ(reply_text(first.get()), AttackError{AttackError::Superseded}.to_string());
   server.resume("second in");
-  EXPECT_EQ(second.get(), "ok 8");
+  // The late report has come and gone before the turn.
+  ASSERT_EQ(client.wait_events<client::ClientEvent::ObjectDamaged>(1).size(), 1u);
+  ASSERT_TRUE(clock->advance_to(t0 + 199ms));
+  EXPECT_EQ(swings.all().size(), 1u);
+  EXPECT_FALSE(is_ready(second));
+  ASSERT_TRUE(clock->advance_to(t0 + 200ms));
+  EXPECT_EQ(reply_text(second.get()), "ok 8");
   EXPECT_TRUE(server.finished());
-  EXPECT_GE(gap(swings), 190ms);
 }
 
 TEST(AttackPacing, ACharacterWalkingAtTheTurnDoesNotSwing) {
@@ -105,19 +123,24 @@ TEST(AttackPacing, ACharacterWalkingAtTheTurnDoesNotSwing) {
   steps.push_back(script::expect(attack(NORTH, 1)));
   steps.push_back(script::send(damage(NORTH, 5)));
   steps.push_back(script::expect(script::request("walk", proto::FrameKind::C1, 0xD7)));
+  steps.push_back(script::reached("walking"));
   steps.push_back(script::pause_until("answered"));
   steps.push_back(script::hold(20ms));
   server.script(steps);
-  TestClient client{combat_config(server.port(), scene, SWING_MS), combat_timings()};
+  const auto clock = std::make_shared<ManualClock>();
+  TestClient client{combat_config(server.port(), scene, SWING_MS), combat_timings(), clock};
   ASSERT_TRUE(wait_scene(client, scene));
 
+  const auto t0 = clock->now();
   EXPECT_EQ(reply_text(client.call(client->attack_object(NORTH))), "ok 5");
-  auto waiting = std::async(std::launch::async, [&] { return reply_text(client.call(client->attack_object(NORTH))); });
-  std::this_thread::sleep_for(20ms);  // the attack is in before the walk
-  auto walk = std::async(std::launch::async, [&] { return client.call(client->walk({3, 3, 3}, std::nullopt, 100)); });
-  EXPECT_EQ(waiting.get(), AttackError{AttackError::Walking}.to_string());
+  // The attack is in before the walk: calls started one after another begin in that order.
+  auto waiting = client.start(client->attack_object(NORTH));
+  auto walk = client.start(client->walk({3, 3, 3}, std::nullopt, 100));
+  ASSERT_TRUE(server.wait_reached("walking"));
+  ASSERT_TRUE(clock->advance_to(t0 + 300ms));
+  EXPECT_EQ(reply_text(waiting.get()), AttackError{AttackError::Walking}.to_string());
   const auto reached = walk.get();
-  ASSERT_TRUE(reached.has_value());
+  ASSERT_TRUE(reached.has_value()) << reached.error().to_string();
   EXPECT_EQ(reached->x(), 133);
   server.resume("answered");
   EXPECT_TRUE(server.finished());

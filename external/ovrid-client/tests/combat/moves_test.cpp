@@ -43,10 +43,11 @@ class MovesTest : public testing::Test {
     client.emplace(walk_config(server.port()));
     ASSERT_TRUE(client->wait_status<ClientStatus::InWorld>());
   }
-  // Waits until the script passed `mark` and the client has had time to read what came before.
+  // Waits until the script passed `mark` and the client has read what came before: the script
+  // follows the mark with sync_point(mark).
   void settle(const char* mark) {
     ASSERT_TRUE(server.wait_reached(mark));
-    std::this_thread::sleep_for(20ms);
+    ASSERT_TRUE(client->wait_notice(std::string{"sync "} + mark));
   }
   testing::AssertionResult end() {
     server.resume("end");
@@ -114,7 +115,7 @@ TEST_F(MovesTest, ATeleportWithoutTheSkillIsRefusedUnsent) {
 }
 
 TEST_F(MovesTest, ATeleportCompletesWithTheRelocationAndHoldsOffWalksAndMovesMeanwhile) {
-  start({send(skill_list(TELEPORT_LEARNED)), reached("learned"), expect(teleport_request(136, 133)), reached("sent"),
+  start({send(skill_list(TELEPORT_LEARNED)), reached("learned"), sync_point("learned"), expect(teleport_request(136, 133)), reached("sent"),
          pause_until("relocate"), send(relocated(0, 0, 136, 133))});
   settle("learned");
   auto teleport = later((*client)->teleport(136, 133));
@@ -139,7 +140,7 @@ TEST_F(MovesTest, ATeleportCompletesWithTheRelocationAndHoldsOffWalksAndMovesMea
 }
 
 TEST_F(MovesTest, ATeleportTimesOutAsNotLandedAndATeleportWhileWalkingIsAnotherMove) {
-  start({send(skill_list(TELEPORT_LEARNED)), reached("learned"), expect(teleport_request(131, 130)),
+  start({send(skill_list(TELEPORT_LEARNED)), reached("learned"), sync_point("learned"), expect(teleport_request(131, 130)),
          expect(walk_packet()), reached("walking")});
   settle("learned");
   const auto lost = client->call((*client)->teleport(131, 130));
@@ -158,7 +159,7 @@ TEST_F(MovesTest, ATeleportTimesOutAsNotLandedAndATeleportWhileWalkingIsAnotherM
 
 TEST_F(MovesTest, APickUpReachesOneTileAndAllowsOneAtATime) {
   const std::vector<GroundItemSpot> items{{0x0101, 130, 130}, {0x0102, 131, 131}, {0x0103, 132, 130}};
-  start({send(ground_items_in_view(items)), reached("in view"), expect(pick_up_request(0x0101)), reached("first"),
+  start({send(ground_items_in_view(items)), reached("in view"), sync_point("in view"), expect(pick_up_request(0x0101)), reached("first"),
          expect(pick_up_request(0x0102))});
   settle("in view");
   auto first = later((*client)->pick_up(0x0101));

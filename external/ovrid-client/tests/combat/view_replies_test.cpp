@@ -7,6 +7,7 @@
 #include <chrono>
 #include <vector>
 
+#include "manual_clock.hpp"
 #include "view_messages.hpp"
 #include "view_session.hpp"
 
@@ -54,7 +55,8 @@ TEST(ViewReplies, APointAddedAnswersOnlyTheStatAskedFor) {
 TEST(ViewReplies, DamageToTheTargetAnswersTheSwing) {
   ScriptedServer server{facing_allowed()};
   play(server, {expect(plain_attack), send(damage(PLAYER, 7)), send(damage(MONSTER, 42))});
-  TestClient client{world_config(server.port())};
+  // The swing's answer window is on a clock that stands still: the answer has all the time it needs.
+  TestClient client{world_config(server.port()), test_timings(), std::make_shared<ManualClock>()};
   ASSERT_TRUE(wait_marker(client, "ready"));
   const auto hit = client.call(client->attack_object(MONSTER));
   ASSERT_TRUE(hit.has_value());

@@ -1,6 +1,7 @@
 // Walks over loopback against the scripted server, starting in the world at (130, 130) of map 0:
 // the packets with their contents and timing, the reply tile, refusals, halts, supersession and
-// walks that begin on the path of a running one.
+// walks that begin on the path of a running one. The client runs on a manual clock: each test
+// moves the time itself and looks at what the session did by then.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "manual_clock.hpp"
 #include "session_support.hpp"
 #include "walk_session.hpp"
 
@@ -21,7 +23,6 @@ using namespace script;
 using client::ClientStatus;
 using client::WalkError;
 using region::TilePos;
-using Clock = std::chrono::steady_clock;
 
 constexpr std::uint8_t EAST = 3;   // straight, dx +1
 constexpr std::uint8_t SOUTH = 5;  // straight, dy +1
@@ -29,23 +30,10 @@ constexpr std::uint8_t SOUTH_EAST = 4;  // diagonal
 
 using WalkAnswer = std::expected<TilePos, WalkError>;
 
-// A walk that runs on its own thread, so the test can act while it is on its way.
-struct RunningWalk {
-  std::future<WalkAnswer> answer;
-  std::shared_ptr<Clock::time_point> answered_at = std::make_shared<Clock::time_point>();
-
-  RunningWalk(TestClient& client, std::vector<std::uint8_t> steps, std::optional<region::Tile> from = std::nullopt) {
-    answer = std::async(std::launch::async, [&client, steps = std::move(steps), from, at = answered_at] {
-      auto result = client.call(client->walk(steps, from));
-      *at = Clock::now();
-      return result;
-    });
-  }
-  WalkAnswer get() {
-    EXPECT_EQ(answer.wait_for(WAIT_LIMIT), std::future_status::ready);
-    return answer.get();
-  }
-};
+template <class T>
+bool is_ready(const std::future<T>& future) {
+  return future.wait_for(0s) == std::future_status::ready;
+}
 
 class WalkTest : public testing::Test {
  protected:
@@ -64,7 +52,7 @@ class WalkTest : public testing::Test {
     config.step_ms = step_ms;
     config.pause_one_in = pause_one_in;
     config.pause_ms = pause_ms;
-    client.emplace(config);
+    client.emplace(config, test_timings(), clock);
     ASSERT_TRUE(client->wait_status<ClientStatus::InWorld>());
   }
   testing::AssertionResult end() {
@@ -72,7 +60,27 @@ class WalkTest : public testing::Test {
     return server.finished();
   }
   std::optional<client::OwnCharacter> own() { return (*client)->build_snapshot()->own_character; }
+  std::future<WalkAnswer> walk(std::vector<std::uint8_t> steps, std::optional<region::Tile> from = std::nullopt) {
+    return client->start((*client)->walk(std::move(steps), from));
+  }
+  // Moves the clock to `offset` after `from` and waits for the session to be done with it.
+  testing::AssertionResult at(client::ClientClock::time_point from, std::chrono::milliseconds offset) {
+    if (clock->advance_to(from + offset)) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the session did not settle at " << offset.count() << " ms";
+  }
+  // Waits until the server has received `count` walk packets in all.
+  testing::AssertionResult packets_reach(std::size_t count) {
+    const auto until = std::chrono::steady_clock::now() + WAIT_LIMIT;
+    while (walk_packets_received(server).size() < count) {
+      if (std::chrono::steady_clock::now() >= until) {
+        return testing::AssertionFailure() << walk_packets_received(server).size() << " walk packets, not " << count;
+      }
+      std::this_thread::sleep_for(1ms);
+    }
+    return testing::AssertionSuccess();
+  }
 
+  std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
   ScriptedServer server{moving_server_options()};
   std::optional<TestClient> client;
   std::uint32_t pause_one_in = 0;
@@ -80,13 +88,12 @@ class WalkTest : public testing::Test {
 };
 
 TEST_F(WalkTest, TenStepsGoInPacketsOfFourFourAndTwoEachWhenThePreviousHasBeenWalked) {
-  Capture packets;
-  start({expect(walk_packet({130, 130, {EAST, EAST, EAST, EAST}})).into(packets), reached("first"),
-         expect(walk_packet({134, 130, {EAST, EAST, EAST, EAST}})).into(packets),
-         expect(walk_packet({138, 130, {EAST, EAST}})).into(packets)});
+  start({expect(walk_packet({130, 130, {EAST, EAST, EAST, EAST}})), reached("first"),
+         expect(walk_packet({134, 130, {EAST, EAST, EAST, EAST}})), expect(walk_packet({138, 130, {EAST, EAST}}))});
 
-  RunningWalk walk{*client, std::vector<std::uint8_t>(10, EAST)};
+  auto answer = walk(std::vector<std::uint8_t>(10, EAST));
   ASSERT_TRUE(server.wait_reached("first"));
+  const auto t0 = clock->now();
   // The world shows the end of the packet being walked, and the walk itself.
   const auto walking = own();
   ASSERT_TRUE(walking);
@@ -97,24 +104,23 @@ TEST_F(WalkTest, TenStepsGoInPacketsOfFourFourAndTwoEachWhenThePreviousHasBeenWa
   EXPECT_EQ(walking->walk->steps.size(), 4u);
   EXPECT_EQ(walking->walk->step_ms, WALK_STEP_MS);
 
-  const auto answer = walk.get();
-  ASSERT_TRUE(answer) << answer.error().to_string();
-  EXPECT_EQ(*answer, TilePos(0, 140, 130));
-  ASSERT_TRUE(end());
-
-  const auto sent = packets.all();
-  ASSERT_EQ(sent.size(), 3u);
   // Four straight steps of 50 ms each between packets, and the last two before the answer.
-  const long first_gap = millis_between(sent[0].at, sent[1].at);
-  const long second_gap = millis_between(sent[1].at, sent[2].at);
-  const long to_answer = millis_between(sent[2].at, *walk.answered_at);
-  // The upper limits only rule out a pause (500 ms at least); a loaded machine may lag a little.
-  EXPECT_GE(first_gap, 190);
-  EXPECT_LT(first_gap, 450);
-  EXPECT_GE(second_gap, 190);
-  EXPECT_LT(second_gap, 450);
-  EXPECT_GE(to_answer, 90);
-  EXPECT_LT(to_answer, 350);
+  ASSERT_TRUE(at(t0, 199ms));
+  EXPECT_EQ(walk_packets_received(server).size(), 1u);
+  ASSERT_TRUE(at(t0, 200ms));
+  ASSERT_TRUE(packets_reach(2));
+  ASSERT_TRUE(at(t0, 399ms));
+  EXPECT_EQ(walk_packets_received(server).size(), 2u);
+  ASSERT_TRUE(at(t0, 400ms));
+  ASSERT_TRUE(packets_reach(3));
+  ASSERT_TRUE(at(t0, 499ms));
+  EXPECT_FALSE(is_ready(answer));
+  ASSERT_TRUE(at(t0, 500ms));
+  const auto answered = answer.get();
+  ASSERT_TRUE(answered) << answered.error().to_string();
+  EXPECT_EQ(*answered, TilePos(0, 140, 130));
+  ASSERT_TRUE(end());
+  EXPECT_EQ(walk_packets_received(server).size(), 3u);
   const auto stood = own();
   ASSERT_TRUE(stood);
   EXPECT_FALSE(stood->walking);
@@ -122,54 +128,61 @@ TEST_F(WalkTest, TenStepsGoInPacketsOfFourFourAndTwoEachWhenThePreviousHasBeenWa
 }
 
 TEST_F(WalkTest, DiagonalStepsTakeLongerAndEveryPacketGoesOutWithoutAPause) {
-  Capture packets;
-  start({expect(walk_packet({130, 130, {SOUTH_EAST, SOUTH_EAST}})).into(packets),
-         expect(walk_packet({132, 132, {SOUTH_EAST}})).into(packets)},
+  start({expect(walk_packet({130, 130, {SOUTH_EAST, SOUTH_EAST}})), reached("first"),
+         expect(walk_packet({132, 132, {SOUTH_EAST}}))},
         {}, 2);
-  RunningWalk walk{*client, {SOUTH_EAST, SOUTH_EAST, SOUTH_EAST}};
-  const auto answer = walk.get();
-  ASSERT_TRUE(answer) << answer.error().to_string();
-  EXPECT_EQ(*answer, TilePos(0, 133, 133));
+  auto answer = walk({SOUTH_EAST, SOUTH_EAST, SOUTH_EAST});
+  ASSERT_TRUE(server.wait_reached("first"));
+  const auto t0 = clock->now();
+  // 2 × 70 ms, where straight steps would take 100.
+  ASSERT_TRUE(at(t0, 139ms));
+  EXPECT_EQ(walk_packets_received(server).size(), 1u);
+  ASSERT_TRUE(at(t0, 140ms));
+  ASSERT_TRUE(packets_reach(2));
+  ASSERT_TRUE(at(t0, 210ms));
+  const auto answered = answer.get();
+  ASSERT_TRUE(answered) << answered.error().to_string();
+  EXPECT_EQ(*answered, TilePos(0, 133, 133));
   ASSERT_TRUE(end());
-  const auto sent = packets.all();
-  ASSERT_EQ(sent.size(), 2u);
-  const long gap = millis_between(sent[0].at, sent[1].at);
-  EXPECT_GE(gap, 135);  // 2 × 70 ms, where straight steps would take 100
-  EXPECT_LT(gap, 400);
+  EXPECT_EQ(walk_packets_received(server).size(), 2u);
 }
 
 TEST_F(WalkTest, APauseFollowsEveryPacketAndAHaltDropsTheLastOne) {
   pause_one_in = 1;
   pause_ms = {300, 300};
-  Capture packets;
-  start({expect(walk_packet({130, 130, {EAST, EAST, EAST, EAST}})).into(packets),
-         expect(walk_packet({134, 130, {EAST, EAST}})).into(packets),
-         expect(walk_packet({136, 130, {EAST, EAST, EAST, EAST}})).into(packets),
-         expect(walk_packet({140, 130, {EAST, EAST}})).into(packets), reached("last")});
+  start({expect(walk_packet({130, 130, {EAST, EAST, EAST, EAST}})), reached("first"),
+         expect(walk_packet({134, 130, {EAST, EAST}})), expect(walk_packet({136, 130, {EAST, EAST, EAST, EAST}})),
+         reached("third"), expect(walk_packet({140, 130, {EAST, EAST}})), reached("last")});
 
-  RunningWalk paused{*client, std::vector<std::uint8_t>(6, EAST)};
+  auto paused = walk(std::vector<std::uint8_t>(6, EAST));
+  ASSERT_TRUE(server.wait_reached("first"));
+  const auto t0 = clock->now();
+  // 200 ms of steps and 300 ms of pause; after the last packet 100 ms and the pause again.
+  ASSERT_TRUE(at(t0, 499ms));
+  EXPECT_EQ(walk_packets_received(server).size(), 1u);
+  ASSERT_TRUE(at(t0, 500ms));
+  ASSERT_TRUE(packets_reach(2));
+  ASSERT_TRUE(at(t0, 899ms));
+  EXPECT_FALSE(is_ready(paused));
+  ASSERT_TRUE(at(t0, 900ms));
   ASSERT_TRUE(paused.get());
-  RunningWalk halted{*client, std::vector<std::uint8_t>(6, EAST)};
+
+  auto halted = walk(std::vector<std::uint8_t>(6, EAST));
+  ASSERT_TRUE(server.wait_reached("third"));
+  const auto t1 = clock->now();
+  ASSERT_TRUE(at(t1, 500ms));
   ASSERT_TRUE(server.wait_reached("last"));
-  ASSERT_TRUE(client->call((*client)->halt()));
+  auto halt = client->start((*client)->halt());
+  // The halt takes the pause back: the walk ends with its last step, not 300 ms later.
+  ASSERT_TRUE(at(t1, 599ms));
+  EXPECT_FALSE(is_ready(halted));
+  ASSERT_TRUE(at(t1, 600ms));
   const auto answer = halted.get();
   ASSERT_TRUE(answer) << answer.error().to_string();
   EXPECT_EQ(*answer, TilePos(0, 142, 130));
+  EXPECT_TRUE(halt.get());
   ASSERT_TRUE(end());
-
-  const auto sent = packets.all();
-  ASSERT_EQ(sent.size(), 4u);
-  // 200 ms of steps and 300 ms of pause; after the last packet 100 ms and the pause again.
-  const long gap = millis_between(sent[0].at, sent[1].at);
-  EXPECT_GE(gap, 480);
-  EXPECT_LT(gap, 700);
-  const long paused_end = millis_between(sent[1].at, *paused.answered_at);
-  EXPECT_GE(paused_end, 380);
-  EXPECT_LT(paused_end, 600);
-  // The halt takes the pause back: the walk ends with its last step, not 300 ms later.
-  const long halted_end = millis_between(sent[3].at, *halted.answered_at);
-  EXPECT_GE(halted_end, 90);
-  EXPECT_LT(halted_end, 350);
+  EXPECT_EQ(walk_packets_received(server).size(), 4u);
 }
 
 TEST_F(WalkTest, RefusalsAnswerAtOnceAndSendNothing) {
@@ -204,7 +217,7 @@ TEST_F(WalkTest, RefusalsAnswerAtOnceAndSendNothing) {
     auto steps = enter_world_steps(c.where);
     steps.push_back(pause_until("end"));
     one.script(steps);
-    TestClient refused{walk_config(one.port(), c.where)};
+    TestClient refused{walk_config(one.port(), c.where), test_timings(), std::make_shared<ManualClock>()};
     ASSERT_TRUE(refused.wait_status<ClientStatus::InWorld>());
     const auto answer = refused.call(refused->walk(c.steps, c.from));
     ASSERT_FALSE(answer);
@@ -226,20 +239,21 @@ TEST_F(WalkTest, StandingStillOnTheOwnTileAnswersAtOnce) {
 }
 
 TEST_F(WalkTest, AHaltWhilePacketsRemainWalksOutTheSentOneAndHoldsInPlace) {
-  Capture first;
-  start({expect(walk_packet({130, 130, {EAST, EAST, EAST, EAST}})).into(first), reached("first")});
-  RunningWalk walk{*client, std::vector<std::uint8_t>(10, EAST)};
+  start({expect(walk_packet({130, 130, {EAST, EAST, EAST, EAST}})), reached("first")});
+  auto answer = walk(std::vector<std::uint8_t>(10, EAST));
   ASSERT_TRUE(server.wait_reached("first"));
+  const auto t0 = clock->now();
 
-  const auto halted = client->call((*client)->halt());
-  const auto halted_at = Clock::now();
-  ASSERT_TRUE(halted);
-  const auto answer = walk.get();
-  ASSERT_FALSE(answer);
-  EXPECT_EQ(answer.error(), WalkError{WalkError::HeldInPlace});
   // The halt waits for the packet already sent: four steps of 50 ms.
-  EXPECT_GE(millis_between(first.last().at, halted_at), 180);
-  EXPECT_LE(*walk.answered_at, halted_at + 100ms);
+  auto halted = client->start((*client)->halt());
+  ASSERT_TRUE(at(t0, 199ms));
+  EXPECT_FALSE(is_ready(halted));
+  EXPECT_FALSE(is_ready(answer));
+  ASSERT_TRUE(at(t0, 200ms));
+  EXPECT_TRUE(halted.get());
+  const auto ended = answer.get();
+  ASSERT_FALSE(ended);
+  EXPECT_EQ(ended.error(), WalkError{WalkError::HeldInPlace});
   ASSERT_TRUE(end());
   EXPECT_EQ(walk_packets_received(server).size(), 1u);
   EXPECT_EQ(own()->x, 134);
@@ -247,50 +261,53 @@ TEST_F(WalkTest, AHaltWhilePacketsRemainWalksOutTheSentOneAndHoldsInPlace) {
 }
 
 TEST_F(WalkTest, AHaltDuringTheLastPacketAnswersTheTileThenTheHaltAndRefusesWalksMeanwhile) {
-  start({expect(walk_packet({130, 130, {EAST, EAST, EAST, EAST}})),
+  start({expect(walk_packet({130, 130, {EAST, EAST, EAST, EAST}})), reached("first"),
          expect(walk_packet({134, 130, {EAST, EAST}})), reached("last")});
-  RunningWalk walk{*client, std::vector<std::uint8_t>(6, EAST)};
+  auto answer = walk(std::vector<std::uint8_t>(6, EAST));
+  ASSERT_TRUE(server.wait_reached("first"));
+  const auto t0 = clock->now();
+  ASSERT_TRUE(at(t0, 200ms));
   ASSERT_TRUE(server.wait_reached("last"));
 
-  auto halt = std::async(std::launch::async, [this] {
-    auto guard = client->call((*client)->halt());
-    return std::pair{guard.has_value(), Clock::now()};
-  });
   // The halt is on its way for the rest of the 100 ms packet; a walk meanwhile is held.
-  std::this_thread::sleep_for(20ms);
+  auto halt = client->start((*client)->halt());
   const auto meanwhile = client->call((*client)->walk({SOUTH}));
   ASSERT_FALSE(meanwhile);
   EXPECT_EQ(meanwhile.error(), WalkError{WalkError::HeldInPlace});
 
-  const auto answer = walk.get();
-  ASSERT_TRUE(answer) << answer.error().to_string();
-  EXPECT_EQ(*answer, TilePos(0, 136, 130));
-  const auto [halted, halted_at] = halt.get();
-  EXPECT_TRUE(halted);
-  EXPECT_LE(*walk.answered_at, halted_at + 100ms);
+  ASSERT_TRUE(at(t0, 299ms));
+  EXPECT_FALSE(is_ready(answer));
+  EXPECT_FALSE(is_ready(halt));
+  ASSERT_TRUE(at(t0, 300ms));
+  const auto answered = answer.get();
+  ASSERT_TRUE(answered) << answered.error().to_string();
+  EXPECT_EQ(*answered, TilePos(0, 136, 130));
+  EXPECT_TRUE(halt.get());
   ASSERT_TRUE(end());
   EXPECT_EQ(walk_packets_received(server).size(), 2u);
 }
 
 TEST_F(WalkTest, AHaltWithoutAWalkIsAnsweredAtOnce) {
   start({});
-  const auto before = Clock::now();
+  // The clock stands still: an answer that had to wait for anything would not come.
   ASSERT_TRUE(client->call((*client)->halt()));
-  EXPECT_LT(millis_between(before, Clock::now()), 200);
   ASSERT_TRUE(end());
 }
 
 TEST_F(WalkTest, ANewerWalkSupersedesAndStartsAtTheEndOfThePacketBeingWalked) {
   start({expect(walk_packet({130, 130, {EAST, EAST, EAST, EAST}})), reached("first"),
          expect(walk_packet({134, 130, {SOUTH, SOUTH}}))});
-  RunningWalk older{*client, std::vector<std::uint8_t>(10, EAST)};
+  auto older = walk(std::vector<std::uint8_t>(10, EAST));
   ASSERT_TRUE(server.wait_reached("first"));
-  const auto newer = client->call((*client)->walk({SOUTH, SOUTH}));
+  auto newer = walk({SOUTH, SOUTH});
+  ASSERT_TRUE(packets_reach(2));
+  ASSERT_TRUE(clock->advance(1s));
   const auto superseded = older.get();
   ASSERT_FALSE(superseded);
   EXPECT_EQ(superseded.error(), WalkError{WalkError::Superseded});
-  ASSERT_TRUE(newer) << newer.error().to_string();
-  EXPECT_EQ(*newer, TilePos(0, 134, 132));
+  const auto answered = newer.get();
+  ASSERT_TRUE(answered) << answered.error().to_string();
+  EXPECT_EQ(*answered, TilePos(0, 134, 132));
   ASSERT_TRUE(end());
   EXPECT_EQ(walk_packets_received(server).size(), 2u);
 }
@@ -298,11 +315,12 @@ TEST_F(WalkTest, ANewerWalkSupersedesAndStartsAtTheEndOfThePacketBeingWalked) {
 TEST_F(WalkTest, ARefusedWalkLeavesTheRunningOneAlone) {
   start({expect(walk_packet({130, 130, {EAST, EAST, EAST, EAST}})), reached("first"),
          expect(walk_packet({134, 130, {EAST}}))});
-  RunningWalk running{*client, std::vector<std::uint8_t>(5, EAST)};
+  auto running = walk(std::vector<std::uint8_t>(5, EAST));
   ASSERT_TRUE(server.wait_reached("first"));
   const auto refused = client->call((*client)->walk({EAST}, region::Tile{100, 100}));
   ASSERT_FALSE(refused);
   EXPECT_EQ(refused.error(), WalkError::interrupted(WalkError::Interruption::Relocated));
+  ASSERT_TRUE(clock->advance(1s));
   const auto answer = running.get();
   ASSERT_TRUE(answer) << answer.error().to_string();
   EXPECT_EQ(*answer, TilePos(0, 135, 130));
@@ -315,66 +333,68 @@ constexpr std::uint64_t SLOW_STEP_MS = 400;
 constexpr auto IN_SECOND_STEP = std::chrono::milliseconds(600);
 
 TEST_F(WalkTest, AWalkFromTheTileBeingEnteredTakesOverTheStepInProgress) {
-  Capture first;
-  Capture taken_over;
-  start({expect(walk_packet({130, 130, {EAST, EAST, EAST, EAST}})).into(first), reached("first"),
-         expect(walk_packet({131, 130, {EAST, SOUTH}})).into(taken_over)},
+  start({expect(walk_packet({130, 130, {EAST, EAST, EAST, EAST}})), reached("first"),
+         expect(walk_packet({131, 130, {EAST, SOUTH}}))},
         {}, 4, SLOW_STEP_MS);
-  RunningWalk older{*client, std::vector<std::uint8_t>(4, EAST)};
+  auto older = walk(std::vector<std::uint8_t>(4, EAST));
   ASSERT_TRUE(server.wait_reached("first"));
-  std::this_thread::sleep_until(first.last().at + IN_SECOND_STEP);
+  const auto t0 = clock->now();
+  ASSERT_TRUE(at(t0, IN_SECOND_STEP));
 
-  RunningWalk newer{*client, {SOUTH}, region::Tile{132, 130}};
+  auto newer = walk({SOUTH}, region::Tile{132, 130});
+  ASSERT_TRUE(packets_reach(2));
+  // The taken-over step ends when the old one would have (800 ms), then one more step; without
+  // the carry it would end at 1,400 ms.
+  ASSERT_TRUE(at(t0, 1199ms));
+  EXPECT_FALSE(is_ready(newer));
+  ASSERT_TRUE(at(t0, 1200ms));
   const auto answer = newer.get();
   ASSERT_TRUE(answer) << answer.error().to_string();
   EXPECT_EQ(*answer, TilePos(0, 132, 131));
   EXPECT_EQ(older.get().error(), WalkError{WalkError::Superseded});
-  // The taken-over step ends when the old one would have (800 ms), then one more step; without
-  // the carry it would end at 1,400 ms.
-  const long answered = millis_between(first.last().at, *newer.answered_at);
-  EXPECT_GE(answered, 1180);
-  EXPECT_LT(answered, 1350);
   ASSERT_TRUE(end());
 }
 
 TEST_F(WalkTest, AWalkFromAnotherTileOfTheRunningPathStartsThereWithoutCarry) {
-  Capture first;
-  Capture restarted;
-  start({expect(walk_packet({130, 130, {EAST, EAST, EAST, EAST}})).into(first), reached("first"),
-         expect(walk_packet({131, 130, {SOUTH}})).into(restarted)},
+  start({expect(walk_packet({130, 130, {EAST, EAST, EAST, EAST}})), reached("first"),
+         expect(walk_packet({131, 130, {SOUTH}}))},
         {}, 4, SLOW_STEP_MS);
-  RunningWalk older{*client, std::vector<std::uint8_t>(4, EAST)};
+  auto older = walk(std::vector<std::uint8_t>(4, EAST));
   ASSERT_TRUE(server.wait_reached("first"));
-  std::this_thread::sleep_until(first.last().at + IN_SECOND_STEP);
+  const auto t0 = clock->now();
+  ASSERT_TRUE(at(t0, IN_SECOND_STEP));
 
   // (131, 130) lies behind the step in progress, on the path.
-  RunningWalk newer{*client, {SOUTH}, region::Tile{131, 130}};
+  auto newer = walk({SOUTH}, region::Tile{131, 130});
+  ASSERT_TRUE(packets_reach(2));
+  const auto restarted = clock->now();
+  ASSERT_TRUE(at(restarted, 399ms));
+  EXPECT_FALSE(is_ready(newer));
+  ASSERT_TRUE(at(restarted, 400ms));
   const auto answer = newer.get();
   ASSERT_TRUE(answer) << answer.error().to_string();
   EXPECT_EQ(*answer, TilePos(0, 131, 131));
-  const long step = millis_between(restarted.last().at, *newer.answered_at);
-  EXPECT_GE(step, 380);
-  EXPECT_LT(step, 600);
   ASSERT_TRUE(end());
 }
 
 TEST_F(WalkTest, StandingStillOnTheTileBeingEnteredWalksOnlyTheStepInProgress) {
-  Capture first;
-  start({expect(walk_packet({130, 130, {EAST, EAST, EAST, EAST}})).into(first), reached("first"),
+  start({expect(walk_packet({130, 130, {EAST, EAST, EAST, EAST}})), reached("first"),
          expect(walk_packet({131, 130, {EAST}}))},
         {}, 4, SLOW_STEP_MS);
-  RunningWalk older{*client, std::vector<std::uint8_t>(4, EAST)};
+  auto older = walk(std::vector<std::uint8_t>(4, EAST));
   ASSERT_TRUE(server.wait_reached("first"));
-  std::this_thread::sleep_until(first.last().at + IN_SECOND_STEP);
+  const auto t0 = clock->now();
+  ASSERT_TRUE(at(t0, IN_SECOND_STEP));
 
-  RunningWalk newer{*client, {}, region::Tile{132, 130}};
+  auto newer = walk({}, region::Tile{132, 130});
+  ASSERT_TRUE(packets_reach(2));
+  // The step in progress ends at 800 ms; walked again from the start it would end at 1,000.
+  ASSERT_TRUE(at(t0, 799ms));
+  EXPECT_FALSE(is_ready(newer));
+  ASSERT_TRUE(at(t0, 800ms));
   const auto answer = newer.get();
   ASSERT_TRUE(answer) << answer.error().to_string();
   EXPECT_EQ(*answer, TilePos(0, 132, 130));
-  // The step in progress ends at 800 ms; walked again from the start it would end at 1,000.
-  const long answered = millis_between(first.last().at, *newer.answered_at);
-  EXPECT_GE(answered, 780);
-  EXPECT_LT(answered, 950);
   ASSERT_TRUE(end());
 }
 

@@ -62,7 +62,7 @@ TEST_F(EventsTest, ASecondQuestionWaitsForTheFirstsAnswer) {
 
 // Entries need their item in the bag; these tests also need the inventory to follow ItemChanged.
 TEST_F(EventsTest, TheCastleNeedsItsCloakInTheNamedBagSlot) {
-  start({send(item_changed(BAG + 3, 14, 19)), send(item_changed(BAG + 4, 13, 18)), reached("items"),
+  start({send(item_changed(BAG + 3, 14, 19)), send(item_changed(BAG + 4, 13, 18)), reached("items"), sync_point("items"),
          expect(enter_castle(2, BAG + 4)), send(castle_entry_result(0))});
   settle("items");
   const auto ticket = call(handle().enter_castle(2, 3));
@@ -89,7 +89,7 @@ TEST_F(EventsTest, CastleEntryResultsAnswerByCode) {
                         {6, CastleEntryRefusal::Outlaw},
                         {7, CastleEntryRefusal::other(7)},
                         {9, CastleEntryRefusal::other(9)}};
-  std::vector<Step> steps{send(item_changed(BAG, 13, 18)), reached("cloak")};
+  std::vector<Step> steps{send(item_changed(BAG, 13, 18)), reached("cloak"), sync_point("cloak")};
   for (const Case& c : cases) {
     steps.push_back(expect(enter_castle(1, BAG)));
     steps.push_back(send(castle_entry_result(c.code)));
@@ -123,7 +123,7 @@ TEST_F(EventsTest, SquareEntryResultsAnswerByCodeAndAnEntryOnTheSquareMapIsKept)
                         {0, std::nullopt}};
   WorldStart on_square_map;
   on_square_map.spot.map = 9;
-  std::vector<Step> steps{send(item_changed(BAG + 2, 14, 19)), reached("ticket")};
+  std::vector<Step> steps{send(item_changed(BAG + 2, 14, 19)), reached("ticket"), sync_point("ticket")};
   for (const Case& c : cases) {
     steps.push_back(expect(enter_square(3, BAG + 2)));  // square 4 travels as 3
     steps.push_back(send(square_entry_result(c.code)));
@@ -145,7 +145,7 @@ TEST_F(EventsTest, SquareEntryResultsAnswerByCodeAndAnEntryOnTheSquareMapIsKept)
 }
 
 TEST_F(EventsTest, TheSquareNeedsItsTicket) {
-  start({send(item_changed(BAG + 2, 13, 18)), reached("cloak"), hold(30ms)});
+  start({send(item_changed(BAG + 2, 13, 18)), reached("cloak"), sync_point("cloak"), hold(30ms)});
   settle("cloak");
   const auto answer = call(handle().enter_square(1, 2));
   ASSERT_FALSE(answer);
@@ -180,6 +180,7 @@ TEST_F(EventsTest, CastleStatesKeepTheRecordAndTellStartGateAndEnd) {
     steps.push_back(pause_until("go " + std::to_string(i)));
     steps.push_back(send(castle_state(cases[i].state)));
     steps.push_back(reached("done " + std::to_string(i)));
+    steps.push_back(sync_point("done " + std::to_string(i)));
   }
   start(steps);
   std::size_t seen = 0;
@@ -211,8 +212,8 @@ class TerrainChangeTest : public MessengerTest {
 };
 
 TEST_F(TerrainChangeTest, SetsThenClearsTheMaskBitsInTheRectanglesOfTheCurrentMap) {
-  start({send(terrain_change(0x04, false, {{10, 20, 8, 18}})), reached("set"), pause_until("clear"),
-         send(terrain_change(0x04, true, {{9, 19, 9, 19}})), reached("cleared")});
+  start({send(terrain_change(0x04, false, {{10, 20, 8, 18}})), reached("set"), sync_point("set"), pause_until("clear"),
+         send(terrain_change(0x04, true, {{9, 19, 9, 19}})), reached("cleared"), sync_point("cleared")});
   settle("set");
   const auto set = handle().terrain(0);
   ASSERT_TRUE(set);

@@ -40,7 +40,7 @@ TEST_F(FriendsTest, TheFriendListFillsTheSnapshotAndStatusChangesAreTold) {
   start({expect(friend_list_request()), send(friend_list(3, 7, {{"Mage", 0xFF}, {"Knight", 2}})),
          send(friend_status("Knight", 2)),   // no change
          send(friend_status("mage", 4)),     // online now; names match case-blind
-         send(friend_deleted(true, "Knight")), reached("sent")});
+         send(friend_deleted(true, "Knight")), reached("sent"), sync_point("sent")});
   ASSERT_TRUE(call(handle().friend_list()));
   settle("sent");
   const auto snapshot = handle().build_snapshot();
@@ -57,7 +57,7 @@ TEST_F(FriendsTest, TheFriendListFillsTheSnapshotAndStatusChangesAreTold) {
 }
 
 TEST_F(FriendsTest, AFriendRequestIsAnsweredOnce) {
-  start({send(friend_asked("Mage")), reached("asked"), expect(friend_answer(true, "Mage")), hold(30ms)});
+  start({send(friend_asked("Mage")), reached("asked"), sync_point("asked"), expect(friend_answer(true, "Mage")), hold(30ms)});
   settle("asked");
   EXPECT_EQ(handle().build_snapshot()->friend_asker, "Mage");
   EXPECT_EQ(client->events_of<ClientEvent::FriendAsked>(), (std::vector<ClientEvent::FriendAsked>{{"Mage"}}));
@@ -71,7 +71,7 @@ TEST_F(FriendsTest, AFriendRequestIsAnsweredOnce) {
 
 TEST_F(FriendsTest, AnAcceptedFriendJoinsTheListAndEveryAnswerIsTold) {
   // Wire code 1 is the success.
-  start({send(friend_add_result(1, "Mage", 3)), send(friend_add_result(5, "Rogue", 0xFF)), reached("sent")});
+  start({send(friend_add_result(1, "Mage", 3)), send(friend_add_result(5, "Rogue", 0xFF)), reached("sent"), sync_point("sent")});
   settle("sent");
   const auto snapshot = handle().build_snapshot();
   ASSERT_TRUE(snapshot->friends);

@@ -118,7 +118,7 @@ TEST_F(LettersTest, AfterAskingForTheListALetterItLacksIsNoSuchLetter) {
 }
 
 TEST_F(LettersTest, AListedLetterIsReadMarkedAndDeleted) {
-  start({expect(letter_list_request()), send(letter_received(9, "Mage", "news", 0)), reached("listed"),
+  start({expect(letter_list_request()), send(letter_received(9, "Mage", "news", 0)), reached("listed"), sync_point("listed"),
          expect(read_letter(9)), send(letter_content(9, "the text")),
          expect(delete_letter(9)), send(letter_deleted(false, 9)),
          expect(delete_letter(9)), send(letter_deleted(true, 9))});
@@ -143,7 +143,7 @@ TEST_F(LettersTest, AListedLetterIsReadMarkedAndDeleted) {
 
 TEST_F(LettersTest, ANewLetterWithoutAListOnlyCountsAndStopsAt255) {
   start({send(friend_list(254, 0, {})), send(letter_received(1, "Mage", "one", 2)),
-         send(letter_received(2, "Mage", "two", 2)), reached("sent")});
+         send(letter_received(2, "Mage", "two", 2)), reached("sent"), sync_point("sent")});
   settle("sent");
   const auto arrived = client->wait_events<client::ClientEvent::LetterReceived>(2);
   ASSERT_EQ(arrived.size(), 2u);

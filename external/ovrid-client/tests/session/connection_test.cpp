@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "ovrid_client/client/backoff.hpp"
+#include "manual_clock.hpp"
 #include "session_support.hpp"
+#include "walk_requests.hpp"
 
 namespace ovrid_client::test {
 namespace {
@@ -39,12 +41,14 @@ TEST(Backoff, DoublesToSixtySecondsWithinTheJitter) {
   EXPECT_EQ(attempt, 9u);
 }
 
+// The client's clock stands still here: the commands are answered, and the quit is taken, within
+// a pause that never ends.
 TEST(Runner, UnreachableServerCyclesAndAnswersCommandsAtOnce) {
   ScriptedServer server;
   server.script({refuse(), hold(3s)});
   client::Timings timings = test_timings();
   timings.backoff.fill(1s);  // a long pause to send commands in
-  TestClient client{test_config(server.port()), timings};
+  TestClient client{test_config(server.port()), timings, std::make_shared<ManualClock>()};
   const auto waiting = client.wait_status<ClientStatus::Reconnecting>();
   ASSERT_TRUE(waiting);
   EXPECT_EQ(waiting->code, DisconnectReason::ConnectFailed);
@@ -52,33 +56,46 @@ TEST(Runner, UnreachableServerCyclesAndAnswersCommandsAtOnce) {
   const auto disconnected = client.wait_events<ClientEvent::Disconnected>(1);
   EXPECT_EQ(disconnected.at(0).kind, DisconnectReason::ConnectFailed);
 
-  const auto before = std::chrono::steady_clock::now();
   const auto walked = client.call(client->walk({region::Direction{}}));
   ASSERT_FALSE(walked.has_value());
   EXPECT_EQ(walked.error(), client::WalkError::NotInWorld);
   const auto entered = client.call(client->enter_world("Hero"));
   EXPECT_EQ(entered.error(), client::EnterError::NotChoosing);
-  EXPECT_LT(std::chrono::steady_clock::now() - before, 600ms);
 
   client.call(client->quit());
   const auto stopped = client.wait_status<ClientStatus::Stopped>();
   ASSERT_TRUE(stopped);
   EXPECT_FALSE(stopped->reason);
-  EXPECT_LT(std::chrono::steady_clock::now() - before, 800ms);  // well before the pause ends
 }
 
+// The pauses and the session's length are on a manual clock that the test walks from timer to
+// timer; the server stamps the connections with it.
 TEST(Runner, ALongSessionInTheWorldStartsTheBackOffAgain) {
-  ScriptedServer server;
+  const auto clock = std::make_shared<ManualClock>();
+  ScriptedServer::Options options;
+  options.background = {keepalive(), idle_face()};
+  options.stamps = clock;
+  ScriptedServer server{options};
   std::vector<Step> steps{drop(), drop(), drop()};
   for (auto& step : into_world()) steps.push_back(step);
-  steps.insert(steps.end(), {hold(80ms), close(), accept(), stand_still(50ms)});
+  steps.insert(steps.end(), {reached("in the world"), pause_until("leave"), close(), accept(), reached("back"),
+                             stand_still(50ms)});
   server.script(steps);
   client::Timings timings = test_timings();
   timings.backoff = {50ms, 100ms, 200ms, 400ms, 800ms, 800ms, 800ms};
   timings.long_session = 40ms;
   auto config = test_config(server.port());
   config.choose_manually = false;
-  TestClient client{config, timings};
+  TestClient client{config, timings, clock};
+  // Time moves only while the runner pauses, so the logins take none of it.
+  const auto step_while_paused = [&] {
+    if ((*client).build_snapshot()->status.is<ClientStatus::Reconnecting>()) ASSERT_TRUE(clock->advance(1ms));
+  };
+  while (!server.wait_reached("in the world", 1ms)) step_while_paused();
+  ASSERT_TRUE(client.wait_status<ClientStatus::InWorld>());
+  ASSERT_TRUE(clock->advance(80ms));
+  server.resume("leave");
+  while (!server.wait_reached("back", 1ms)) step_while_paused();
   ASSERT_TRUE(server.finished());
   const auto connections = server.connections();
   ASSERT_EQ(connections.size(), 5u);
@@ -89,25 +106,32 @@ TEST(Runner, ALongSessionInTheWorldStartsTheBackOffAgain) {
 }
 
 TEST(SessionLoop, PeriodicKeepAlivesAtTheListAndTheEchoGivesTheLatency) {
+  const auto clock = std::make_shared<ManualClock>();
   ScriptedServer::Options options;
   options.background = {};
+  options.stamps = clock;
   ScriptedServer server{options};
   Capture keepalives;
   server.script({accept(), send(greeting()), expect(login()), send(login_result(1)),
                  expect(character_list_request()), send(character_list({{"Hero", 5, 0x20}})),
-                 expect(keepalive()).into(keepalives), echo_keepalive(), expect(keepalive()).into(keepalives),
-                 reached("two"), stand_still(2s)});
+                 expect(keepalive()).into(keepalives), echo_keepalive(), reached("one"),
+                 expect(keepalive()).into(keepalives), reached("two"), stand_still(2s)});
   auto config = test_config(server.port());
   config.keepalive_secs = 10;  // 100 ms
-  TestClient client{config};
+  TestClient client{config, test_timings(), clock};
+  ASSERT_TRUE(server.wait_reached("one"));
+  ASSERT_TRUE(clock->advance(99ms));
+  EXPECT_EQ(keepalives.all().size(), 1u);
+  ASSERT_TRUE(clock->advance(1ms));
   ASSERT_TRUE(server.wait_reached("two"));
   const auto frames = keepalives.all();
   ASSERT_EQ(frames.size(), 2u);
-  EXPECT_GE(frames[1].at - frames[0].at, 90ms);
+  EXPECT_EQ(frames[1].at - frames[0].at, 100ms);
   const auto mark = client->read_timed_mark();
   ASSERT_TRUE(mark);
   EXPECT_EQ(mark->state, client::LatencyMark::MEASURED);
   EXPECT_LT(mark->value, 1000u);
+
 }
 
 TEST(SessionLoop, IdleKeepAliveInTheWorldIsTheFacingRequest) {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "ovrid_client/client/client.hpp"
+#include "ovrid_client/client/client_parts.hpp"
 
 namespace ovrid_client::test {
 

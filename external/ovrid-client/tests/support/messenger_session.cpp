@@ -1,11 +1,8 @@
 #include "messenger_session.hpp"
 
 #include <string>
-#include <thread>
 
 namespace ovrid_client::test {
-
-using namespace std::chrono_literals;
 
 void MessengerTest::start(std::vector<script::Step> after, const WorldStart& start) {
   auto steps = enter_world_steps(start);
@@ -23,7 +20,7 @@ testing::AssertionResult MessengerTest::end() {
 
 void MessengerTest::settle(std::string_view mark) {
   ASSERT_TRUE(server.wait_reached(mark));
-  std::this_thread::sleep_for(20ms);
+  ASSERT_TRUE(client->wait_notice("sync " + std::string{mark}));
 }
 
 }  // namespace ovrid_client::test

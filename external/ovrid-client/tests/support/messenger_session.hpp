@@ -24,7 +24,8 @@ class MessengerTest : public testing::Test {
   void start(std::vector<script::Step> after, const WorldStart& start = {});
   // Lets the script finish and tells whether every step passed.
   [[nodiscard]] testing::AssertionResult end();
-  // Waits until the script passed `mark`, then gives the client a moment to read what came before.
+  // Waits until the script passed `mark` and the client has read what came before: the script
+  // follows the mark with sync_point(mark).
   void settle(std::string_view mark);
 
   client::Client& handle() { return **client; }

@@ -164,6 +164,10 @@ struct ScriptedServer::Impl {
 
   // --- run on the server's thread
 
+  [[nodiscard]] ServerClock::time_point stamp() const {
+    return options.stamps ? options.stamps->now() : ServerClock::now();
+  }
+
   template <class Item>
   void keep(std::deque<Item>& record, Item item) {
     record.push_back(std::move(item));
@@ -220,7 +224,7 @@ struct ScriptedServer::Impl {
       } else if (auto opened = crypto.open_client_frame(frame); !opened) {
         ended = "unreadable frame: " + opened.error();
       } else {
-        Received received{std::move(*opened), frame.size(), ServerClock::now()};
+        Received received{std::move(*opened), frame.size(), stamp()};
         note("got " + script::describe(received.frame));
         {
           const std::lock_guard lock{mutex};
@@ -314,7 +318,7 @@ struct ScriptedServer::Impl {
     int number = 0;
     {
       const std::lock_guard lock{mutex};
-      accepted.push_back(ServerClock::now());
+      accepted.push_back(stamp());
       number = static_cast<int>(accepted.size());
     }
     connection = std::make_shared<Connection>(std::move(socket), number);

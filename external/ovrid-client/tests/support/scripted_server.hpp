@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include "client_requests.hpp"
+#include "ovrid_client/client/clock.hpp"
 #include "ovrid_client/ovriddec/cipher_context.hpp"
 #include "server_messages.hpp"
 
@@ -177,6 +178,9 @@ class ScriptedServer {
     std::function<void(std::string_view)> log;
     // The transcript and received() keep this many of the latest lines and frames.
     std::size_t kept = 10'000;
+    // Stamps frames and connections with the client's time, when a test steps that itself; the
+    // script's own limits stay on the steady clock.
+    std::shared_ptr<const client::ClientClock> stamps;
   };
 
   ScriptedServer();

@@ -9,6 +9,8 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -26,6 +28,12 @@ namespace ovrid_client::test {
 inline constexpr long TIME_DIVISOR = 100;
 inline constexpr auto WAIT_LIMIT = std::chrono::seconds(5);
 
+// A notice the script sends where the test must know that the client has read everything before
+// it: frames are handled in order, so once its event has come, so have the earlier frames' effects.
+[[nodiscard]] inline script::Step sync_point(std::string_view mark) {
+  return script::send(script::server_notice(1, "sync " + std::string{mark}));
+}
+
 [[nodiscard]] inline client::Timings test_timings() { return client::Timings{}.scaled_down(TIME_DIVISOR); }
 
 [[nodiscard]] inline client::ClientConfig test_config(std::uint16_t port) {
@@ -39,10 +47,12 @@ inline constexpr auto WAIT_LIMIT = std::chrono::seconds(5);
 
 class TestClient {
  public:
-  explicit TestClient(client::ClientConfig config, client::Timings timings = test_timings())
+  // Without a clock the client runs on the steady one.
+  explicit TestClient(client::ClientConfig config, client::Timings timings = test_timings(),
+                      std::shared_ptr<client::ClientClock> clock = nullptr)
       : work_{asio::make_work_guard(io_)}, thread_{[this] { io_.run(); }} {
     auto started = client::start_client_tuned(std::move(config), io_.get_executor(),
-                                              client::EngineTuning{.timings = timings, .seed = 7});
+                                              client::EngineTuning{.timings = timings, .seed = 7, .clock = std::move(clock)});
     EXPECT_TRUE(started.has_value());
     if (started) client_ = *started;
     if (client_) events_ = client_->subscribe_events();
@@ -56,6 +66,12 @@ class TestClient {
 
   client::Client& operator*() { return *client_; }
   client::Client* operator->() { return client_.get(); }
+
+  // Starts a handle call on the io thread; calls started one after another begin in that order.
+  template <class T>
+  std::future<T> start(asio::awaitable<T> request) {
+    return asio::co_spawn(io_, std::move(request), asio::use_future);
+  }
 
   // Runs a handle call on the io thread and waits for its answer.
   template <class T>
@@ -110,6 +126,19 @@ class TestClient {
     }
     return found;
   }
+  // Waits until a notice with this text has come.
+  bool wait_notice(std::string_view text) {
+    const auto until = std::chrono::steady_clock::now() + WAIT_LIMIT;
+    while (std::chrono::steady_clock::now() < until) {
+      for (const auto& notice : events_of<client::ClientEvent::Notice>()) {
+        if (notice.text == text) return true;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ADD_FAILURE() << "notice \"" << text << "\" not reached";
+    return false;
+  }
+
   // Waits until at least `count` events of that kind have come.
   template <class Event>
   std::vector<Event> wait_events(std::size_t count) {

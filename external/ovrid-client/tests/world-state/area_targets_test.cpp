@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ovrid_client/client/session/area_targets.hpp"
+#include "ovrid_client/world/area_targets.hpp"
 #include "ovrid_client/world/area_candidates.hpp"
 
 namespace ovrid_client::client::session {

@@ -22,15 +22,23 @@
 #include <asio/awaitable.hpp>
 
 #include "ovrid_client/class_byte.hpp"
+#include "ovrid_client/client/attack_spec.hpp"
 #include "ovrid_client/client/client_error.hpp"
-#include "ovrid_client/client/command.hpp"
+#include "ovrid_client/client/clock.hpp"
 #include "ovrid_client/client/config.hpp"
+#include "ovrid_client/client/event_errors.hpp"
 #include "ovrid_client/client/events.hpp"
 #include "ovrid_client/client/halt.hpp"
+#include "ovrid_client/client/item_errors.hpp"
 #include "ovrid_client/client/latency.hpp"
-#include "ovrid_client/client/shared.hpp"
+#include "ovrid_client/client/movement_errors.hpp"
+#include "ovrid_client/client/reply_values.hpp"
+#include "ovrid_client/client/session_errors.hpp"
 #include "ovrid_client/client/snapshot.hpp"
+#include "ovrid_client/client/social_errors.hpp"
 #include "ovrid_client/object_id.hpp"
+#include "ovrid_client/proto/msg/session_records.hpp"
+#include "ovrid_client/proto/msg/social_records.hpp"
 #include "ovrid_client/region/direction.hpp"
 #include "ovrid_client/region/tile_pos.hpp"
 #include "ovrid_client/terrain/cache.hpp"
@@ -51,21 +59,13 @@ class Client;
 [[nodiscard]] std::expected<std::shared_ptr<Client>, ClientError> start_client(ClientConfig config,
                                                                                asio::any_io_executor executor);
 
-// The ends a Client is built over. start_client makes them; tests that play the session's side
-// make their own and keep the other ends.
-struct ClientParts {
-  CommandSender commands;
-  SnapshotReceiver snapshots;
-  EventSender events;
-  std::shared_ptr<terrain::TerrainCache> terrain;
-  std::shared_ptr<HaltCount> halt_count;
-  std::shared_ptr<LatencyMark> latency;
-  std::chrono::milliseconds update_answer_limit = UPDATE_ANSWER_LIMIT;
-};
+// The ends a Client is built over (client_parts.hpp).
+struct ClientParts;
 
 class Client {
  public:
   explicit Client(ClientParts parts);
+  ~Client();
   Client(const Client&) = delete;
   Client& operator=(const Client&) = delete;
 
@@ -227,13 +227,7 @@ class Client {
   template <class Error>
   [[nodiscard]] Error lost_reply_error() const;
 
-  CommandSender commands_;
-  SnapshotReceiver snapshots_;
-  EventSender events_;
-  std::shared_ptr<terrain::TerrainCache> terrain_;
-  std::shared_ptr<HaltCount> halt_count_;
-  std::shared_ptr<LatencyMark> latency_;
-  std::chrono::milliseconds update_answer_limit_;
+  std::unique_ptr<ClientParts> parts_;
 };
 
 }  // namespace ovrid_client::client

@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "ovrid_client/class_byte.hpp"
+#include "ovrid_client/client/attack_spec.hpp"
 #include "ovrid_client/client/event_errors.hpp"
+#include "ovrid_client/client/events.hpp"
 #include "ovrid_client/client/item_errors.hpp"
 #include "ovrid_client/client/movement_errors.hpp"
 #include "ovrid_client/client/replies.hpp"
@@ -25,46 +27,9 @@
 #include "ovrid_client/proto/msg/social_records.hpp"
 #include "ovrid_client/region/direction.hpp"
 #include "ovrid_client/region/tile_pos.hpp"
+#include "ovrid_client/sum_type.hpp"
 
 namespace ovrid_client::client {
-
-// The payload of ClientCommand::Attack.
-class AttackSpec {
- public:
-  // A weapon attack on an object.
-  struct Plain {
-    ObjectId target = 0;
-    friend bool operator==(const Plain&, const Plain&) = default;
-  };
-  struct OnTarget {
-    ObjectId target = 0;
-    std::uint8_t skill = 0;
-    friend bool operator==(const OnTarget&, const OnTarget&) = default;
-  };
-  // A skill of the caster-area table, aimed at `target` or not.
-  struct CasterArea {
-    bool aimed = false;
-    ObjectId target = 0;
-    std::uint8_t skill = 0;
-    friend bool operator==(const CasterArea&, const CasterArea&) = default;
-  };
-  // A skill aimed at a tile of the current map.
-  struct AtTile {
-    std::uint8_t skill = 0;
-    std::uint8_t x = 0;
-    std::uint8_t y = 0;
-    friend bool operator==(const AtTile&, const AtTile&) = default;
-  };
-  using Value = std::variant<Plain, OnTarget, CasterArea, AtTile>;
-
-  Value value;
-
-  template <class Alternative>
-    requires(!std::is_same_v<std::remove_cvref_t<Alternative>, AttackSpec>)
-  AttackSpec(Alternative&& alternative) : value(std::forward<Alternative>(alternative)) {}
-
-  friend bool operator==(const AttackSpec&, const AttackSpec&) = default;
-};
 
 // The part every replying command shares: its reply types and the sender of its reply.
 template <class T, class E>
@@ -79,8 +44,7 @@ inline constexpr std::uint8_t BOX_IN = 0;      // from the inventory into the bo
 inline constexpr std::uint8_t BOX_OUT = 1;     // from the box into the inventory
 inline constexpr std::uint8_t BOX_WITHIN = 2;  // within the box
 
-class ClientCommand {
- public:
+struct ClientCommandKinds {
   // --- character list (0x00 - 0x03)
   struct EnterWorld : Replying<void, EnterError> {
     std::string name;
@@ -330,27 +294,15 @@ class ClientCommand {
       CastSelfSkill, Summon, PartyList, LeaveParty, KickPartyMember, PetCommand, Halt, Quit>;
   static constexpr std::size_t kind_count = 72;
   static_assert(std::variant_size_v<Value> == kind_count);
+};
 
-  Value value;
-
-  template <class Alternative>
-    requires(!std::is_same_v<std::remove_cvref_t<Alternative>, ClientCommand>)
-  ClientCommand(Alternative&& alternative) : value(std::forward<Alternative>(alternative)) {}
+// The alternatives above, as one value.
+class ClientCommand : public ClientCommandKinds, public SumType<ClientCommandKinds::Value> {
+ public:
+  using SumType::SumType;
 
   // The command's tag, 0x00 to 0x47.
   [[nodiscard]] std::uint8_t tag() const { return static_cast<std::uint8_t>(value.index()); }
-  template <class Alternative>
-  [[nodiscard]] bool is() const {
-    return std::holds_alternative<Alternative>(value);
-  }
-  template <class Alternative>
-  [[nodiscard]] Alternative* get_if() {
-    return std::get_if<Alternative>(&value);
-  }
-  template <class Alternative>
-  [[nodiscard]] const Alternative* get_if() const {
-    return std::get_if<Alternative>(&value);
-  }
 };
 
 // The variant name without its class, for log lines ("Walk", "Quit").

@@ -17,9 +17,11 @@
 #include "ovrid_client/client/snapshot.hpp"
 #include "ovrid_client/object_id.hpp"
 #include "ovrid_client/proto/msg/item.hpp"
-#include "ovrid_client/proto/msg/server_message.hpp"
+#include "ovrid_client/proto/msg/state_records.hpp"
 #include "ovrid_client/proto/msg/view_records.hpp"
 #include "ovrid_client/region/tile_pos.hpp"
+#include "ovrid_client/sum_type.hpp"
+#include "ovrid_client/sync/broadcast.hpp"
 
 namespace ovrid_client::client {
 
@@ -29,11 +31,10 @@ using PickedUp = std::variant<proto::msg::Money, proto::msg::ItemRecord>;
 // How many events a subscriber may fall behind before it loses the oldest.
 inline constexpr std::size_t EVENT_CAPACITY = 256;
 
-class ClientEvent {
- public:
+struct ClientEventKinds {
   // Separate names for the event kinds that share a name with a server message or a command.
-  using EventScoreRecord = proto::msg::ServerMessage::EventScore;
-  using EventRankingRecord = proto::msg::ServerMessage::EventRanking;
+  using EventScoreRecord = proto::msg::EventScore;
+  using EventRankingRecord = proto::msg::EventRanking;
 
   struct EnteredWorld {
     OwnCharacter character;
@@ -301,25 +302,19 @@ class ClientEvent {
       LetterReceived, Stopped>;
   static constexpr std::size_t kind_count = 50;
   static_assert(std::variant_size_v<Value> == kind_count);
+};
 
-  Value value;
-
-  template <class Alternative>
-    requires(!std::is_same_v<std::remove_cvref_t<Alternative>, ClientEvent>)
-  ClientEvent(Alternative&& alternative) : value(std::forward<Alternative>(alternative)) {}
+// The alternatives above, as one value.
+class ClientEvent : public ClientEventKinds, public SumType<ClientEventKinds::Value> {
+ public:
+  using SumType::SumType;
 
   // The event's fixed number, 0 to 49.
   [[nodiscard]] std::size_t number() const { return value.index(); }
-  template <class Alternative>
-  [[nodiscard]] bool is() const {
-    return std::holds_alternative<Alternative>(value);
-  }
-  template <class Alternative>
-  [[nodiscard]] const Alternative* get_if() const {
-    return std::get_if<Alternative>(&value);
-  }
 
-  friend bool operator==(const ClientEvent&, const ClientEvent&) = default;
 };
+
+using EventSender = sync::BroadcastSender<ClientEvent>;
+using EventReceiver = sync::BroadcastReceiver<ClientEvent>;
 
 }  // namespace ovrid_client::client

@@ -1,18 +1,9 @@
 #pragma once
-// The one-shot reply every command but Quit carries, and the success values that are not plain
-// records of the codec.
+// The one-shot reply every command but Quit carries.
 
-#include <array>
-#include <cstdint>
 #include <expected>
-#include <string>
-#include <variant>
-#include <vector>
 
-#include "ovrid_client/client/events.hpp"
-#include "ovrid_client/proto/msg/item.hpp"
-#include "ovrid_client/proto/msg/server_message.hpp"
-#include "ovrid_client/proto/msg/update_records.hpp"
+#include "ovrid_client/client/reply_values.hpp"
 #include "ovrid_client/sync/oneshot.hpp"
 
 namespace ovrid_client::client {
@@ -23,45 +14,6 @@ using ReplyTo = std::expected<T, E>;
 template <class T, class E>
 using ReplySender = sync::OneshotSender<ReplyTo<T, E>>;
 
-using ItemList = std::vector<proto::msg::ItemRecord>;
-
-// What an NPC said to a plain talk: a window kind, a talk text, or the guild master's question.
-struct NpcTalkAnswer {
-  struct WindowKind {
-    std::uint8_t kind = 0;
-    friend bool operator==(const WindowKind&, const WindowKind&) = default;
-  };
-  struct TalkText {
-    std::uint16_t number = 0;
-    friend bool operator==(const TalkText&, const TalkText&) = default;
-  };
-  struct GuildMasterQuestion {
-    friend bool operator==(const GuildMasterQuestion&, const GuildMasterQuestion&) = default;
-  };
-  std::variant<WindowKind, TalkText, GuildMasterQuestion> answer;
-  friend bool operator==(const NpcTalkAnswer&, const NpcTalkAnswer&) = default;
-};
-
-// A mixing NPC's answer: its kind (0 to 2) and the six data bytes, kept raw.
-struct MixingNpcAnswer {
-  std::uint8_t kind = 0;
-  std::array<std::uint8_t, 6> data{};
-  friend bool operator==(const MixingNpcAnswer&, const MixingNpcAnswer&) = default;
-};
-
-// The client's own version and identification for the update query.
-struct UpdateQuery {
-  proto::msg::UpdateVersion version;
-  std::string platform_id;
-  friend bool operator==(const UpdateQuery&, const UpdateQuery&) = default;
-};
-
-using UpdateAnswer = proto::msg::ServerMessage::UpdateAnswer;
-
-// Halt's reply carries no value and no error.
-struct HaltAcknowledged {
-  friend bool operator==(const HaltAcknowledged&, const HaltAcknowledged&) = default;
-};
 using HaltReply = sync::OneshotSender<HaltAcknowledged>;
 
 }  // namespace ovrid_client::client

@@ -17,6 +17,7 @@
 #include <asio/awaitable.hpp>
 #include <asio/ip/tcp.hpp>
 
+#include "ovrid_client/client/clock.hpp"
 #include "ovrid_client/client/command.hpp"
 #include "ovrid_client/client/session_end.hpp"
 #include "ovrid_client/client/session_state.hpp"
@@ -56,7 +57,7 @@ class Session {
  public:
   using Clock = std::chrono::steady_clock;
 
-  // A session that only writes, with `last_write` at the connect time.
+  // A session that only writes, on the steady clock, with `last_write` at the connect time.
   Session(std::shared_ptr<asio::ip::tcp::socket> socket, std::shared_ptr<const ovriddec::CipherContext> cipher,
           Clock::time_point connected_at);
   // A whole session of the client `shared`, in AwaitGreeting with its deadline armed.
@@ -117,94 +118,55 @@ class Session {
   [[nodiscard]] SessionState::InWorld* in_world() { return state_.get_if<SessionState::InWorld>(); }
   [[nodiscard]] const SessionState::InWorld* in_world() const { return state_.get_if<SessionState::InWorld>(); }
   // Milliseconds since the connection, truncated to 32 bits, as keep-alives carry them.
-  [[nodiscard]] std::uint32_t session_millis(Clock::time_point now = Clock::now()) const;
+  [[nodiscard]] std::uint32_t session_millis() const;
+  // The client's clock: every time the session reads or waits for is on it.
+  [[nodiscard]] ClientClock& clock() const { return *clock_; }
+  [[nodiscard]] Clock::time_point now() const { return clock_->now(); }
 
- private:
-  // --- login flow (session_login.cpp)
+  // The update service's waiters, answered in every state (session_update.cpp).
+  struct ChunkWaiter {
+    ReplySender<std::vector<std::uint8_t>, UpdateServiceError> reply;
+    std::uint32_t build = 0;
+    std::uint32_t offset = 0;
+  };
+  struct UpdateWaiters {
+    std::optional<ReplySender<UpdateAnswer, UpdateServiceError>> answer;
+    std::vector<ChunkWaiter> chunks;
+  };
+  [[nodiscard]] UpdateWaiters& update_waiters() { return update_waiters_; }
+
+  // --- the login flow (session_login.cpp); its handlers reach these steps
   [[nodiscard]] asio::awaitable<Step> on_greeting(const proto::msg::ServerMessage::Greeting& greeting);
   [[nodiscard]] asio::awaitable<Step> on_login_result(std::uint8_t code);
   [[nodiscard]] asio::awaitable<Step> on_character_list(const CharacterEntries& list);
   [[nodiscard]] asio::awaitable<Step> on_character_created(const proto::msg::ServerMessage::CharacterCreated& created);
-  [[nodiscard]] asio::awaitable<Step> on_character_list_return();
-  void finish_edit(const proto::msg::ServerMessage& result);
+  // Editing ends with the server's answer: `created` for a create, else whether the delete
+  // succeeded; `failure` is the result code of a refusal.
+  void finish_edit(const proto::msg::ServerMessage::CharacterCreated* created, bool deleted,
+                   std::optional<std::uint8_t> failure);
   void world_entered(const proto::msg::ServerMessage::WorldEntered& entered);
-  [[nodiscard]] asio::awaitable<Step> enter_world(proto::msg::CharacterEntry entry);
   [[nodiscard]] asio::awaitable<Step> request_character_list(std::optional<std::string> just_created);
-
-  // --- character-list commands (session_login.cpp)
   [[nodiscard]] asio::awaitable<Step> on_enter_world(ClientCommand::EnterWorld command);
   [[nodiscard]] asio::awaitable<Step> on_create_character(ClientCommand::CreateCharacter command);
   [[nodiscard]] asio::awaitable<Step> on_delete_character(ClientCommand::DeleteCharacter command);
   [[nodiscard]] asio::awaitable<Step> on_leave_to_character_list(ClientCommand::LeaveToCharacterList command);
 
-  // --- messages of every state (session_dispatch.cpp)
-  [[nodiscard]] Step on_server_notice(const proto::msg::ServerMessage::ServerNotice& notice);
-  void on_keepalive_echo(std::uint32_t value);
-
-  // --- the in-world parts (session_world.cpp routes to them); each is called only where its
-  // message or command belongs.
-  // Every message of the world families, in InWorld only.
-  [[nodiscard]] asio::awaitable<Step> handle_world_message(const proto::msg::ServerMessage& message);
-  // WorldEntered while in the world: a map change.
-  [[nodiscard]] asio::awaitable<Step> on_map_change(const proto::msg::ServerMessage::WorldEntered& entered);
-  // Update answers and chunks, in every state.
-  [[nodiscard]] asio::awaitable<Step> handle_update_message(const proto::msg::ServerMessage& message);
-  // PetAttack, in every state: only its event.
-  void on_pet_attack(const proto::msg::ServerMessage& message);
-  // Every command that is not one of the character list, in every state.
-  [[nodiscard]] asio::awaitable<Step> handle_world_command(ClientCommand command);
-
-  // Own character, combat and the objects in view (session_view*.cpp).
-  [[nodiscard]] asio::awaitable<Step> handle_own_message(const proto::msg::ServerMessage& message);
+  // --- steps of the world that the loop and several families share
+  // Places our character on a map (session_map_change.cpp).
   [[nodiscard]] asio::awaitable<Step> change_map(region::TilePos position, std::uint8_t flag);
-  void apply_damage(const proto::msg::ServerMessage::Damage& damage);
-  void apply_exp_gained(const proto::msg::ServerMessage::ExpGained& gained);
-  void apply_level_up(const proto::msg::ServerMessage::LevelUp& level_up);
-  void apply_point_added(const proto::msg::ServerMessage::PointAdded& added);
   void apply_own_death();
-  [[nodiscard]] asio::awaitable<Step> apply_guild_list(const proto::msg::ServerMessage::PlayerGuilds& guilds);
-  void apply_guild_left(ObjectId id);
-  void update_life_bars(const proto::msg::ServerMessage::LifeBar& bar);
-
-  // Items and NPC windows (session_items*.cpp, session_npc*.cpp).
-  [[nodiscard]] asio::awaitable<Step> handle_item_message(const proto::msg::ServerMessage& message);
-  [[nodiscard]] asio::awaitable<Step> handle_item_command(ClientCommand command);
-  void apply_pick_up_result(const proto::msg::ServerMessage::PickUpResult& result);
-  void apply_item_removed(std::uint8_t slot);
-  void apply_item_move_result(const proto::msg::ServerMessage::ItemMoveResult& result);
-  [[nodiscard]] asio::awaitable<Step> move_item_and_await(bool trainer, std::uint8_t from, std::uint8_t to,
-                                                          std::uint8_t direction,
-                                                          ReplySender<void, MoveItemError> reply);
-
-  // Trade, party and guild (session_party*.cpp).
-  [[nodiscard]] asio::awaitable<Step> handle_party_message(const proto::msg::ServerMessage& message);
-  [[nodiscard]] asio::awaitable<Step> handle_party_command(ClientCommand command);
-  [[nodiscard]] asio::awaitable<Step> close_trade(bool completed);
-  [[nodiscard]] asio::awaitable<Step> send_party_removal(std::optional<std::string> member,
-                                                         ReplySender<void, PartyError> reply);
-
-  // Chat, friends, letters, events, terrain changes and the update service (session_messenger*.cpp).
-  [[nodiscard]] asio::awaitable<Step> handle_messenger_message(const proto::msg::ServerMessage& message);
-  [[nodiscard]] asio::awaitable<Step> handle_messenger_command(ClientCommand command);
-  void apply_castle_state(const proto::msg::ServerMessage::CastleState& state);
-  [[nodiscard]] asio::awaitable<Step> send_when_in_world(std::vector<std::uint8_t> body,
-                                                         ReplySender<void, FriendError> reply);
-  // The update service's commands, in every state but before the login is answered (session_update.cpp).
-  [[nodiscard]] asio::awaitable<Step> ask_update(ClientCommand::AskUpdate command);
-  [[nodiscard]] asio::awaitable<Step> fetch_update(ClientCommand::FetchUpdate command);
-
-  // Walking, teleport, gates and pick-up (session_walk*.cpp, session_moves.cpp).
-  [[nodiscard]] asio::awaitable<Step> handle_movement_command(ClientCommand command);
+  // Ends the walk once its last packet is walked (session_walk.cpp).
   void halt_walk(HaltReply reply);
+  // The walk packet and the swing that are due now.
+  [[nodiscard]] asio::awaitable<Step> send_walk();
+  [[nodiscard]] asio::awaitable<Step> send_attack();
 
-  // Attacks, skills, buffs, summons, the pet and facing (session_attack*.cpp, session_casts.cpp).
-  [[nodiscard]] asio::awaitable<Step> handle_combat_command(ClientCommand command);
+ private:
+  [[nodiscard]] asio::awaitable<Step> enter_world(proto::msg::CharacterEntry entry);
 
   // The world's own timers: the walk packet and the swing due next.
   [[nodiscard]] std::optional<Clock::time_point> walk_due() const;
   [[nodiscard]] std::optional<Clock::time_point> swing_due() const;
-  [[nodiscard]] asio::awaitable<Step> send_walk();
-  [[nodiscard]] asio::awaitable<Step> send_attack();
   [[nodiscard]] WalkView walk_view() const;
 
   [[nodiscard]] asio::awaitable<Step> idle_keepalive();
@@ -212,6 +174,7 @@ class Session {
   std::shared_ptr<asio::ip::tcp::socket> socket_;
   std::shared_ptr<const ovriddec::CipherContext> cipher_;
   std::shared_ptr<ClientShared> shared_;  // null in a session that only writes
+  std::shared_ptr<ClientClock> clock_;
   Clock::time_point last_write_;
   Clock::time_point started_at_;
   SessionState state_{SessionState::AwaitGreeting{}};
@@ -219,14 +182,7 @@ class Session {
   std::mt19937_64 random_;
   ObjectId own_id_ = 0;
 
-  // The update service's waiters, answered in every state (session_messenger*.cpp).
-  struct ChunkWaiter {
-    ReplySender<std::vector<std::uint8_t>, UpdateServiceError> reply;
-    std::uint32_t build = 0;
-    std::uint32_t offset = 0;
-  };
-  std::optional<ReplySender<UpdateAnswer, UpdateServiceError>> update_waiter_;
-  std::vector<ChunkWaiter> chunk_waiters_;
+  UpdateWaiters update_waiters_;
 };
 
 }  // namespace ovrid_client::client

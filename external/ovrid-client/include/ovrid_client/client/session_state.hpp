@@ -19,6 +19,7 @@
 #include "ovrid_client/client/timings.hpp"
 #include "ovrid_client/client/walk_state.hpp"
 #include "ovrid_client/proto/msg/session_records.hpp"
+#include "ovrid_client/sum_type.hpp"
 #include "ovrid_client/world/world.hpp"
 
 namespace ovrid_client::client {
@@ -37,8 +38,7 @@ struct CharacterEdit {
   std::variant<Delete, Create> value;
 };
 
-class SessionState {
- public:
+struct SessionStateKinds {
   struct AwaitGreeting {};
   struct AwaitAuth {};
   struct AwaitCharList {
@@ -71,25 +71,12 @@ class SessionState {
 
   using Value = std::variant<AwaitGreeting, AwaitAuth, AwaitCharList, ChoosingCharacter, Editing, AwaitCreate,
                              AwaitEnter, InWorld, Leaving>;
+};
 
-  Value value;
-
-  template <class Alternative>
-    requires(!std::is_same_v<std::remove_cvref_t<Alternative>, SessionState>)
-  SessionState(Alternative&& alternative) : value(std::forward<Alternative>(alternative)) {}
-
-  template <class Alternative>
-  [[nodiscard]] bool is() const {
-    return std::holds_alternative<Alternative>(value);
-  }
-  template <class Alternative>
-  [[nodiscard]] Alternative* get_if() {
-    return std::get_if<Alternative>(&value);
-  }
-  template <class Alternative>
-  [[nodiscard]] const Alternative* get_if() const {
-    return std::get_if<Alternative>(&value);
-  }
+// The alternatives above, as one value.
+class SessionState : public SessionStateKinds, public SumType<SessionStateKinds::Value> {
+ public:
+  using SumType::SumType;
 
   // The variant's name, as time-out texts show it.
   [[nodiscard]] std::string_view name() const;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "ovrid_client/client/clock.hpp"
 #include "ovrid_client/client/command.hpp"
 #include "ovrid_client/client/config.hpp"
 #include "ovrid_client/client/events.hpp"
@@ -32,8 +33,6 @@ using CommandSender = sync::QueueSender<ClientCommand>;
 using CommandReceiver = sync::QueueReceiver<ClientCommand>;
 using SnapshotSender = sync::WatchSender<Snapshot>;
 using SnapshotReceiver = sync::WatchReceiver<Snapshot>;
-using EventSender = sync::BroadcastSender<ClientEvent>;
-using EventReceiver = sync::BroadcastReceiver<ClientEvent>;
 
 // What start_client hands the runner.
 struct RunnerStart {
@@ -48,6 +47,8 @@ struct RunnerStart {
   Timings timings{};
   // Tests fix the random generators; none seeds them from the system.
   std::optional<std::uint64_t> seed{};
+  // None: the steady clock.
+  std::shared_ptr<ClientClock> clock{};
 };
 
 // Built once by the runner before its first connection and kept until it ends. The runner and
@@ -75,6 +76,7 @@ struct ClientShared {
   std::uint32_t enter_timeouts = 0;   // consecutive world-entry time-outs
   Timings timings{};
   std::optional<std::uint64_t> seed{};
+  std::shared_ptr<ClientClock> clock;
 };
 
 // The runner's start: the item attribute table from the configuration or the data folder, the

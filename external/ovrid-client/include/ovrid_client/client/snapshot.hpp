@@ -18,9 +18,10 @@
 #include "ovrid_client/client/session_end.hpp"
 #include "ovrid_client/data/guild.hpp"
 #include "ovrid_client/object_id.hpp"
-#include "ovrid_client/proto/msg/server_message.hpp"
+#include "ovrid_client/proto/msg/state_records.hpp"
 #include "ovrid_client/region/tile_pos.hpp"
 #include "ovrid_client/region/walk_path.hpp"
+#include "ovrid_client/sum_type.hpp"
 #include "ovrid_client/world/character.hpp"
 #include "ovrid_client/world/messenger.hpp"
 #include "ovrid_client/world/swing_timing.hpp"
@@ -30,8 +31,7 @@
 
 namespace ovrid_client::client {
 
-class ClientStatus {
- public:
+struct ClientStatusKinds {
   // Before each connection attempt; also the status start_client begins with.
   struct Connecting {
     friend bool operator==(const Connecting&, const Connecting&) = default;
@@ -60,23 +60,12 @@ class ClientStatus {
   };
 
   using Value = std::variant<Connecting, Connected, CharacterList, InWorld, Reconnecting, Stopped>;
+};
 
-  Value value;
-
-  template <class Alternative>
-    requires(!std::is_same_v<std::remove_cvref_t<Alternative>, ClientStatus>)
-  ClientStatus(Alternative&& alternative) : value(std::forward<Alternative>(alternative)) {}
-
-  template <class Alternative>
-  [[nodiscard]] bool is() const {
-    return std::holds_alternative<Alternative>(value);
-  }
-  template <class Alternative>
-  [[nodiscard]] const Alternative* get_if() const {
-    return std::get_if<Alternative>(&value);
-  }
-
-  friend bool operator==(const ClientStatus&, const ClientStatus&) = default;
+// The alternatives above, as one value.
+class ClientStatus : public ClientStatusKinds, public SumType<ClientStatusKinds::Value> {
+ public:
+  using SumType::SumType;
 };
 
 // The own character as the snapshot shows it.
@@ -127,8 +116,8 @@ struct SquareEntry {
   friend bool operator==(const SquareEntry&, const SquareEntry&) = default;
 };
 
-using CastleEvent = proto::msg::ServerMessage::CastleState;
-using OwnGuild = proto::msg::ServerMessage::GuildMembers;
+using CastleEvent = proto::msg::CastleState;
+using OwnGuild = proto::msg::GuildMembers;
 
 struct ClientState {
   ClientStatus status{ClientStatus::Connecting{}};

@@ -7,7 +7,7 @@
 
 #include "ovrid_client/class_byte.hpp"
 #include "ovrid_client/object_id.hpp"
-#include "ovrid_client/proto/msg/server_message.hpp"
+#include "ovrid_client/proto/msg/state_records.hpp"
 #include "ovrid_client/proto/msg/session_records.hpp"
 
 namespace ovrid_client::world {
@@ -21,7 +21,7 @@ struct CharacterCounters : proto::msg::CharacterFigures {
   friend bool operator==(const CharacterCounters&, const CharacterCounters&) = default;
 };
 
-using KeySettings = proto::msg::ServerMessage::KeySettings;
+using KeySettings = proto::msg::KeySettings;
 
 struct OwnState {
   bool alive = true;

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "ovrid_client/object_id.hpp"
-#include "ovrid_client/proto/msg/server_message.hpp"
+#include "ovrid_client/proto/msg/state_records.hpp"
 #include "ovrid_client/proto/msg/social_records.hpp"
 #include "ovrid_client/proto/msg/view_records.hpp"
 #include "ovrid_client/world/character.hpp"
@@ -122,7 +122,7 @@ class World {
   std::optional<std::string> party_inviter;
   std::uint32_t guild_number = 0;
   std::uint8_t guild_status = NO_GUILD;
-  std::optional<proto::msg::ServerMessage::GuildMembers> own_guild;
+  std::optional<proto::msg::GuildMembers> own_guild;
   std::optional<GuildJoinRequest> guild_asker;
   std::optional<std::string> guild_master_asked;
 
@@ -132,7 +132,7 @@ class World {
   std::uint32_t letter_serial = 0;    // of the last letter sent
 
   // --- events
-  std::optional<proto::msg::ServerMessage::CastleState> castle;
+  std::optional<proto::msg::CastleState> castle;
   std::optional<std::uint8_t> square_note;   // the square asked for
   std::optional<std::uint8_t> square_entry;  // the square entry the server confirmed
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ovrid_client/client/command.hpp"
-#include "ovrid_client/client/session/area_targets.hpp"
+#include "ovrid_client/world/area_targets.hpp"
 
 namespace ovrid_client::client::session {
 

@@ -17,8 +17,10 @@
 #include "ovrid_client/proto/msg/item.hpp"
 #include "ovrid_client/proto/msg/session_records.hpp"
 #include "ovrid_client/proto/msg/social_records.hpp"
+#include "ovrid_client/proto/msg/state_records.hpp"
 #include "ovrid_client/proto/msg/update_records.hpp"
 #include "ovrid_client/proto/msg/view_records.hpp"
+#include "ovrid_client/sum_type.hpp"
 
 namespace ovrid_client::proto::msg {
 
@@ -26,16 +28,9 @@ using ItemList = std::vector<ItemRecord>;
 
 // One alternative per message kind, in the order the frame handler matches them, plus Unknown.
 // Every alternative owns its texts and lists.
-class ServerMessage {
- public:
+struct ServerMessageKinds {
   // --- update service
-  struct UpdateAnswer {
-    enum class Kind : std::uint8_t { NoBuild, Offered, NothingNew, NotABuild };
-    Kind kind = Kind::NothingNew;
-    std::optional<UpdateVersion> version;  // NoBuild, Offered and NotABuild
-    std::optional<UpdateOffer> offer;      // Offered
-    friend bool operator==(const UpdateAnswer&, const UpdateAnswer&) = default;
-  };
+  using UpdateAnswer = msg::UpdateAnswer;
   struct UpdateChunk {
     std::uint8_t status = 0;
     std::uint32_t build_id = 0;
@@ -178,11 +173,7 @@ class ServerMessage {
     std::uint8_t skill = 0;
     friend bool operator==(const SkillRemoved&, const SkillRemoved&) = default;
   };
-  struct KeySettings {
-    std::array<std::uint8_t, 8> block{};
-    std::uint16_t tail = 0;
-    friend bool operator==(const KeySettings&, const KeySettings&) = default;
-  };
+  using KeySettings = msg::KeySettings;
   struct AreaSkillUsed {
     std::uint8_t skill = 0;
     ObjectId caster = 0;
@@ -410,28 +401,13 @@ class ServerMessage {
     std::uint8_t result = 0;
     friend bool operator==(const CastleEntryResult&, const CastleEntryResult&) = default;
   };
-  struct CastleState {
-    std::uint8_t raw_state = 0;
-    std::uint8_t kind = 0;  // min(state, 5)
-    std::uint16_t remaining_secs = 0;
-    std::array<std::uint16_t, 2> kills{};  // the counter at 6 first, then the one at 4
-    std::optional<ObjectId> holder;
-    std::optional<std::uint8_t> quest_item;
-    friend bool operator==(const CastleState&, const CastleState&) = default;
-  };
+  using CastleState = msg::CastleState;
   struct EventTimer {
     std::uint8_t kind = 0;  // 0..4
     std::uint8_t raw = 0;
     friend bool operator==(const EventTimer&, const EventTimer&) = default;
   };
-  struct EventScore {
-    bool flag = false;
-    std::string name;
-    std::uint32_t points = 0;
-    std::uint32_t experience = 0;
-    std::uint32_t zen = 0;
-    friend bool operator==(const EventScore&, const EventScore&) = default;
-  };
+  using EventScore = msg::EventScore;
   struct SquareEntryResult {
     std::uint8_t result = 0;
     friend bool operator==(const SquareEntryResult&, const SquareEntryResult&) = default;
@@ -444,13 +420,7 @@ class ServerMessage {
     std::uint8_t state = 0;  // 0..2
     friend bool operator==(const SquareState&, const SquareState&) = default;
   };
-  struct EventRanking {
-    std::uint8_t result = 0;
-    bool flag = false;  // result != 0
-    std::optional<RankingRow> own;
-    std::vector<RankingRow> ranking;
-    friend bool operator==(const EventRanking&, const EventRanking&) = default;
-  };
+  using EventRanking = msg::EventRanking;
 
   // --- trade
   struct TradeAsked {
@@ -505,12 +475,7 @@ class ServerMessage {
     ObjectId player = 0;
     friend bool operator==(const GuildLeft&, const GuildLeft&) = default;
   };
-  struct GuildMembers {
-    std::uint32_t score = 0;  // negative scores taken as 0
-    std::optional<std::string> name;
-    std::vector<GuildMember> members;
-    friend bool operator==(const GuildMembers&, const GuildMembers&) = default;
-  };
+  using GuildMembers = msg::GuildMembers;
   struct GuildMasterQuestion {
     friend bool operator==(const GuildMasterQuestion&, const GuildMasterQuestion&) = default;
   };
@@ -622,23 +587,12 @@ class ServerMessage {
       GuildMasterQuestion, GuildCreateRefused, GuildCreateEnded, GuildJoinAsked, GuildJoinResult,
       PartyInvite, FriendList, FriendAddResult, FriendAsked, FriendDeleted, FriendStatus,
       LetterSendResult, LetterReceived, LetterContent, LetterDeleted, TerrainChange, Unknown>;
+};
 
-  Value value;
-
-  template <class Alternative>
-    requires(!std::is_same_v<std::remove_cvref_t<Alternative>, ServerMessage>)
-  ServerMessage(Alternative&& alternative) : value(std::forward<Alternative>(alternative)) {}
-
-  template <class Alternative>
-  [[nodiscard]] bool is() const {
-    return std::holds_alternative<Alternative>(value);
-  }
-  template <class Alternative>
-  [[nodiscard]] const Alternative* get_if() const {
-    return std::get_if<Alternative>(&value);
-  }
-
-  friend bool operator==(const ServerMessage&, const ServerMessage&) = default;
+// The alternatives above, as one value.
+class ServerMessage : public ServerMessageKinds, public SumType<ServerMessageKinds::Value> {
+ public:
+  using SumType::SumType;
 };
 
 // Turns one received frame into its message. Never fails and never reads outside the body: a

@@ -1,0 +1,26 @@
+#pragma once
+// Textures in the window's OpenGL context: RGBA images uploaded as they are, sampled without
+// mipmaps and clamped to their edges. Made, used and destroyed on the thread of the context.
+
+#include "paint/texture_service.hpp"
+
+namespace ovrid_gui::shell {
+
+class GlTextureService final : public paint::TextureService {
+ public:
+  // Reads the context's largest texture side; the context must be current.
+  GlTextureService();
+  ~GlTextureService() override;
+
+  [[nodiscard]] int max_side() const override { return max_side_; }
+
+ private:
+  [[nodiscard]] std::expected<paint::TextureId, paint::TextureError> upload(std::string_view name,
+                                                                            const paint::RgbaImage& image,
+                                                                            paint::TextureFilter filter) override;
+  void destroy(paint::TextureId id) override;
+
+  int max_side_ = 0;
+};
+
+}  // namespace ovrid_gui::shell
