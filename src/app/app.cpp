@@ -10,7 +10,6 @@
 #include "app/pointer.hpp"
 #include "app/quit_task.hpp"
 #include "app/window_rules.hpp"
-#include "app/world_passage.hpp"
 #include "footsteps/grids.hpp"
 #include "login/status_text.hpp"
 #include "paths/folders.hpp"
@@ -54,18 +53,25 @@ App::App(StartUp start_up, std::optional<login::SavedLogin> saved_login)
 }
 
 void App::update(shell::Context& context, shell::Frame& frame) {
+  now_ = frame.now();
   fit_zoom(context);
   toggle_fullscreen(context, frame);
   take_messages();
   read_snapshot();
-  pass_world_border();
+  stop_hunt_in_trade();
+  enter_world_state();
+  leave_world_state();
+  apply_events_and_sounds();
+  send_close_request();
   save_login_once();
+  copy_update_status();
   take_refetched_address();
   start_address_refetch();
   exit_if_requested(frame);
   end_if_stopped();
   choose_music(context);
   std::optional<UserAction> action = show_screen();
+  show_update_choice();
   if (action) {
     carry_out(*this, std::move(*action));
     frame.request_repaint();
@@ -94,9 +100,9 @@ bool App::close_now() {
 void App::request_exit() {
   if (exit_requested) return;  // a second close click changes nothing
   exit_requested = true;
-  exit_requested_at = std::chrono::steady_clock::now();
+  exit_requested_at = now_;
   if (!session) return;
-  session->freeze(std::chrono::steady_clock::now());
+  session->stop_hunt(now_);
   // Not tracked: dropping the session must not cut the quit short.
   asio::co_spawn(runtime->executor(), action::quit(session->client), asio::detached);
 }
@@ -124,12 +130,6 @@ void App::read_snapshot() {
   } else {
     snapshot_.reset();
   }
-}
-
-void App::pass_world_border() {
-  if (!session) return;
-  enter_world_if_arrived(*session, **snapshot_);
-  leave_world_if_listed(*session, select_screen, **snapshot_, std::chrono::steady_clock::now());
 }
 
 // Once the server has accepted the login; a failed write is not worth a word.
@@ -178,16 +178,16 @@ void App::start_address_refetch() {
 void App::exit_if_requested(shell::Frame& frame) {
   if (!exit_requested) return;
   if (session) {
-    const auto now = std::chrono::steady_clock::now();
     const bool stopped = status()->is<client::ClientStatus::Stopped>();
-    const bool ended = stopped && session->freeze_over(now);
-    if (!ended && now - exit_requested_at < EXIT_LIMIT) return;
+    const bool ended = stopped && session->freeze_over(now_);
+    if (!ended && now_ - exit_requested_at < EXIT_LIMIT) return;
   }
   if (restart_requested) {
     restart_requested = false;
     if (!update::apply_new_build()) {
       exit_requested = false;
       session.reset();
+      snapshot_.reset();
       select_screen = {};
       update_notice = std::string(restart_failed_notice);
       return;

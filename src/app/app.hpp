@@ -14,6 +14,7 @@
 #include "app/session_start.hpp"
 #include "login/login_form.hpp"
 #include "login/saved_login.hpp"
+#include "paths/system.hpp"
 #include "select/select_screen.hpp"
 #include "server_address/thread.hpp"
 #include "shell/native.hpp"
@@ -56,6 +57,17 @@ class App final : public shell::Application {
   // Asks the client to quit; the frame update closes the window once it has stopped, or once
   // EXIT_LIMIT has passed.
   void request_exit();
+  // The switches: each flips, is saved with the character and starts or stops what it governs.
+  void toggle_auto_hunt();
+  void toggle_pk();
+  void toggle_music();
+  void toggle_sound();
+  // Writes the switches into the character's table in "states.toml"; a failed write is ignored.
+  void save_char_settings();
+  void start_update_task();
+  void restart_update_task();
+  // The instant of the frame being updated.
+  [[nodiscard]] std::chrono::steady_clock::time_point now() const { return now_; }
 
   std::unique_ptr<Runtime> runtime;
   std::optional<server_address::ServerAddressReceiver> server_address_rx;
@@ -82,13 +94,20 @@ class App final : public shell::Application {
   // Starts the client of a login; tests put a client over their own channels here.
   ClientStarter client_starter = &ovrid_client::client::start_client;
   std::filesystem::path auth_file = login::auth_file_path();
+  // Where "states.toml" is looked for; tests put a system over their own folders here.
+  const paths::System* system = &paths::host_system();
 
  private:
   [[nodiscard]] bool in_world_mode() const;
   void take_messages();
   void read_snapshot();
-  void pass_world_border();
+  void stop_hunt_in_trade();
+  void enter_world_state();
+  void leave_world_state();
+  void apply_events_and_sounds();
+  void send_close_request();
   void save_login_once();
+  void copy_update_status();
   void take_refetched_address();
   void start_address_refetch();
   void exit_if_requested(shell::Frame& frame);
@@ -96,10 +115,12 @@ class App final : public shell::Application {
   [[nodiscard]] const ovrid_client::client::ClientStatus* status() const;
   void choose_music(const shell::Context& context);
   [[nodiscard]] std::optional<UserAction> show_screen();
+  void show_update_choice();
   void pace(shell::Frame& frame) const;
 
   std::optional<bool> last_focused_;
   std::optional<ovrid_client::client::Snapshot> snapshot_;  // this frame's copy; none without a session
+  std::chrono::steady_clock::time_point now_ = std::chrono::steady_clock::now();  // the frame's instant
 };
 
 // Installs the fonts and GUI options on the context, prefills the login form and assembles the

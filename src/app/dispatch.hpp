@@ -1,8 +1,8 @@
 #pragma once
-// What the frame update does with the one action a screen returned, and with each outcome its
-// tasks posted. The select screen's requests and outcomes are routed here to its own functions
-// (character_outcomes.hpp); each new action or outcome kind adds its case.
+// What the frame update does with the one action a screen returned (action_dispatch.cpp), and
+// with each outcome its tasks posted (outcome_routing.cpp).
 
+#include "app/action_outcome.hpp"
 #include "app/user_action.hpp"
 
 namespace ovrid_gui::app {
@@ -10,6 +10,8 @@ namespace ovrid_gui::app {
 class App;
 
 void carry_out(App& app, UserAction action);
+// Outcomes that need the interface state are dropped while there is none; all are dropped
+// without a session.
 void route(App& app, ActionOutcome outcome);
 
 }  // namespace ovrid_gui::app

@@ -1,6 +1,7 @@
 #pragma once
-// A task on the runtime that runs one action body and posts its one outcome on app_messages,
-// with the handle the session keeps to see whether it finished and to abort it.
+// A task on the runtime that runs one action body and posts its one outcome on app_messages (or a
+// body that posts for itself, as the hunt does), with the handle the session keeps to see whether
+// it finished and to abort it.
 //
 // Aborting is a request: the body stops at its next wait and posts nothing; a command it has
 // already queued with the client is not withdrawn.
@@ -18,7 +19,7 @@
 #include <asio/strand.hpp>
 
 #include "app/outcome_queue.hpp"
-#include "app/user_action.hpp"
+#include "app/action_outcome.hpp"
 
 namespace ovrid_gui::app {
 
@@ -36,11 +37,10 @@ class TaskHandle {
   // Starts `body` on the handle's strand; its outcome goes to `sender` unless aborted first.
   template <class Outcome>
   void start(asio::awaitable<Outcome> body, OutcomeSender sender) const {
-    asio::co_spawn(state_->strand, run(std::move(body), std::move(sender), state_),
-                   asio::bind_cancellation_slot(state_->signal.slot(), [state = state_](std::exception_ptr) {
-                     state->finished.store(true, std::memory_order_release);
-                   }));
+    spawn(run(std::move(body), std::move(sender), state_));
   }
+  // Starts a body that posts nothing of its own accord.
+  void start(asio::awaitable<void> body) const { spawn(std::move(body)); }
 
  private:
   struct State {
@@ -50,6 +50,13 @@ class TaskHandle {
     std::atomic<bool> aborted{false};
     std::atomic<bool> finished{false};
   };
+
+  void spawn(asio::awaitable<void> body) const {
+    asio::co_spawn(state_->strand, std::move(body),
+                   asio::bind_cancellation_slot(state_->signal.slot(), [state = state_](std::exception_ptr) {
+                     state->finished.store(true, std::memory_order_release);
+                   }));
+  }
 
   template <class Outcome>
   static asio::awaitable<void> run(asio::awaitable<Outcome> body, OutcomeSender sender, std::shared_ptr<State> state) {

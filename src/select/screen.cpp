@@ -52,7 +52,7 @@ std::optional<app::UserAction> screen(app::App& app, const std::optional<client:
   const client::ClientStatus* status = snapshot ? &(*snapshot)->status : nullptr;
   const FrontInputs inputs{
       .session = session != nullptr,
-      .gui = session && session->world_shown,
+      .gui = session && session->gui.has_value(),
       .frozen = session && session->frozen_snapshot.has_value(),
       .entering = session && session->entering_name.has_value(),
       .status = status,
@@ -82,9 +82,7 @@ std::optional<app::UserAction> screen(app::App& app, const std::optional<client:
     case FrontScreen::World: {
       // Until the world view exists, the entered character stands on a placeholder. The frozen
       // world is only shown: its buttons do nothing.
-      const auto& shown = session->frozen_snapshot ? *session->frozen_snapshot : *snapshot;
-      const std::string name = shown->own_character ? shown->own_character->name : session->entering_name.value_or("");
-      auto action = from_select(world_placeholder(name, window_area()));
+      auto action = from_select(world_placeholder(session->gui->character.name, window_area()));
       if (session->frozen_snapshot) return std::nullopt;
       return action;
     }

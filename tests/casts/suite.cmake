@@ -1,2 +1,3 @@
-# The point lists of the effects (label paint).
-kestro_test_suite(ovrid_gui_casts_tests LABEL paint DIR ${CMAKE_CURRENT_LIST_DIR} DEPS ovrid_gui_casts)
+# The effect records (casts with their forms and lengths, charges, blows, merle strikes, tile marks
+# and fades) and the point lists of the effects (label casts).
+kestro_test_suite(ovrid_gui_casts_tests LABEL casts DIR ${CMAKE_CURRENT_LIST_DIR} DEPS ovrid_gui_casts)

@@ -198,7 +198,7 @@ class WorldBorder : public LoginRoad {
     command->get_if<client::ClientCommand::EnterWorld>()->reply.send({});
     side.state.publish(in_world_as("Aria"));
     run_frame();
-    ASSERT_TRUE(app->session->world_shown);
+    ASSERT_TRUE(app->session->gui.has_value());
   }
 
   void answer_leave(std::expected<void, client::StateError> answer) {
@@ -217,10 +217,10 @@ TEST_F(WorldBorder, BackAtTheListAfterTheHoldTheSelectScreenIsFreeAgain) {
   run_frame();
   // The world stays on screen for its hold, even with the list already there.
   EXPECT_TRUE(app->session->frozen_snapshot);
-  EXPECT_TRUE(app->session->world_shown);
+  EXPECT_TRUE(app->session->gui.has_value());
   app->session->frozen_at -= std::chrono::seconds(3);
   const shell::Frame frame = run_frame();
-  EXPECT_FALSE(app->session->world_shown);
+  EXPECT_FALSE(app->session->gui.has_value());
   EXPECT_FALSE(app->session->frozen_snapshot);
   EXPECT_FALSE(app->session->entering_name);
   EXPECT_FALSE(app->select_screen.chosen_name);
@@ -242,17 +242,17 @@ TEST_F(WorldBorder, AFailedLeaveLetsGoOfTheFrozenWorld) {
     run_frame();
     return !app->session->frozen_snapshot;
   }));
-  EXPECT_TRUE(app->session->world_shown);
+  EXPECT_TRUE(app->session->gui.has_value());
 }
 
 TEST_F(WorldBorder, TheWorldWaitsForTheOwnCharacter) {
   log_in();
   side.publish(client::ClientStatus::InWorld{});
   run_frame();
-  EXPECT_FALSE(app->session->world_shown);
+  EXPECT_FALSE(app->session->gui.has_value());
   side.state.publish(in_world_as("Aria"));
   run_frame();
-  EXPECT_TRUE(app->session->world_shown);
+  EXPECT_TRUE(app->session->gui.has_value());
 }
 
 using select::FrontScreen;

@@ -1,0 +1,103 @@
+#pragma once
+// The service NPCs and their windows: which kind of NPC a click reached, the window its open
+// request gave, and the item containers those windows show.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <variant>
+
+#include "ovrid_client/client/item_errors.hpp"
+#include "ovrid_client/client/replies.hpp"
+
+namespace ovrid_gui::app {
+
+// The harmony NPCs as the server numbers them; a byte from the server may hold any value.
+enum class HarmonyKind : std::uint8_t { Refinery = 0, Strengthening = 1, Restore = 2 };
+
+struct NpcKind {
+  struct Warehouse {
+    friend bool operator==(const Warehouse&, const Warehouse&) = default;
+  };
+  struct Shop {
+    friend bool operator==(const Shop&, const Shop&) = default;
+  };
+  struct ChaosMachine {
+    friend bool operator==(const ChaosMachine&, const ChaosMachine&) = default;
+  };
+  struct Trainer {
+    friend bool operator==(const Trainer&, const Trainer&) = default;
+  };
+  struct Harmony {
+    HarmonyKind kind = HarmonyKind::Refinery;
+    friend bool operator==(const Harmony&, const Harmony&) = default;
+  };
+
+  std::variant<Warehouse, Shop, ChaosMachine, Trainer, Harmony> v;
+  friend bool operator==(const NpcKind&, const NpcKind&) = default;
+};
+
+struct NpcWindow {
+  struct Warehouse {
+    friend bool operator==(const Warehouse&, const Warehouse&) = default;
+  };
+  // The goods exactly as the open reply listed them.
+  struct Shop {
+    ovrid_client::client::ItemList items;
+    friend bool operator==(const Shop&, const Shop&) = default;
+  };
+  struct ChaosMachine {
+    friend bool operator==(const ChaosMachine&, const ChaosMachine&) = default;
+  };
+  struct Trainer {
+    friend bool operator==(const Trainer&, const Trainer&) = default;
+  };
+  // The NPC's 7-byte answer: its kind byte, then six data bytes.
+  struct Harmony {
+    ovrid_client::client::MixingNpcAnswer answer;
+    friend bool operator==(const Harmony&, const Harmony&) = default;
+  };
+
+  std::variant<Warehouse, Shop, ChaosMachine, Trainer, Harmony> v;
+  friend bool operator==(const NpcWindow&, const NpcWindow&) = default;
+};
+
+struct NpcOpenResult {
+  struct Opened {
+    NpcWindow window;
+    friend bool operator==(const Opened&, const Opened&) = default;
+  };
+  struct Refused {
+    ovrid_client::client::NpcError error;
+    friend bool operator==(const Refused&, const Refused&) = default;
+  };
+  // The walk to the NPC was superseded; no request went out.
+  struct NotReached {
+    friend bool operator==(const NotReached&, const NotReached&) = default;
+  };
+
+  std::variant<Opened, Refused, NotReached> v;
+  friend bool operator==(const NpcOpenResult&, const NpcOpenResult&) = default;
+};
+
+enum class ContainerKind : std::uint8_t { Inventory, Warehouse, Shop, MixBox, TrainerBox, OwnTrade, PartnerTrade };
+
+// The NPC kind that closing this window asks for; a harmony window closes as the kind its own
+// answer names.
+[[nodiscard]] NpcKind npc_kind_of_window(const NpcWindow& window);
+
+// How the world view classes a clicked NPC; none for an NPC without a service window.
+[[nodiscard]] std::optional<NpcKind> npc_kind_of_class(std::uint16_t npc_class);
+
+struct NpcNames {
+  std::string_view window;
+  std::string_view npc;
+};
+// A harmony kind the server made up is named as the chaos machine.
+[[nodiscard]] NpcNames npc_names(const NpcKind& kind);
+
+// What the mix window's button does at this window: "合成", or the harmony NPC's own work.
+[[nodiscard]] std::string_view mix_name(const NpcWindow* open_window);
+inline constexpr std::string_view revive_mix_name = "复活";
+
+}  // namespace ovrid_gui::app

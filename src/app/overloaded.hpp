@@ -1,0 +1,13 @@
+#pragma once
+// One visitor from several lambdas, for std::visit over the application's sum types.
+
+namespace ovrid_gui::app {
+
+template <class... Ts>
+struct Overloaded : Ts... {
+  using Ts::operator()...;
+};
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
+
+}  // namespace ovrid_gui::app

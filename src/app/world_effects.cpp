@@ -1,0 +1,63 @@
+#include "app/world_effects.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <utility>
+
+namespace ovrid_gui::app {
+namespace {
+
+template <class T>
+void push_capped(std::vector<T>& list, T item, std::size_t cap) {
+  if (list.size() >= cap) list.erase(list.begin());
+  list.push_back(std::move(item));
+}
+
+bool blank(std::string_view text) {
+  return std::ranges::all_of(text, [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
+}
+
+}  // namespace
+
+namespace buffs {
+
+void add_buff(BuffList& list, std::uint8_t skill, Instant now) {
+  const auto found = std::ranges::find(list, skill, &Buff::skill);
+  if (found != list.end()) {
+    found->start = now;
+  } else {
+    list.push_back({skill, now});
+  }
+}
+
+void buffs_of(std::map<ObjectId, BuffList>& lists, ObjectId entity, std::uint8_t skill, Instant now) {
+  add_buff(lists[entity], skill, now);
+}
+
+void remove_code(BuffList& list, std::uint8_t skill) { std::erase_if(list, [skill](const Buff& b) { return b.skill == skill; }); }
+
+}  // namespace buffs
+
+void Overlays::push_damage_number(DamageNumber number) { push_capped(damage_numbers, number, DAMAGE_CAP); }
+
+void Overlays::add_speech_line(std::string_view speaker, std::string_view text, Instant now) {
+  if (blank(text)) return;
+  push_capped(speech_lines, SpeechLine{std::string(speaker), std::string(text), now}, SPEECH_CAP);
+}
+
+void Overlays::push_notice(std::string_view text, Instant now) {
+  push_capped(notices, TimedNotice{std::string(text), now}, NOTICE_CAP);
+}
+
+void Overlays::push_announcement(Banner banner) {
+  if (banners.size() >= BANNER_CAP) return;
+  banner.repeat = std::max<std::uint8_t>(banner.repeat, 1);
+  banners.push_back(std::move(banner));
+}
+
+void EventWindows::show_event_result(ovrid_client::client::ClientEvent::EventRankingRecord record, Instant now) {
+  const Instant shown = event_result ? event_result->shown : now;
+  event_result = EventResultState{std::move(record), shown};
+}
+
+}  // namespace ovrid_gui::app

@@ -1,0 +1,157 @@
+#pragma once
+// What the client's events leave for the world view to draw during one stay in the world: the
+// effect records, the drawn entities, buffs, floating damage numbers, speech lines, timed notices,
+// banners, the event windows' state and the fighting sound rules. A group of the per-login
+// interface state; only the UI thread touches it.
+//
+// The overlays' queues keep what their painters need and no more; each is bounded, so a flood of
+// events cannot grow them without end.
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "casts/attack_poses.hpp"
+#include "casts/blows.hpp"
+#include "casts/casts.hpp"
+#include "casts/fades.hpp"
+#include "casts/merle_strikes.hpp"
+#include "casts/tile_marks.hpp"
+#include "combat/combat_sounds.hpp"
+#include "ovrid_client/client/events.hpp"
+#include "world/motion.hpp"
+
+namespace ovrid_gui::app {
+
+using casts::Instant;
+using casts::TilePoint;
+using ovrid_client::ObjectId;
+
+// --- buffs
+
+struct Buff {
+  std::uint8_t skill = 0;  // the effect's code
+  Instant start;
+  friend bool operator==(const Buff&, const Buff&) = default;
+};
+using BuffList = std::vector<Buff>;
+
+namespace buffs {
+// Adds the effect, or restarts it when the list has it already.
+void add_buff(BuffList& list, std::uint8_t skill, Instant now);
+void buffs_of(std::map<ObjectId, BuffList>& lists, ObjectId entity, std::uint8_t skill, Instant now);
+void remove_code(BuffList& list, std::uint8_t skill);
+}  // namespace buffs
+
+// --- overlays
+
+struct DamageNumber {
+  TilePoint at;
+  std::uint16_t damage = 0;
+  std::uint8_t kind = 0;      // the damage-kind bytes, passed on as received
+  std::uint8_t raw_kind = 0;
+  bool ours = false;
+  Instant start;
+  friend bool operator==(const DamageNumber&, const DamageNumber&) = default;
+};
+
+struct SpeechLine {
+  std::string speaker;
+  std::string text;
+  Instant start;
+  friend bool operator==(const SpeechLine&, const SpeechLine&) = default;
+};
+
+struct TimedNotice {
+  std::string text;
+  Instant start;
+  friend bool operator==(const TimedNotice&, const TimedNotice&) = default;
+};
+
+struct Banner {
+  std::string text;
+  std::uint32_t colour = 0;  // bytes from the lowest: red, green, blue, alpha
+  std::uint8_t repeat = 1;   // at least 1
+  friend bool operator==(const Banner&, const Banner&) = default;
+};
+
+struct Overlays {
+  static constexpr std::size_t DAMAGE_CAP = 256;
+  static constexpr std::size_t SPEECH_CAP = 64;
+  static constexpr std::size_t NOTICE_CAP = 5;
+  static constexpr std::size_t BANNER_CAP = 8;
+
+  std::vector<DamageNumber> damage_numbers;
+  std::vector<SpeechLine> speech_lines;
+  std::vector<TimedNotice> notices;
+  std::vector<Banner> banners;
+
+  void push_damage_number(DamageNumber number);
+  // Blank texts make no line.
+  void add_speech_line(std::string_view speaker, std::string_view text, Instant now);
+  void push_notice(std::string_view text, Instant now);
+  // Further banners are dropped while eight wait.
+  void push_announcement(Banner banner);
+};
+
+// --- the event windows
+
+struct EventTimerState {
+  std::uint8_t kind = 0;
+  std::uint8_t raw = 0;
+  Instant arrived;
+  friend bool operator==(const EventTimerState&, const EventTimerState&) = default;
+};
+
+struct SquareStateRecord {
+  std::uint8_t state = 0;
+  Instant arrived;
+  friend bool operator==(const SquareStateRecord&, const SquareStateRecord&) = default;
+};
+
+struct EventResultState {
+  ovrid_client::client::ClientEvent::EventRankingRecord record;
+  Instant shown;  // when its display began
+  friend bool operator==(const EventResultState&, const EventResultState&) = default;
+};
+
+struct EventWindows {
+  std::optional<ovrid_client::client::ClientEvent::EventScoreRecord> event_state;
+  std::optional<EventTimerState> event_timer;
+  std::optional<SquareStateRecord> square_state;
+  std::optional<Instant> square_deadline_1;
+  std::optional<Instant> square_deadline_2;
+  std::optional<EventResultState> event_result;
+
+  // Keeps a running display's timer; a new display starts it.
+  void show_event_result(ovrid_client::client::ClientEvent::EventRankingRecord record, Instant now);
+};
+
+// --- the group
+
+struct WorldEffects {
+  // Drawn entities, written by the world view; the applier turns headings.
+  world::Motions motions;
+  std::optional<TilePoint> own_point;
+  TilePoint own_heading;
+
+  casts::Casts casts;
+  casts::TileMarks tile_marks;
+  casts::Blows blows;
+  casts::AttackPoses attack_poses;  // the monsters'
+  casts::MerleStrikes merle_strikes;
+  casts::Fades fades;
+
+  BuffList own_buffs;
+  std::map<ObjectId, BuffList> summon_buffs;  // and every other entity's
+
+  Overlays overlays;
+  EventWindows events;
+  combat::CombatSounds combat_sounds;
+};
+
+}  // namespace ovrid_gui::app

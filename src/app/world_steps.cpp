@@ -1,0 +1,100 @@
+// The frame update's steps while a character is in the world, or the world is still on screen:
+// the interface state is built on the first frame that shows the character and dropped once the
+// character list shows and the frozen world has been held long enough; in between, the client's
+// events, the sound queues, the NPC close request and the update status pass through it.
+
+#include "app/app.hpp"
+#include "app/stand_ins.hpp"
+#include "config/settings.hpp"
+#include "config/states.hpp"
+#include "footsteps/grids.hpp"
+#include "hunt/run.hpp"
+#include "tables/client_tables.hpp"
+
+namespace ovrid_gui::app {
+namespace {
+
+namespace client = ovrid_client::client;
+
+}  // namespace
+
+// A trade and a hunt do not mix: the hunt would walk away from the trade.
+void App::stop_hunt_in_trade() {
+  if (!session || !(*snapshot_)->trade) return;
+  session->abort_hunt();
+}
+
+// The character's switches come from its table; a missing value keeps the current switch.
+void App::enter_world_state() {
+  if (!session || session->gui || !status()->is<client::ClientStatus::InWorld>()) return;
+  const auto& own = (*snapshot_)->own_character;
+  if (!own) return;
+  config::Char table = config::load_char(own->name, *system);
+  auto_hunt = table.auto_hunt.value_or(auto_hunt);
+  pk = table.pk.value_or(pk);
+  music = table.music.value_or(music);
+  sound_on = table.sound.value_or(sound_on);
+  session->gui.emplace(*session->client, footsteps::grids(), own->name, std::move(table));
+  if (auto_hunt) session->start_hunt(hunt::RESUMED_HUNT, true);
+  start_update_task();
+}
+
+// The world stays on screen until the frozen snapshot is 2 s old, even when the list came first.
+void App::leave_world_state() {
+  if (!session || !session->gui || !status()->is<client::ClientStatus::CharacterList>()) return;
+  if (!session->freeze_over(now_)) return;
+  session->gui.reset();
+  session->frozen_snapshot.reset();
+  session->entering_name.reset();
+  select_screen = {};
+}
+
+// The queues are emptied every frame, heard or not: without an audio device they would grow for
+// the whole stay.
+void App::apply_events_and_sounds() {
+  if (!session || !session->gui) return;
+  GuiState& gui = *session->gui;
+  gui.apply_world_events(**snapshot_, *tables::built_in_client_tables().item_attrs);
+  sound::SoundQueues queues{
+      .stops = std::exchange(gui.audio.sounds_to_stop, {}),
+      .footsteps = std::exchange(gui.audio.sounds, {}),
+      .effects = std::exchange(gui.audio.sounds2, {}),
+  };
+  sound::play_queued_sounds(sound, queues, sound_on);
+}
+
+// One close at a time, and never while an item move or a mix still waits for its answer.
+void App::send_close_request() {
+  if (!session || !session->gui) return;
+  GuiState& gui = *session->gui;
+  if (gui.requests.move_in_flight || gui.requests.mix_in_flight || !gui.requests.close_request) return;
+  gui.requests.close_request.reset();
+  gui.requests.close_in_flight = true;
+  session->spawn_tracked(
+      [](session::ClientHandle handle) { return stand_in::action_task(std::move(handle), "the NPC window close"); });
+}
+
+void App::copy_update_status() {
+  if (!session || !session->gui) return;
+  GuiState& gui = *session->gui;
+  std::vector<std::string> notices;
+  {
+    std::lock_guard lock(update_status->mutex);
+    gui.update.state = update_status->state;
+    notices = std::exchange(update_status->notices, {});
+  }
+  if (gui.update.state.value == update::idle_state) gui.update.shown = false;
+  for (std::string& notice : notices) gui.push_log_string(std::move(notice), LOG_GOLD);
+}
+
+void App::show_update_choice() {
+  if (!update_choice_pending || !in_world_mode()) return;
+  const std::optional<bool> answer = stand_in::update_choice_dialog();
+  if (!answer) return;
+  update_choice_pending = false;
+  auto_update = *answer;
+  (void)config::set_auto_update(*answer, *system);
+  start_update_task();
+}
+
+}  // namespace ovrid_gui::app

@@ -1,0 +1,28 @@
+#pragma once
+// Players fading into and out of the view: fading in shows the figure over 0.7 s, fading out
+// hides it over 0.6 s.
+
+#include <map>
+
+#include "casts/instant.hpp"
+#include "casts/place.hpp"
+
+namespace ovrid_gui::casts {
+
+struct FadeRecord {
+  bool fading_in = false;
+  Instant start;
+  friend bool operator==(const FadeRecord&, const FadeRecord&) = default;
+};
+
+using Fades = std::map<ObjectId, FadeRecord>;
+
+// Turns a fading-out record to fading in from `now`: true when it did; an entity without a
+// record, or already fading in, is left alone.
+bool start_fade_in(Fades& fades, ObjectId entity, Instant now);
+// The entity starts fading out from `now`, with or without an earlier record.
+void start_fade_out(Fades& fades, ObjectId entity, Instant now);
+// How much of the figure shows, 0 to 1; fully without a record.
+[[nodiscard]] float mob_fade(const Fades& fades, ObjectId entity, Instant now);
+
+}  // namespace ovrid_gui::casts
