@@ -101,6 +101,14 @@ NoticeClick notice_ui(const PhaseRecord& phase, BuildVersion running) {
   return clicked ? control->click : NoticeClick::Nothing;
 }
 
+float notice_width(const PhaseRecord& phase, BuildVersion running) {
+  const auto control = notice_control(phase, running);
+  if (!control) return 0;
+  const float text = ImGui::CalcTextSize(control->label.c_str()).x;
+  if (!control->button) return text;
+  return text + 2 * ImGui::GetStyle().FramePadding.x + (control->emphasised ? 1.0f : 0.0f);
+}
+
 void restart_dialog(BuildVersion offered, ModalAnswer& answer) { body(restart_dialog_layout(offered), answer); }
 
 void auto_update_dialog(ModalAnswer& answer) { body(auto_update_dialog_layout(), answer); }
@@ -115,9 +123,8 @@ ModalAnswer auto_update_window() {
                      [](ModalAnswer& answer) { auto_update_dialog(answer); });
 }
 
-void take_down_update_windows() {
-  imgui::take_down_modal(restart_window_id);
-  imgui::take_down_modal(auto_update_window_id);
-}
+void take_down_restart_window() { imgui::take_down_modal(restart_window_id); }
+
+void take_down_auto_update_window() { imgui::take_down_modal(auto_update_window_id); }
 
 }  // namespace ovrid_gui::update

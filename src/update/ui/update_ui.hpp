@@ -9,16 +9,19 @@ namespace ovrid_gui::update {
 
 // Draws the notice at the cursor while the phase is not Idle; answers what a click asked for.
 [[nodiscard]] NoticeClick notice_ui(const PhaseRecord& phase, BuildVersion running);
+// The width notice_ui takes in the current font; 0 while Idle.
+[[nodiscard]] float notice_width(const PhaseRecord& phase, BuildVersion running);
 
 // The window bodies: they write the answer of a button clicked in this frame.
 void restart_dialog(BuildVersion offered, ModalAnswer& answer);
 void auto_update_dialog(ModalAnswer& answer);
 
 // Each body in its modal window for this frame. Escape or a click beside the window counts as
-// Cancel; a window no longer shown goes with take_down_update_windows().
+// Cancel. A window that is no longer wanted must be taken down: left open, it would keep
+// blocking the screen's input.
 [[nodiscard]] ModalAnswer restart_window(BuildVersion offered);
 [[nodiscard]] ModalAnswer auto_update_window();
-// Closes whichever of the two is open; for a frame in which neither is wanted.
-void take_down_update_windows();
+void take_down_restart_window();
+void take_down_auto_update_window();
 
 }  // namespace ovrid_gui::update

@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "app/fonts.hpp"
+#include "app/update_prompts.hpp"
+#include "select/character_select.hpp"
 #include "update/ui/update_ui.hpp"
 
 namespace {
@@ -49,12 +51,22 @@ void notices(const std::vector<update::PhaseRecord>& phases) {
   ImGui::GetWindowDrawList()->AddRectFilled({0, 0}, {width, height}, 0xff203028);
   float y = 8;
   for (const update::PhaseRecord& phase : phases) {
-    const auto control = update::notice_control(phase, running);
-    const float w = ImGui::CalcTextSize(control->label.c_str()).x + 2 * ImGui::GetStyle().FramePadding.x + 1;
-    ImGui::SetCursorPos({width - 8 - w, y});
+    ImGui::SetCursorPos({width - 8 - update::notice_width(phase, running), y});
     (void)update::notice_ui(phase, running);
     y += 32;
   }
+  ImGui::End();
+}
+
+// The world as the program shows it: the placeholder, the notice where the world view puts it
+// and, when asked for, the restart window.
+void world(ovrid_gui::app::UpdateNotice& notice) {
+  ImGui::SetNextWindowPos({0, 0});
+  ImGui::SetNextWindowSize({width, height});
+  ImGui::Begin("central", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground);
+  (void)ovrid_gui::select::world_placeholder("Aria", {0, 0, width, height});
+  (void)ovrid_gui::app::show_update_notice(notice, running);
+  (void)ovrid_gui::app::show_restart_prompt(&notice);
   ImGui::End();
 }
 
@@ -86,6 +98,8 @@ int main(int argc, char** argv) {
   const update::PhaseRecord downloading{update::UpdatePhase::Downloading, 37, {0, 2, 4}};
   const update::PhaseRecord ready{update::UpdatePhase::Ready, 0, {0, 2, 4}};
   const update::PhaseRecord website{update::UpdatePhase::WebsiteOnly, 0, {1, 0, 0}};
+  ovrid_gui::app::UpdateNotice in_world{.phase = downloading};
+  ovrid_gui::app::UpdateNotice asking_restart{.phase = ready, .restart_asked = true};
   struct Shot {
     std::string name;
     ImVec2 pointer;
@@ -103,6 +117,9 @@ int main(int argc, char** argv) {
          notices({});
          (void)update::auto_update_window();
        }},
+      // Last: the world's restart window is opened and taken down inside its own window.
+      {"world-notice", {-1, -1}, [&] { world(in_world); }},
+      {"world-restart", {-1, -1}, [&] { world(asking_restart); }},
   };
   int failures = 0;
   for (const Shot& shot : shots) {
@@ -115,7 +132,10 @@ int main(int argc, char** argv) {
       ImGui::GetIO().MousePos = shot.pointer;
       ImGui::GetIO().DeltaTime = 0.1f;  // the backdrop's dimming is complete by the last frame
       ImGui::NewFrame();
-      if (frame == 0) update::take_down_update_windows();  // the last shot's
+      if (frame == 0) {  // the last shot's
+        update::take_down_restart_window();
+        update::take_down_auto_update_window();
+      }
       shot.paint();
       ImGui::Render();
       glViewport(0, 0, width, height);
