@@ -91,7 +91,7 @@ class TaskRoad : public ProgramFolder {
     options.echo_keepalives = true;
     server = std::make_unique<t::ScriptedServer>(std::move(options));
     using namespace t::script;
-    server->script({accept(), send(greeting()), expect(login()), send(login_result(1)),
+    server->script({accept(), send(greeting()), expect(t::script::login()), send(login_result(1)),
                     expect(character_list_request()), send(character_list({{"Hero", 50, 0x20}})),
                     stand_still(std::chrono::minutes(5))});
     namespace client = ovrid_client::client;

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "app/fonts.hpp"
+#include "headless_gui.hpp"
 #include "update/ui/update_ui.hpp"
 
 namespace ovrid_gui::update {
@@ -19,13 +19,8 @@ constexpr BuildVersion running{0, 2, 3};
 
 class UpdatePainters : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    gui_ = ImGui::CreateContext();
-    ImGui::GetIO().IniFilename = nullptr;
-    app::install_fonts();
-    for (int key = 0; key < ImGuiKey_COUNT; ++key) ImGui::GetIO().KeyMap[key] = key;
-  }
-  static void TearDownTestSuite() { ImGui::DestroyContext(gui_); }
+  static void SetUpTestSuite() { testing::HeadlessGui::open(); }
+  static void TearDownTestSuite() { testing::HeadlessGui::close(); }
 
   void SetUp() override {
     answer_ = ModalAnswer::NoAnswer;
@@ -85,7 +80,6 @@ class UpdatePainters : public ::testing::Test {
     return {x, row_y};
   }
 
-  static inline ImGuiContext* gui_ = nullptr;
   ModalAnswer answer_ = ModalAnswer::NoAnswer;
   NoticeClick click_ = NoticeClick::Nothing;
 };

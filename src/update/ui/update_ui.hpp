@@ -17,8 +17,8 @@ void restart_dialog(BuildVersion offered, ModalAnswer& answer);
 void auto_update_dialog(ModalAnswer& answer);
 
 // Each body in its modal window for this frame. Escape or a click beside the window counts as
-// Cancel. A window that is no longer wanted must be taken down: left open, it would keep
-// blocking the screen's input.
+// Cancel. A window that is no longer wanted is taken down in the same frame: ImGui drops a modal
+// that is no longer drawn only a few frames later, and it blocks the screen's input until then.
 [[nodiscard]] ModalAnswer restart_window(BuildVersion offered);
 [[nodiscard]] ModalAnswer auto_update_window();
 void take_down_restart_window();
