@@ -7,12 +7,6 @@
 
 namespace ovrid_gui::app::stand_in {
 
-asio::awaitable<void> action_task(std::shared_ptr<ovrid_client::client::Client> client, std::string what) {
-  (void)client;
-  spdlog::debug("{} is not built yet: nothing sent", what);
-  co_return;
-}
-
 asio::awaitable<void> update_task(std::shared_ptr<ovrid_client::client::Client> client,
                                   std::shared_ptr<update::UpdateStatus> status, std::uint8_t mode) {
   (void)client, (void)status;

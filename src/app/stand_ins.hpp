@@ -1,7 +1,7 @@
 #pragma once
 // What the frame update and the reply handlers need of parts that later work builds. Each stands
-// in with the least behaviour, under the name its caller keeps: the action tasks log that they ran
-// and post nothing; the texts and dialogs answer nothing.
+// in with the least behaviour, under the name its caller keeps: the update task logs that it ran
+// and asks for nothing; the texts and dialogs answer nothing.
 
 #include <memory>
 #include <optional>
@@ -18,9 +18,6 @@
 #include "update/status.hpp"
 
 namespace ovrid_gui::app::stand_in {
-
-// The body of a task that is not built yet: logs what it stands for and ends.
-[[nodiscard]] asio::awaitable<void> action_task(std::shared_ptr<ovrid_client::client::Client> client, std::string what);
 
 // The update task over the game connection.
 [[nodiscard]] asio::awaitable<void> update_task(std::shared_ptr<ovrid_client::client::Client> client,
