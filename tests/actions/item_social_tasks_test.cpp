@@ -195,21 +195,30 @@ TEST_F(OneCallTasks, TradeRequestsInFlightTogetherEachPostOne) {
   start_action(UserAction::TradeRequest{9});
   start_action(UserAction::TradeOk{false});
   start_action(UserAction::TradeCancel{});
+  // The three run side by side, so they may be queued in any order.
   std::vector<ClientCommand> queued;
   for (int i = 0; i < 3; ++i) {
     auto command = next_command(side);
     ASSERT_TRUE(command);
     queued.push_back(std::move(*command));
   }
-  auto* ok = queued[1].get_if<ClientCommand::TradeOk>();
-  ASSERT_NE(ok, nullptr);
+  const auto find = [&]<class C>(std::type_identity<C>) -> C* {
+    for (ClientCommand& command : queued) {
+      if (auto* wanted = command.get_if<C>()) return wanted;
+    }
+    return nullptr;
+  };
+  auto* ok = find(std::type_identity<ClientCommand::TradeOk>{});
+  auto* request = find(std::type_identity<ClientCommand::TradeRequest>{});
+  auto* cancel = find(std::type_identity<ClientCommand::TradeCancel>{});
+  ASSERT_TRUE(ok && request && cancel);
   EXPECT_FALSE(ok->confirm);
   ok->reply.send(std::unexpected(client::TradeError{client::TradeError::NoTradeOpen}));
   auto first = outcome<ActionOutcome::Trade>();
   ASSERT_TRUE(first);
   EXPECT_EQ(first->result, std::unexpected(client::TradeError{client::TradeError::NoTradeOpen}));
-  queued[0].get_if<ClientCommand::TradeRequest>()->reply.send({});
-  queued[2].get_if<ClientCommand::TradeCancel>()->reply.send({});
+  request->reply.send({});
+  cancel->reply.send({});
   EXPECT_TRUE(outcome<ActionOutcome::Trade>());
   EXPECT_TRUE(outcome<ActionOutcome::Trade>());
   EXPECT_FALSE(receiver.try_receive());
