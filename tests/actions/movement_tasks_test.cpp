@@ -317,6 +317,23 @@ TEST_F(Movement, AttackAndTeleportHaltFirst) {
   EXPECT_EQ(attacked->result, std::unexpected(client::AttackError{client::AttackError::ClientStopped}));
 }
 
+// The entry question names the Square as event 0 and the Castle as event 1.
+TEST_F(Movement, TheEntryQuestionNamesItsEvent) {
+  for (const bool castle : {true, false}) {
+    start_action(UserAction::AskEventEntry{castle, 3});
+    auto ask = expect_command<ClientCommand::AskEventEntry>();
+    ASSERT_TRUE(ask);
+    EXPECT_EQ(ask->event, castle ? 1 : 0);
+    EXPECT_EQ(ask->second, 3);
+    ask->reply.send(std::optional<std::uint8_t>{12});
+    const auto done = outcome<ActionOutcome::EventEntry>();
+    ASSERT_TRUE(done);
+    EXPECT_EQ(done->castle, castle);
+    ASSERT_TRUE(done->result);
+    EXPECT_EQ(*done->result, std::optional<std::uint8_t>{12});
+  }
+}
+
 struct LineCase {
   std::string typed;
   std::vector<std::uint8_t> sent;  // empty: refused unsent
