@@ -215,7 +215,7 @@ TEST_F(WorldFrame, TheInWorldStepsRunInOrder) {
   app->session->gui->requests.close_request = NpcKind{NpcKind::Warehouse{}};
   publish(character_list());
   const std::size_t tracked = app->session->tracked_count();
-  (void)frame(milliseconds(2090));
+  (void)frame(milliseconds(2100));
   EXPECT_FALSE(app->session->gui);
   EXPECT_EQ(app->session->tracked_count(), tracked);
 }
