@@ -6,7 +6,7 @@
 #include <spdlog/spdlog.h>
 
 #include "app/movement_requests.hpp"
-#include "app/stand_ins.hpp"
+#include "hand/occupancy.hpp"
 #include "ovrid_client/client/command.hpp"
 
 namespace ovrid_gui::app::requests {
@@ -80,7 +80,7 @@ asio::awaitable<void> empty_box(client::Client& client, const ovrid_client::data
     std::optional<std::pair<std::uint8_t, std::uint8_t>> move;
     for (const auto& item : *items) {
       const auto size = attrs.size(item.code());
-      if (const auto slot = stand_in::find_free_bag_slot(snapshot->inventory, size.width, size.height, attrs)) {
+      if (const auto slot = hand::find_free_bag_slot(snapshot->inventory, size.width, size.height, attrs)) {
         move.emplace(item.slot, *slot);
         break;
       }

@@ -14,7 +14,6 @@
 #include "ovrid_client/client/event_errors.hpp"
 #include "ovrid_client/data/item_attrs.hpp"
 #include "ovrid_client/proto/msg/item.hpp"
-#include "ovrid_client/world/inventory.hpp"
 #include "update/status.hpp"
 
 namespace ovrid_gui::app::stand_in {
@@ -33,11 +32,5 @@ namespace ovrid_gui::app::stand_in {
 // An item's name as the panels will show it: for now its name in the item attributes, or its code.
 [[nodiscard]] std::string item_display_name(const ovrid_client::proto::msg::ItemRecord& item,
                                             const ovrid_client::data::ItemAttrs& attrs);
-
-// The first bag slot (12 + position, left to right, then top to bottom) where an item of that
-// size fits among every bag item; none in a full bag. The held-item rules will own it.
-[[nodiscard]] std::optional<std::uint8_t> find_free_bag_slot(const ovrid_client::world::Inventory& inventory,
-                                                             std::uint8_t width, std::uint8_t height,
-                                                             const ovrid_client::data::ItemAttrs& attrs);
 
 }  // namespace ovrid_gui::app::stand_in
