@@ -32,6 +32,8 @@
 #include "ovrid_client/world/trade.hpp"
 #include "sound/queued_sounds.hpp"
 #include "update/status.hpp"
+#include "world/animate/animation_state.hpp"
+#include "world/view_state.hpp"
 
 namespace ovrid_gui::app {
 
@@ -358,6 +360,8 @@ struct GuiState {
   Hands hands;
   SocialWindows social;
   WorldEffects effects;
+  world::animate::AnimationState animation;
+  world::WorldViewState world_view;
 };
 
 }  // namespace ovrid_gui::app
