@@ -1,0 +1,3 @@
+# One side of the trade window: its header, confirmation, offered items and zen.
+kestro_module(ovrid_gui_trade DIRS ${CMAKE_CURRENT_LIST_DIR} DEPS ovrid_gui_world_panels)
+target_include_directories(ovrid_gui_trade PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
