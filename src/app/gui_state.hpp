@@ -32,6 +32,8 @@
 #include "ovrid_client/world/trade.hpp"
 #include "sound/queued_sounds.hpp"
 #include "update/status.hpp"
+#include "world/animate/animation_state.hpp"
+#include "world/view_state.hpp"
 
 namespace ovrid_gui::app {
 
@@ -247,8 +249,8 @@ struct ListRequests {
 // --- update notice
 
 struct UpdateNotice {
-  update::UpdateState state;  // copied from the shared status every frame
-  bool shown = false;
+  update::PhaseRecord phase;  // copied from the shared status every frame
+  bool restart_asked = false;  // the player pressed "重启": the restart window is wanted
 };
 
 // --- the links to the client and the hunt
@@ -358,6 +360,8 @@ struct GuiState {
   Hands hands;
   SocialWindows social;
   WorldEffects effects;
+  world::animate::AnimationState animation;
+  world::WorldViewState world_view;
 };
 
 }  // namespace ovrid_gui::app

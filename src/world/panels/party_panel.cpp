@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "party/member_states.hpp"
 #include "world/panels/map_names.hpp"
 
 namespace ovrid_gui::world::panels {
@@ -54,10 +55,10 @@ std::vector<PartyRow> party_rows(const ovrid_client::client::ClientState& snapsh
   rows.reserve(snapshot.party.size());
   const auto& own = snapshot.own_character;
   for (const auto& member : snapshot.party) {
-    PartyRow row{&member, static_cast<float>(std::min<std::uint8_t>(member.hp_tenths, 10)) / 10.0f, false};
+    PartyRow row{&member, party::member_life(member), false};
     if (own && member.name == own->name) {
       row.own = true;
-      row.life = own->max_hp == 0 ? 0.0f : std::min(1.0f, static_cast<float>(own->hp) / static_cast<float>(own->max_hp));
+      row.life = party::own_life(*own);
     }
     rows.push_back(row);
   }

@@ -109,8 +109,8 @@ struct TradeSet {
   Rect inventory{10, 10, 250, 560};
   Rect shop{260, 10, 500, 560};
   Rect trade{510, 10, 750, 560};
-  Rect character{760, 10, 1010, 560};
-  Rect party{1020, 10, 1280, 560};
+  Rect character{760, 10, 1000, 560};
+  Rect party{1010, 10, 1250, 560};
 };
 
 struct BoxSet {
