@@ -4,12 +4,6 @@
 
 namespace ovrid_gui::app::stand_in {
 
-asio::awaitable<void> action_task(std::shared_ptr<ovrid_client::client::Client> client, std::string what) {
-  (void)client;
-  spdlog::debug("{} is not built yet: nothing sent", what);
-  co_return;
-}
-
 std::optional<std::string> castle_entry_refusal_text(const ovrid_client::client::CastleEntryRefusal& refusal) {
   (void)refusal;
   return std::nullopt;

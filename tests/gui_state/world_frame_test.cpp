@@ -196,12 +196,20 @@ TEST_F(WorldFrame, TheInWorldStepsRunInOrder) {
   EXPECT_TRUE(gui.requests.close_in_flight);
   EXPECT_EQ(app->session->tracked_count(), 1u);
 
+  // The close goes out, and its outcome ends the close in flight.
+  auto close = test::next_command(side);
+  ASSERT_TRUE(close && close->get_if<client::ClientCommand::CloseNpc>());
+  close->get_if<client::ClientCommand::CloseNpc>()->reply.send({});
+  ASSERT_TRUE(test::wait_until([&] { return app->session->running_count() == 0; }));
+  (void)frame(milliseconds(100));
+  EXPECT_FALSE(gui.requests.close_in_flight);
+
   // The frame that drops the state sends no close it still held.
   carry_out(*app, UserAction::LeaveToCharacterList{});
   app->session->gui->requests.close_request = NpcKind{NpcKind::Warehouse{}};
   publish(character_list());
   const std::size_t tracked = app->session->tracked_count();
-  (void)frame(milliseconds(2090));
+  (void)frame(milliseconds(2100));
   EXPECT_FALSE(app->session->gui);
   EXPECT_EQ(app->session->tracked_count(), tracked);
 }
