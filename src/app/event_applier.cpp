@@ -15,6 +15,7 @@
 #include "ovrid_client/data/skills.hpp"
 #include "sound/character_sounds.hpp"
 #include "sound/mob_sounds.hpp"
+#include "world/panels/map_names.hpp"
 
 namespace ovrid_gui::app {
 namespace {
@@ -381,7 +382,7 @@ std::optional<bool> monster_look_shoots(std::uint16_t monster_class) {
   return arts::look_shoots(*look);
 }
 
-std::string map_name(std::uint8_t map) { return std::to_string(map); }
+std::string map_name(std::uint8_t map) { return world::panels::map_name(map); }
 
 std::string item_label(const ItemRecord& item, const ovrid_client::data::ItemAttrs* item_attrs) {
   std::string label;

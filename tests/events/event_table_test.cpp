@@ -49,7 +49,7 @@ std::string pain_cry() {
 std::vector<Row> rows() {
   const Instant later = Instant{} + 1000s + 30s;
   return {
-      {E::EnteredWorld{own_character("勇士", 3)}, {{"勇士 进入了3", LOG_GOLD}}, {},
+      {E::EnteredWorld{own_character("勇士", 3)}, {{"勇士 进入了灵泉林", LOG_GOLD}}, {},
        [](EventWorld& w) {
          buffs::add_buff(w.effects.own_buffs, 16, w.now);
          w.letters_requested = w.skip_welcome = true;
@@ -60,7 +60,7 @@ std::vector<Row> rows() {
          EXPECT_FALSE(w.letters_requested || w.skip_welcome);
          EXPECT_TRUE(w.effects.fades.empty());
        }},
-      {E::MapChanged{TilePos{2, 5, 5}, 1, 1}, {{"欢迎来到 2", LOG_GOLD}}, {},
+      {E::MapChanged{TilePos{2, 5, 5}, 1, 1}, {{"欢迎来到 霜啸谷", LOG_GOLD}}, {},
        [](EventWorld& w) { casts::start_fade_out(w.effects.fades, OWN, w.now); },
        [](const EventWorld& w) {
          ASSERT_EQ(w.effects.casts.running().size(), 1u);
