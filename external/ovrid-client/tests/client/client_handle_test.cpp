@@ -154,7 +154,9 @@ TEST(CommandReplies, ValuesComeBackUnchanged) {
 
 TEST(UpdateCommands, GiveUpAfterTheirLimitAndALateAnswerIsDropped) {
   asio::io_context io;
-  auto side = test::make_session_side(20ms);
+  // The limit runs from the call on the steady clock: long enough that a loaded machine still
+  // queues the command before it passes, which the test needs to take it.
+  auto side = test::make_session_side(1s);
   std::optional<ClientCommand> parked;
   auto chunk = run_against(io, side.client->fetch_update(7, 4096), [&] { parked = side.take_command(); });
   EXPECT_EQ(chunk, std::unexpected(UpdateServiceError{UpdateServiceError::NoAnswer}));

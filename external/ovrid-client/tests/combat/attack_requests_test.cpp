@@ -4,6 +4,7 @@
 
 #include "attack_requests.hpp"
 #include "attack_session.hpp"
+#include "manual_clock.hpp"
 
 namespace ovrid_client::test::attack {
 namespace {
@@ -78,7 +79,7 @@ TEST(AttackRequests, APlainAttackIsAnnouncedAsOurOwnAttack) {
   steps.push_back(script::expect(attack(NORTH, 1)));
   steps.push_back(script::send(damage(NORTH, 3)));
   server.script(steps);
-  TestClient client{combat_config(server.port(), scene), combat_timings()};
+  TestClient client{combat_config(server.port(), scene), combat_timings(), std::make_shared<ManualClock>()};
   ASSERT_TRUE(wait_scene(client, scene));
 
   EXPECT_EQ(reply_text(client.call(client->attack_object(NORTH))), "ok 3");

@@ -7,6 +7,7 @@
 
 #include "attack_requests.hpp"
 #include "attack_session.hpp"
+#include "manual_clock.hpp"
 
 namespace ovrid_client::test::attack {
 namespace {
@@ -34,16 +35,18 @@ struct Command {
   std::string reply;
 };
 
-// The commands in order on one session; `requests` are all that they may send, in order.
+// The commands in order on one session; `requests` are all that they may send, in order. Nothing
+// here waits for time, so the client's clock stands still: no login deadline runs out on a busy
+// machine.
 void run_commands(const Scene& scene, const std::vector<script::Request>& requests,
                   const std::vector<Command>& commands) {
   ScriptedServer server;
   auto steps = scene_steps(scene);
   for (const auto& request : requests) steps.push_back(script::expect(request));
-  steps.push_back(script::pause_until("answered"));
+  steps.push_back(script::pause_until("answered").within(10s));
   steps.push_back(script::hold(20ms));
   server.script(steps);
-  TestClient client{combat_config(server.port(), scene), combat_timings()};
+  TestClient client{combat_config(server.port(), scene), combat_timings(), std::make_shared<ManualClock>()};
   ASSERT_TRUE(wait_scene(client, scene));
   for (const Command& command : commands) {
     SCOPED_TRACE(command.name);

@@ -28,7 +28,8 @@ ScriptedServer::Options facing_allowed() {
 }
 
 // Enters the world with a monster and a player beside us, then plays `after` once the client
-// has seen them.
+// has seen them. Each test's client runs on a clock that stands still: the answers settle the
+// replies, never a reply or swing window that a busy machine lets run out first.
 void play(ScriptedServer& server, std::vector<Step> after) {
   auto steps = enter_world_steps();
   for (const ServerFrame& frame : a_monster_and_a_player()) steps.push_back(send(frame));
@@ -44,7 +45,7 @@ TEST(ViewReplies, APointAddedAnswersOnlyTheStatAskedFor) {
   ScriptedServer server;
   play(server, {expect(request("add point", proto::FrameKind::C1, 0xF3, 0x06)), send(point_added(0, 77)),
                 send(point_added(2, 260))});
-  TestClient client{world_config(server.port())};
+  TestClient client{world_config(server.port()), test_timings(), std::make_shared<ManualClock>()};
   ASSERT_TRUE(wait_marker(client, "ready"));
   const auto added = client.call(client->add_point(2));
   ASSERT_TRUE(added.has_value());
@@ -55,7 +56,6 @@ TEST(ViewReplies, APointAddedAnswersOnlyTheStatAskedFor) {
 TEST(ViewReplies, DamageToTheTargetAnswersTheSwing) {
   ScriptedServer server{facing_allowed()};
   play(server, {expect(plain_attack), send(damage(PLAYER, 7)), send(damage(MONSTER, 42))});
-  // The swing's answer window is on a clock that stands still: the answer has all the time it needs.
   TestClient client{world_config(server.port()), test_timings(), std::make_shared<ManualClock>()};
   ASSERT_TRUE(wait_marker(client, "ready"));
   const auto hit = client.call(client->attack_object(MONSTER));
@@ -67,7 +67,7 @@ TEST(ViewReplies, DamageToTheTargetAnswersTheSwing) {
 TEST(ViewReplies, OurDeathFailsTheSwing) {
   ScriptedServer server{facing_allowed()};
   play(server, {expect(plain_attack), send(objects_gone(std::vector<ObjectId>{OWN}))});
-  TestClient client{world_config(server.port())};
+  TestClient client{world_config(server.port()), test_timings(), std::make_shared<ManualClock>()};
   ASSERT_TRUE(wait_marker(client, "ready"));
   const auto hit = client.call(client->attack_object(MONSTER));
   EXPECT_EQ(hit, (std::expected<std::uint16_t, AttackError>{std::unexpected(AttackError{AttackError::Dead})}));
@@ -77,7 +77,7 @@ TEST(ViewReplies, OurDeathFailsTheSwing) {
 TEST(ViewReplies, APlacementFailsTheSwing) {
   ScriptedServer server{facing_allowed()};
   play(server, {expect(plain_attack), send(relocated(0, 0, 100, 100))});
-  TestClient client{world_config(server.port())};
+  TestClient client{world_config(server.port()), test_timings(), std::make_shared<ManualClock>()};
   ASSERT_TRUE(wait_marker(client, "ready"));
   const auto hit = client.call(client->attack_object(MONSTER));
   EXPECT_EQ(hit,
@@ -89,7 +89,7 @@ TEST(ViewReplies, OurDeathFailsTheWalk) {
   put_test_terrain(0, flat_grid(0));
   ScriptedServer server;
   play(server, {expect(request("walk", proto::FrameKind::C1, 0xD7)), send(object_died(OWN))});
-  TestClient client{world_config(server.port())};
+  TestClient client{world_config(server.port()), test_timings(), std::make_shared<ManualClock>()};
   ASSERT_TRUE(wait_marker(client, "ready"));
   const auto walked = client.call(client->walk({2, 2, 2}, std::nullopt, 1000));
   EXPECT_EQ(walked, (std::expected<region::TilePos, WalkError>{std::unexpected(WalkError{WalkError::Dead})}));

@@ -11,6 +11,7 @@
 #include <asio/this_coro.hpp>
 #include <asio/use_future.hpp>
 
+#include "manual_clock.hpp"
 #include "ovrid_client/proto/msg/server_message.hpp"
 #include "reply_table.hpp"
 #include "session_support.hpp"
@@ -20,16 +21,9 @@ namespace {
 
 using namespace std::chrono_literals;
 using namespace reply_table;
-using Clock = std::chrono::steady_clock;
 
-constexpr auto REPLY_LIMIT = 3s;
-
-// The test timings, but a swing's answer may take as long as a round trip on a busy machine does.
-client::Timings reply_timings() {
-  client::Timings timings = test_timings();
-  timings.swing_answer = 100ms;
-  return timings;
-}
+// More client time than any reply waits for: a silent server has been given up on by then.
+constexpr auto SILENCE_LIMIT = 10s;
 
 std::vector<ReplyRow> all_rows() {
   std::vector<ReplyRow> rows;
@@ -46,27 +40,29 @@ asio::awaitable<std::future<std::string>> launch(asio::awaitable<std::string> ca
   co_return asio::co_spawn(executor, std::move(call), asio::use_future);
 }
 
-std::string run(TestClient& client, const Call& call) {
+// The client's clock stands still until the server has had its say, however slow the machine
+// is; then, when the answers (or the silence) left the reply waiting, it moves until the reply
+// gives up. `mark` is the notice the script sends after its answers.
+std::string run(TestClient& client, ManualClock& clock, const Call& call, const std::string& mark) {
   std::future<std::string> outcome = client.call(launch(call(*client)));
-  if (outcome.wait_for(REPLY_LIMIT) != std::future_status::ready) return "no reply within 3 s";
+  if (client.wait_notice(mark)) {
+    const auto until = clock.now() + SILENCE_LIMIT;
+    while (outcome.wait_for(0s) != std::future_status::ready && clock.now() < until) {
+      if (!clock.advance(1ms)) return "the client did not settle";
+    }
+  }
+  if (outcome.wait_for(WAIT_LIMIT) != std::future_status::ready) return "no reply";
   return outcome.get();
 }
 
-// Frames are handled in order, so once the echo sent after the set-up is measured, the set-up
-// has reached the world.
+// Frames are handled in order, so once the notice sent after the set-up has come, the set-up has
+// reached the world.
 void send_setup(ScriptedServer& server, TestClient& client, const std::vector<script::ServerFrame>& setup) {
   std::vector<script::Step> steps;
   for (const auto& frame : setup) steps.push_back(script::send(frame));
-  steps.push_back(script::send(script::keepalive_echo(0)));
-  const auto asked = Clock::now();
+  steps.push_back(sync_point("set-up"));
   server.script(steps);
-  const auto until = asked + WAIT_LIMIT;
-  while (Clock::now() < until) {
-    const auto mark = client->read_timed_mark();
-    if (mark && mark->state == client::LatencyMark::MEASURED && Clock::now() - mark->elapsed >= asked) return;
-    std::this_thread::sleep_for(1ms);
-  }
-  ADD_FAILURE() << "the set-up did not reach the client";
+  EXPECT_TRUE(client.wait_notice("sync set-up"));
 }
 
 void expect_decodable(const std::vector<script::ServerFrame>& frames) {
@@ -89,11 +85,11 @@ TEST_P(ReplyTable, ServerAnswerSettlesTheReply) {
 
   ScriptedServer::Options options;
   options.background = script::reply::reply_background();
-  options.step_limit = 500ms;
   ScriptedServer server{options};
   const WorldStart start = reply_world_start();
   server.script(enter_world_steps(start));
-  TestClient client{world_config(server.port(), start), reply_timings()};
+  const auto clock = std::make_shared<ManualClock>();
+  TestClient client{world_config(server.port(), start), test_timings(), clock};
   ASSERT_TRUE(client.wait_status<client::ClientStatus::InWorld>());
   send_setup(server, client, row.setup);
 
@@ -102,15 +98,17 @@ TEST_P(ReplyTable, ServerAnswerSettlesTheReply) {
     std::vector<script::Step> steps;
     for (const auto& request : exchange.requests) steps.push_back(script::expect(request));
     for (const auto& answer : exchange.answers) steps.push_back(script::send(answer));
+    const std::string mark = "exchange " + std::to_string(i);
+    steps.push_back(sync_point(mark));
     server.script(steps);
-    const std::string outcome = run(client, exchange.call);
+    const std::string outcome = run(client, *clock, exchange.call, "sync " + mark);
     if (i + 1 < row.exchanges.size() && outcome != exchange.expected) {
       ADD_FAILURE() << "an earlier command of the row answered " << outcome << ", not " << exchange.expected;
       break;
     }
     EXPECT_EQ(outcome, exchange.expected);
   }
-  EXPECT_TRUE(server.finished(1s));
+  EXPECT_TRUE(server.finished());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRow, ReplyTable, testing::ValuesIn(all_rows()),

@@ -42,10 +42,12 @@ TEST(Backoff, DoublesToSixtySecondsWithinTheJitter) {
 }
 
 // The client's clock stands still here: the commands are answered, and the quit is taken, within
-// a pause that never ends.
+// a pause that never ends. The client starts only once the server has stopped listening, or its
+// first connection could still be taken.
 TEST(Runner, UnreachableServerCyclesAndAnswersCommandsAtOnce) {
   ScriptedServer server;
-  server.script({refuse(), hold(3s)});
+  server.script({refuse(), reached("refusing"), hold(3s)});
+  ASSERT_TRUE(server.wait_reached("refusing"));
   client::Timings timings = test_timings();
   timings.backoff.fill(1s);  // a long pause to send commands in
   TestClient client{test_config(server.port()), timings, std::make_shared<ManualClock>()};
@@ -89,7 +91,9 @@ TEST(Runner, ALongSessionInTheWorldStartsTheBackOffAgain) {
   TestClient client{config, timings, clock};
   // Time moves only while the runner pauses, so the logins take none of it.
   const auto step_while_paused = [&] {
-    if ((*client).build_snapshot()->status.is<ClientStatus::Reconnecting>()) ASSERT_TRUE(clock->advance(1ms));
+    if ((*client).build_snapshot()->status.is<ClientStatus::Reconnecting>()) {
+      ASSERT_TRUE(clock->advance(1ms));
+    }
   };
   while (!server.wait_reached("in the world", 1ms)) step_while_paused();
   ASSERT_TRUE(client.wait_status<ClientStatus::InWorld>());

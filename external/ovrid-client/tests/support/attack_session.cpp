@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "manual_clock.hpp"
+
 namespace ovrid_client::test::attack {
 
 WorldStart Scene::elf_start() {
@@ -75,10 +77,12 @@ void run_swing_case(const SwingCase& swing) {
   std::vector<script::Step> steps = scene_steps(swing.scene);
   for (const script::Request& request : swing.requests) steps.push_back(script::expect(request));
   if (swing.answer) steps.push_back(script::send(*swing.answer));
-  steps.push_back(script::pause_until("answered"));
+  steps.push_back(script::pause_until("answered").within(std::chrono::seconds(10)));
   steps.push_back(script::hold(std::chrono::milliseconds(20)));
   server.script(steps);
-  TestClient client{combat_config(server.port(), swing.scene), combat_timings()};
+  // The clock stands still: neither a login deadline nor the swing's answer window runs out
+  // while a busy machine gets round to the answer.
+  TestClient client{combat_config(server.port(), swing.scene), combat_timings(), std::make_shared<ManualClock>()};
   ASSERT_TRUE(wait_scene(client, swing.scene));
 
   if (swing.self_cast_first) {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "manual_clock.hpp"
+
 namespace ovrid_client::test {
 namespace {
 
@@ -24,7 +26,9 @@ ItemsWorld::ItemsWorld(ItemsSetup setup, std::vector<script::Step> steps) {
   all.push_back(hold(QUIET_TAIL));
   all.push_back(close());
   server_.script(std::move(all));
-  client_.emplace(world_config(server_.port(), setup.start));
+  // No items test waits for time to pass: on a clock that stands still, no login deadline or
+  // reply window runs out while a busy machine gets round to the server's answer.
+  client_.emplace(world_config(server_.port(), setup.start), test_timings(), std::make_shared<ManualClock>());
 
   const std::size_t items = setup.inventory.size();
   const std::size_t monsters = setup.monsters.size();
