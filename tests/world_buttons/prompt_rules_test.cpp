@@ -1,5 +1,4 @@
-// The prompt layer's rules: one action a frame, the restart question's withdrawal and the
-// warehouse money window's limits.
+// The warehouse money window's limits: from the money on hand or in the warehouse, capped.
 
 #include <gtest/gtest.h>
 
@@ -7,28 +6,6 @@
 
 namespace ovrid_gui::world::prompts {
 namespace {
-
-using app::UserAction;
-
-TEST(ActionSlot, TheLastOfferWinsAndNothingKeepsTheEarlier) {
-  ActionSlot slot;
-  slot.offer(UserAction{app::action::TradeAnswer{true}});
-  slot.offer(std::nullopt);
-  EXPECT_EQ(slot.pending()->v, UserAction::Variant{app::action::TradeAnswer{true}});
-  slot.offer(UserAction{app::action::Say{"/退盟"}});
-  EXPECT_EQ(slot.take()->v, UserAction::Variant{app::action::Say{"/退盟"}});
-  EXPECT_FALSE(slot.take());
-}
-
-TEST(RestartQuestion, ShowsOnlyWhileReadyAndIsDroppedOtherwise) {
-  bool requested = true;
-  EXPECT_TRUE(restart_question_due(requested, true));
-  EXPECT_TRUE(requested);
-  EXPECT_FALSE(restart_question_due(requested, false));
-  EXPECT_FALSE(requested);
-  // Once dropped it does not come back when the build becomes ready.
-  EXPECT_FALSE(restart_question_due(requested, true));
-}
 
 TEST(WarehouseAmount, LimitsComeFromTheSourceAndTheCap) {
   struct Case {

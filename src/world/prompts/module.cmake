@@ -1,3 +1,3 @@
-# The prompt layer's rules: which floating window is due this frame, and the one action a frame
-# leaves with.
-kestro_module(ovrid_gui_world_prompts DIRS ${CMAKE_CURRENT_LIST_DIR} DEPS ovrid_gui_app)
+# The prompt layer's rules, kept apart from the window bodies.
+kestro_module(ovrid_gui_world_prompts DIRS ${CMAKE_CURRENT_LIST_DIR})
+target_include_directories(ovrid_gui_world_prompts PUBLIC ${CMAKE_CURRENT_LIST_DIR}/../..)

@@ -4,11 +4,6 @@
 
 namespace ovrid_gui::world::prompts {
 
-bool restart_question_due(bool& requested, bool build_ready) {
-  if (requested && !build_ready) requested = false;
-  return requested;
-}
-
 WarehouseAmountLimits warehouse_amount_limits(bool deposit, std::uint32_t zen,
                                               std::optional<std::uint32_t> warehouse_zen) {
   const std::uint32_t available = deposit ? zen : warehouse_zen.value_or(0);

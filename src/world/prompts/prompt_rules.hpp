@@ -1,33 +1,12 @@
 #pragma once
 // Rules of the floating windows the game screen asks its questions in, kept apart from their
-// bodies: the frame's single action, the restart question's withdrawal and the limits of the
-// warehouse money window.
+// bodies: the limits of the warehouse money window.
 
 #include <cstdint>
 #include <optional>
 #include <string_view>
-#include <utility>
-
-#include "app/user_action.hpp"
 
 namespace ovrid_gui::world::prompts {
-
-// The frame's pending action: every step may offer one, a later one replaces an earlier one.
-class ActionSlot {
- public:
-  void offer(std::optional<app::UserAction> action) {
-    if (action) pending_ = std::move(action);
-  }
-  [[nodiscard]] const std::optional<app::UserAction>& pending() const { return pending_; }
-  [[nodiscard]] std::optional<app::UserAction> take() { return std::exchange(pending_, std::nullopt); }
-
- private:
-  std::optional<app::UserAction> pending_;
-};
-
-// The restart question shows only while a new build is ready; asked at any other time the
-// request is dropped, so it cannot pop up later on its own.
-[[nodiscard]] bool restart_question_due(bool& requested, bool build_ready);
 
 inline constexpr std::uint32_t WAREHOUSE_MOVE_LIMIT = 99'999'999;
 
