@@ -1,6 +1,5 @@
-// The side panels the game screen draws itself, side by side on a 1280 × 720 screen: the move
-// list's window, the trade window's frame and buttons, and the guild window's head in a guild
-// and without one.
+// The side panels the game screen draws itself, side by side: the move list's window, the trade
+// window's frame and buttons, the guild window's head in a guild and without one, and a shop.
 //
 //   "side_panels": {"pointer": [x, y], "level": n, "zen": n}
 
@@ -8,6 +7,7 @@
 #include "world/buttons/move_list.hpp"
 #include "world/buttons/move_window.hpp"
 #include "world/side/side_panel_painters.hpp"
+#include "world/side/side_panel_texts.hpp"
 
 namespace ovrid_gui::scene {
 namespace {
@@ -35,6 +35,21 @@ void paint_pieces(paint::Painter& painter, const SidePanels& scene) {
 
   ovrid_client::client::ClientState no_guild;
   world::side::paint_guild_head(painter, {840, 28, 1080, 628}, no_guild, scene.pointer);
+
+  ovrid_client::data::ItemAttrs names;
+  names.by_code[{14, 3}] = {"大瓶治疗药水", {1, 1}};
+  names.by_code[{0, 1}] = {"短剑", {1, 3}};
+  std::vector<world::panels::PlacedItem> goods(2);
+  const float left = 1120 + 8;
+  const float top = 28 + 38;
+  goods[0].rect = {left, top, left + 28, top + 28};
+  goods[0].item.group = 14;
+  goods[0].item.index = 3;
+  goods[1].rect = {left + 28, top, left + 56, top + 84};
+  goods[1].item.group = 0;
+  goods[1].item.index = 1;
+  world::side::paint_shop_panel(painter, {1120, 28, 1360, 628},
+                                world::side::shop_title({}, std::nullopt), goods, names, scene.pointer);
 }
 
 std::expected<Painting, SceneFault> read_side_panels(const json::Value& value, const std::string& where, SceneWorld&) {
