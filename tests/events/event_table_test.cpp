@@ -170,17 +170,23 @@ std::vector<Row> rows() {
       {E::GateOpened{}, {}, {{"eDownGate.wav", 1.0f}}},
       {E::EventEnded{}, {{"苍岩城堡 任务结束", LOG_GOLD}}, {}},
       {E::OwnEventScore{score(9)}, {}, {}, {},
-       [](const EventWorld& w) { EXPECT_EQ(w.effects.events.event_state->points, 9u); }},
+       [](const EventWorld& w) { EXPECT_EQ(w.effects.events.castle_event.result->score, 9u); }},
       {E::TerrainChanged{}, {}, {}},
       {E::EventTimer{2, 7}, {}, {}, {},
-       [](const EventWorld& w) { EXPECT_EQ(w.effects.events.event_timer, (EventTimerState{2, 7, w.now})); }},
+       [](const EventWorld& w) {
+         EXPECT_EQ(w.effects.events.castle_event.countdown_kind, 2);
+         EXPECT_EQ(w.effects.events.castle_event.countdown_start, w.now);
+       }},
       {E::SquareState{2}, {}, {}, {},
        [later](const EventWorld& w) {
-         EXPECT_EQ(w.effects.events.square_deadline_2, later);
-         EXPECT_FALSE(w.effects.events.square_deadline_1);
+         EXPECT_EQ(w.effects.events.square_event.battle_end, later);
+         EXPECT_FALSE(w.effects.events.square_event.battle_start);
        }},
       {E::EventResult{ranking(1)}, {}, {}, {},
-       [](const EventWorld& w) { EXPECT_EQ(w.effects.events.event_result->record.result, 1); }},
+       [](const EventWorld& w) {
+         EXPECT_TRUE(w.effects.events.square_event.ranking);
+         EXPECT_EQ(w.effects.events.square_event.battle_end, w.now) << "a result ends the battle";
+       }},
       {E::TradeAsked{"丙"}, {{"丙 请求和你交易", LOG_GOLD}}, {{"iButtonClick.wav", 1.0f}}},
       {E::TradeOpened{"丙"}, {{"开始和 丙 交易", LOG_GOLD}}, {}},
       {E::TradeClosed{"丙", E::TRADE_ENDED}, {{"和 丙 的交易取消了", LOG_RED}}, {}},
