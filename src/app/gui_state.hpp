@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/action_outcome.hpp"
+#include "app/hud_state.hpp"
 #include "app/message_log.hpp"
 #include "app/npc_windows.hpp"
 #include "app/world_effects.hpp"
@@ -358,6 +359,7 @@ struct GuiState {
   Hands hands;
   SocialWindows social;
   WorldEffects effects;
+  HudState hud;
 };
 
 }  // namespace ovrid_gui::app
