@@ -12,7 +12,14 @@ std::optional<ImGuiID> focused_widget() {
   return context->ActiveId;
 }
 
-bool no_widget_focused() { return !focused_widget().has_value(); }
+// A field that Enter or Escape took the focus from earlier in this frame still counts: the key was
+// its own.
+bool no_widget_focused() {
+  if (focused_widget()) return false;
+  const ImGuiContext* context = ImGui::GetCurrentContext();
+  return context == nullptr || context->ActiveIdPreviousFrame == 0 ||
+         context->InputTextState.ID != context->ActiveIdPreviousFrame;
+}
 
 bool focus_is_either(ImGuiID a, ImGuiID b) {
   const auto focused = focused_widget();

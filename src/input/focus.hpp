@@ -9,6 +9,7 @@
 namespace ovrid_gui::input {
 
 [[nodiscard]] std::optional<ImGuiID> focused_widget();
+// Nor had one at the start of the frame.
 [[nodiscard]] bool no_widget_focused();
 [[nodiscard]] bool focus_is_either(ImGuiID a, ImGuiID b);
 
