@@ -12,7 +12,7 @@
 namespace ovrid_gui::fonts {
 
 // Every size in points that text is drawn at; a screen that needs another adds it here.
-inline constexpr std::array<float, 6> SIZES{13, 14, 15, 16, 18, 40};
+inline constexpr std::array<float, 8> SIZES{11, 12, 13, 14, 15, 16, 18, 40};
 // The widgets' own text.
 inline constexpr float BODY_SIZE = 13;
 // From this size up only the program's own characters are rasterised: titles, not server texts.

@@ -84,9 +84,11 @@ class HudBarTest : public test::ImGuiHarness {
   // Where along the bar the widget of this label lies, found by hovering.
   std::optional<ImVec2> find(const char* label) {
     const ImGuiID id = ImHashStr(label, 0, ImHashStr("hud"));
-    for (float x = 1; x < 800; x += 3) {
-      (void)bar({{}, {}, ImVec2{x, 15}, -1});
-      if (ImGui::GetCurrentContext()->HoveredIdPreviousFrame == id) return ImVec2{x, 15};
+    for (float y = 6; y < 40; y += 4) {
+      for (float x = 1; x < 800; x += 3) {
+        (void)bar({{}, {}, ImVec2{x, y}, -1});
+        if (ImGui::GetCurrentContext()->HoveredIdPreviousFrame == id) return ImVec2{x, y};
+      }
     }
     return std::nullopt;
   }

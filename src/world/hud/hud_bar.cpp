@@ -2,6 +2,7 @@
 
 #include <imgui_internal.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/event_applier.hpp"
@@ -28,6 +29,11 @@ void separator() {
   ImGui::SameLine(0, SEPARATOR_SPACING);
 }
 
+// Lowers a cell shorter than the row's widgets to the middle of the row.
+void centre_in_row(float height) {
+  ImGui::SetCursorPosY(ImGui::GetCursorPosY() + std::max(0.0F, (ImGui::GetFrameHeight() - height) / 2));
+}
+
 float text_width(const char* text) { return ImGui::CalcTextSize(text).x; }
 
 // A cell of a minimum width, so the row does not shift as its text grows.
@@ -43,6 +49,7 @@ void fixed_cell(float min_width, const auto& body) {
 
 void ping_dot(const std::optional<ovrid_client::client::LatencyMark::Reading>& reading) {
   const PingLook look = ping_look(reading);
+  centre_in_row(DOT_CELL.y);
   ImGui::InvisibleButton("ping", DOT_CELL, ImGuiButtonFlags_None);
   const ImVec2 min = ImGui::GetItemRectMin();
   ImGui::GetWindowDrawList()->AddCircleFilled({min.x + DOT_CELL.x / 2, min.y + DOT_CELL.y / 2}, DOT_RADIUS, look.colour);
@@ -61,6 +68,7 @@ void switch_button(const char* label, bool on, app::UserAction pressed, std::opt
 
 void paint_gauge(std::string_view label, std::uint16_t value, std::uint16_t maximum, ImU32 fill, ImU32 background) {
   ImGui::PushID(label.data(), label.data() + label.size());
+  centre_in_row(GAUGE_SIZE.y);
   ImGui::InvisibleButton("gauge", GAUGE_SIZE);
   ImGui::PopID();
   const ImVec2 min = ImGui::GetItemRectMin();
@@ -80,9 +88,10 @@ void paint_gauge(std::string_view label, std::uint16_t value, std::uint16_t maxi
 void hud_bar(const HudBarView& view, app::GuiState& gui, std::optional<app::UserAction>& action) {
   const auto& own = *view.snapshot.own_character;
   ImGui::PushStyleColor(ImGuiCol_Text, BAR_TEXT);
+  // Texts stand on the selectors' and buttons' baseline.
+  ImGui::AlignTextToFramePadding();
   ImGui::TextColored(ImColor(NAME_COLOUR), "%s", own.name.c_str());
   ImGui::SameLine();
-  ImGui::AlignTextToFramePadding();
   ping_dot(view.ping);
   separator();
   fixed_cell(text_width("Lv 888"), [&] { ImGui::Text("Lv %u", unsigned{own.level}); });
