@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include "app/app.hpp"
+#include "app/update_prompts.hpp"
 #include "login/panel.hpp"
 #include "select/character_select.hpp"
 
@@ -83,6 +84,7 @@ std::optional<app::UserAction> screen(app::App& app, const std::optional<client:
       // Until the world view exists, the entered character stands on a placeholder. The frozen
       // world is only shown: its buttons do nothing.
       auto action = from_select(world_placeholder(session->gui->character.name, window_area()));
+      if (auto asked = app::show_update_notice(session->gui->update, app.update_host.running)) action = std::move(asked);
       if (session->frozen_snapshot) return std::nullopt;
       return action;
     }
