@@ -5,57 +5,55 @@
 namespace ovrid_gui::input {
 namespace {
 
-bool is_enter(SDL_Keycode key) { return key == SDLK_RETURN || key == SDLK_KP_ENTER; }
+Key key_of(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_TAB: return Key::Tab;
+    case SDLK_UP: return Key::ArrowUp;
+    case SDLK_DOWN: return Key::ArrowDown;
+    case SDLK_F4: return Key::F4;
+    case SDLK_F11: return Key::F11;
+    default: return Key::Other;
+  }
+}
 
-bool fresh(const KeyPress& press) { return !press.repeat; }
+Modifiers modifiers_of(Uint16 mod) {
+  return {(mod & KMOD_ALT) != 0, (mod & KMOD_CTRL) != 0, (mod & KMOD_SHIFT) != 0, (mod & KMOD_GUI) != 0};
+}
+
+bool without_modifiers(const Modifiers& modifiers) { return modifiers.none(); }
 
 }  // namespace
-
-std::uint8_t modifiers_of(std::uint16_t sdl_mod) {
-  std::uint8_t mods = NO_MODIFIER;
-  if ((sdl_mod & KMOD_ALT) != 0) mods |= ALT;
-  if ((sdl_mod & KMOD_CTRL) != 0) mods |= CTRL;
-  if ((sdl_mod & KMOD_SHIFT) != 0) mods |= SHIFT;
-  if ((sdl_mod & KMOD_GUI) != 0) mods |= COMMAND;
-  return mods;
-}
 
 FrameInput FrameInput::from_events(std::span<const SDL_Event> events) {
   std::vector<KeyPress> presses;
   for (const SDL_Event& event : events) {
     if (event.type != SDL_KEYDOWN) continue;
-    presses.push_back({event.key.keysym.sym, event.key.repeat != 0, modifiers_of(event.key.keysym.mod)});
+    presses.push_back({key_of(event.key.keysym.sym), event.key.repeat != 0, modifiers_of(event.key.keysym.mod)});
   }
   return FrameInput(std::move(presses));
 }
 
-template <class Match>
-bool FrameInput::take(Match match) {
-  return std::erase_if(presses_, [&](const KeyPress& press) { return fresh(press) && match(press); }) > 0;
+bool FrameInput::holds(Key key) const {
+  return std::ranges::any_of(presses_, [key](const KeyPress& p) { return p.key == key && !p.repeat; });
 }
 
-bool FrameInput::enter_pressed() {
-  return take([](const KeyPress& p) { return is_enter(p.key) && p.modifiers == NO_MODIFIER; });
+bool enter_pressed(FrameInput& input) { return input.take(Key::Enter, without_modifiers); }
+
+bool escape_pressed(FrameInput& input) { return input.take(Key::Escape, without_modifiers); }
+
+bool chat_tab_pressed(FrameInput& input) {
+  return input.take(Key::Tab, [](const Modifiers& m) { return m.none() || m == Modifiers{.shift = true}; });
 }
 
-bool FrameInput::escape_pressed() {
-  return take([](const KeyPress& p) { return p.key == SDLK_ESCAPE && p.modifiers == NO_MODIFIER; });
-}
-
-bool FrameInput::chat_tab_pressed() {
-  return take([](const KeyPress& p) { return p.key == SDLK_TAB && (p.modifiers == NO_MODIFIER || p.modifiers == SHIFT); });
-}
-
-std::pair<bool, bool> FrameInput::chat_history_keys() {
-  const bool up = take([](const KeyPress& p) { return p.key == SDLK_UP && p.modifiers == NO_MODIFIER; });
-  const bool down = take([](const KeyPress& p) { return p.key == SDLK_DOWN && p.modifiers == NO_MODIFIER; });
+std::pair<bool, bool> chat_history_keys(FrameInput& input) {
+  const bool up = input.take(Key::ArrowUp, without_modifiers);
+  const bool down = input.take(Key::ArrowDown, without_modifiers);
   return {up, down};
 }
 
-bool FrameInput::pressed_this_frame(SDL_Keycode key) const {
-  return std::ranges::any_of(presses_, [&](const KeyPress& p) {
-    return fresh(p) && (p.key == key || (is_enter(key) && is_enter(p.key)));
-  });
-}
+bool pressed_this_frame(const FrameInput& input, Key key) { return input.holds(key); }
 
 }  // namespace ovrid_gui::input

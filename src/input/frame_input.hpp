@@ -1,8 +1,7 @@
 #pragma once
-// The key presses of one frame, taken from the window's events before the GUI toolkit sees them.
-// ImGui 1.86 keeps only key state, so two presses in one frame or a press that one screen has
-// already acted on cannot be told apart there; this list can. The consuming queries take every
-// matching press out, so a key acts once per frame.
+// The key presses of one frame, kept apart from the GUI toolkit, which only knows which keys are
+// down. A query that consumes removes every matching press, so a key acts once per frame however
+// many screens ask for it.
 
 #include <SDL.h>
 
@@ -13,42 +12,55 @@
 
 namespace ovrid_gui::input {
 
-// The modifiers a press is matched by; the lock keys are not among them.
-enum Modifier : std::uint8_t { NO_MODIFIER = 0, ALT = 1, CTRL = 2, SHIFT = 4, COMMAND = 8 };
+enum class Key : std::uint8_t { Enter, Escape, Tab, ArrowUp, ArrowDown, F4, F11, Other };
 
-struct KeyPress {
-  SDL_Keycode key = SDLK_UNKNOWN;
-  bool repeat = false;
-  std::uint8_t modifiers = NO_MODIFIER;
-  friend bool operator==(const KeyPress&, const KeyPress&) = default;
+struct Modifiers {
+  bool alt = false;
+  bool ctrl = false;
+  bool shift = false;
+  bool command = false;
+  [[nodiscard]] bool none() const { return !alt && !ctrl && !shift && !command; }
+  friend bool operator==(const Modifiers&, const Modifiers&) = default;
 };
 
-[[nodiscard]] std::uint8_t modifiers_of(std::uint16_t sdl_mod);
+struct KeyPress {
+  Key key = Key::Other;
+  bool repeat = false;  // held down: the system repeats the press
+  Modifiers modifiers;
+  friend bool operator==(const KeyPress&, const KeyPress&) = default;
+};
 
 class FrameInput {
  public:
   FrameInput() = default;
   explicit FrameInput(std::vector<KeyPress> presses) : presses_(std::move(presses)) {}
-  // The key-down events among them, in order; releases and other events are not kept.
+
+  // The presses of the frame's key-down events, in order; other events are skipped.
   [[nodiscard]] static FrameInput from_events(std::span<const SDL_Event> events);
 
-  // Each removes every matching press and tells whether there was one.
-  [[nodiscard]] bool enter_pressed();   // Enter without modifiers
-  [[nodiscard]] bool escape_pressed();  // Escape without modifiers
-  [[nodiscard]] bool chat_tab_pressed();  // Tab without modifiers or with Shift only
-  // ArrowUp and ArrowDown, each without modifiers.
-  [[nodiscard]] std::pair<bool, bool> chat_history_keys();
-
-  // Looks without taking: a press (not a repeat) of the key, with any modifiers.
-  [[nodiscard]] bool pressed_this_frame(SDL_Keycode key) const;
-
-  [[nodiscard]] std::span<const KeyPress> presses() const { return presses_; }
+  [[nodiscard]] const std::vector<KeyPress>& presses() const { return presses_; }
+  // Removes every first press (not a repeat) of `key` whose modifiers `accept`; true when any was.
+  template <class Accept>
+  bool take(Key key, Accept accept) {
+    const auto before = presses_.size();
+    std::erase_if(presses_, [&](const KeyPress& p) { return p.key == key && !p.repeat && accept(p.modifiers); });
+    return presses_.size() != before;
+  }
+  [[nodiscard]] bool holds(Key key) const;
 
  private:
-  template <class Match>
-  bool take(Match match);
-
   std::vector<KeyPress> presses_;
 };
+
+// Enter without modifiers; the press is consumed.
+bool enter_pressed(FrameInput& input);
+// Escape without modifiers; the press is consumed.
+bool escape_pressed(FrameInput& input);
+// Tab without modifiers or with Shift only; the presses are consumed.
+bool chat_tab_pressed(FrameInput& input);
+// ArrowUp and ArrowDown, each without modifiers: (up, down); the presses are consumed.
+std::pair<bool, bool> chat_history_keys(FrameInput& input);
+// A press of `key` in this frame, with any modifiers; nothing is removed.
+[[nodiscard]] bool pressed_this_frame(const FrameInput& input, Key key);
 
 }  // namespace ovrid_gui::input

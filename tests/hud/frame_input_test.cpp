@@ -6,53 +6,51 @@
 namespace ovrid_gui::input {
 namespace {
 
-KeyPress press(SDL_Keycode key, std::uint8_t mods = NO_MODIFIER) { return {key, false, mods}; }
-KeyPress repeat(SDL_Keycode key) { return {key, true, NO_MODIFIER}; }
+constexpr Modifiers NONE{};
+constexpr Modifiers SHIFT{.shift = true};
+constexpr Modifiers CTRL{.ctrl = true};
+
+KeyPress press(Key key, Modifiers mods = NONE) { return {key, false, mods}; }
+KeyPress repeat(Key key) { return {key, true, NONE}; }
 
 TEST(FrameInput, ConsumingQueriesTakeEveryMatchAndLeaveTheRest) {
-  FrameInput keys({press(SDLK_UP), press(SDLK_a), press(SDLK_UP), press(SDLK_RETURN, CTRL)});
-  EXPECT_EQ(keys.chat_history_keys(), std::make_pair(true, false));
-  EXPECT_EQ(keys.chat_history_keys(), std::make_pair(false, false));
+  FrameInput keys({press(Key::ArrowUp), press(Key::Other), press(Key::ArrowUp), press(Key::Enter, CTRL)});
+  EXPECT_EQ(chat_history_keys(keys), std::make_pair(true, false));
+  EXPECT_EQ(chat_history_keys(keys), std::make_pair(false, false));
   // Enter with Ctrl is not the plain Enter: it stays for whoever wants it.
-  EXPECT_FALSE(keys.enter_pressed());
-  EXPECT_TRUE(keys.pressed_this_frame(SDLK_RETURN));
+  EXPECT_FALSE(enter_pressed(keys));
+  EXPECT_TRUE(pressed_this_frame(keys, Key::Enter));
   ASSERT_EQ(keys.presses().size(), 2u);
-  EXPECT_EQ(keys.presses()[0].key, SDLK_a);
+  EXPECT_EQ(keys.presses()[0].key, Key::Other);
 }
 
 TEST(FrameInput, ATakenPressIsGoneForLaterLooks) {
-  FrameInput keys({press(SDLK_ESCAPE)});
-  EXPECT_TRUE(keys.pressed_this_frame(SDLK_ESCAPE));
-  EXPECT_TRUE(keys.escape_pressed());
-  EXPECT_FALSE(keys.pressed_this_frame(SDLK_ESCAPE));
-  EXPECT_FALSE(keys.escape_pressed());
+  FrameInput keys({press(Key::Escape)});
+  EXPECT_TRUE(pressed_this_frame(keys, Key::Escape));
+  EXPECT_TRUE(escape_pressed(keys));
+  EXPECT_FALSE(pressed_this_frame(keys, Key::Escape));
+  EXPECT_FALSE(escape_pressed(keys));
 }
 
-TEST(FrameInput, MatchesByModifiersAndIgnoresRepeats) {
+TEST(FrameInput, TabMatchesAloneOrWithShiftOnlyAndNeverARepeat) {
   struct Case {
     KeyPress key;
     bool tab;
-    bool enter;
   };
   const Case cases[] = {
-      {press(SDLK_TAB), true, false},          {press(SDLK_TAB, SHIFT), true, false},
-      {press(SDLK_TAB, CTRL), false, false},   {press(SDLK_TAB, SHIFT | ALT), false, false},
-      {press(SDLK_RETURN), false, true},       {press(SDLK_KP_ENTER), false, true},
-      {press(SDLK_RETURN, COMMAND), false, false}, {repeat(SDLK_RETURN), false, false},
-      {repeat(SDLK_TAB), false, false},
+      {press(Key::Tab), true},           {press(Key::Tab, SHIFT), true}, {press(Key::Tab, CTRL), false},
+      {press(Key::Tab, {.alt = true, .shift = true}), false},          {repeat(Key::Tab), false},
   };
   for (const Case& c : cases) {
-    FrameInput tab_keys({c.key});
-    FrameInput enter_keys({c.key});
-    EXPECT_EQ(tab_keys.chat_tab_pressed(), c.tab) << c.key.key << " mods " << int{c.key.modifiers};
-    EXPECT_EQ(enter_keys.enter_pressed(), c.enter) << c.key.key << " mods " << int{c.key.modifiers};
+    FrameInput keys({c.key});
+    EXPECT_EQ(chat_tab_pressed(keys), c.tab) << c.key.modifiers.shift << c.key.modifiers.ctrl << c.key.repeat;
   }
 }
 
 TEST(FrameInput, TakesKeyDownEventsWithTheirModifiersAndNotTheLockKeys) {
   std::vector<SDL_Event> events(3);
   events[0].type = SDL_KEYDOWN;
-  events[0].key.keysym.sym = SDLK_RETURN;
+  events[0].key.keysym.sym = SDLK_KP_ENTER;
   events[0].key.keysym.mod = KMOD_NUM | KMOD_CAPS;
   events[0].key.repeat = 0;
   events[1].type = SDL_KEYUP;
@@ -61,10 +59,10 @@ TEST(FrameInput, TakesKeyDownEventsWithTheirModifiersAndNotTheLockKeys) {
   events[2].key.keysym.sym = SDLK_TAB;
   events[2].key.keysym.mod = KMOD_LSHIFT;
   events[2].key.repeat = 1;
-  const FrameInput keys = FrameInput::from_events(events);
+  FrameInput keys = FrameInput::from_events(events);
   ASSERT_EQ(keys.presses().size(), 2u);
-  EXPECT_EQ(keys.presses()[0], (KeyPress{SDLK_RETURN, false, NO_MODIFIER}));
-  EXPECT_EQ(keys.presses()[1], (KeyPress{SDLK_TAB, true, SHIFT}));
+  EXPECT_EQ(keys.presses()[1], (KeyPress{Key::Tab, true, SHIFT}));
+  EXPECT_TRUE(enter_pressed(keys)) << "the lock keys are no modifiers";
 }
 
 TEST(RowRects, BuildersPlaceEachIndexAndGiveNothingForNoCount) {

@@ -60,16 +60,22 @@ class ImGuiHarness : public ::testing::Test {
   }
   void idle(const std::function<void(input::FrameInput&)>& body) { frame({}, body); }
 
-  static input::KeyPress key(SDL_Keycode code) { return {code, false, input::NO_MODIFIER}; }
+  static input::KeyPress key(SDL_Keycode code) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = code;
+    const std::vector<SDL_Event> events{event};
+    return input::FrameInput::from_events(events).presses().front();
+  }
 
  private:
-  static SDL_Scancode scancode(SDL_Keycode key) {
+  static SDL_Scancode scancode(input::Key key) {
     switch (key) {
-      case SDLK_TAB: return SDL_SCANCODE_TAB;
-      case SDLK_RETURN: return SDL_SCANCODE_RETURN;
-      case SDLK_ESCAPE: return SDL_SCANCODE_ESCAPE;
-      case SDLK_UP: return SDL_SCANCODE_UP;
-      case SDLK_DOWN: return SDL_SCANCODE_DOWN;
+      case input::Key::Tab: return SDL_SCANCODE_TAB;
+      case input::Key::Enter: return SDL_SCANCODE_RETURN;
+      case input::Key::Escape: return SDL_SCANCODE_ESCAPE;
+      case input::Key::ArrowUp: return SDL_SCANCODE_UP;
+      case input::Key::ArrowDown: return SDL_SCANCODE_DOWN;
       default: return SDL_SCANCODE_UNKNOWN;
     }
   }

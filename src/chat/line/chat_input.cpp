@@ -61,8 +61,8 @@ app::UserAction to_action(Outgoing line) {
 
 void handle_keys(Field field, app::GuiState& gui, input::FrameInput& keys, Field& focus_to) {
   app::ChatLine& chat = gui.hud.chat_line;
-  if (keys.chat_tab_pressed()) focus_to = field == Field::Message ? Field::Target : Field::Message;
-  const auto [up, down] = keys.chat_history_keys();
+  if (input::chat_tab_pressed(keys)) focus_to = field == Field::Message ? Field::Target : Field::Message;
+  const auto [up, down] = input::chat_history_keys(keys);
   if (!up && !down) return;
   if (field == Field::Target) {
     chat.whisper_target = cycled_target(chat.whisper_target, gui.chat.whisper_partners, up);
@@ -86,14 +86,13 @@ bool text_field(const char* label, std::string& text, float width, FieldEdit& ed
 }  // namespace
 
 bool keyboard_dialog_open(const app::GuiState& gui) {
-  return gui.dialogs.sell_prompt.has_value() || gui.social.guild_leave_asked ||
-         !std::holds_alternative<std::monostate>(gui.social.guild_form.v) ||
-         !std::holds_alternative<std::monostate>(gui.social.letter_view.v);
+  return gui.dialogs.sell_prompt.has_value() || gui.prompts.exit_menu || gui.social.guild_leave_asked ||
+         gui.social.guild_form.has_value() || gui.social.letter_view.has_value();
 }
 
 std::optional<app::UserAction> show_chat_input(const paint::Rect& strip, app::GuiState& gui, input::FrameInput& keys) {
   app::ChatLine& chat = gui.hud.chat_line;
-  const bool enter = keys.pressed_this_frame(SDLK_RETURN);
+  const bool enter = input::pressed_this_frame(keys, input::Key::Enter);
   bool request_focus = false;
   const auto open_line = [&] {
     request_focus = true;
