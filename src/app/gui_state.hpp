@@ -23,6 +23,7 @@
 #include "app/message_log.hpp"
 #include "app/npc_windows.hpp"
 #include "app/world_effects.hpp"
+#include "app/world_screen_state.hpp"
 #include "config/states.hpp"
 #include "footsteps/grids.hpp"
 #include "hunt/settings.hpp"
@@ -346,6 +347,7 @@ struct GuiState {
   Hands hands;
   SocialWindows social;
   WorldEffects effects;
+  WorldScreenState screen;
 };
 
 }  // namespace ovrid_gui::app

@@ -5,6 +5,7 @@
 #include "app/app.hpp"
 #include "login/panel.hpp"
 #include "select/character_select.hpp"
+#include "world/show/show_world.hpp"
 
 namespace ovrid_gui::select {
 namespace {
@@ -80,11 +81,21 @@ std::optional<app::UserAction> screen(app::App& app, const std::optional<client:
       // The world goes on screen in the frame update, once the own character is known.
       return std::nullopt;
     case FrontScreen::World: {
-      // Until the world view exists, the entered character stands on a placeholder. The frozen
-      // world is only shown: its buttons do nothing.
-      auto action = from_select(world_placeholder(session->gui->character.name, window_area()));
+      // The frozen world is only shown: its clicks and keys do nothing.
+      const client::Snapshot& shown = session->frozen_snapshot ? *session->frozen_snapshot : *snapshot;
+      const Rect area = window_area();
+      auto frame = world::show::show_world({
+          .region = {area.left, area.top, area.right, area.bottom},
+          .snapshot = *shown,
+          .gui = *session->gui,
+          .client = *session->client,
+          .switches = {.auto_hunt = app.auto_hunt, .pk = app.pk, .music = app.music, .sound = app.sound_on},
+          .textures = app.textures,
+          .now = app.now(),
+      });
       if (session->frozen_snapshot) return std::nullopt;
-      return action;
+      if (frame.settings_changed) app.save_char_settings();
+      return std::move(frame.action);
     }
   }
   return std::nullopt;
