@@ -1,0 +1,14 @@
+# The world screen: its keys, clicks and window bookkeeping as tables over the interface state
+# (label app), and the screen through the window against the test server's scripted world (label
+# gui-e2e).
+kestro_test_suite(ovrid_gui_world_screen_tests LABEL app DIR ${CMAKE_CURRENT_LIST_DIR}
+                  DEPS ovrid_gui_world_show ovrid_gui_main ovrid_client_test_support ovrid_testserver_room)
+
+if(TARGET ovrid-testserver)
+  include(${CMAKE_CURRENT_LIST_DIR}/../app/smoke/e2e_test.cmake)
+  kestro_gui_e2e_test(gui_world_e2e PROBE ovrid_gui_world_probe SCRIPT ${CMAKE_CURRENT_LIST_DIR}/e2e/world_e2e.sh
+                      OUT gui-world ARGS screen
+                      SOURCES ${CMAKE_CURRENT_LIST_DIR}/e2e/world_probe.cpp
+                              ${CMAKE_CURRENT_LIST_DIR}/../app/smoke/x11_pointer.cpp)
+  target_link_libraries(ovrid_gui_world_probe PRIVATE ovrid_gui_select)
+endif()
