@@ -3,6 +3,9 @@
 # gui-e2e).
 kestro_test_suite(ovrid_gui_world_screen_tests LABEL app DIR ${CMAKE_CURRENT_LIST_DIR}
                   DEPS ovrid_gui_world_show ovrid_gui_main ovrid_client_test_support ovrid_testserver_room)
+if(TARGET ovrid_gui_world_screen_tests)
+  target_include_directories(ovrid_gui_world_screen_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../gui_state)
+endif()
 
 if(TARGET ovrid-testserver)
   include(${CMAKE_CURRENT_LIST_DIR}/../app/smoke/e2e_test.cmake)
