@@ -49,8 +49,8 @@ void GuiState::cancel_selection() {
 }
 
 MovePermission GuiState::move_permission(const ClientState& snapshot) const {
-  const bool box_move = requests.move_in_flight && (requests.move_in_flight->from == ContainerKind::MixBox ||
-                                                    requests.move_in_flight->from == ContainerKind::TrainerBox);
+  const bool box_move = requests.move_in_flight && (requests.move_in_flight->held.source == ContainerKind::MixBox ||
+                                                    requests.move_in_flight->held.source == ContainerKind::TrainerBox);
   if (requests.mix_in_flight || box_move || holds_items(snapshot.chaos_box) || holds_items(snapshot.trainer_box)) {
     return MovePermission::Blocked;
   }

@@ -26,6 +26,7 @@
 #include "app/world_screen_state.hpp"
 #include "config/states.hpp"
 #include "footsteps/grids.hpp"
+#include "hand/containers.hpp"
 #include "hunt/settings.hpp"
 #include "ovrid_client/client/client.hpp"
 #include "ovrid_client/data/item_attrs.hpp"
@@ -100,31 +101,40 @@ struct EventEntryAnswer {
   friend bool operator==(const EventEntryAnswer&, const EventEntryAnswer&) = default;
 };
 
+// The shop's question before it buys an item of worth.
+struct SellPrompt {
+  std::uint8_t slot = 0;
+  ovrid_client::proto::msg::ItemRecord item;
+  friend bool operator==(const SellPrompt&, const SellPrompt&) = default;
+};
+
 struct NpcDialogs {
   std::optional<ObjectId> npc_talk;    // the NPC whose talk window is open
   std::optional<ObjectId> castle_npc;  // the open Castle entry window's NPC
   std::optional<ObjectId> square_npc;  // the open Square entry window's NPC
   std::optional<EventEntryAnswer> event_entry_answer;
   std::optional<std::string> mix_result;  // the mix window's result line
+  std::optional<SellPrompt> sell_prompt;
 };
 
 // --- requests waiting for their answer
 
 enum class ShopRequest : std::uint8_t { Buy, Sell };
 
-struct MoveInFlight {
-  ContainerKind from = ContainerKind::Inventory;
-  friend bool operator==(const MoveInFlight&, const MoveInFlight&) = default;
+struct ShopInFlight {
+  ShopRequest request = ShopRequest::Buy;
+  std::uint8_t slot = 0;  // the shop slot bought, or the inventory slot sold
+  friend bool operator==(const ShopInFlight&, const ShopInFlight&) = default;
 };
 
 struct Requests {
   std::optional<NpcKind> close_request;  // the frame update sends it
   bool close_in_flight = false;
   bool mix_in_flight = false;
-  std::optional<MoveInFlight> move_in_flight;
+  std::optional<hand::PendingMove> move_in_flight;  // the item shows at its target until the answer
   bool add_point_in_flight = false;
   bool talk_in_flight = false;
-  std::optional<ShopRequest> shop_in_flight;
+  std::optional<ShopInFlight> shop_in_flight;
   bool castle_entry_in_flight = false;
   bool square_entry_in_flight = false;
 };
@@ -137,12 +147,14 @@ struct JewelUse {
   std::uint8_t level = 0;
   std::uint8_t option_bits = 0;  // the low two are the option level
   std::uint8_t flags = 0;        // bit 6 adds 4 to the option level
+  std::uint8_t jewel_slot = 0;   // hidden from the bag until the answer
+  std::uint8_t target_slot = 0;
   [[nodiscard]] static JewelUse of(std::string item_name, const ovrid_client::proto::msg::ItemRecord& item);
   friend bool operator==(const JewelUse&, const JewelUse&) = default;
 };
 
 struct Hands {
-  std::optional<std::uint8_t> hand;  // the inventory slot held on the pointer
+  std::optional<hand::HeldItem> hand;  // the item on the pointer
   std::optional<JewelUse> jewel_use;
 };
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <variant>
 
+#include "hand/containers.hpp"
 #include "ovrid_client/client/item_errors.hpp"
 #include "ovrid_client/client/replies.hpp"
 
@@ -80,7 +81,7 @@ struct NpcOpenResult {
   friend bool operator==(const NpcOpenResult&, const NpcOpenResult&) = default;
 };
 
-enum class ContainerKind : std::uint8_t { Inventory, Warehouse, Shop, MixBox, TrainerBox, OwnTrade, PartnerTrade };
+using hand::ContainerKind;
 
 // The NPC kind that closing this window asks for; a harmony window closes as the kind its own
 // answer names.

@@ -3,11 +3,10 @@
 #include <cmath>
 #include <ranges>
 
+#include "casts/thunder.hpp"
+
 namespace ovrid_gui::casts {
 namespace {
-
-// Five half turns and a bit: the whirl spins two and a half times around over its run.
-constexpr float WHIRL_SWEEP = 7.853982f;
 
 float seconds_of(std::chrono::milliseconds duration) {
   const auto ms = duration.count();
@@ -90,9 +89,7 @@ void Casts::expire_charges(Instant now) {
 std::optional<bool> Casts::whirl_facing(ObjectId entity, Instant now) const {
   for (const Cast& cast : running_ | std::views::reverse) {
     if (cast.kind != WHIRL_KIND || cast.caster != entity) continue;
-    const float t = cast.progress(now);
-    const float left = 1.0f - t;
-    return std::cos(cast.angle + WHIRL_SWEEP * (1.0f - left * left)) < 0.0f;
+    return std::cos(whirl_sweep(cast.angle, cast.progress(now))) < 0.0f;
   }
   return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include "app/app.hpp"
 #include "login/panel.hpp"
 #include "select/character_select.hpp"
+#include "tables/client_tables.hpp"
 #include "world/show/show_world.hpp"
 
 namespace ovrid_gui::select {
@@ -90,6 +91,7 @@ std::optional<app::UserAction> screen(app::App& app, const std::optional<client:
           .gui = *session->gui,
           .client = *session->client,
           .switches = {.auto_hunt = app.auto_hunt, .pk = app.pk, .music = app.music, .sound = app.sound_on},
+          .item_attrs = *tables::built_in_client_tables().item_attrs,
           .textures = app.textures,
           .now = app.now(),
       });

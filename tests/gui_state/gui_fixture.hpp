@@ -27,6 +27,14 @@ struct Logged {
   }
 };
 
+// An item held on the pointer, or a move waiting for its answer, from that place.
+[[nodiscard]] inline hand::HeldItem held_from(hand::ContainerKind kind, std::uint8_t slot) {
+  return {kind, slot, {}, {1, 1}};
+}
+[[nodiscard]] inline hand::PendingMove move_from(hand::ContainerKind kind) {
+  return {held_from(kind, 0), hand::ContainerKind::Inventory, 12};
+}
+
 [[nodiscard]] inline Logged red(std::string text) { return {std::move(text), app::LOG_RED}; }
 [[nodiscard]] inline Logged gold(std::string text) { return {std::move(text), app::LOG_GOLD}; }
 

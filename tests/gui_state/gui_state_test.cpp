@@ -75,7 +75,7 @@ TEST(MovePermission, BoxesBlockEverythingATradeOnlyTheWalks) {
   for (const PermissionRow& row : rows) {
     GuiState gui{*side.client, footsteps::grids(), "Aria", {}};
     gui.requests.mix_in_flight = row.mix_in_flight;
-    if (row.moving_from) gui.requests.move_in_flight = MoveInFlight{*row.moving_from};
+    if (row.moving_from) gui.requests.move_in_flight = test::move_from(*row.moving_from);
     ClientState snapshot = in_world();
     snapshot.chaos_box = world::ItemList{};  // present but empty counts as empty
     if (row.items_in_mix_box) snapshot.chaos_box->push_back(ItemRecord{.slot = 0, .group = 14, .index = 13});
@@ -125,7 +125,7 @@ TEST_F(GuiRules, AnItemOnAnotherMapNeedsAWalk) {
 TEST_F(GuiRules, TheHandAndTheStopList) {
   EXPECT_FALSE(gui.release_hand());
   EXPECT_EQ(take_effect(), nothing());
-  gui.hands.hand = 20;
+  gui.hands.hand = test::held_from(ContainerKind::Inventory, 20);
   EXPECT_TRUE(gui.release_hand());
   EXPECT_FALSE(gui.hands.hand);
 
@@ -226,10 +226,10 @@ TEST_F(TradeFollowUp, AChangedOfferRestartsTheSettleTimeAnEqualOneDoesNot) {
   (void)gui.sync_trade(zen_changed, t0 + milliseconds(6000));
   EXPECT_FALSE(gui.trade_settled(t0 + milliseconds(8999)));
   // Nothing on the pointer and nothing moving, or no confirmation at all.
-  gui.hands.hand = 13;
+  gui.hands.hand = test::held_from(ContainerKind::Inventory, 13);
   EXPECT_FALSE(gui.trade_settled(t0 + std::chrono::hours(1)));
   gui.hands.hand.reset();
-  gui.requests.move_in_flight = MoveInFlight{ContainerKind::OwnTrade};
+  gui.requests.move_in_flight = test::move_from(ContainerKind::OwnTrade);
   EXPECT_FALSE(gui.trade_settled(t0 + std::chrono::hours(1)));
 }
 

@@ -44,12 +44,12 @@ TEST(ShopReply, BuyAndSellNameTheirRefusalsAndSoundTheirSuccess) {
   for (const ShopRow& row : rows) {
     auto side = ovrid_client::test::make_session_side();
     GuiState gui{*side.client, footsteps::grids(), "Aria", {}};
-    gui.requests.shop_in_flight = ShopRequest::Buy;
+    gui.requests.shop_in_flight = ShopInFlight{ShopRequest::Buy, 3};
     gui.on_buy_reply(std::unexpected(E(row.error)));
     EXPECT_EQ(test::effect_of(gui), expected(row.buy)) << row.buy;
     EXPECT_FALSE(gui.requests.shop_in_flight);
     gui.log = {};
-    gui.requests.shop_in_flight = ShopRequest::Sell;
+    gui.requests.shop_in_flight = ShopInFlight{ShopRequest::Sell, 20};
     gui.on_sell_reply(std::unexpected(E(row.error)));
     EXPECT_EQ(test::effect_of(gui), expected(row.sell)) << row.sell;
     EXPECT_FALSE(gui.requests.shop_in_flight);
@@ -225,7 +225,7 @@ TEST(ItemMoveReply, TheItemDropsBackWithASoundUnlessTheClientIsGone) {
       {"stopped", error(E::ClientStopped), nothing()},
   };
   test::expect_rows(rows, [](GuiState& gui, const MoveRow& row) {
-    gui.requests.move_in_flight = MoveInFlight{ContainerKind::Warehouse};
+    gui.requests.move_in_flight = test::move_from(ContainerKind::Warehouse);
     gui.on_item_move_reply(row.result);
     EXPECT_FALSE(gui.requests.move_in_flight) << row.name;
   });

@@ -193,7 +193,7 @@ TEST_F(WorldFrame, TheInWorldStepsRunInOrder) {
   // A close waits while an item move is answered, then goes once.
   ASSERT_TRUE(test::wait_until([&] { return app->session->running_count() == 0; }));
   gui.requests.close_request = NpcKind{NpcKind::Shop{}};
-  gui.requests.move_in_flight = MoveInFlight{ContainerKind::Inventory};
+  gui.requests.move_in_flight = test::move_from(ContainerKind::Inventory);
   (void)frame(milliseconds(60));
   EXPECT_TRUE(gui.requests.close_request);
   gui.requests.move_in_flight.reset();

@@ -29,10 +29,10 @@ PlacedItem item_at(Rect rect, std::uint8_t group, std::uint8_t index, std::uint8
                    std::uint8_t excellent = 0) {
   PlacedItem item;
   item.rect = rect;
-  item.bytes[0] = group;
-  item.bytes[1] = index;
-  item.bytes[2] = level;
-  item.bytes[7] = excellent;
+  item.item.group = group;
+  item.item.index = index;
+  item.item.level = level;
+  item.item.raw[3] = excellent;
   return item;
 }
 

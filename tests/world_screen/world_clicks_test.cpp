@@ -210,7 +210,7 @@ TEST_F(WorldClicks, AWalkClickSetsTheMarkerAndIsRefusedWhileMovingIsBlocked) {
 }
 
 TEST_F(WorldClicks, AHeldItemIsDroppedFirst) {
-  gui.hands.hand = 12;
+  gui.hands.hand = hand::HeldItem{.slot = 12, .item = {}, .size = {}};
   EXPECT_EQ(click(primary(), ground()).action, std::nullopt);
   EXPECT_FALSE(gui.hands.hand);
   EXPECT_EQ(take_effect(), sounds({"pGetItem.wav"}));
@@ -408,7 +408,7 @@ TEST_F(WorldClicks, TheHandShowsOverWhatAClickWouldUse) {
   EXPECT_EQ(click(hover, with(ground(), +[](PointerPicks& p) { p.summon = SUMMON; })).cursor, Cursor::Arrow);
   gui.screen.assist_skill = 26;  // the Elf's heal
   EXPECT_EQ(click(hover, with(ground(), +[](PointerPicks& p) { p.summon = SUMMON; })).cursor, Cursor::Hand);
-  gui.hands.hand = 3;
+  gui.hands.hand = hand::HeldItem{.slot = 3, .item = {}, .size = {}};
   EXPECT_EQ(click(hover, with(ground(), +[](PointerPicks& p) { p.ground_item = ITEM; })).cursor, Cursor::Arrow);
 }
 

@@ -80,7 +80,7 @@ TEST_F(WorldKeysTest, OpeningASocialPanelClosesTheOthersAndTheNpcWindowClosingOn
 }
 
 TEST_F(WorldKeysTest, EscapeDropsTheHandThenClosesTheMenuThenThePanelsThenOpensAndClosesTheExitMenu) {
-  gui.hands.hand = 20;
+  gui.hands.hand = hand::HeldItem{.slot = 20, .item = {}, .size = {}};
   gui.screen.player_menu = app::PlayerMenu{.name = "Bors", .options = {}};
   gui.panels.inventory_open = true;
   gui.screen.move_list_open = true;

@@ -85,7 +85,7 @@ WorldFrameResult show_world(const WorldFrame& frame) {
   paint_visible_tiles(painter, layout.view, view.camera, own.map, grid.get(), terrain_texture);
 
   // Figures, effects and what floats over them.
-  stand_in::paint_mobs(painter, view, snapshot, gui);
+  stand_in::paint_mobs(painter, view, snapshot, gui, now);
   // Speech bubbles and damage numbers come with the overlays.
 
   std::optional<paint::Rect> minimap;
@@ -104,7 +104,7 @@ WorldFrameResult show_world(const WorldFrame& frame) {
   {
     paint::DrawListPainter panels{list, {layout.screen.left, layout.top_bar.bottom, layout.screen.right,
                                          layout.screen.bottom}, ppp};
-    stand_in::paint_side_panels(panels, layout, gui, snapshot);
+    stand_in::paint_side_panels(panels, layout, gui, snapshot, frame.item_attrs);
   }
 
   // Candidates before the world's clicks.

@@ -8,6 +8,7 @@
 #include "app/gui_state.hpp"
 #include "app/user_action.hpp"
 #include "ovrid_client/client/client.hpp"
+#include "ovrid_client/data/item_attrs.hpp"
 #include "paint/geometry.hpp"
 #include "paint/texture_service.hpp"
 
@@ -26,6 +27,7 @@ struct WorldFrame {
   app::GuiState& gui;
   const ovrid_client::client::Client& client;
   Switches switches;
+  const ovrid_client::data::ItemAttrs& item_attrs;  // the items' names and sizes
   paint::TextureService* textures = nullptr;  // none: the ground is painted tile by tile
   app::Instant now;
 };

@@ -9,11 +9,15 @@
 
 #include "app/npc_windows.hpp"
 #include "arts/look_queries.hpp"
+#include "casts/nova/marks.hpp"
+#include "casts/nova/paint_casts.hpp"
 #include "mobs/blows/entity_pictures.hpp"
 #include "paint/shadowed_text.hpp"
 #include "world/panels/panel_painters.hpp"
 #include "world/marks.hpp"
 #include "world/motion.hpp"
+#include "world/panels/item_look.hpp"
+#include "world/panels/item_windows/item_slot_layout.hpp"
 #include "world/panels/slot_grid.hpp"
 
 namespace ovrid_gui::world::show::stand_in {
@@ -25,7 +29,7 @@ using ovrid_client::world::Monster;
 using ovrid_client::world::Player;
 
 constexpr float CELL = 2.0f;
-constexpr float INVENTORY_HEIGHT = 520.0f;
+constexpr float INVENTORY_HEIGHT = 530.0f;
 
 TilePoint point_of(std::uint8_t x, std::uint8_t y) { return {static_cast<float>(x), static_cast<float>(y)}; }
 
@@ -86,10 +90,14 @@ ScreenLayout panel_layout(const app::GuiState& gui, const paint::Rect& screen) {
 }
 
 void paint_mobs(paint::Painter& painter, const ViewGeometry& view, const ClientState& snapshot,
-                const app::GuiState& gui) {
+                const app::GuiState& gui, app::Instant now) {
   if (gui.view.walk_marker.shown) {
     paint_crosshair(painter, view.tile_centre({gui.view.walk_marker.x, gui.view.walk_marker.y}));
   }
+  const casts::nova::EntityPositions positions{
+      gui.effects.motions, snapshot.own_character ? std::optional{snapshot.own_character->id} : std::nullopt,
+      gui.effects.own_point};
+  casts::nova::paint_tile_marks(gui.effects.tile_marks, painter, now, view);
   for (const GroundItem& item : snapshot.ground_items) {
     const bool money = item.kind() == 0;
     const paint::Point feet = view.feet({static_cast<float>(item.x), static_cast<float>(item.y)});
@@ -126,6 +134,7 @@ void paint_mobs(paint::Painter& painter, const ViewGeometry& view, const ClientS
                        0xFFF8E080u});
   }
   std::ranges::stable_sort(figures, [](const Figure& a, const Figure& b) { return a.at.x < b.at.x; });
+  casts::nova::paint_casts(gui.effects.casts, painter, now, false, view, positions);
   for (const Figure& f : figures) {
     const paint::Point feet = view.feet(f.at);
     paint_standing(painter, feet, f.rows, f.palette);
@@ -133,6 +142,8 @@ void paint_mobs(paint::Painter& painter, const ViewGeometry& view, const ClientS
       paint_label(painter, feet, arts::picture_size(f.rows, CELL).height, f.label, f.colour);
     }
   }
+  casts::nova::paint_casts(gui.effects.casts, painter, now, true, view, positions);
+  casts::nova::paint_merle_strikes(gui.effects.merle_strikes, painter, now, view, positions);
 }
 
 PointerPicks pick(const ViewGeometry& view, const ClientState& snapshot, const app::GuiState& gui,
@@ -172,16 +183,19 @@ PointerPicks pick(const ViewGeometry& view, const ClientState& snapshot, const a
 }
 
 void paint_side_panels(paint::Painter& painter, const ScreenLayout& layout, const app::GuiState& gui,
-                       const ClientState& snapshot) {
-  (void)gui;
+                       const ClientState& snapshot, const ovrid_client::data::ItemAttrs& attrs) {
   if (layout.inventory) {
     const paint::Rect& r = *layout.inventory;
     panels::paint_panel_frame(painter, r, "背包", std::nullopt);
     const auto& bag = panels::INVENTORY_BAG;
-    const float width = bag.columns * panels::ITEM_CELL;
-    const paint::Rect grid = panels::paint_item_grid(painter, r.left + (r.width() - width) / 2, r.top + 40, bag.columns,
-                                                     bag.rows);
+    const paint::Rect grid =
+        panels::paint_item_grid(painter, r.left + bag.origin.x, r.top + bag.origin.y, bag.columns, bag.rows);
     if (snapshot.own_character) panels::paint_zen_field(painter, grid, snapshot.own_character->zen);
+    panels::ItemWindowLayout windows;
+    windows.inventory = paint::Point{r.left, r.top};
+    for (const panels::PlacedItem& item : panels::layout_item_slots(windows, snapshot, gui, attrs).inventory) {
+      panels::paint_item(painter, item, attrs, panels::item_art_look(item.item));
+    }
   }
   if (layout.social) {
     const app::PanelFlags& p = gui.panels;

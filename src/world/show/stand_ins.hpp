@@ -4,9 +4,10 @@
 // and the real part slots in at the same call.
 //   world tick        the drawn points are the server's tiles (the own point follows the walk)
 //   panel layout      the view left of the open side panels, below the top bar
-//   figure painter    every figure's built-in picture at its drawn point
+//   figure painter    every figure's built-in picture at its drawn point, between the two passes
+//                     of the effects, over the tile marks and under the merle's strikes
 //   picking           what stands on the tile under the pointer
-//   side panels       the inventory's frame and bag
+//   side panels       the inventory's frame, bag and zen, and the open social panel's frame
 //   prompts           the exit menu's four options
 //   HUD bar           the own character's name, level and life
 
@@ -38,11 +39,11 @@ struct ScreenLayout {
 void world_tick(app::GuiState& gui, const ClientState& snapshot, app::Instant now);
 [[nodiscard]] ScreenLayout panel_layout(const app::GuiState& gui, const paint::Rect& screen);
 void paint_mobs(paint::Painter& painter, const ViewGeometry& view, const ClientState& snapshot,
-                const app::GuiState& gui);
+                const app::GuiState& gui, app::Instant now);
 [[nodiscard]] PointerPicks pick(const ViewGeometry& view, const ClientState& snapshot, const app::GuiState& gui,
                                 std::optional<paint::Point> pointer, bool pk, const TerrainGrid* grid);
 void paint_side_panels(paint::Painter& painter, const ScreenLayout& layout, const app::GuiState& gui,
-                       const ClientState& snapshot);
+                       const ClientState& snapshot, const ovrid_client::data::ItemAttrs& attrs);
 [[nodiscard]] std::optional<app::UserAction> show_prompts(app::GuiState& gui);
 void hud_bar(paint::Painter& painter, const paint::Rect& bar, const OwnCharacter& own);
 // No chat line yet, so no line is a command.

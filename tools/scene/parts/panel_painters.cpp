@@ -17,10 +17,10 @@ panels::PlacedItem item(paint::Rect rect, std::uint8_t group, std::uint8_t index
                         std::uint8_t excellent) {
   panels::PlacedItem placed;
   placed.rect = rect;
-  placed.bytes[0] = group;
-  placed.bytes[1] = index;
-  placed.bytes[2] = level;
-  placed.bytes[7] = excellent;
+  placed.item.group = group;
+  placed.item.index = index;
+  placed.item.level = level;
+  placed.item.raw[3] = excellent;
   return placed;
 }
 
