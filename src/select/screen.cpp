@@ -89,7 +89,7 @@ std::optional<app::UserAction> screen(app::App& app, const std::optional<client:
           .region = {area.left, area.top, area.right, area.bottom},
           .snapshot = *shown,
           .gui = *session->gui,
-          .client = *session->client,
+          .grid = shown->own_character ? session->client->terrain(shown->own_character->map) : nullptr,
           .switches = {.auto_hunt = app.auto_hunt, .pk = app.pk, .music = app.music, .sound = app.sound_on},
           .item_attrs = *tables::built_in_client_tables().item_attrs,
           .textures = app.textures,

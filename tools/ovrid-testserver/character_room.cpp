@@ -58,6 +58,7 @@ script::Answer CharacterRoom::answer(const ClientFrame& frame) {
     return entered;
   }
   if (LEAVE_OR_LOGOUT.same_head(frame) && frame.plain.size() > LEAVE_CHOICE_AT) {
+    world_.leave();
     if (frame.plain[LEAVE_CHOICE_AT] == 0x01) return {{script::character_list_return()}};
     // Like a real server, close on logout so the client need not wait for it.
     return {{}, true};

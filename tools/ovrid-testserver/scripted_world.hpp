@@ -43,6 +43,8 @@ class ScriptedWorld {
   // The world as a character finds it on entering at the spot; the dead are back.
   [[nodiscard]] std::vector<ovrid_client::test::script::ServerFrame> enter(std::uint8_t map, std::uint8_t x,
                                                                              std::uint8_t y);
+  // The character left the world: nothing stands in it until the next entry.
+  void leave() { monsters_.clear(); }
   // The answer to one frame of the client in the world; empty for what the world ignores.
   [[nodiscard]] std::vector<ovrid_client::test::script::ServerFrame> answer(const ovrid_client::test::ClientFrame& frame);
 

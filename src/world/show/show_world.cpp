@@ -56,7 +56,7 @@ WorldFrameResult show_world(const WorldFrame& frame) {
   if (!snapshot.own_character) return result;
   const OwnCharacter& own = *snapshot.own_character;
   const app::Instant now = frame.now;
-  const ovrid_client::terrain::SharedGrid grid = frame.client.terrain(own.map);
+  const ovrid_client::terrain::SharedGrid& grid = frame.grid;
 
   stand_in::world_tick(gui, snapshot, now);
   if (!gui.effects.own_point) return result;

@@ -7,7 +7,8 @@
 
 #include "app/gui_state.hpp"
 #include "app/user_action.hpp"
-#include "ovrid_client/client/client.hpp"
+#include "ovrid_client/client/snapshot.hpp"
+#include "ovrid_client/terrain/grid.hpp"
 #include "ovrid_client/data/item_attrs.hpp"
 #include "paint/geometry.hpp"
 #include "paint/texture_service.hpp"
@@ -25,7 +26,7 @@ struct WorldFrame {
   paint::Rect region;  // the screen's rectangle
   const ovrid_client::client::ClientState& snapshot;
   app::GuiState& gui;
-  const ovrid_client::client::Client& client;
+  ovrid_client::terrain::SharedGrid grid;  // the own map's, as the client gives it this frame; may be none
   Switches switches;
   const ovrid_client::data::ItemAttrs& item_attrs;  // the items' names and sizes
   paint::TextureService* textures = nullptr;  // none: the ground is painted tile by tile
