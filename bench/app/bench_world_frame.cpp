@@ -94,6 +94,8 @@ void world_frame(benchmark::State& state) {
   ImGuiContext* context = ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;
+  // As the OpenGL 3 renderer does: a list past 65,536 vertices is drawn in parts.
+  io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
   io.DisplaySize = {1280, 800};
   app::install_fonts();
   unsigned char* pixels = nullptr;

@@ -40,6 +40,10 @@ class WorldFrames : public test::WithGui {
     context_ = ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
+    // As the OpenGL 3 renderer does: a list past 65,536 vertices is drawn in parts.
+    io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
+  // As the OpenGL 3 renderer does: a list past 65,536 vertices is drawn in parts.
+  io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
     io.DisplaySize = {SCREEN.right, SCREEN.bottom};
     app::install_fonts();
     unsigned char* pixels = nullptr;
