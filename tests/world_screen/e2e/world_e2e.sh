@@ -29,8 +29,8 @@ expect_in_order() {
 }
 grep -q 'script failed' "$log" && { echo "the server's script failed" >&2; exit 1; }
 if [ "$mode" = actions ]; then
-  expect_in_order 'enter world Hero' 'walk' 'walk' 'attack 256' 'sent object died' 'pick up' 'sent picked item' \
-    'leave to character list'
+  expect_in_order 'enter world Hero' 'got C1 d7' 'got C1 d7' 'got C1 d9' 'sent object died 256' 'got C3 22' \
+    'sent picked up an item' 'leave to character list'
 else
   expect_in_order 'enter world Hero' 'sent monsters in view' 'sent ground items' 'leave to character list'
 fi
