@@ -34,6 +34,7 @@ paint::Rect minimap_rect(const stand_in::ScreenLayout& layout) {
 bool covered(const stand_in::ScreenLayout& layout, std::optional<paint::Rect> minimap, paint::Point pointer) {
   if (layout.inventory && inside(*layout.inventory, pointer)) return true;
   if (layout.social && inside(*layout.social, pointer)) return true;
+  if (layout.move_list && inside(*layout.move_list, pointer)) return true;
   if (minimap && inside(*minimap, pointer)) return true;
   return !inside(layout.clip, pointer) || inside(layout.top_bar, pointer);
 }

@@ -82,6 +82,7 @@ ScreenLayout panel_layout(const app::GuiState& gui, const paint::Rect& screen) {
     layout.social = paint::Rect{right - PANEL_WIDTH, panel_top, right, std::min(screen.bottom, panel_top + 360.0f)};
     right -= PANEL_WIDTH;
   }
+  if (gui.screen.move_list_open) layout.move_list = paint::Rect{screen.left, panel_top, screen.left + PANEL_WIDTH, screen.bottom};
   const float left = screen.left + (gui.screen.move_list_open ? PANEL_WIDTH : 0.0f);
   layout.view = {left, panel_top, std::max(left, right), screen.bottom};
   layout.overlay = {layout.view.left, layout.view.top, layout.view.right, layout.view.bottom - BOTTOM_BAR};
@@ -202,6 +203,7 @@ void paint_side_panels(paint::Painter& painter, const ScreenLayout& layout, cons
     const char* title = p.character_open ? "角色" : p.party_open ? "队伍" : p.guild_open ? "战盟" : "好友";
     panels::paint_panel_frame(painter, *layout.social, title, std::nullopt);
   }
+  if (layout.move_list) panels::paint_panel_frame(painter, *layout.move_list, "移动", std::nullopt);
 }
 
 std::optional<app::UserAction> show_prompts(app::GuiState& gui) {

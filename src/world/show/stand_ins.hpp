@@ -7,7 +7,8 @@
 //   figure painter    every figure's built-in picture at its drawn point, between the two passes
 //                     of the effects, over the tile marks and under the merle's strikes
 //   picking           what stands on the tile under the pointer
-//   side panels       the inventory's frame, bag and zen, and the open social panel's frame
+//   side panels       the inventory's frame, bag and zen, and the frames of the open social panel
+//                     and of the move list
 //   prompts           the exit menu's four options
 //   HUD bar           the own character's name, level and life
 
@@ -34,6 +35,7 @@ struct ScreenLayout {
   paint::Rect clip;     // the world layers: from the view's left and top to the screen's edges
   std::optional<paint::Rect> inventory;
   std::optional<paint::Rect> social;  // the open character, party, guild or friends panel
+  std::optional<paint::Rect> move_list;
 };
 
 void world_tick(app::GuiState& gui, const ClientState& snapshot, app::Instant now);

@@ -1,7 +1,8 @@
 // Test helper for the world screen's end-to-end test, against the test server's scripted world.
 // Logs in through the window, enters with the first character and waits for the ground and the
 // figures (screenshot). A click on free ground orders a walk: its marker shows on the tile
-// (screenshot). I opens the inventory and Escape closes it (screenshots). With "actions", the
+// (screenshot). I opens the inventory and Escape closes it, M and N show the move list and the
+// minimap (screenshots). With "actions", the
 // walk must also carry the character (the ground scrolls under the centred figure), a click on
 // the spider attacks it until its drop lies where it stood, and Space picks the drop up
 // (screenshots). Escape then opens the exit menu and its "回到角色选择" returns to the list.
@@ -203,7 +204,18 @@ bool screen_checks(Probe& probe) {
   if (!probe.wait_for("the inventory closed", [](const Frame& f) { return world_shown(f) && !inventory_shown(f); })) {
     return false;
   }
-  return probe.save("world-inventory-closed.png");
+  if (!probe.save("world-inventory-closed.png")) return false;
+  // The move list moves the view's left edge, and the whole world with it, half its width right.
+  probe.key(XK_m);
+  probe.key(XK_n);
+  const std::array<float, 2> shifted{target[0] + PANEL_WIDTH / 2, target[1]};
+  if (!probe.wait_for("the world moved over for the move list", [&](const Frame& f) { return marker_at(f, shifted); })) {
+    return false;
+  }
+  if (!probe.save("world-move-list-minimap.png")) return false;
+  probe.key(XK_m);
+  probe.key(XK_n);
+  return probe.wait_for("the world back in place", [&](const Frame& f) { return marker_at(f, target); });
 }
 
 bool action_checks(Probe& probe) {
