@@ -372,13 +372,6 @@ void cancel_sound(EventSinks& sinks, std::string_view name) {
   sinks.sounds_to_stop.emplace_back(name);
 }
 
-std::optional<items::WeaponPair> weapons_of(ObjectId entity, const ClientState& snapshot) {
-  if (snapshot.own_character && snapshot.own_character->id == entity) return items::equipped_weapons(snapshot.inventory);
-  const auto player = std::ranges::find(snapshot.players, entity, &ovrid_client::world::Player::id);
-  if (player == snapshot.players.end()) return std::nullopt;
-  return items::WeaponPair{player->weapons.right_hand, player->weapons.left_hand};
-}
-
 bool is_party_or_named(const ClientState& snapshot, ObjectId entity) {
   if (!snapshot.own_character) return false;
   const auto player = std::ranges::find(snapshot.players, entity, &ovrid_client::world::Player::id);

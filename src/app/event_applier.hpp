@@ -20,6 +20,7 @@
 #include "ovrid_client/sync/broadcast.hpp"
 #include "sound/queued_sounds.hpp"
 #include "sound/random.hpp"
+#include "world/pick/picking.hpp"
 
 namespace ovrid_gui::app {
 
@@ -88,8 +89,7 @@ void queue_sound_full(EventSinks& sinks, std::string_view name);
 // Drops the sound from the queue and stops it where it plays.
 void cancel_sound(EventSinks& sinks, std::string_view name);
 
-// The own character's hands, or another player's in view; none when the entity is neither.
-[[nodiscard]] std::optional<items::WeaponPair> weapons_of(ObjectId entity, const ClientState& snapshot);
+using world::pick::weapons_of;
 // A member of the own party, or a creature the own character summoned.
 [[nodiscard]] bool is_party_or_named(const ClientState& snapshot, ObjectId entity);
 

@@ -33,6 +33,8 @@
 #include "ovrid_client/world/trade.hpp"
 #include "sound/queued_sounds.hpp"
 #include "update/status.hpp"
+#include "world/animate/animation_state.hpp"
+#include "world/view_state.hpp"
 
 namespace ovrid_gui::app {
 
@@ -359,6 +361,8 @@ struct GuiState {
   Hands hands;
   SocialWindows social;
   WorldEffects effects;
+  world::animate::AnimationState animation;
+  world::WorldViewState world_view;
   WorldScreenState screen;
 };
 

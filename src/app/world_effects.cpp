@@ -1,6 +1,7 @@
 #include "app/world_effects.hpp"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <utility>
 
@@ -19,26 +20,12 @@ bool blank(std::string_view text) {
 
 }  // namespace
 
-namespace buffs {
-
-void add_buff(BuffList& list, std::uint8_t skill, Instant now) {
-  const auto found = std::ranges::find(list, skill, &Buff::skill);
-  if (found != list.end()) {
-    found->start = now;
-  } else {
-    list.push_back({skill, now});
-  }
+void Overlays::push_damage_number(DamageNumber number) {
+  static constexpr std::array<float, 6> OFFSETS{-6, 4, -2, 7, -5, 1};
+  number.dx = OFFSETS[damage_pushes % OFFSETS.size()];
+  ++damage_pushes;
+  push_capped(damage_numbers, number, DAMAGE_CAP);
 }
-
-void buffs_of(std::map<ObjectId, BuffList>& lists, ObjectId entity, std::uint8_t skill, Instant now) {
-  add_buff(lists[entity], skill, now);
-}
-
-void remove_code(BuffList& list, std::uint8_t skill) { std::erase_if(list, [skill](const Buff& b) { return b.skill == skill; }); }
-
-}  // namespace buffs
-
-void Overlays::push_damage_number(DamageNumber number) { push_capped(damage_numbers, number, DAMAGE_CAP); }
 
 void Overlays::add_speech_line(std::string_view speaker, std::string_view text, Instant now) {
   if (blank(text)) return;

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "buffs/buffs.hpp"
 #include "casts/attack_poses.hpp"
 #include "casts/blows.hpp"
 #include "casts/casts.hpp"
@@ -31,21 +32,7 @@ using casts::Instant;
 using casts::TilePoint;
 using ovrid_client::ObjectId;
 
-// --- buffs
-
-struct Buff {
-  std::uint8_t skill = 0;  // the effect's code
-  Instant start;
-  friend bool operator==(const Buff&, const Buff&) = default;
-};
-using BuffList = std::vector<Buff>;
-
-namespace buffs {
-// Adds the effect, or restarts it when the list has it already.
-void add_buff(BuffList& list, std::uint8_t skill, Instant now);
-void buffs_of(std::map<ObjectId, BuffList>& lists, ObjectId entity, std::uint8_t skill, Instant now);
-void remove_code(BuffList& list, std::uint8_t skill);
-}  // namespace buffs
+using buffs::BuffList;
 
 // --- overlays
 
@@ -56,6 +43,7 @@ struct DamageNumber {
   std::uint8_t raw_kind = 0;
   bool ours = false;
   Instant start;
+  float dx = 0.0f;  // set when pushed: a sideways offset, so neighbouring numbers do not cover each other
   friend bool operator==(const DamageNumber&, const DamageNumber&) = default;
 };
 
@@ -89,6 +77,8 @@ struct Overlays {
   std::vector<SpeechLine> speech_lines;
   std::vector<TimedNotice> notices;
   std::vector<Banner> banners;
+  std::optional<Instant> banner_started;  // when the front banner began to scroll
+  std::uint64_t damage_pushes = 0;        // never reset while the list lives
 
   void push_damage_number(DamageNumber number);
   // Blank texts make no line.
@@ -100,16 +90,18 @@ struct Overlays {
 
 // --- the event windows
 
+// The announcements show for 30 s after they arrive; then the world tick clears the instant and the
+// bytes stay.
 struct EventTimerState {
   std::uint8_t kind = 0;
   std::uint8_t raw = 0;
-  Instant arrived;
+  std::optional<Instant> arrived;
   friend bool operator==(const EventTimerState&, const EventTimerState&) = default;
 };
 
 struct SquareStateRecord {
   std::uint8_t state = 0;
-  Instant arrived;
+  std::optional<Instant> arrived;
   friend bool operator==(const SquareStateRecord&, const SquareStateRecord&) = default;
 };
 
@@ -147,7 +139,7 @@ struct WorldEffects {
   casts::Fades fades;
 
   BuffList own_buffs;
-  std::map<ObjectId, BuffList> summon_buffs;  // and every other entity's
+  buffs::SummonBuffLists summon_buffs;
 
   Overlays overlays;
   EventWindows events;

@@ -1,7 +1,7 @@
 #pragma once
-// What the world screen remembers between its frames: the move list and the exit menu, the
-// player menu, the click modes (assist skill, merle target, nova charge), the last arrow-key
-// walk, the window set that last played its sounds, the log height and the names key. A group of
+// What the world screen's keys and clicks remember between frames: the exit menu, the player
+// menu, the click modes (assist skill, merle target, nova charge), the last arrow-key walk, the
+// window set that last played its sounds, the names key and the ground's textures. A group of
 // the per-login interface state; only the UI thread touches it.
 
 #include <array>
@@ -35,11 +35,7 @@ struct KeyWalkTarget {
 // Inventory; NPC or trade window; move list; character; party; any NPC dialog; guild; friends.
 using WindowSet = std::array<bool, 8>;
 
-inline constexpr std::uint8_t LOG_ROWS_SHORT = 7;
-inline constexpr std::uint8_t LOG_ROWS_TALL = 20;
-
 struct WorldScreenState {
-  bool move_list_open = false;
   bool exit_menu = false;
   std::optional<PlayerMenu> player_menu;
   std::optional<KeyWalkTarget> key_walk_target;
@@ -48,7 +44,6 @@ struct WorldScreenState {
   bool nova_charging = false;
   std::optional<ovrid_client::ObjectId> guild_envoy_talk;  // the envoy of the talk on its way
   WindowSet last_windows{};
-  std::uint8_t log_lines = LOG_ROWS_SHORT;
   bool names_key_down = false;
   bool view_hovered = false;  // last frame's hover of the world view
   terrain::TerrainTexture terrain_texture;

@@ -41,8 +41,15 @@ struct Palette {
 
 // The palette slot of a byte; -1 for a clear byte.
 [[nodiscard]] constexpr int palette_slot(char letter) {
-  const auto slot = PIXEL_LETTERS.find(letter);
-  return slot == std::string_view::npos ? -1 : static_cast<int>(slot);
+  switch (letter) {  // called for every cell of every figure of a frame
+    case 'o': return 0;
+    case 'a': return 1;
+    case 'b': return 2;
+    case 'c': return 3;
+    case 's': return 4;
+    case 'e': return 5;
+    default: return -1;
+  }
 }
 
 // A cell by its byte position in its row (counted before any mirroring) and its row.

@@ -22,6 +22,10 @@ class AttackPoses {
     poses_.insert_or_assign(monster, AttackPose{now, static_cast<std::uint8_t>(with_skill ? 1 : 0)});
   }
   [[nodiscard]] const std::map<ObjectId, AttackPose>& poses() const { return poses_; }
+  // Drops the poses `max_age` old or older, compared exactly.
+  void expire(Instant now, Duration max_age) {
+    std::erase_if(poses_, [&](const auto& entry) { return age_at_least(entry.second.start, now, max_age); });
+  }
 
  private:
   std::map<ObjectId, AttackPose> poses_;

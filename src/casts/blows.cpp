@@ -29,7 +29,7 @@ void Blows::start_pose(ObjectId entity, Instant now) {
 }
 
 void Blows::expire(Instant now) {
-  std::erase_if(records_, [now](const auto& entry) { return age(entry.second.start, now) >= 450ms; });
+  std::erase_if(records_, [now](const auto& entry) { return age_at_least(entry.second.start, now, 450ms); });
 }
 
 const BlowRecord* Blows::find(ObjectId entity) const {

@@ -2,6 +2,7 @@
 // Players fading into and out of the view: fading in shows the figure over 0.7 s, fading out
 // hides it over 0.6 s.
 
+#include <functional>
 #include <map>
 
 #include "casts/instant.hpp"
@@ -22,6 +23,9 @@ using Fades = std::map<ObjectId, FadeRecord>;
 bool start_fade_in(Fades& fades, ObjectId entity, Instant now);
 // The entity starts fading out from `now`, with or without an earlier record.
 void start_fade_out(Fades& fades, ObjectId entity, Instant now);
+// Drops the records of entities that are neither the own character nor a player in view, fading
+// in after 0.7 s and fading out after 6 whole seconds (both compared exactly).
+void expire_fades(Fades& fades, Instant now, ObjectId own, const std::function<bool(ObjectId)>& player_in_view);
 // How much of the figure shows, 0 to 1; fully without a record.
 [[nodiscard]] float mob_fade(const Fades& fades, ObjectId entity, Instant now);
 

@@ -19,4 +19,14 @@ using Duration = std::chrono::steady_clock::duration;
   return static_cast<float>(nanos / 1'000'000'000) + static_cast<float>(nanos % 1'000'000'000) / 1e9f;
 }
 
+// The two ways the expiries compare an age with a threshold ("the age is `threshold` or more"):
+// exactly, in whole seconds and nanoseconds, or as the f32 seconds of `age_secs`. Each rule says
+// which it uses; near a threshold the two can differ by a rounding of the f32.
+[[nodiscard]] inline bool age_at_least(Instant start, Instant now, Duration threshold) {
+  return age(start, now) >= threshold;
+}
+[[nodiscard]] inline bool age_secs_at_least(Instant start, Instant now, float threshold) {
+  return age_secs(start, now) >= threshold;
+}
+
 }  // namespace ovrid_gui::casts

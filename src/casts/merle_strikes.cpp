@@ -5,7 +5,7 @@
 namespace ovrid_gui::casts {
 
 void MerleStrikes::strike(ObjectId owner, ObjectId target, Instant now) {
-  std::erase_if(entries_, [owner](const MerleStrike& entry) { return entry.owner == owner; });
+  remove_owner(owner);
   entries_.push_back({now, owner, target});
 }
 
@@ -15,7 +15,11 @@ bool MerleStrikes::is_striking(ObjectId owner) const {
 
 void MerleStrikes::expire(Instant now) {
   using namespace std::chrono_literals;
-  std::erase_if(entries_, [now](const MerleStrike& entry) { return age(entry.start, now) >= 500ms; });
+  std::erase_if(entries_, [now](const MerleStrike& entry) { return age_at_least(entry.start, now, 500ms); });
+}
+
+void MerleStrikes::remove_owner(ObjectId owner) {
+  std::erase_if(entries_, [owner](const MerleStrike& entry) { return entry.owner == owner; });
 }
 
 }  // namespace ovrid_gui::casts

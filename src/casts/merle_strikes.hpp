@@ -20,8 +20,9 @@ class MerleStrikes {
   // A new strike of an owner replaces its running one and goes to the end.
   void strike(ObjectId owner, ObjectId target, Instant now);
   [[nodiscard]] bool is_striking(ObjectId owner) const;
-  // A strike lasts half a second.
+  // A strike lasts half a second, compared exactly.
   void expire(Instant now);
+  void remove_owner(ObjectId owner);
 
   [[nodiscard]] const std::vector<MerleStrike>& entries() const { return entries_; }
 

@@ -3,6 +3,7 @@
 // a player. A player has at most one name mark.
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,10 @@ class TileMarks {
   void put_text(ObjectId id, std::string text, float x, float y, Instant now);
   void put_plain(float x, float y, Instant now);
   void clear() { marks_.clear(); }
+  // Plain marks last 1.5 s (f32 seconds); a name mark goes at once when its player is in view,
+  // else after 6 whole seconds.
+  void expire(Instant now, const std::function<bool(ObjectId)>& player_in_view);
+  void remove_text_of(ObjectId id);
 
   [[nodiscard]] const std::vector<TileMark>& marks() const { return marks_; }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "combat/directions.hpp"
+#include "world/pick/cone.hpp"
 
 namespace ovrid_gui::combat {
 namespace {
@@ -10,9 +11,7 @@ namespace {
 using ovrid_client::world::Monster;
 using ovrid_client::world::Player;
 
-constexpr float NEAREST = 0.5f;  // exclusive
-constexpr float FARTHEST = 9.5f;
-constexpr float CONE_COSINE = 0.8f;
+constexpr float RANGE = 9.0f;
 constexpr float MISS_DISTANCE = 9.0f;
 
 TilePoint unit_of(std::uint8_t direction) {
@@ -27,35 +26,24 @@ TilePoint unit_of(std::uint8_t direction) {
 // The candidates in scan order; the first fitting one holds unless a later one is strictly nearer.
 class Scan {
  public:
-  Scan(TilePoint from, std::uint8_t direction) : from_(from), unit_(unit_of(direction)) {}
+  Scan(TilePoint from, std::uint8_t direction) : cone_{from, unit_of(direction), RANGE} {}
 
-  void offer(ObjectId id, TilePoint at) {
-    const float vx = at.x - from_.x;
-    const float vy = at.y - from_.y;
-    const float dist = std::hypot(vx, vy);
-    if (!(dist > NEAREST && dist <= FARTHEST)) return;
-    if (vx * unit_.x + vy * unit_.y < CONE_COSINE * dist) return;
-    if (best_.found && !(dist < best_dist_)) return;
-    best_ = {true, id, at};
-    best_dist_ = dist;
-  }
+  void offer(ObjectId id, TilePoint at) { best_ = world::pick::nearer(best_, world::pick::in_cone(cone_, id, at)); }
   void offer_motion(ObjectId id, const world::Motions& motions) {
-    if (const world::Motion* motion = world::find_motion(motions, id)) offer(id, motion->point);
+    best_ = world::pick::nearest_in_cone(motions, cone_, best_, id);
   }
   void offer_own(const OwnCandidate& own) {
     if (own.usable) offer(own.id, own.at);
   }
 
   [[nodiscard]] ShotTarget result() const {
-    if (best_.found) return best_;
-    return {false, 0, {from_.x + MISS_DISTANCE * unit_.x, from_.y + MISS_DISTANCE * unit_.y}};
+    if (best_) return {true, best_->id, best_->at};
+    return {false, 0, {cone_.apex.x + MISS_DISTANCE * cone_.facing.x, cone_.apex.y + MISS_DISTANCE * cone_.facing.y}};
   }
 
  private:
-  TilePoint from_;
-  TilePoint unit_;
-  ShotTarget best_;
-  float best_dist_ = 0.0f;
+  world::pick::Cone cone_;
+  std::optional<world::pick::ConeHit> best_;
 };
 
 void offer_hostile_monsters(Scan& scan, std::span<const Monster> monsters, const world::Motions& motions) {

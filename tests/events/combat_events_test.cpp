@@ -161,12 +161,12 @@ TEST(SkillCasts, BuffsOnOwnSummonsAndPartyOnly) {
   ovrid_client::proto::msg::PartyMember member;
   member.name = "路人";
   world.snapshot.party.push_back(member);
-  world.apply(E::SkillCast{OWN, 26, ObjectId{SUMMON}});
+  world.apply(E::SkillCast{OWN, 28, ObjectId{SUMMON}});
   world.apply(E::SkillCast{OWN, 27, ObjectId{PLAYER}});
   world.apply(E::SkillCast{OWN, 28, ObjectId{MONSTER}});
-  EXPECT_EQ(world.effects.summon_buffs.size(), 2u);
-  EXPECT_EQ(world.effects.summon_buffs.at(SUMMON).at(0).skill, 26);
-  EXPECT_EQ(world.effects.summon_buffs.at(PLAYER).at(0).skill, 27);
+  ASSERT_EQ(world.effects.summon_buffs.size(), 2u);
+  EXPECT_EQ(buffs::list_of(world.effects.summon_buffs, SUMMON)->at(0).kind->code, 28);
+  EXPECT_EQ(buffs::list_of(world.effects.summon_buffs, PLAYER)->at(0).kind->code, 27);
 }
 
 TEST(SkillCasts, StaffHoldersPoseExceptForArrows) {

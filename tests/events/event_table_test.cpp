@@ -51,7 +51,7 @@ std::vector<Row> rows() {
   return {
       {E::EnteredWorld{own_character("勇士", 3)}, {{"勇士 进入了3", LOG_GOLD}}, {},
        [](EventWorld& w) {
-         w.effects.own_buffs.push_back({16, w.now});
+         buffs::add_buff(w.effects.own_buffs, 16, w.now);
          w.letters_requested = w.skip_welcome = true;
          casts::start_fade_out(w.effects.fades, PLAYER, w.now);
        },
@@ -82,11 +82,11 @@ std::vector<Row> rows() {
       {E::ObjectDamaged{MONSTER, 5, 1, 1}, {}, {{"blood_attack1.wav", MONSTER_VOLUME}}, {},
        [](const EventWorld& w) {
          EXPECT_EQ(w.effects.overlays.damage_numbers.at(0),
-                   (DamageNumber{{13, 14}, 5, 1, 1, false, w.now}));
+                   (DamageNumber{{13, 14}, 5, 1, 1, false, w.now, -6.0f}));
        }},
       {E::SelfDamaged{false, 0, 3, 2, 9}, {}, {{pain_cry(), 1.0f}}, {},
        [](const EventWorld& w) {
-         EXPECT_EQ(w.effects.overlays.damage_numbers.at(0), (DamageNumber{{10, 10}, 3, 2, 9, true, w.now}));
+         EXPECT_EQ(w.effects.overlays.damage_numbers.at(0), (DamageNumber{{10, 10}, 3, 2, 9, true, w.now, -6.0f}));
        }},
       {E::ExpGained{OWN, 120}, {{"获得经验 120", LOG_GOLD}}, {}},
       {E::LevelUp{7, 5}, {{"升级了！等级 7", LOG_GOLD}}, {{"pLevelUp.wav", 1.0f}}, {},
@@ -127,13 +127,20 @@ std::vector<Row> rows() {
       {E::PetAttack{OWN, MONSTER, 1}, {}, {{"DSpirit_Missile.wav", 1.0f}}, {},
        [](const EventWorld& w) { EXPECT_TRUE(w.effects.merle_strikes.is_striking(OWN)); }},
       {E::SkillOnSelf{OWN, 16}, {}, {}, {},
-       [](const EventWorld& w) { EXPECT_EQ(w.effects.own_buffs, (BuffList{{16, w.now}})); }},
+       [](const EventWorld& w) {
+         EXPECT_EQ(w.effects.own_buffs, (BuffList{{buffs::kind_of_code(16), w.now, w.now + 120s}}));
+       }},
       {E::EffectEndedOnSelf{16}, {}, {},
-       [](EventWorld& w) { w.effects.own_buffs = {{16, w.now}, {17, w.now}}; },
-       [](const EventWorld& w) { EXPECT_EQ(w.effects.own_buffs, (BuffList{{17, w.now}})); }},
+       [](EventWorld& w) {
+         buffs::add_buff(w.effects.own_buffs, 16, w.now);
+         buffs::add_buff(w.effects.own_buffs, 27, w.now);
+       },
+       [](const EventWorld& w) {
+         EXPECT_EQ(w.effects.own_buffs, (BuffList{{buffs::kind_of_code(27), w.now, w.now + 120s}}));
+       }},
       {E::EffectEnded{PLAYER, 16}, {}, {},
-       [](EventWorld& w) { w.effects.summon_buffs[PLAYER] = {{16, w.now}}; },
-       [](const EventWorld& w) { EXPECT_EQ(w.effects.summon_buffs.at(PLAYER).size(), 1u); }},
+       [](EventWorld& w) { buffs::buffs_of(w.effects.summon_buffs, PLAYER, 27, w.now); },
+       [](const EventWorld& w) { EXPECT_EQ(buffs::list_of(w.effects.summon_buffs, PLAYER)->size(), 1u); }},
       {E::MonsterDied{MONSTER, MONSTER_CLASS}, {}, {{"blood_die.wav", MONSTER_VOLUME}}, {},
        [](const EventWorld& w) {
          ASSERT_EQ(w.effects.tile_marks.marks().size(), 1u);

@@ -46,7 +46,7 @@ TEST_F(Bookkeeping, TheWindowSoundsPlayOncePerChangeOfTheOpenSet) {
   EXPECT_EQ(take_effect(), nothing());
 
   gui.panels.inventory_open = true;
-  gui.screen.move_list_open = true;
+  gui.world_view.move_list_open = true;
   window_sounds(gui);
   EXPECT_EQ(take_effect(), sounds({"iButtonClick.wav", "iCreateWindow.wav"}));
   window_sounds(gui);

@@ -30,7 +30,7 @@ struct ToggleRow {
 };
 
 bool inventory(const app::GuiState& g) { return g.panels.inventory_open; }
-bool move_list(const app::GuiState& g) { return g.screen.move_list_open; }
+bool move_list(const app::GuiState& g) { return g.world_view.move_list_open; }
 bool minimap(const app::GuiState& g) { return g.view.minimap_shown; }
 bool character(const app::GuiState& g) { return g.panels.character_open; }
 bool party(const app::GuiState& g) { return g.panels.party_open; }
@@ -83,7 +83,7 @@ TEST_F(WorldKeysTest, EscapeDropsTheHandThenClosesTheMenuThenThePanelsThenOpensA
   gui.hands.hand = hand::HeldItem{.slot = 20, .item = {}, .size = {}};
   gui.screen.player_menu = app::PlayerMenu{.name = "Bors", .options = {}};
   gui.panels.inventory_open = true;
-  gui.screen.move_list_open = true;
+  gui.world_view.move_list_open = true;
   const WorldInput escape = pressing({Key::Escape});
 
   (void)handle_world_keys(gui, escape);
@@ -98,7 +98,7 @@ TEST_F(WorldKeysTest, EscapeDropsTheHandThenClosesTheMenuThenThePanelsThenOpensA
 
   (void)handle_world_keys(gui, escape);
   EXPECT_FALSE(gui.panels.inventory_open);
-  EXPECT_FALSE(gui.screen.move_list_open);
+  EXPECT_FALSE(gui.world_view.move_list_open);
   EXPECT_FALSE(gui.screen.exit_menu);
 
   (void)handle_world_keys(gui, escape);
@@ -190,13 +190,13 @@ TEST_F(WorldKeysTest, AltFlipsTheNamesOncePerPressAndF4SwitchesTheLogHeight) {
   EXPECT_TRUE(gui.view.names_shown);
 
   log_height_key(gui, pressing({Key::F4}));
-  EXPECT_EQ(gui.screen.log_lines, app::LOG_ROWS_TALL);
+  EXPECT_EQ(gui.world_view.log_lines, world::LONG_LOG_ROWS);
   WorldInput repeat;
   repeat.pressed_repeat.set(static_cast<std::size_t>(Key::F4));
   log_height_key(gui, repeat);
-  EXPECT_EQ(gui.screen.log_lines, app::LOG_ROWS_TALL);
+  EXPECT_EQ(gui.world_view.log_lines, world::LONG_LOG_ROWS);
   log_height_key(gui, pressing({Key::F4}));
-  EXPECT_EQ(gui.screen.log_lines, app::LOG_ROWS_SHORT);
+  EXPECT_EQ(gui.world_view.log_lines, world::SHORT_LOG_ROWS);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ std::optional<app::UserAction> list_request(app::GuiState& gui, const ClientStat
 app::WindowSet window_set(const app::GuiState& gui) {
   const bool npc_dialog = gui.dialogs.square_npc || gui.dialogs.castle_npc ||
                           !std::holds_alternative<std::monostate>(gui.social.guild_form.v);
-  return {gui.panels.inventory_open, gui.npc_window ? true : gui.trade.trade_started, gui.screen.move_list_open,
+  return {gui.panels.inventory_open, gui.npc_window ? true : gui.trade.trade_started, gui.world_view.move_list_open,
           gui.panels.character_open, gui.panels.party_open,                         npc_dialog,
           gui.panels.guild_open,     gui.panels.friends_open};
 }
@@ -46,6 +46,7 @@ void window_sounds(app::GuiState& gui) {
   const app::WindowSet now = window_set(gui);
   if (now == gui.screen.last_windows) return;
   gui.screen.last_windows = now;
+  gui.world_view.layout_move_list = now[2];
   gui.enqueue_sound("iButtonClick.wav");
   gui.enqueue_sound("iCreateWindow.wav");
 }

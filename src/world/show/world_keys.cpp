@@ -28,13 +28,13 @@ void toggle_social(app::GuiState& gui, bool app::PanelFlags::*panel, bool& opene
 
 bool any_panel_open(const app::GuiState& gui) {
   const app::PanelFlags& p = gui.panels;
-  return p.inventory_open || gui.screen.move_list_open || p.character_open || p.party_open || p.guild_open ||
+  return p.inventory_open || gui.world_view.move_list_open || p.character_open || p.party_open || p.guild_open ||
          p.friends_open;
 }
 
 void close_panels(app::GuiState& gui) {
   gui.panels.inventory_open = false;
-  gui.screen.move_list_open = false;
+  gui.world_view.move_list_open = false;
   gui.panels.character_open = false;
   gui.panels.party_open = false;
   gui.panels.guild_open = false;
@@ -104,7 +104,7 @@ WorldKeys handle_world_keys(app::GuiState& gui, const WorldInput& input) {
   if (input.is_pressed_or_repeated(Key::I) || input.is_pressed_or_repeated(Key::V)) {
     gui.panels.inventory_open = !gui.panels.inventory_open;
   }
-  if (input.is_pressed_or_repeated(Key::M)) gui.screen.move_list_open = !gui.screen.move_list_open;
+  if (input.is_pressed_or_repeated(Key::M)) gui.world_view.move_list_open = !gui.world_view.move_list_open;
   if (input.is_pressed_or_repeated(Key::N)) {
     gui.view.minimap_shown = !gui.view.minimap_shown;
     gui.character.table.minimap = gui.view.minimap_shown;
@@ -135,7 +135,7 @@ bool names_key(app::GuiState& gui, bool alt_held) {
 
 void log_height_key(app::GuiState& gui, const WorldInput& input) {
   if (!input.is_pressed(Key::F4)) return;
-  gui.screen.log_lines = gui.screen.log_lines == app::LOG_ROWS_SHORT ? app::LOG_ROWS_TALL : app::LOG_ROWS_SHORT;
+  gui.world_view.log_lines = gui.world_view.log_lines == world::SHORT_LOG_ROWS ? world::LONG_LOG_ROWS : world::SHORT_LOG_ROWS;
 }
 
 }  // namespace ovrid_gui::world::show

@@ -1,0 +1,42 @@
+#pragma once
+// Speech bubbles over the heads of whoever spoke in the last 10 s: each line fades with its own
+// age, the bubble with its newest line's.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/world_effects.hpp"
+#include "ovrid_client/client/snapshot.hpp"
+#include "paint/painter.hpp"
+#include "world/view_geometry.hpp"
+
+namespace ovrid_gui::world::overlays {
+
+inline constexpr std::size_t BUBBLE_LINES = 4;
+
+struct SpeechContext {
+  const ovrid_client::client::ClientState& snapshot;
+  std::optional<TilePoint> own_point;
+  const Motions& motions;
+  bool names_shown = true;
+  ViewGeometry view;
+};
+
+// The lines of one speaker, oldest first, at most the newest four.
+struct Speaker {
+  std::string_view name;
+  std::vector<const app::SpeechLine*> lines;
+};
+[[nodiscard]] std::vector<Speaker> speakers_of(std::span<const app::SpeechLine> lines);
+
+// The point over the speaker's head that the bubble's tail touches; none for a speaker not in view.
+[[nodiscard]] std::optional<Point> bubble_anchor(std::string_view speaker, const SpeechContext& context,
+                                                 float pixels_per_point);
+
+void paint_speech_bubbles(paint::Painter& painter, std::span<const app::SpeechLine> lines, casts::Instant now,
+                          const SpeechContext& context);
+
+}  // namespace ovrid_gui::world::overlays
