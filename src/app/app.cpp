@@ -9,6 +9,7 @@
 #include "app/pacing.hpp"
 #include "app/pointer.hpp"
 #include "app/quit_task.hpp"
+#include "app/update_prompts.hpp"
 #include "app/window_rules.hpp"
 #include "footsteps/grids.hpp"
 #include "login/status_text.hpp"
@@ -41,15 +42,16 @@ App::App(StartUp start_up, std::optional<login::SavedLogin> saved_login)
       server_address_rx(std::move(start_up.server_address_rx)),
       sound(start_up.data_dir, nullptr),
       frame_interval(app::frame_interval(start_up.fps)),
+      update_host(update::running_program()),
       fetching_server_address(server_address_rx.has_value()),
       auto_update(start_up.auto_update) {
   auto prefill = login_prefill(start_up.username, saved_login);
   login_form.server = std::move(start_up.server);
   login_form.account = std::move(prefill.account);
   login_form.password = std::move(prefill.password);
-  const bool has_platform = update::platform_id().has_value();
-  const bool has_user_dir = has_platform && paths::user_dir().has_value();
-  update_mode = app::update_mode(has_platform, has_user_dir, has_user_dir && update::can_write_program_dir());
+  const bool has_platform = update_host.platform.has_value();
+  const bool has_user_dir = has_platform && update_host.user_dir.has_value();
+  update_mode = app::update_mode(has_platform, has_user_dir, has_user_dir && update::can_write_program_dir(update_host));
 }
 
 void App::update(shell::Context& context, shell::Frame& frame) {
@@ -185,7 +187,7 @@ void App::exit_if_requested(shell::Frame& frame) {
   }
   if (restart_requested) {
     restart_requested = false;
-    if (!update::apply_new_build()) {
+    if (!update::apply_new_build(update_host)) {
       exit_requested = false;
       session.reset();
       snapshot_.reset();
@@ -241,6 +243,10 @@ std::optional<UserAction> App::show_screen() {
   ImGui::Begin("central", nullptr, flags);
   if (bare) ImGui::PopStyleVar();
   std::optional<UserAction> action = select::screen(*this, snapshot_);
+  // The world view's prompt layer: the restart window the update notice asked for.
+  if (auto answer = show_restart_prompt(session && session->gui ? &session->gui->update : nullptr)) {
+    action = std::move(answer);
+  }
   ImGui::End();
   return action;
 }

@@ -19,7 +19,9 @@
 #include "server_address/thread.hpp"
 #include "shell/native.hpp"
 #include "sound/sound.hpp"
+#include "update/host.hpp"
 #include "update/status.hpp"
+#include "update/task/update_task.hpp"
 
 namespace ovrid_gui::app {
 
@@ -79,7 +81,11 @@ class App final : public shell::Application {
   select::SelectScreen select_screen;
   std::optional<std::string> update_notice;
   std::optional<std::chrono::nanoseconds> frame_interval;
+  // The one status of the run: every update task writes it, the frame update copies it.
   std::shared_ptr<update::UpdateStatus> update_status = std::make_shared<update::UpdateStatus>();
+  // The running program as the updater sees it, and the update task's waits; tests put their own.
+  update::Host update_host;
+  update::task::UpdateTiming update_timing;
   bool fetching_server_address = false;
   bool exit_requested = false;
   std::chrono::steady_clock::time_point exit_requested_at{};
@@ -118,6 +124,7 @@ class App final : public shell::Application {
   void choose_music(const shell::Context& context);
   [[nodiscard]] std::optional<UserAction> show_screen();
   void show_update_choice();
+  void run_update_task(update::task::UpdateMode mode);
   void pace(shell::Frame& frame) const;
 
   std::optional<bool> last_focused_;

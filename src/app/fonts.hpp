@@ -7,8 +7,8 @@ namespace ovrid_gui::app {
 // and whenever the zoom changes.
 void install_fonts(float pixels_per_point = 1.0f);
 
-// Switches off the feathering of filled and stroked shapes. ImGui has no keyboard zoom of its own
-// to switch off; the zoom is the application's (fit_zoom).
+// Switches off the feathering of filled and stroked shapes and sets the modal backdrop's dimming.
+// ImGui has no keyboard zoom of its own to switch off; the zoom is the application's (fit_zoom).
 void install_gui_options();
 
 }  // namespace ovrid_gui::app

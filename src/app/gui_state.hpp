@@ -250,8 +250,8 @@ struct ListRequests {
 // --- update notice
 
 struct UpdateNotice {
-  update::UpdateState state;  // copied from the shared status every frame
-  bool shown = false;
+  update::PhaseRecord phase;  // copied from the shared status every frame
+  bool restart_asked = false;  // the player pressed "重启": the restart window is wanted
 };
 
 // --- the links to the client and the hunt

@@ -18,8 +18,9 @@ std::size_t Runtime::default_workers() {
 }
 
 std::expected<std::unique_ptr<Runtime>, RuntimeError> Runtime::start(std::size_t workers) {
-  std::unique_ptr<Runtime> runtime(new Runtime());
+  std::unique_ptr<Runtime> runtime;
   try {
+    runtime.reset(new Runtime());  // the blocking pool starts its threads here
     for (std::size_t i = 0; i < std::max<std::size_t>(workers, 1); ++i) {
       runtime->threads_.emplace_back([context = &runtime->context_] { context->run(); });
     }
@@ -30,6 +31,8 @@ std::expected<std::unique_ptr<Runtime>, RuntimeError> Runtime::start(std::size_t
 }
 
 Runtime::~Runtime() {
+  blocking_.stop();
+  blocking_.join();
   work_.reset();
   context_.stop();
   threads_.clear();  // joins

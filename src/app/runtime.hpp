@@ -1,9 +1,11 @@
 #pragma once
-// The task runtime: one Asio io_context run by a small pool of worker threads. Every task of the
-// application runs here; dropping the runtime stops the context and joins the workers.
+// The task runtime: one Asio io_context run by a small pool of worker threads, and a pool for
+// blocking work (file checks the tasks wait for). Every task of the application runs here;
+// dropping the runtime stops both and joins their threads.
 
 #include <asio/executor_work_guard.hpp>
 #include <asio/io_context.hpp>
+#include <asio/thread_pool.hpp>
 
 #include <cstddef>
 #include <expected>
@@ -30,6 +32,7 @@ class Runtime {
 
   [[nodiscard]] asio::io_context::executor_type executor() { return context_.get_executor(); }
   [[nodiscard]] asio::io_context& context() { return context_; }
+  [[nodiscard]] asio::thread_pool::executor_type blocking_executor() { return blocking_.get_executor(); }
   [[nodiscard]] std::size_t workers() const { return threads_.size(); }
 
  private:
@@ -37,6 +40,8 @@ class Runtime {
   asio::io_context context_;
   asio::executor_work_guard<asio::io_context::executor_type> work_{context_.get_executor()};
   std::vector<std::jthread> threads_;
+  // Jobs there end by posting back to the context, so the pool goes first.
+  asio::thread_pool blocking_{2};
 };
 
 }  // namespace ovrid_gui::app

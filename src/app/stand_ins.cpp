@@ -4,21 +4,6 @@
 
 namespace ovrid_gui::app::stand_in {
 
-asio::awaitable<void> action_task(std::shared_ptr<ovrid_client::client::Client> client, std::string what) {
-  (void)client;
-  spdlog::debug("{} is not built yet: nothing sent", what);
-  co_return;
-}
-
-asio::awaitable<void> update_task(std::shared_ptr<ovrid_client::client::Client> client,
-                                  std::shared_ptr<update::UpdateStatus> status, std::uint8_t mode) {
-  (void)client, (void)status;
-  spdlog::debug("update task (mode {}) is not built yet: no update asked for", mode);
-  co_return;
-}
-
-std::optional<bool> update_choice_dialog() { return std::nullopt; }
-
 std::optional<std::string> castle_entry_refusal_text(const ovrid_client::client::CastleEntryRefusal& refusal) {
   (void)refusal;
   return std::nullopt;

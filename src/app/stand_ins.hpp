@@ -1,7 +1,6 @@
 #pragma once
 // What the frame update and the reply handlers need of parts that later work builds. Each stands
-// in with the least behaviour, under the name its caller keeps: the action tasks log that they ran
-// and post nothing; the texts and dialogs answer nothing.
+// in with the least behaviour, under the name its caller keeps: the texts answer nothing.
 
 #include <memory>
 #include <optional>
@@ -14,19 +13,8 @@
 #include "ovrid_client/client/event_errors.hpp"
 #include "ovrid_client/data/item_attrs.hpp"
 #include "ovrid_client/proto/msg/item.hpp"
-#include "update/status.hpp"
 
 namespace ovrid_gui::app::stand_in {
-
-// The body of a task that is not built yet: logs what it stands for and ends.
-[[nodiscard]] asio::awaitable<void> action_task(std::shared_ptr<ovrid_client::client::Client> client, std::string what);
-
-// The update task over the game connection.
-[[nodiscard]] asio::awaitable<void> update_task(std::shared_ptr<ovrid_client::client::Client> client,
-                                                std::shared_ptr<update::UpdateStatus> status, std::uint8_t mode);
-
-// The update-choice dialog: yes, no, or nothing yet.
-[[nodiscard]] std::optional<bool> update_choice_dialog();
 
 // The line the Castle or Square entry window logs for a refusal, or none.
 [[nodiscard]] std::optional<std::string> castle_entry_refusal_text(const ovrid_client::client::CastleEntryRefusal& refusal);

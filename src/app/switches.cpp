@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "app/app.hpp"
-#include "app/stand_ins.hpp"
 #include "config/states.hpp"
 #include "hunt/run.hpp"
 
@@ -64,28 +63,31 @@ void App::toggle_sound() {
   save_char_settings();
 }
 
-// A build that can only announce updates runs the task in mode 2; one that can install them asks
-// first, unless the player already answered.
+// A build that can only announce updates sends the player to the website; one that can install
+// them asks first, unless the player already answered.
 void App::start_update_task() {
   if (!session || session->update_task || update_mode == UpdateMode::NoPlatform) return;
-  std::uint8_t mode = 2;
+  auto mode = update::task::UpdateMode::NoticeOnly;
   if (update_mode == UpdateMode::Install) {
     if (!auto_update) {
       update_choice_pending = true;
       return;
     }
-    mode = *auto_update ? 0 : 1;
+    mode = *auto_update ? update::task::UpdateMode::Download : update::task::UpdateMode::Ask;
   }
-  session->start_update_task(stand_in::update_task(session->client, update_status, mode));
+  run_update_task(mode);
 }
 
+// The player took up the offer: the download starts in place of the task that announced it.
 void App::restart_update_task() {
   if (!session || update_mode != UpdateMode::Install) return;
-  {
-    std::lock_guard lock(update_status->mutex);
-    if (update_status->state.value == 1) update_status->state.value = update::idle_state;
-  }
-  session->start_update_task(stand_in::update_task(session->client, update_status, 0));
+  update_status->withdraw_offer();
+  run_update_task(update::task::UpdateMode::Download);
+}
+
+void App::run_update_task(update::task::UpdateMode mode) {
+  update::task::TaskSetup setup{update_host, update_timing, runtime->blocking_executor()};
+  session->start_update_task(update::task::run(session->client, update_status, mode, std::move(setup)));
 }
 
 }  // namespace ovrid_gui::app

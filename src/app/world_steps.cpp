@@ -3,6 +3,7 @@
 // character list shows and the frozen world has been held long enough; in between, the client's
 // events, the sound queues, the NPC close request and the update status pass through it.
 
+#include "app/action_tasks.hpp"
 #include "app/app.hpp"
 #include "app/stand_ins.hpp"
 #include "config/settings.hpp"
@@ -10,6 +11,7 @@
 #include "footsteps/grids.hpp"
 #include "hunt/run.hpp"
 #include "tables/client_tables.hpp"
+#include "update/ui/update_ui.hpp"
 
 namespace ovrid_gui::app {
 namespace {
@@ -68,32 +70,35 @@ void App::send_close_request() {
   if (!session || !session->gui) return;
   GuiState& gui = *session->gui;
   if (gui.requests.move_in_flight || gui.requests.mix_in_flight || !gui.requests.close_request) return;
-  gui.requests.close_request.reset();
+  const NpcKind kind = *std::exchange(gui.requests.close_request, std::nullopt);
   gui.requests.close_in_flight = true;
-  session->spawn_tracked(
-      [](session::ClientHandle handle) { return stand_in::action_task(std::move(handle), "the NPC window close"); });
+  session->spawn_tracked([&](session::ClientHandle handle) {
+    return action::close_npc_window(std::move(handle), tables::built_in_client_tables().item_attrs, kind);
+  });
 }
 
+// The phase as the notice shows it this frame; a build no longer offered or ready takes the
+// restart window's ask with it. The task's texts go to the log in gold.
 void App::copy_update_status() {
   if (!session || !session->gui) return;
   GuiState& gui = *session->gui;
-  std::vector<std::string> notices;
-  {
-    std::lock_guard lock(update_status->mutex);
-    gui.update.state = update_status->state;
-    notices = std::exchange(update_status->notices, {});
-  }
-  if (gui.update.state.value == update::idle_state) gui.update.shown = false;
-  for (std::string& notice : notices) gui.push_log_string(std::move(notice), LOG_GOLD);
+  gui.update.phase = update_status->phase();
+  if (gui.update.phase.phase == update::UpdatePhase::Idle) gui.update.restart_asked = false;
+  for (std::string& text : update_status->take_texts()) gui.push_log_string(std::move(text), LOG_GOLD);
 }
 
+// The question shows only in the world; closing it counts as no. Its answer is kept for the run
+// and in the settings file, whose write may fail without a word.
 void App::show_update_choice() {
-  if (!update_choice_pending || !in_world_mode()) return;
-  const std::optional<bool> answer = stand_in::update_choice_dialog();
-  if (!answer) return;
+  if (!update_choice_pending || !in_world_mode()) {
+    update::take_down_auto_update_window();
+    return;
+  }
+  const update::ModalAnswer answer = update::auto_update_window();
+  if (answer == update::ModalAnswer::NoAnswer) return;
   update_choice_pending = false;
-  auto_update = *answer;
-  (void)config::set_auto_update(*answer, *system);
+  auto_update = answer == update::ModalAnswer::Confirm;
+  (void)config::set_auto_update(*auto_update, *system);
   start_update_task();
 }
 

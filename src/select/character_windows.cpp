@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "imgui/modal.hpp"
 #include "select/classes.hpp"
 #include "select/keys.hpp"
 #include "select/select_rules.hpp"
@@ -99,26 +100,6 @@ void delete_character_window(DeleteWindow& window, const CharacterEntry* target,
   request_line(window.busy, "正在删除…", window.error);
 }
 
-// Opens the modal for `id` when needed; false when it is not showing in this frame.
-bool begin_modal(const char* id, float width) {
-  if (!ImGui::IsPopupOpen(id)) ImGui::OpenPopup(id);
-  const ImGuiViewport* viewport = ImGui::GetMainViewport();
-  ImGui::SetNextWindowPos(viewport->GetCenter(), ImGuiCond_Always, {0.5f, 0.5f});
-  ImGui::SetNextWindowSize({width, 0});
-  return ImGui::BeginPopupModal(id, nullptr,
-                                ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
-                                    ImGuiWindowFlags_NoSavedSettings);
-}
-
-// A modal whose window was closed from outside (an outcome) is taken down too.
-void close_stale_modal(const char* id) {
-  if (!ImGui::IsPopupOpen(id)) return;
-  if (ImGui::BeginPopupModal(id)) {
-    ImGui::CloseCurrentPopup();
-    ImGui::EndPopup();
-  }
-}
-
 }  // namespace
 
 void create_buttons(CreateWindow& window, std::span<const CharacterEntry> cards, std::optional<SelectAction>& slot,
@@ -145,25 +126,25 @@ std::optional<SelectAction> show_character_window(SelectScreen& screen, std::spa
   std::optional<SelectAction> slot;
   bool close = false;
   if (auto* create = std::get_if<CreateWindow>(&screen.window)) {
-    close_stale_modal(delete_id);
-    if (begin_modal(create_id, 420)) {
+    imgui::take_down_modal(delete_id);
+    if (imgui::begin_modal(create_id, 420)) {
       create_character_window(*create, cards, slot, close);
       if (!create->busy && dismissed()) close = true;
       if (close) ImGui::CloseCurrentPopup();
       ImGui::EndPopup();
     }
   } else if (auto* remove = std::get_if<DeleteWindow>(&screen.window)) {
-    close_stale_modal(create_id);
+    imgui::take_down_modal(create_id);
     const CharacterEntry* target = find_card(cards, remove->input);
-    if (begin_modal(delete_id, 380)) {
+    if (imgui::begin_modal(delete_id, 380)) {
       delete_character_window(*remove, target, slot, close);
       if (!remove->busy && dismissed()) close = true;
       if (close) ImGui::CloseCurrentPopup();
       ImGui::EndPopup();
     }
   } else {
-    close_stale_modal(create_id);
-    close_stale_modal(delete_id);
+    imgui::take_down_modal(create_id);
+    imgui::take_down_modal(delete_id);
   }
   if (close) screen.window = std::monostate{};
   return slot;

@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include "app/app.hpp"
+#include "app/update_prompts.hpp"
 #include "login/panel.hpp"
 #include "select/character_select.hpp"
 #include "tables/client_tables.hpp"
@@ -94,6 +95,7 @@ std::optional<app::UserAction> screen(app::App& app, const std::optional<client:
           .item_attrs = *tables::built_in_client_tables().item_attrs,
           .textures = app.textures,
           .now = app.now(),
+          .update_notice = [&] { return app::show_update_notice(session->gui->update, app.update_host.running); },
       });
       if (session->frozen_snapshot) return std::nullopt;
       if (frame.settings_changed) app.save_char_settings();

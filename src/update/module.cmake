@@ -1,5 +1,6 @@
 # The self-updater: the download files and their checks (files/), the installation, the swap and
-# the start-up steps, and the status the update task shares with the frame update.
+# the start-up steps, the status the update task shares with the frame update and its notices;
+# the task over the game connection (task/) and the painters (ui/) are modules of their own.
 set(KESTRO_UPDATE_PUBKEYS "" CACHE STRING
     "Ed25519 public keys that sign releases, 64 hex digits each, separated by commas; none accepts no update")
 string(REGEX REPLACE "[ \t\r\n]" "" update_keys "${KESTRO_UPDATE_PUBKEYS}")
@@ -21,3 +22,6 @@ kestro_module(ovrid_gui_update DIRS ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LI
 target_include_directories(ovrid_gui_update PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
 set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/keys.cpp APPEND PROPERTY
              COMPILE_DEFINITIONS KESTRO_UPDATE_PUBKEYS="${update_keys}")
+
+include(${CMAKE_CURRENT_LIST_DIR}/task/module.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/ui/module.cmake)

@@ -35,7 +35,7 @@ TEST(GuiStateStart, TakesTheCharactersTableAndSubscribesToTheEvents) {
   EXPECT_FALSE(gui.view.names_shown);
   EXPECT_TRUE(gui.view.minimap_shown);
   EXPECT_EQ(gui.hunt_settings_watch.current(), hunt::HuntSettings{});
-  EXPECT_EQ(gui.update.state.value, update::idle_state);
+  EXPECT_EQ(gui.update.phase.phase, update::UpdatePhase::Idle);
 
   GuiState unset{*side.client, footsteps::grids(), "Bors", {}};
   EXPECT_TRUE(unset.view.names_shown);

@@ -159,11 +159,8 @@ TEST_F(WorldFrame, AStopEndsTheSessionWithItsState) {
 // notices, the trade check before the hunt that entering starts, leaving before the close request.
 TEST_F(WorldFrame, TheInWorldStepsRunInOrder) {
   post(ActionOutcome::Whisper{{}, "Bors", "早"});
-  {
-    std::lock_guard lock(app->update_status->mutex);
-    app->update_status->notices.push_back("有新版本");
-    app->update_status->state.value = 3;
-  }
+  app->update_status->push_text("有新版本");
+  app->update_status->set_state({update::UpdatePhase::Ready, 0, {0, 2, 4}});
   ClientState entering = in_world("Aria");
   entering.trade.emplace("Bors", 20);
   app->auto_hunt = true;
@@ -173,21 +170,18 @@ TEST_F(WorldFrame, TheInWorldStepsRunInOrder) {
   GuiState& gui = *app->session->gui;
   // The whisper came before the state; the world view's first frame opened the bag for the trade.
   EXPECT_EQ(test::effect_of(gui), (Effect{{gold("有新版本")}, {"iButtonClick.wav", "iCreateWindow.wav"}}));
-  EXPECT_EQ(gui.update.state.value, 3);
+  EXPECT_EQ(gui.update.phase.phase, update::UpdatePhase::Ready);
   EXPECT_TRUE(app->session->hunt_task);  // entering started it after the trade check
 
-  gui.update.shown = true;
+  gui.update.restart_asked = true;
   gui.enqueue_sound("eGem.wav");
   gui.audio.sounds2.push_back({"eMix.wav", 0.5f});
   gui.queue_sound("eBreak.wav");
-  {
-    std::lock_guard lock(app->update_status->mutex);
-    app->update_status->state.value = update::idle_state;
-  }
+  app->update_status->set_state({});
   post(ActionOutcome::Whisper{{}, "Bors", "早"});
   (void)frame(milliseconds(30));
   EXPECT_FALSE(app->session->hunt_task);  // the trade stops it
-  EXPECT_FALSE(gui.update.shown);
+  EXPECT_FALSE(gui.update.restart_asked);
   EXPECT_TRUE(gui.audio.sounds.empty() && gui.audio.sounds2.empty() && gui.audio.sounds_to_stop.empty());
   EXPECT_EQ(gui.log[1].text, "[私聊] 对 Bors：早");
 
@@ -203,12 +197,20 @@ TEST_F(WorldFrame, TheInWorldStepsRunInOrder) {
   EXPECT_TRUE(gui.requests.close_in_flight);
   EXPECT_EQ(app->session->tracked_count(), 1u);
 
+  // The close goes out, and its outcome ends the close in flight.
+  auto close = test::next_command(side);
+  ASSERT_TRUE(close && close->get_if<client::ClientCommand::CloseNpc>());
+  close->get_if<client::ClientCommand::CloseNpc>()->reply.send({});
+  ASSERT_TRUE(test::wait_until([&] { return app->session->running_count() == 0; }));
+  (void)frame(milliseconds(100));
+  EXPECT_FALSE(gui.requests.close_in_flight);
+
   // The frame that drops the state sends no close it still held.
   carry_out(*app, UserAction::LeaveToCharacterList{});
   app->session->gui->requests.close_request = NpcKind{NpcKind::Warehouse{}};
   publish(character_list());
   const std::size_t tracked = app->session->tracked_count();
-  (void)frame(milliseconds(2090));
+  (void)frame(milliseconds(2100));
   EXPECT_FALSE(app->session->gui);
   EXPECT_EQ(app->session->tracked_count(), tracked);
 }

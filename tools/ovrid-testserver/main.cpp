@@ -11,6 +11,9 @@
 #include <spdlog/spdlog.h>
 
 #include "script_file.hpp"
+#ifdef OVRID_TESTSERVER_UPDATES
+#include "update_options.hpp"
+#endif
 
 int main(int argc, char** argv) {
   CLI::App app{"A scripted game server on 127.0.0.1 for trying the client.\n"
@@ -27,6 +30,10 @@ int main(int argc, char** argv) {
   app.add_option("--port", port, "TCP port on 127.0.0.1 (0: the system picks one)")->required();
   app.add_option("--script", script_path, "script file to play instead of the built-in one")->check(CLI::ExistingFile);
   app.add_option("--wait", wait_seconds, "seconds a step waits for the client (default 60)")->check(CLI::Range(1u, 86'400u));
+#ifdef OVRID_TESTSERVER_UPDATES
+  ovrid_testserver::UpdateOptions updates;
+  ovrid_testserver::add_update_options(app, updates);
+#endif
   CLI11_PARSE(app, argc, argv);
 
   auto room = std::make_shared<ovrid_testserver::CharacterRoom>(
@@ -50,6 +57,15 @@ int main(int argc, char** argv) {
   options.echo_keepalives = true;
   options.kept = 1000;
   options.log = [](std::string_view line) { spdlog::info("{}", line); };
+#ifdef OVRID_TESTSERVER_UPDATES
+  auto plan = ovrid_testserver::update_plan(updates, [](const std::string& line) { spdlog::info("{}", line); });
+  if (!plan) {
+    std::fprintf(stderr, "%s\n", plan.error().c_str());
+    return 2;
+  }
+  // One service for every connection: a build that went away stays gone.
+  if (*plan) options.service = ovrid_client::test::serve(std::make_shared<ovrid_client::test::UpdateService>(std::move(**plan)));
+#endif
   ovrid_client::test::ScriptedServer server{options};
   if (server.port() == 0) return 1;  // the server has said why it cannot listen
   spdlog::info("listening on 127.0.0.1:{}", server.port());

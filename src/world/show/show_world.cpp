@@ -178,6 +178,7 @@ WorldFrameResult show_world(const WorldFrame& frame) {
     stand_in::hud_bar(bars, layout.top_bar, own);
     bars.fill_rect(layout.bottom_bar, paint::argb(BAR_FILL));
   }
+  if (frame.update_notice) choice.offer(frame.update_notice());
   // The chat line comes with the HUD; its line is checked against moving while blocked.
   choice.offer(refuse_move_command(gui, snapshot, std::nullopt, &stand_in::is_move_command));
 

@@ -3,6 +3,7 @@
 // and effects, the overlays and HUD, the panels and the clicks, in that order, all on one
 // instant. It returns the frame's one user action (a later source replaces an earlier one).
 
+#include <functional>
 #include <optional>
 
 #include "app/gui_state.hpp"
@@ -31,6 +32,8 @@ struct WorldFrame {
   const ovrid_client::data::ItemAttrs& item_attrs;  // the items' names and sizes
   paint::TextureService* textures = nullptr;  // none: the ground is painted tile by tile
   app::Instant now;
+  // The update notice at the top bar's right end, with the action it may give.
+  std::function<std::optional<app::UserAction>()> update_notice;
 };
 
 struct WorldFrameResult {

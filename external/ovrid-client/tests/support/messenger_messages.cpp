@@ -93,6 +93,14 @@ ServerFrame update_nothing_new() {
   return MessageBody{{0xFA, 0x01, 0x02}}.zeros(6).frame(FrameKind::C2, "update answer: nothing new");
 }
 
+ServerFrame update_offer(const proto::msg::UpdateOffer& offer) {
+  MessageBody body{{0xFA, 0x01, 0x01}};
+  body.u16_be(offer.version.major).u16_be(offer.version.minor).u16_be(offer.version.patch);
+  body.u32(offer.id).u32_be(offer.size).raw(offer.sha256).u32_be(offer.raw_size).raw(offer.raw_sha256);
+  body.u16_be(offer.chunk_size).raw(offer.sig);
+  return body.frame(FrameKind::C2, "update offer of build " + number(offer.id));
+}
+
 ServerFrame update_chunk(std::uint8_t status, std::uint32_t build_id, std::uint32_t offset,
                          std::vector<std::uint8_t> data) {
   MessageBody body{{0xFA, 0x02, status}};

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ovrid_client/object_id.hpp"
+#include "ovrid_client/proto/msg/update_records.hpp"
 #include "server_messages.hpp"
 
 namespace ovrid_client::test::script {
@@ -58,6 +59,7 @@ struct RectSpec {
 
 // --- update service
 [[nodiscard]] ServerFrame update_nothing_new();
+[[nodiscard]] ServerFrame update_offer(const proto::msg::UpdateOffer& offer);
 [[nodiscard]] ServerFrame update_chunk(std::uint8_t status, std::uint32_t build_id, std::uint32_t offset,
                                        std::vector<std::uint8_t> data);
 

@@ -283,8 +283,17 @@ struct ScriptedServer::Impl {
     co_return failed;
   }
 
-  // Whether the frame is a background request; a keep-alive is echoed when so configured.
+  // Whether the frame is a background request; a keep-alive is echoed when so configured, and the
+  // service's answers are sent.
   asio::awaitable<std::expected<bool, std::string>> background(const Received& received, std::chrono::milliseconds limit) {
+    if (options.service) {
+      if (auto answers = options.service(received.frame)) {
+        for (const script::ServerFrame& answer : *answers) {
+          if (auto failed = co_await send(answer, limit)) co_return std::unexpected(*failed);
+        }
+        co_return true;
+      }
+    }
     const bool listed = std::ranges::any_of(options.background, [&](const script::Request& r) { return r.same_head(received.frame); });
     if (!listed) co_return false;
     if (const auto value = script::keepalive_value(received.frame); value && options.echo_keepalives) {

@@ -171,6 +171,9 @@ class ScriptedServer {
     std::vector<script::Request> background = {script::keepalive()};
     // Answer each background keep-alive with its echo.
     bool echo_keepalives = false;
+    // Answers frames that no step waits for, on the server's thread: a frame it gives an answer
+    // to (none at all included) counts as background, and the answer is sent.
+    std::function<std::optional<std::vector<script::ServerFrame>>(const ClientFrame&)> service;
     // Gets each transcript line as it happens, on the server's thread.
     std::function<void(std::string_view)> log;
     // The transcript and received() keep this many of the latest lines and frames.
