@@ -14,11 +14,10 @@ if(TARGET ovrid-testserver)
                       SOURCES ${CMAKE_CURRENT_LIST_DIR}/e2e/world_probe.cpp
                               ${CMAKE_CURRENT_LIST_DIR}/../app/smoke/x11_pointer.cpp)
   target_link_libraries(ovrid_gui_world_probe PRIVATE ovrid_gui_select)
-  # The walk, the attack and the pick-up as the server sees them: on once the tasks that carry
-  # these actions to the server are there (until then the world view asks, and nothing is sent).
+  # Walks and a pick-up as the server sees them (the same probe, another mode).
   add_test(NAME gui_world_actions_e2e
            COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/e2e/world_e2e.sh $<TARGET_FILE:ovrid-gui>
                    $<TARGET_FILE:ovrid-testserver> $<TARGET_FILE:ovrid_gui_world_probe>
                    ${CMAKE_BINARY_DIR}/gui-world-actions "青岚幻纪 v0.2.3" actions)
-  set_tests_properties(gui_world_actions_e2e PROPERTIES LABELS gui-e2e TIMEOUT 120 DISABLED TRUE)
+  set_tests_properties(gui_world_actions_e2e PROPERTIES LABELS gui-e2e TIMEOUT 120)
 endif()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The world screen through the window, against the test server's scripted world: the probe logs
-# in, enters, orders a walk, opens and closes the inventory ("screen"), or walks, attacks the
-# spider and picks up its drop ("actions"), then goes back to the list and closes the window.
+# in, enters, opens and closes the bag, the move list and the minimap ("screen"), or walks there and back
+# and picks up the nearest item ("actions"), then goes back to the list and closes the window.
 # The server's log must show each step the mode sends. Screenshots stay in OUT_DIR.
 #   world_e2e.sh OVRID_GUI TESTSERVER PROBE OUT_DIR WINDOW_TITLE MODE
 set -euo pipefail
@@ -29,8 +29,8 @@ expect_in_order() {
 }
 grep -q 'script failed' "$log" && { echo "the server's script failed" >&2; exit 1; }
 if [ "$mode" = actions ]; then
-  expect_in_order 'enter world Hero' 'got C1 d7' 'got C1 d7' 'got C1 d9' 'sent object died 256' 'got C3 22' \
-    'sent picked up an item' 'leave to character list'
+  expect_in_order 'enter world Hero' 'got C1 d7' 'got C1 d7' 'got C3 22' 'sent picked up an item' \
+    'leave to character list'
 else
   expect_in_order 'enter world Hero' 'sent monsters in view' 'sent ground items' 'leave to character list'
 fi

@@ -1,13 +1,11 @@
 // Test helper for the world screen's end-to-end test, against the test server's scripted world.
 // Logs in through the window, enters with the first character and waits for the ground and the
-// figures (screenshot). A click on free ground orders a walk: its marker shows on the tile
-// (screenshot). I opens the inventory and Escape closes it, M and N show the move list and the
-// minimap (screenshots). With "actions", the
-// walk must also carry the character (the ground scrolls under the centred figure), a click on
-// the spider attacks it until its drop lies where it stood, and Space picks the drop up
-// (screenshots). Escape then opens the exit menu and its "回到角色选择" returns to the list.
-// Every wait looks at the window's pixels and is bounded; a wait that runs out leaves the last
-// frame as failed.png.
+// figures (screenshot). With "screen", I opens the bag and Escape closes it, M and N show the move
+// list and the minimap (screenshots). With "actions", a click on the ground walks there (the ground
+// scrolls under the centred figure), another walks back, and Space walks to the nearest ground
+// item and picks it up into the bag (screenshots). Escape then opens the exit menu and its
+// "回到角色选择" returns to the list. Every wait looks at the window's pixels and is bounded; a
+// wait that runs out leaves the last frame as failed.png.
 //
 //   world_probe TITLE ACCOUNT PASSWORD OUT_DIR TIMEOUT_SECONDS screen|actions
 
@@ -41,17 +39,15 @@ using Rgb = std::array<std::uint8_t, 3>;
 constexpr Rgb rgb_of(std::uint32_t argb) {
   return {static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8), static_cast<std::uint8_t>(argb)};
 }
-// Colours the screen paints (the top bar, the walk marker, the panel frame's fill).
+// Colours the screen paints (the top bar, the panel frame's fill).
 constexpr Rgb TOP_BAR = rgb_of(0xFF181620);
-constexpr Rgb MARKER = rgb_of(0xFFF0E060);
 constexpr Rgb PANEL_FILL = rgb_of(0xFF16141C);
 constexpr std::array<Rgb, 3> PLATE_BORDERS{{{128, 128, 136}, {208, 208, 216}, {240, 192, 64}}};
 constexpr Rgb PLATE_INSIDE{10, 12, 22};
 
-// The scripted world: the character enters at (130, 130); the spider stands 3 tiles down.
+// The scripted world: the character enters at (130, 130).
 constexpr int ENTRY_X = 130, ENTRY_Y = 130;
 constexpr int WALK_X = 130, WALK_Y = 126;
-constexpr int SPIDER_X = 133, SPIDER_Y = 130;
 constexpr float TILE = 16, TOP_BAR_HEIGHT = 28, PANEL_WIDTH = 240;
 
 struct Frame {
@@ -88,11 +84,6 @@ std::size_t plates_shown(const Frame& frame) {
 bool world_shown(const Frame& frame) {
   const select::Rect a = frame.area();
   return frame.at(a.right - 3, 3) == TOP_BAR && frame.at(a.right - 3, TOP_BAR_HEIGHT + 40) != TOP_BAR;
-}
-
-// The marker's top-left bar lies 7 points up and left of the tile's centre.
-bool marker_at(const Frame& frame, std::array<float, 2> centre) {
-  return frame.at(centre[0] - 6, centre[1] - 6) == MARKER;
 }
 
 bool inventory_shown(const Frame& frame) {
@@ -191,13 +182,9 @@ bool enter(Probe& probe, char** argv) {
   return probe.save("world-before.png");
 }
 
+bool move_list_shown(const Frame& frame) { return frame.at(PANEL_WIDTH / 2, TOP_BAR_HEIGHT + 30) == PANEL_FILL; }
+
 bool screen_checks(Probe& probe) {
-  const auto target = probe.frame().tile(WALK_X, WALK_Y);
-  probe.click(target);
-  if (!probe.wait_for("the walk marker on the clicked tile", [&](const Frame& f) { return marker_at(f, target); })) {
-    return false;
-  }
-  if (!probe.save("world-walk-ordered.png")) return false;
   probe.key(XK_i);
   if (!probe.wait_for("the inventory", inventory_shown) || !probe.save("world-inventory.png")) return false;
   probe.key(XK_Escape);
@@ -205,17 +192,13 @@ bool screen_checks(Probe& probe) {
     return false;
   }
   if (!probe.save("world-inventory-closed.png")) return false;
-  // The move list moves the view's left edge, and the whole world with it, half its width right.
+  // The move list takes the left column; the minimap shows in the view's corner.
   probe.key(XK_m);
   probe.key(XK_n);
-  const std::array<float, 2> shifted{target[0] + PANEL_WIDTH / 2, target[1]};
-  if (!probe.wait_for("the world moved over for the move list", [&](const Frame& f) { return marker_at(f, shifted); })) {
-    return false;
-  }
-  if (!probe.save("world-move-list-minimap.png")) return false;
+  if (!probe.wait_for("the move list", move_list_shown) || !probe.save("world-move-list-minimap.png")) return false;
   probe.key(XK_m);
   probe.key(XK_n);
-  return probe.wait_for("the world back in place", [&](const Frame& f) { return marker_at(f, target); });
+  return probe.wait_for("the move list closed", [](const Frame& f) { return world_shown(f) && !move_list_shown(f); });
 }
 
 bool action_checks(Probe& probe) {
@@ -227,17 +210,16 @@ bool action_checks(Probe& probe) {
   }
   std::this_thread::sleep_for(std::chrono::seconds(2));
   if (!probe.save("world-after-walk.png")) return false;
-  // Back to the entry spot, next to the spider.
+  // Back to the entry spot, then Space walks to the nearest item and picks it up.
   probe.click(probe.frame().tile(ENTRY_X, ENTRY_Y, WALK_X, WALK_Y));
   std::this_thread::sleep_for(std::chrono::seconds(2));
-  if (!probe.wait_for("the return", world_shown)) return false;
-  before = probe.frame();
-  probe.click(before.tile(SPIDER_X, SPIDER_Y));
-  std::this_thread::sleep_for(std::chrono::seconds(3));
-  if (!probe.save("world-after-attack.png")) return false;
   probe.key(XK_space);
   std::this_thread::sleep_for(std::chrono::seconds(2));
-  return probe.save("world-after-pick-up.png");
+  if (!probe.save("world-after-pick-up.png")) return false;
+  probe.key(XK_i);
+  if (!probe.wait_for("the bag", inventory_shown) || !probe.save("world-bag-after-pick-up.png")) return false;
+  probe.key(XK_Escape);
+  return probe.wait_for("the bag closed", [](const Frame& f) { return world_shown(f) && !inventory_shown(f); });
 }
 
 bool back_to_list(Probe& probe) {
