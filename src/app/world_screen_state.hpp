@@ -1,8 +1,8 @@
 #pragma once
-// What the world screen's keys and clicks remember between frames: the exit menu, the player
-// menu, the click modes (assist skill, merle target, nova charge), the last arrow-key walk, the
-// window set that last played its sounds, the names key and the ground's textures. A group of
-// the per-login interface state; only the UI thread touches it.
+// What the world screen's keys and clicks remember between frames: the player menu, the click
+// modes (assist skill, merle target, nova charge), the last arrow-key walk, the window set that
+// last played its sounds, the names key and the ground's textures. A group of the per-login
+// interface state; only the UI thread touches it.
 
 #include <array>
 #include <cstdint>
@@ -36,7 +36,6 @@ struct KeyWalkTarget {
 using WindowSet = std::array<bool, 8>;
 
 struct WorldScreenState {
-  bool exit_menu = false;
   std::optional<PlayerMenu> player_menu;
   std::optional<KeyWalkTarget> key_walk_target;
   std::optional<std::uint8_t> assist_skill;  // the selected buff skill

@@ -53,7 +53,7 @@ TEST_F(Bookkeeping, TheWindowSoundsPlayOncePerChangeOfTheOpenSet) {
   EXPECT_EQ(take_effect(), nothing());
 
   // An NPC dialog and the trade count too.
-  gui.dialogs.square_npc = 4;
+  gui.effects.events.square_event.entry_open = true;
   window_sounds(gui);
   EXPECT_EQ(take_effect(), sounds({"iButtonClick.wav", "iCreateWindow.wav"}));
   gui.trade.trade_started = true;
@@ -102,7 +102,7 @@ TEST_F(Bookkeeping, TheFriendListIsAskedForOnlyWhenNotLoadedAndTheLettersOnTheir
   EXPECT_EQ(list_request(gui, snapshot, false), std::nullopt);
 
   snapshot.friends = std::vector<ovrid_client::world::Friend>{};
-  gui.social.letters_tab = true;
+  gui.social.letters_tab = friends::MAIL_TAB;
   EXPECT_EQ(list_request(gui, snapshot, false), act(action::LetterList{}));
   EXPECT_EQ(list_request(gui, snapshot, false), std::nullopt);
 }

@@ -99,24 +99,24 @@ TEST_F(WorldKeysTest, EscapeDropsTheHandThenClosesTheMenuThenThePanelsThenOpensA
   (void)handle_world_keys(gui, escape);
   EXPECT_FALSE(gui.panels.inventory_open);
   EXPECT_FALSE(gui.world_view.move_list_open);
-  EXPECT_FALSE(gui.screen.exit_menu);
+  EXPECT_FALSE(gui.prompts.exit_menu);
 
   (void)handle_world_keys(gui, escape);
-  EXPECT_TRUE(gui.screen.exit_menu);
+  EXPECT_TRUE(gui.prompts.exit_menu);
   EXPECT_EQ(take_effect(), sounds({"iButtonClick.wav"}));
 
   // While the menu is open no other key counts.
   (void)handle_world_keys(gui, pressing({Key::I}));
   EXPECT_FALSE(gui.panels.inventory_open);
   (void)handle_world_keys(gui, escape);
-  EXPECT_FALSE(gui.screen.exit_menu);
+  EXPECT_FALSE(gui.prompts.exit_menu);
   EXPECT_EQ(take_effect(), sounds({"iButtonClick.wav"}));
 }
 
 TEST_F(WorldKeysTest, NoExitMenuWhileAWindowCloseIsOnItsWay) {
   gui.requests.close_in_flight = true;
   (void)handle_world_keys(gui, pressing({Key::Escape}));
-  EXPECT_FALSE(gui.screen.exit_menu);
+  EXPECT_FALSE(gui.prompts.exit_menu);
   EXPECT_EQ(take_effect(), nothing());
 }
 
@@ -130,9 +130,9 @@ TEST_F(WorldKeysTest, KeysRestWhileADialogOrATextFieldHasThemAndAClaimedKeyboard
   gui.social.guild_leave_asked = true;
   EXPECT_EQ(handle_world_keys(gui, input), WorldKeys{});
   gui.social.guild_leave_asked = false;
-  gui.dialogs.castle_npc = 9;
+  gui.effects.events.castle_event.entry_open = true;
   EXPECT_EQ(handle_world_keys(gui, input), WorldKeys{});
-  gui.dialogs.castle_npc.reset();
+  gui.effects.events.castle_event.entry_open = false;
 
   // Another part took the keyboard: the toggles still count, Escape does not.
   gui.panels.character_open = true;
@@ -140,9 +140,9 @@ TEST_F(WorldKeysTest, KeysRestWhileADialogOrATextFieldHasThemAndAClaimedKeyboard
   EXPECT_TRUE(handle_world_keys(gui, input).pick_up);
   EXPECT_TRUE(gui.panels.inventory_open);
   EXPECT_TRUE(gui.panels.character_open);
-  gui.screen.exit_menu = true;
+  gui.prompts.exit_menu = true;
   EXPECT_EQ(handle_world_keys(gui, input), WorldKeys{});
-  EXPECT_TRUE(gui.screen.exit_menu);
+  EXPECT_TRUE(gui.prompts.exit_menu);
 }
 
 TEST_F(WorldKeysTest, TheSlotsTheArrowsAndTheOtherKeysOfTheRecord) {

@@ -35,7 +35,7 @@ void paint_side_panels(paint::Painter& painter, const ScreenLayout& layout, cons
 }
 
 std::optional<app::UserAction> show_prompts(app::GuiState& gui) {
-  if (!gui.screen.exit_menu) return std::nullopt;
+  if (!gui.prompts.exit_menu) return std::nullopt;
   const ImGuiViewport* viewport = ImGui::GetMainViewport();
   ImGui::SetNextWindowPos({viewport->Pos.x + viewport->Size.x / 2, viewport->Pos.y + viewport->Size.y / 2},
                           ImGuiCond_Always, {0.5f, 0.5f});
@@ -51,7 +51,7 @@ std::optional<app::UserAction> show_prompts(app::GuiState& gui) {
   }
   ImGui::End();
   if (done) {
-    gui.screen.exit_menu = false;
+    gui.prompts.exit_menu = false;
     gui.enqueue_sound("iButtonClick.wav");
   }
   return chosen;

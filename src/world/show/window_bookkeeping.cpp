@@ -35,8 +35,8 @@ std::optional<app::UserAction> list_request(app::GuiState& gui, const ClientStat
 }
 
 app::WindowSet window_set(const app::GuiState& gui) {
-  const bool npc_dialog = gui.dialogs.square_npc || gui.dialogs.castle_npc ||
-                          !std::holds_alternative<std::monostate>(gui.social.guild_form.v);
+  const bool npc_dialog = gui.effects.events.square_event.entry_open ||
+                          gui.effects.events.castle_event.entry_open || gui.social.guild_form.has_value();
   return {gui.panels.inventory_open, gui.npc_window ? true : gui.trade.trade_started, gui.world_view.move_list_open,
           gui.panels.character_open, gui.panels.party_open,                         npc_dialog,
           gui.panels.guild_open,     gui.panels.friends_open};

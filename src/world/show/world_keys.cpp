@@ -1,7 +1,6 @@
 #include "world/show/world_keys.hpp"
 
 #include <array>
-#include <variant>
 
 namespace ovrid_gui::world::show {
 namespace {
@@ -54,7 +53,7 @@ void escape(app::GuiState& gui) {
   } else if (any_panel_open(gui)) {
     close_panels(gui);
   } else if (!window_close_waits(gui)) {
-    gui.screen.exit_menu = true;
+    gui.prompts.exit_menu = true;
     gui.enqueue_sound(CLICK_SOUND);
   }
 }
@@ -78,9 +77,11 @@ void read_slots_and_moves(WorldKeys& keys, const WorldInput& input) {
 }  // namespace
 
 bool keys_rest(const app::GuiState& gui) {
-  return gui.dialogs.square_npc || gui.dialogs.castle_npc || gui.dialogs.event_entry_answer ||
-         !std::holds_alternative<std::monostate>(gui.social.guild_form.v) || gui.social.guild_leave_asked ||
-         !std::holds_alternative<std::monostate>(gui.social.letter_view.v) || gui.trade.request_name.has_value();
+  const app::PromptWindows& p = gui.prompts;
+  return gui.effects.events.square_event.entry_open || gui.effects.events.castle_event.entry_open ||
+         gui.dialogs.event_entry_answer || gui.dialogs.sell_prompt || gui.social.guild_form ||
+         gui.social.guild_leave_asked || gui.social.letter_view || gui.trade.request_name || p.trade_zen_text ||
+         p.warehouse_amount || p.guild_inviter || p.party_inviter || p.friend_inviter;
 }
 
 WorldKeys handle_world_keys(app::GuiState& gui, const WorldInput& input) {
@@ -89,12 +90,12 @@ WorldKeys handle_world_keys(app::GuiState& gui, const WorldInput& input) {
 
   bool escape_pressed = false;
   if (input.keyboard_claimed) {
-    if (gui.screen.exit_menu) return keys;
+    if (gui.prompts.exit_menu) return keys;
   } else {
     escape_pressed = input.is_pressed(Key::Escape);
-    if (gui.screen.exit_menu) {
+    if (gui.prompts.exit_menu) {
       if (escape_pressed) {
-        gui.screen.exit_menu = false;
+        gui.prompts.exit_menu = false;
         gui.enqueue_sound(CLICK_SOUND);
       }
       return keys;
