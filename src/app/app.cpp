@@ -57,6 +57,7 @@ App::App(StartUp start_up, std::optional<login::SavedLogin> saved_login)
 
 void App::update(shell::Context& context, shell::Frame& frame) {
   now_ = frame.now();
+  textures = context.textures();
   fit_zoom(context);
   toggle_fullscreen(context, frame);
   take_messages();

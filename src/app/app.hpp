@@ -103,6 +103,8 @@ class App final : public shell::Application {
   // Starts the client of a login; tests put a client over their own channels here.
   ClientStarter client_starter = &ovrid_client::client::start_client;
   std::filesystem::path auth_file = login::auth_file_path();
+  // The window's texture service for this frame; none in headless runs.
+  paint::TextureService* textures = nullptr;
   // Where "states.toml" is looked for; tests put a system over their own folders here.
   const paths::System* system = &paths::host_system();
 

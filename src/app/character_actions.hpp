@@ -58,7 +58,7 @@ struct LeaveToCharacterList {
 
 namespace ovrid_gui::select {
 
-// What the select screen, the world placeholder and the character windows can ask for in a frame.
+// What the select screen and the character windows can ask for in a frame.
 using SelectAction = std::variant<app::action::EndSession, app::action::EnterWorld, app::action::CreateCharacter,
                                   app::action::DeleteCharacter, app::action::LeaveToCharacterList>;
 

@@ -24,6 +24,7 @@
 #include "app/message_log.hpp"
 #include "app/npc_windows.hpp"
 #include "app/world_effects.hpp"
+#include "app/world_screen_state.hpp"
 #include "config/states.hpp"
 #include "footsteps/grids.hpp"
 #include "friends/panel.hpp"
@@ -354,6 +355,7 @@ struct GuiState {
   world::animate::AnimationState animation;
   world::WorldViewState world_view;
   HudState hud;
+  WorldScreenState screen;
 };
 
 }  // namespace ovrid_gui::app

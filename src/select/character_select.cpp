@@ -169,20 +169,4 @@ std::optional<SelectAction> character_select(SelectScreen& screen, std::optional
   return action;
 }
 
-std::optional<SelectAction> world_placeholder(std::string_view character_name, const Rect& area) {
-  const std::string line = std::string(character_name) + " 已进入游戏";
-  const float centre_x = (area.left + area.right) / 2;
-  const float centre_y = (area.top + area.bottom) / 2;
-  {
-    std::optional<paint::DrawListPainter> backdrop;
-    paint::Painter& painter = window_painter(backdrop, area);
-    painter.fill_rect({area.left, area.top, area.right, area.bottom}, paint::argb(0xFF0E142A));
-    paint::paint_shadowed_text(painter, {centre_x, centre_y - 20}, line, paint::Font{18}, paint::argb(0xFFF0E4B0),
-                               1.0f);
-  }
-  ImGui::SetCursorScreenPos({centre_x - 60, centre_y + 10});
-  if (ImGui::Button("返回角色选择", {120, 30})) return app::action::LeaveToCharacterList{};
-  return std::nullopt;
-}
-
 }  // namespace ovrid_gui::select

@@ -27,7 +27,4 @@ struct ArrowStep {
                                                            std::span<const CharacterEntry> list, const Rect& area,
                                                            double time);
 
-// Until the world view exists: the entered character's name and a way back to the list.
-[[nodiscard]] std::optional<SelectAction> world_placeholder(std::string_view character_name, const Rect& area);
-
 }  // namespace ovrid_gui::select

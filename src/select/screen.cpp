@@ -6,6 +6,8 @@
 #include "app/update_prompts.hpp"
 #include "login/panel.hpp"
 #include "select/character_select.hpp"
+#include "tables/client_tables.hpp"
+#include "world/show/show_world.hpp"
 
 namespace ovrid_gui::select {
 namespace {
@@ -81,12 +83,23 @@ std::optional<app::UserAction> screen(app::App& app, const std::optional<client:
       // The world goes on screen in the frame update, once the own character is known.
       return std::nullopt;
     case FrontScreen::World: {
-      // Until the world view exists, the entered character stands on a placeholder. The frozen
-      // world is only shown: its buttons do nothing.
-      auto action = from_select(world_placeholder(session->gui->character.name, window_area()));
-      if (auto asked = app::show_update_notice(session->gui->update, app.update_host.running)) action = std::move(asked);
+      // The frozen world is only shown: its clicks and keys do nothing.
+      const client::Snapshot& shown = session->frozen_snapshot ? *session->frozen_snapshot : *snapshot;
+      const Rect area = window_area();
+      auto frame = world::show::show_world({
+          .region = {area.left, area.top, area.right, area.bottom},
+          .snapshot = *shown,
+          .gui = *session->gui,
+          .grid = shown->own_character ? session->client->terrain(shown->own_character->map) : nullptr,
+          .switches = {.auto_hunt = app.auto_hunt, .pk = app.pk, .music = app.music, .sound = app.sound_on},
+          .item_attrs = *tables::built_in_client_tables().item_attrs,
+          .textures = app.textures,
+          .now = app.now(),
+          .update_notice = [&] { return app::show_update_notice(session->gui->update, app.update_host.running); },
+      });
       if (session->frozen_snapshot) return std::nullopt;
-      return action;
+      if (frame.settings_changed) app.save_char_settings();
+      return std::move(frame.action);
     }
   }
   return std::nullopt;

@@ -168,7 +168,8 @@ TEST_F(WorldFrame, TheInWorldStepsRunInOrder) {
   (void)frame();
   ASSERT_TRUE(app->session->gui);
   GuiState& gui = *app->session->gui;
-  EXPECT_EQ(test::effect_of(gui), line(gold("有新版本")));  // the whisper came before the state
+  // The whisper came before the state; the world view's first frame opened the bag for the trade.
+  EXPECT_EQ(test::effect_of(gui), (Effect{{gold("有新版本")}, {"iButtonClick.wav", "iCreateWindow.wav"}}));
   EXPECT_EQ(gui.update.phase.phase, update::UpdatePhase::Ready);
   EXPECT_TRUE(app->session->hunt_task);  // entering started it after the trade check
 

@@ -46,7 +46,7 @@ TEST(CharacterRoom, ListsCreatesDeletesEntersAndComesBack) {
   EXPECT_EQ(names_of(room), (Names{"Hero", "林风"}));
 
   EXPECT_TRUE(sent(room.answer(c1(msg::build_enter_world("Nobody")))).empty());
-  EXPECT_EQ(sent(room.answer(c1(msg::build_enter_world("林风")))).size(), 1u);
+  EXPECT_EQ(sent(room.answer(c1(msg::build_enter_world("林风")))).front(), "world entry map 0 (130, 130)");
   EXPECT_EQ(sent(room.answer(c3(msg::build_leave_to_character_list()))), Names{"character list return"});
   EXPECT_EQ(sent(room.answer(c1(msg::build_character_list_request()))), Names{"character list [Hero, 林风]"});
 

@@ -1,12 +1,13 @@
 #pragma once
 // The built-in server's side of the conversation after the login: it keeps the account's
 // characters (across connections, for as long as the server runs), lists, creates and deletes
-// them, lets one enter the world and stand there, answers the return to the list, and closes on
-// logout. Anything else the client sends gets no answer.
+// them, lets one enter the small scripted world and plays it, answers the return to the list, and
+// closes on logout.
 
 #include <vector>
 
 #include "scripted_server.hpp"
+#include "scripted_world.hpp"
 
 namespace ovrid_testserver {
 
@@ -19,6 +20,7 @@ class CharacterRoom {
 
  private:
   std::vector<ovrid_client::test::script::CharacterSpec> characters_;
+  ScriptedWorld world_;
 };
 
 }  // namespace ovrid_testserver

@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "buffs/buffs.hpp"
+#include "app/animate_world.hpp"
 #include "castle/windows/event.hpp"
+#include "sound/random.hpp"
 #include "square/event.hpp"
-#include "world/tick/figure_steps.hpp"
 
 namespace ovrid_gui::world {
 namespace {
@@ -78,9 +79,10 @@ void expire_effects(app::WorldEffects& effects, const ClientState& snapshot,
 }
 
 void world_tick(app::GuiState& gui, const ClientState& snapshot, const ovrid_client::client::OwnCharacter& own,
-                const Terrain&, std::span<const SummonBarEntry> summons, Instant now) {
+                const Terrain& terrain, std::span<const SummonBarEntry> summons, Instant now) {
   const float dt = tick_step(gui.world_view, now);
-  stand_in::step_figures(gui.effects, snapshot, dt);
+  app::animate_mobs(gui, snapshot, dt, now, sound::thread_random());
+  app::walk_cycle(gui, snapshot, terrain.get(), dt);
   expire_effects(gui.effects, snapshot, own, summons, now);
 }
 

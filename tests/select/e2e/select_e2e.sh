@@ -4,7 +4,7 @@
 # free select screen, enters with the first character and closes the window in the world. The
 # server's log must show each step, the logout last, and the program must end cleanly.
 # Screenshots of the create window, the select screen with three characters, the world
-# placeholder and the select screen after the return stay in OUT_DIR.
+# world and the select screen after the return stay in OUT_DIR.
 #   select_e2e.sh OVRID_GUI TESTSERVER PROBE OUT_DIR WINDOW_TITLE
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)

@@ -1,7 +1,7 @@
 // Test helper for the character select end-to-end test, against the test server's built-in
 // character room. Logs in through the window, waits for the two listed cards, creates a character
 // with the create window (screenshot of the window), waits for the third card (screenshot),
-// enters the world with it, goes back with the placeholder's button, and checks that the select
+// enters the world with it, goes back through the exit menu (Escape, then its "回到角色选择"), and checks that the select
 // screen is free again: the three cards and the welcome status line (screenshot). Then it chooses
 // the first character with a click, enters the world with it and closes the window there, so the
 // program must log out before it ends. Every wait looks at the window's pixels and is bounded; a
@@ -36,10 +36,10 @@ namespace select = ovrid_gui::select;
 using Clock = std::chrono::steady_clock;
 using Rgb = std::array<std::uint8_t, 3>;
 
-// Colours the select screen and the placeholder paint (see their painters).
+// Colours the select screen and the world's top bar paint (see their painters).
 constexpr std::array<Rgb, 3> PLATE_BORDERS{{{128, 128, 136}, {208, 208, 216}, {240, 192, 64}}};
 constexpr Rgb PLATE_INSIDE{10, 12, 22};
-constexpr Rgb PLACEHOLDER_FILL{14, 20, 42};
+constexpr Rgb WORLD_TOP_BAR{24, 22, 32};
 // The status line at the foot of the select screen is white while a character is being entered
 // and pale gold for the welcome. Its thin strokes seldom cover a whole pixel, so a pixel counts
 // for a tone by its hue, not its exact colour.
@@ -73,13 +73,9 @@ std::size_t plates_shown(const Frame& frame) {
   return count;
 }
 
-bool placeholder_shown(const Frame& frame) {
+bool world_shown(const Frame& frame) {
   const select::Rect area = frame.area();
-  for (const auto& [x, y] : std::array<std::array<float, 2>, 3>{
-           {{2, 2}, {area.right - 3, area.bottom - 3}, {2, area.bottom - 3}}}) {
-    if (frame.at(x, y) != PLACEHOLDER_FILL) return false;
-  }
-  return true;
+  return frame.at(area.right - 3, 3) == WORLD_TOP_BAR && frame.at(area.right - 3, 68) != WORLD_TOP_BAR;
 }
 
 // Pixels of a tone in the status line's strip at the screen's foot, left half.
@@ -161,7 +157,7 @@ class Probe {
 };
 
 auto plates(std::size_t count) {
-  return [count](const Frame& frame) { return !placeholder_shown(frame) && plates_shown(frame) == count; };
+  return [count](const Frame& frame) { return !world_shown(frame) && plates_shown(frame) == count; };
 }
 
 bool run(Probe& probe, char** argv) {
@@ -186,12 +182,14 @@ bool run(Probe& probe, char** argv) {
   // The created character holds the last slot.
   for (int i = 0; i < 3; ++i) probe.key(XK_Right);
   probe.key(XK_Return);
-  if (!probe.wait_for("the world placeholder", placeholder_shown)) return false;
+  if (!probe.wait_for("the world", world_shown)) return false;
   if (!probe.save("world.png")) return false;
 
-  // The placeholder's back button sits just below the middle of the screen.
+  // Escape opens the exit menu; its third option sits just below the middle of the screen.
+  probe.key(XK_Escape);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
   const select::Rect area = probe.frame().area();
-  probe.click(area.width() / 2, area.height() / 2 + 25);
+  probe.click(area.width() / 2, area.height() / 2 + 12);
   if (!probe.wait_for("the select screen free again after the return", [](const Frame& frame) {
         return plates(3)(frame) && select_screen_free(frame);
       })) {
@@ -204,7 +202,7 @@ bool run(Probe& probe, char** argv) {
   probe.click((first.plate.left + first.plate.right) / 2, (first.plate.top + first.plate.bottom) / 2);
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   probe.key(XK_Return);
-  if (!probe.wait_for("the world placeholder of the other character", placeholder_shown)) return false;
+  if (!probe.wait_for("the world of the other character", world_shown)) return false;
   return probe.save("world-again.png");
 }
 

@@ -19,7 +19,6 @@
 
 #include "app/fonts.hpp"
 #include "app/update_prompts.hpp"
-#include "select/character_select.hpp"
 #include "update/ui/update_ui.hpp"
 
 namespace {
@@ -58,13 +57,15 @@ void notices(const std::vector<update::PhaseRecord>& phases) {
   ImGui::End();
 }
 
-// The world as the program shows it: the placeholder, the notice where the world view puts it
-// and, when asked for, the restart window.
+// The world's top bar as the program shows it over a dark field, the notice where the world view
+// puts it and, when asked for, the restart window.
 void world(ovrid_gui::app::UpdateNotice& notice) {
   ImGui::SetNextWindowPos({0, 0});
   ImGui::SetNextWindowSize({width, height});
   ImGui::Begin("central", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground);
-  (void)ovrid_gui::select::world_placeholder("Aria", {0, 0, width, height});
+  ImDrawList& list = *ImGui::GetWindowDrawList();
+  list.AddRectFilled({0, 0}, {width, height}, IM_COL32(14, 20, 42, 255));
+  list.AddRectFilled({0, 0}, {width, 28}, IM_COL32(24, 22, 32, 255));
   (void)ovrid_gui::app::show_update_notice(notice, running);
   (void)ovrid_gui::app::show_restart_prompt(&notice);
   ImGui::End();

@@ -1,0 +1,190 @@
+#include "world/show/show_world.hpp"
+
+#include <imgui.h>
+
+#include "app/paint_figures.hpp"
+#include "minimap/minimap_texture.hpp"
+#include "paint/draw_list_painter.hpp"
+#include "terrain/terrain_texture.hpp"
+#include "world/map_tiles.hpp"
+#include "world/overlays/damage_numbers.hpp"
+#include "world/overlays/event_panel.hpp"
+#include "world/overlays/speech_bubbles.hpp"
+#include "world/overlays/status_rows.hpp"
+#include "world/overlays/strip_overlays.hpp"
+#include "world/show/picks.hpp"
+#include "world/show/read_input.hpp"
+#include "world/show/stand_ins.hpp"
+#include "world/show/window_bookkeeping.hpp"
+#include "world/show/world_clicks.hpp"
+#include "world/show/world_keys.hpp"
+#include "world/tick/checks.hpp"
+#include "world/tick/tick.hpp"
+#include "world/view_geometry.hpp"
+
+namespace ovrid_gui::world::show {
+namespace {
+
+constexpr std::uint32_t BAR_FILL = 0xFF181620;
+constexpr paint::Colour QUICK_SLOT_FRAME = paint::argb(0xFF8A7A50);
+
+bool inside(const paint::Rect& r, paint::Point p) {
+  return p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom;
+}
+
+// Something painted above the world lies under the pointer.
+bool covered(const ScreenLayout& layout, std::optional<paint::Rect> minimap, paint::Point pointer) {
+  for (const PanelRect* panel : {&layout.character, &layout.party, &layout.guild, &layout.friends, &layout.inventory,
+                                 &layout.npc_window, &layout.move_list}) {
+    if (panel->open && inside(panel->rect, pointer)) return true;
+  }
+  if (minimap && inside(*minimap, pointer)) return true;
+  return !inside(layout.clip, pointer) || inside(layout.top_bar, pointer) || inside(layout.bottom_bar, pointer);
+}
+
+void show_cursor(Cursor cursor) {
+  switch (cursor) {
+    case Cursor::Arrow: return;
+    case Cursor::Hand: ImGui::SetMouseCursor(ImGuiMouseCursor_Hand); return;
+    // The toolkit has no crosshair; the hand still tells that a click chooses.
+    case Cursor::Crosshair: ImGui::SetMouseCursor(ImGuiMouseCursor_Hand); return;
+  }
+}
+
+// The HUD over the world: banner, log rows, notices, quick slots, status rows and the event panel.
+void paint_hud(paint::Painter& painter, const ScreenLayout& layout, app::GuiState& gui, const ClientState& snapshot,
+               std::span<const SummonBarEntry> summons, std::optional<paint::Rect> minimap, app::Instant now) {
+  const auto slots = quick_slot_rects(layout.overlay);
+  const paint::Rect strip = overlays::banner_strip(layout.overlay, slots[0].left);
+  const bool banner = !gui.effects.overlays.banners.empty();
+  overlays::paint_banner(gui.effects.overlays, painter, now, strip);
+  paint::Rect log_rect = layout.overlay;
+  if (banner) log_rect.bottom = strip.top;
+  overlays::paint_log(painter, gui.log, log_rect, gui.world_view.log_lines, now);
+  overlays::paint_notices(painter, gui.effects.overlays.notices, now,
+                          {(layout.overlay.left + layout.overlay.right) / 2,
+                           (banner ? strip.top : layout.overlay.bottom) - 8});
+  // The quick bar's items come with the HUD; its slots are framed already.
+  for (const paint::Rect& slot : slots) painter.stroke_rect(slot, {1.0f, QUICK_SLOT_FRAME});
+  const overlays::StatusRows rows = overlays::paint_status_rows(
+      painter, layout.overlay, snapshot, summons, gui.effects.own_buffs, gui.effects.summon_buffs, std::nullopt, now);
+  std::vector<paint::Rect> occupied = rows.party;
+  occupied.insert(occupied.end(), rows.own_buffs.begin(), rows.own_buffs.end());
+  if (minimap) occupied.push_back(*minimap);
+  overlays::paint_event_panel(painter, layout.overlay, occupied, snapshot, gui.effects.events, now);
+}
+
+}  // namespace
+
+WorldFrameResult show_world(const WorldFrame& frame) {
+  WorldFrameResult result;
+  const ClientState& snapshot = frame.snapshot;
+  app::GuiState& gui = frame.gui;
+  if (!snapshot.own_character) return result;
+  const OwnCharacter& own = *snapshot.own_character;
+  const app::Instant now = frame.now;
+  const ovrid_client::terrain::SharedGrid& grid = frame.grid;
+
+  const std::vector<SummonBarEntry> summons = overlays::summon_entries(snapshot);
+  world_tick(gui, snapshot, own, grid, summons, now);
+  if (!gui.effects.own_point) return result;
+
+  // Trade follow-up and keys, then the checks of what went out of reach.
+  bool cancel_trade = gui.sync_trade(snapshot, now);
+  WorldInput input = read_keys();
+  const WorldKeys keys = handle_world_keys(gui, input);
+  result.settings_changed = keys.settings_changed;
+  cancel_trade = keep_inventory_in_trade(gui) || cancel_trade;
+  check_npc_range(gui, snapshot, own);
+  ActionChoice choice;
+  choice.offer(list_request(gui, snapshot, keys.party_opened));
+  check_move_list_room(gui, frame.region);
+  check_held_item(gui, snapshot);
+
+  // Layout and the ground.
+  const ScreenLayout layout = panel_layout(window_flags(gui).packed(), frame.region);
+  ImDrawList& list = *ImGui::GetWindowDrawList();
+  const float ppp = ImGui::GetIO().DisplayFramebufferScale.x;
+  paint::DrawListPainter painter{list, layout.clip, ppp};
+  const paint::Point own_point{gui.effects.own_point->x, gui.effects.own_point->y};
+  const ViewGeometry view = view_geometry(layout.view, own_point);
+  std::optional<paint::TextureId> terrain_texture;
+  if (grid && frame.textures != nullptr) {
+    terrain_texture = gui.screen.terrain_texture.refresh(*frame.textures, own.map, grid);
+  }
+  paint_visible_tiles(painter, layout.view, view.camera, own.map, grid.get(), terrain_texture);
+
+  // Figures and effects, hovered where last frame's pointer rested on the world and nothing is held.
+  const ImVec2 mouse = ImGui::GetIO().MousePos;
+  const std::optional<paint::Point> hover =
+      gui.screen.view_hovered && !gui.hands.hand ? std::optional{paint::Point{mouse.x, mouse.y}} : std::nullopt;
+  app::paint_mobs(painter, gui, snapshot, layout.view, &frame.item_attrs, hover, now,
+                  static_cast<float>(ImGui::GetTime()));
+  overlays::paint_speech_bubbles(painter, gui.effects.overlays.speech_lines, now,
+                                 {snapshot, gui.effects.own_point, gui.effects.motions, gui.view.names_shown, view});
+  overlays::paint_damage_numbers(painter, gui.effects.overlays.damage_numbers, now, view);
+
+  std::optional<paint::Rect> minimap;
+  if (grid && gui.view.minimap_shown && frame.textures != nullptr) {
+    const auto texture = minimap::build_texture(gui.screen.minimap_texture, *frame.textures, grid, own.map);
+    const paint::Point origin{layout.below_top_bar.left, layout.below_top_bar.top};
+    overlays::paint_minimap(painter, origin, layout.view, view.camera, texture);
+    minimap = overlays::minimap_geometry(origin, layout.view, view.camera, ppp).square;
+  }
+  if (names_key(gui, input.alt_held)) result.settings_changed = true;
+  log_height_key(gui, input);
+  paint_hud(painter, layout, gui, snapshot, summons, minimap, now);
+
+  // Side panels, under the top bar.
+  {
+    paint::DrawListPainter panels{list, layout.below_top_bar, ppp};
+    stand_in::paint_side_panels(panels, layout, gui, snapshot, frame.item_attrs);
+  }
+
+  // Candidates before the world's clicks. The quick slots' items come with the HUD.
+  const ClickWorld world{snapshot, own, grid.get(), gui.hunt_settings_watch.current(), now};
+  if (keys.auto_hunt) choice.offer(app::action::ToggleAutoHunt{});
+  choice.offer(arrow_walk(gui, world, keys));
+
+  // The world view's area: the panels and the minimap above it keep their clicks.
+  ImGui::SetCursorScreenPos({layout.clip.left, layout.clip.top});
+  ImGui::InvisibleButton("world-view", {layout.clip.width(), layout.clip.height()},
+                         ImGuiButtonFlags_MouseButtonLeft | ImGuiButtonFlags_MouseButtonRight);
+  ImGui::SetItemAllowOverlap();
+  read_view_pointer(input, covered(layout, minimap, {mouse.x, mouse.y}));
+  gui.screen.view_hovered = input.hovered;
+
+  window_sounds(gui);
+  if (keys.pick_up && !snapshot.ground_items.empty()) {
+    PickUpChoice pick_up = pick_up_nearest(gui, snapshot, own_tile(world));
+    if (pick_up.refused) choice.drop();
+    choice.offer(std::move(pick_up.action));
+  }
+
+  const bool ready = nova_ready(gui, world);
+  choice.offer(nova_click(gui, world, input, ready));
+  const pick::PickView pick_view{view, snapshot, gui.effects.motions, gui.effects.fades};
+  const PointerPicks picks = pointer_picks(pick_view, grid.get(), frame.switches.pk, input.pointer);
+  ClickResult click = on_world_click(gui, world, input, picks, ready);
+  show_cursor(click.cursor);
+  choice.offer(std::move(click.action));
+  choice.offer(stand_in::show_prompts(gui));
+  // Skill-slot keys go to the skill bar with the HUD.
+
+  // Top bar and the chat line's strip.
+  {
+    paint::DrawListPainter bars{list, frame.region, ppp};
+    bars.fill_rect(layout.top_bar, paint::argb(BAR_FILL));
+    stand_in::hud_bar(bars, layout.top_bar, own);
+    bars.fill_rect(layout.bottom_bar, paint::argb(BAR_FILL));
+  }
+  if (frame.update_notice) choice.offer(frame.update_notice());
+  // The chat line comes with the HUD; its line is checked against moving while blocked.
+  choice.offer(refuse_move_command(gui, snapshot, std::nullopt, &stand_in::is_move_command));
+
+  choice.offer(trade_cancel(gui, cancel_trade, now));
+  result.action = choice.take();
+  return result;
+}
+
+}  // namespace ovrid_gui::world::show

@@ -1,0 +1,47 @@
+#pragma once
+// One frame of the world screen: the world tick, the keys, the layout, the ground, the figures
+// and effects, the overlays and HUD, the panels and the clicks, in that order, all on one
+// instant. It returns the frame's one user action (a later source replaces an earlier one).
+
+#include <functional>
+#include <optional>
+
+#include "app/gui_state.hpp"
+#include "app/user_action.hpp"
+#include "ovrid_client/client/snapshot.hpp"
+#include "ovrid_client/terrain/grid.hpp"
+#include "ovrid_client/data/item_attrs.hpp"
+#include "paint/geometry.hpp"
+#include "paint/texture_service.hpp"
+
+namespace ovrid_gui::world::show {
+
+struct Switches {
+  bool auto_hunt = false;
+  bool pk = false;
+  bool music = true;
+  bool sound = true;
+};
+
+struct WorldFrame {
+  paint::Rect region;  // the screen's rectangle
+  const ovrid_client::client::ClientState& snapshot;
+  app::GuiState& gui;
+  ovrid_client::terrain::SharedGrid grid;  // the own map's, as the client gives it this frame; may be none
+  Switches switches;
+  const ovrid_client::data::ItemAttrs& item_attrs;  // the items' names and sizes
+  paint::TextureService* textures = nullptr;  // none: the ground is painted tile by tile
+  app::Instant now;
+  // The update notice at the top bar's right end, with the action it may give.
+  std::function<std::optional<app::UserAction>()> update_notice;
+};
+
+struct WorldFrameResult {
+  std::optional<app::UserAction> action;
+  bool settings_changed = false;  // the character's table wants saving
+};
+
+// Paints into the current toolkit window; nothing without an own character or its drawn point.
+[[nodiscard]] WorldFrameResult show_world(const WorldFrame& frame);
+
+}  // namespace ovrid_gui::world::show

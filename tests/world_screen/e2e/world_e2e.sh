@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The world screen through the window, against the test server's scripted world: the probe logs
+# in, enters, opens and closes the bag, the move list and the minimap ("screen"), or walks there and back
+# and picks up the nearest item ("actions"), then goes back to the list and closes the window.
+# The server's log must show each step the mode sends. Screenshots stay in OUT_DIR.
+#   world_e2e.sh OVRID_GUI TESTSERVER PROBE OUT_DIR WINDOW_TITLE MODE
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../app/smoke/e2e_session.sh"
+e2e_under_xvfb "$0" "$@"
+
+gui=$1 server=$2 probe=$3 out=$4 title=$5 mode=$6
+rm -f "$out"/*.png
+e2e_start "$gui" "$server" "" "$out"
+probe_status=0
+"$probe" "$title" e2eplayer pw1234 "$out" 60 "$mode" || probe_status=$?
+e2e_wait_gui_exit
+cat "$home/server.log"
+[ "$probe_status" = 0 ] || exit 1
+
+log="$home/server.log"
+expect_in_order() {
+  local from=1 line
+  for wanted in "$@"; do
+    line=$(tail -n +"$from" "$log" | grep -n -m1 -F -- "$wanted" | cut -d: -f1) ||
+      { echo "the server's log lacks, in its place: $wanted" >&2; exit 1; }
+    from=$((from + line))
+  done
+}
+grep -q 'script failed' "$log" && { echo "the server's script failed" >&2; exit 1; }
+if [ "$mode" = actions ]; then
+  expect_in_order 'enter world Hero' 'got C1 d7' 'got C1 d7' 'got C3 22' 'sent picked up an item' \
+    'leave to character list'
+else
+  expect_in_order 'enter world Hero' 'sent monsters in view' 'sent ground items' 'leave to character list'
+fi
+echo "the world screen's $mode checks passed"

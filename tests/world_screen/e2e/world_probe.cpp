@@ -1,0 +1,256 @@
+// Test helper for the world screen's end-to-end test, against the test server's scripted world.
+// Logs in through the window, enters with the first character and waits for the ground and the
+// figures (screenshot). With "screen", I opens the bag and Escape closes it, M and N show the move
+// list and the minimap (screenshots). With "actions", a click on the ground walks there (the ground
+// scrolls under the centred figure), another walks back, and Space walks to the nearest ground
+// item and picks it up into the bag (screenshots). Escape then opens the exit menu and its
+// "回到角色选择" returns to the list. Every wait looks at the window's pixels and is bounded; a
+// wait that runs out leaves the last frame as failed.png.
+//
+//   world_probe TITLE ACCOUNT PASSWORD OUT_DIR TIMEOUT_SECONDS screen|actions
+
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/window_rules.hpp"
+#include "paint/colour.hpp"
+#include "select/card_layout.hpp"
+#include "x11_input.hpp"
+#include "x11_pointer.hpp"
+#include "x11_window.hpp"
+
+namespace {
+
+namespace select = ovrid_gui::select;
+using Clock = std::chrono::steady_clock;
+using Rgb = std::array<std::uint8_t, 3>;
+
+constexpr Rgb rgb_of(std::uint32_t argb) {
+  return {static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8), static_cast<std::uint8_t>(argb)};
+}
+// Colours the screen paints (the top bar, the panel frame's fill).
+constexpr Rgb TOP_BAR = rgb_of(0xFF181620);
+constexpr Rgb PANEL_FILL = rgb_of(0xFF16141C);
+constexpr std::array<Rgb, 3> PLATE_BORDERS{{{128, 128, 136}, {208, 208, 216}, {240, 192, 64}}};
+constexpr Rgb PLATE_INSIDE{10, 12, 22};
+
+// The scripted world: the character enters at (130, 130).
+constexpr int ENTRY_X = 130, ENTRY_Y = 130;
+constexpr int WALK_X = 130, WALK_Y = 126;
+constexpr float TILE = 16, TOP_BAR_HEIGHT = 28, PANEL_WIDTH = 240;
+
+struct Frame {
+  std::vector<unsigned char> rgb;
+  int width = 0, height = 0;
+  float zoom = 1;
+
+  [[nodiscard]] select::Rect area() const { return {0, 0, width / zoom, height / zoom}; }
+  [[nodiscard]] Rgb at(float x, float y) const {
+    const int px = std::clamp(static_cast<int>(x * zoom), 0, width - 1);
+    const int py = std::clamp(static_cast<int>(y * zoom), 0, height - 1);
+    const unsigned char* p = &rgb[(static_cast<std::size_t>(py) * width + px) * 3];
+    return {p[0], p[1], p[2]};
+  }
+  // Where a tile's centre is while the character stands on (own_x, own_y) and no side panel is
+  // open: tile x runs down the screen, tile y to the right.
+  [[nodiscard]] std::array<float, 2> tile(int x, int y, int own_x = ENTRY_X, int own_y = ENTRY_Y) const {
+    const select::Rect a = area();
+    const float cx = a.width() / 2, cy = (TOP_BAR_HEIGHT + a.height()) / 2;
+    return {cx + TILE * static_cast<float>(y - own_y), cy + TILE * static_cast<float>(x - own_x)};
+  }
+};
+
+std::size_t plates_shown(const Frame& frame) {
+  std::size_t count = 0;
+  for (const select::CardPlace& place : select::card_rects(frame.area())) {
+    const float y = (place.plate.top + place.plate.bottom) / 2;
+    const bool framed = std::ranges::find(PLATE_BORDERS, frame.at(place.plate.left + 1, y)) != PLATE_BORDERS.end();
+    if (framed && frame.at(place.plate.left + 3, y) == PLATE_INSIDE) ++count;
+  }
+  return count;
+}
+
+bool world_shown(const Frame& frame) {
+  const select::Rect a = frame.area();
+  return frame.at(a.right - 3, 3) == TOP_BAR && frame.at(a.right - 3, TOP_BAR_HEIGHT + 40) != TOP_BAR;
+}
+
+bool inventory_shown(const Frame& frame) {
+  const select::Rect a = frame.area();
+  return frame.at(a.right - PANEL_WIDTH / 2, TOP_BAR_HEIGHT + 30) == PANEL_FILL;
+}
+
+// Share of the view's pixels (away from its centre) that differ between two frames.
+double changed_share(const Frame& a, const Frame& b) {
+  if (a.width != b.width || a.height != b.height) return 1;
+  std::size_t changed = 0, seen = 0;
+  const select::Rect r = a.area();
+  for (float y = TOP_BAR_HEIGHT + 8; y < r.bottom - 40; y += 7) {
+    for (float x = 8; x < r.right - 8; x += 7) {
+      ++seen;
+      changed += a.at(x, y) != b.at(x, y) ? 1 : 0;
+    }
+  }
+  return seen == 0 ? 0 : static_cast<double>(changed) / static_cast<double>(seen);
+}
+
+class Probe {
+ public:
+  Probe(Display* display, std::string out_dir, Clock::time_point deadline)
+      : display_(display), out_(std::move(out_dir)), deadline_(deadline) {}
+
+  bool find_window(const std::string& title) {
+    while (Clock::now() < deadline_) {
+      if (!window_) window_ = x11_window::find(display_, DefaultRootWindow(display_), title);
+      if (window_ && capture()) {
+        XSetInputFocus(display_, *window_, RevertToParent, CurrentTime);
+        XFlush(display_);
+        return true;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    std::fprintf(stderr, "world_probe: %s\n", window_ ? "the window stayed blank" : "no window with that title appeared");
+    return false;
+  }
+
+  bool wait_for(const char* what, const std::function<bool(const Frame&)>& ready) {
+    while (Clock::now() < deadline_) {
+      if (capture() && ready(frame_)) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    std::fprintf(stderr, "world_probe: timed out waiting for %s\n", what);
+    save("failed.png");
+    return false;
+  }
+
+  bool save(const char* name) {
+    const std::string path = out_ + "/" + name;
+    const bool saved = x11_input::save_screenshot(display_, *window_, path.c_str());
+    if (!saved) std::fprintf(stderr, "world_probe: cannot save %s\n", path.c_str());
+    return saved;
+  }
+
+  void key(KeySym symbol) { x11_input::send_key(display_, *window_, symbol); }
+  void type(const std::string& text) { x11_input::type_text(display_, *window_, text); }
+  void click(std::array<float, 2> at) {
+    x11_pointer::click(display_, *window_, static_cast<int>(at[0] * frame_.zoom), static_cast<int>(at[1] * frame_.zoom));
+  }
+  [[nodiscard]] const Frame& frame() const { return frame_; }
+  void close() { x11_window::ask_to_close(display_, *window_); }
+
+ private:
+  bool capture() {
+    int width = 0, height = 0;
+    auto rgb = x11_window::capture(display_, *window_, width, height);
+    if (!rgb || !x11_window::has_several_colours(*rgb)) return false;
+    frame_ = {std::move(*rgb), width, height,
+              ovrid_gui::app::fitting_zoom(static_cast<float>(width), static_cast<float>(height), std::nullopt)};
+    return true;
+  }
+
+  Display* display_;
+  std::string out_;
+  Clock::time_point deadline_;
+  std::optional<Window> window_;
+  Frame frame_;
+};
+
+void settle() { std::this_thread::sleep_for(std::chrono::milliseconds(400)); }
+
+bool enter(Probe& probe, char** argv) {
+  probe.type(argv[2]);
+  probe.key(XK_Tab);
+  probe.type(argv[3]);
+  probe.key(XK_Return);
+  if (!probe.wait_for("the character list", [](const Frame& f) { return plates_shown(f) == 2; })) return false;
+  probe.key(XK_Right);
+  probe.key(XK_Return);
+  if (!probe.wait_for("the world", world_shown)) return false;
+  // The monsters, NPCs and ground items come right after the entry.
+  settle();
+  return probe.save("world-before.png");
+}
+
+bool move_list_shown(const Frame& frame) { return frame.at(PANEL_WIDTH / 2, TOP_BAR_HEIGHT + 30) == PANEL_FILL; }
+
+bool screen_checks(Probe& probe) {
+  probe.key(XK_i);
+  if (!probe.wait_for("the inventory", inventory_shown) || !probe.save("world-inventory.png")) return false;
+  probe.key(XK_Escape);
+  if (!probe.wait_for("the inventory closed", [](const Frame& f) { return world_shown(f) && !inventory_shown(f); })) {
+    return false;
+  }
+  if (!probe.save("world-inventory-closed.png")) return false;
+  // The move list takes the left column; the minimap shows in the view's corner.
+  probe.key(XK_m);
+  probe.key(XK_n);
+  if (!probe.wait_for("the move list", move_list_shown) || !probe.save("world-move-list-minimap.png")) return false;
+  probe.key(XK_m);
+  probe.key(XK_n);
+  return probe.wait_for("the move list closed", [](const Frame& f) { return world_shown(f) && !move_list_shown(f); });
+}
+
+bool action_checks(Probe& probe) {
+  Frame before = probe.frame();
+  probe.click(before.tile(WALK_X, WALK_Y));
+  // The camera follows the figure: the ground and everything on it moves.
+  if (!probe.wait_for("the walk to carry the character", [&](const Frame& f) { return changed_share(before, f) > 0.05; })) {
+    return false;
+  }
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  if (!probe.save("world-after-walk.png")) return false;
+  // Back to the entry spot, then Space walks to the nearest item and picks it up.
+  probe.click(probe.frame().tile(ENTRY_X, ENTRY_Y, WALK_X, WALK_Y));
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  probe.key(XK_space);
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  if (!probe.save("world-after-pick-up.png")) return false;
+  probe.key(XK_i);
+  if (!probe.wait_for("the bag", inventory_shown) || !probe.save("world-bag-after-pick-up.png")) return false;
+  probe.key(XK_Escape);
+  return probe.wait_for("the bag closed", [](const Frame& f) { return world_shown(f) && !inventory_shown(f); });
+}
+
+bool back_to_list(Probe& probe) {
+  probe.key(XK_Escape);
+  settle();
+  const select::Rect a = probe.frame().area();
+  // The exit menu's third option, just below the screen's middle.
+  probe.click({a.width() / 2, a.height() / 2 + 12});
+  return probe.wait_for("the character list again", [](const Frame& f) { return plates_shown(f) == 2; }) &&
+         probe.save("select-after-world.png");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 7) {
+    std::fprintf(stderr, "usage: world_probe TITLE ACCOUNT PASSWORD OUT_DIR TIMEOUT_SECONDS screen|actions\n");
+    return 2;
+  }
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr || !x11_pointer::available(display)) {
+    std::fprintf(stderr, "world_probe: no display with the test extension for clicks\n");
+    return 1;
+  }
+  Probe probe{display, argv[4], Clock::now() + std::chrono::seconds(std::atoi(argv[5]))};
+  const bool actions = std::string{argv[6]} == "actions";
+  const bool found = probe.find_window(argv[1]);
+  const bool passed =
+      found && enter(probe, argv) && (actions ? action_checks(probe) : screen_checks(probe)) && back_to_list(probe);
+  if (found) probe.close();
+  XCloseDisplay(display);
+  if (passed) std::printf("entered the world, checked the %s, went back to the list and closed\n", argv[6]);
+  return passed ? 0 : 1;
+}

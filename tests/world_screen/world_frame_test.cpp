@@ -1,0 +1,183 @@
+// Whole frames of the world screen on a GUI context without a window, the keys and the pointer
+// given through the toolkit's input: what the frame paints without its character, and which of
+// the frame's candidates wins when several come in one frame.
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <SDL_scancode.h>
+
+#include "app/fonts.hpp"
+#include "gui_fixture.hpp"
+#include "paint/recording_textures.hpp"
+#include "tables/client_tables.hpp"
+#include "world/show/show_world.hpp"
+
+namespace ovrid_gui::world::show {
+namespace {
+
+namespace action = app::action;
+namespace client = ovrid_client::client;
+using ovrid_client::client::ClientState;
+using ovrid_client::proto::msg::ItemRecord;
+using ovrid_client::terrain::TerrainGrid;
+using test::line;
+using test::red;
+
+constexpr paint::Rect SCREEN{0, 0, 800, 600};
+constexpr std::uint8_t OWN_X = 130, OWN_Y = 130;
+// The window stays hovered between the frames; it paints nothing of its own.
+constexpr ImGuiWindowFlags WINDOW_FLAGS = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground;
+
+template <class T>
+std::optional<app::UserAction> act(T chosen) {
+  return app::UserAction{std::move(chosen)};
+}
+
+class WorldFrames : public test::WithGui {
+ protected:
+  static void SetUpTestSuite() {
+    context_ = ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    // As the OpenGL 3 renderer does: a list past 65,536 vertices is drawn in parts.
+    io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
+  // As the OpenGL 3 renderer does: a list past 65,536 vertices is drawn in parts.
+  io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
+    io.DisplaySize = {SCREEN.right, SCREEN.bottom};
+    app::install_fonts();
+    unsigned char* pixels = nullptr;
+    int width = 0, height = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+  }
+  static void TearDownTestSuite() { ImGui::DestroyContext(context_); }
+
+  void SetUp() override {
+    client::OwnCharacter own;
+    own.name = "Aria";
+    own.id = 0x1234;
+    own.x = OWN_X;
+    own.y = OWN_Y;
+    snapshot.own_character = own;
+    snapshot.ground_items.push_back(
+        {.content = ovrid_client::proto::msg::Money{5}, .id = 0x300, .x = OWN_X + 4, .y = OWN_Y});
+    // The pointer rests on the world, away from everything, for a frame before each test.
+    (void)frame();
+  }
+
+  // The screen point of a tile while the character stands on its entry tile and no panel is open.
+  static paint::Point tile(int x, int y) {
+    const float cx = SCREEN.width() / 2, cy = (28 + SCREEN.height()) / 2;
+    return {cx + 16.0f * static_cast<float>(y - OWN_Y), cy + 16.0f * static_cast<float>(x - OWN_X)};
+  }
+
+  // One frame with these keys pressed (down in this frame only) and a left click at `click`.
+  WorldFrameResult frame(std::initializer_list<SDL_Scancode> keys = {}, std::optional<paint::Point> click = {}) {
+    ImGuiIO& io = ImGui::GetIO();
+    io.DeltaTime = 1.0f / 60;
+    io.MousePos = click ? ImVec2{click->x, click->y} : ImVec2{20, 500};
+    io.MouseDown[0] = click.has_value();
+    for (auto& down : io.KeysDown) down = false;
+    for (SDL_Scancode key : keys) io.KeysDown[key] = true;
+    ImGui::NewFrame();
+    ImGui::SetNextWindowPos({0, 0});
+    ImGui::SetNextWindowSize(io.DisplaySize);
+    ImGui::Begin("world", nullptr, WINDOW_FLAGS);
+    WorldFrameResult result = show_world({.region = SCREEN,
+                                          .snapshot = snapshot,
+                                          .gui = gui,
+                                          .grid = grid,
+                                          .switches = {},
+                                          .item_attrs = *tables::built_in_client_tables().item_attrs,
+                                          .textures = &textures,
+                                          .now = now});
+    vertices = ImGui::GetWindowDrawList()->VtxBuffer.Size;
+    ImGui::End();
+    ImGui::Render();
+    // Let go of the keys and the button in a frame of their own.
+    for (auto& down : io.KeysDown) down = false;
+    io.MouseDown[0] = false;
+    ImGui::NewFrame();
+    ImGui::Begin("world", nullptr, WINDOW_FLAGS);
+    ImGui::End();
+    ImGui::EndFrame();
+    now += std::chrono::milliseconds(16);
+    return result;
+  }
+
+  void box_holds_items() { snapshot.chaos_box = ovrid_client::world::ItemList{ItemRecord{.group = 14, .index = 13}}; }
+
+  inline static ImGuiContext* context_ = nullptr;
+  ClientState snapshot = ClientState::with_status(client::ClientStatus::InWorld{});
+  std::shared_ptr<const TerrainGrid> grid = std::make_shared<TerrainGrid>();
+  paint::RecordingTextureService textures;
+  app::Instant now = app::Instant{} + std::chrono::hours(1);
+  int vertices = 0;
+};
+
+TEST_F(WorldFrames, WithoutItsCharacterTheFramePaintsNothingAndReturnsNothing) {
+  snapshot.own_character.reset();
+  const WorldFrameResult result = frame({SDL_SCANCODE_X}, tile(OWN_X, OWN_Y - 3));
+  EXPECT_FALSE(result.action);
+  EXPECT_EQ(vertices, 0);
+}
+
+TEST_F(WorldFrames, AClickOnTheGroundWalksThereAndPaintsTheGround) {
+  EXPECT_EQ(frame({}, tile(OWN_X, OWN_Y - 3)).action, act(action::MoveGate{OWN_X, OWN_Y - 3}));
+  EXPECT_GT(vertices, 0);
+  EXPECT_EQ(textures.created().size(), 1u) << "the terrain texture, built once";
+  (void)frame();
+  EXPECT_EQ(textures.created().size(), 1u);
+}
+
+TEST_F(WorldFrames, ALaterCandidateReplacesAnEarlierOne) {
+  // The party list asked for by P gives way to the auto-hunt key, which gives way to the click.
+  EXPECT_EQ(frame({SDL_SCANCODE_P}).action, act(action::PartyList{}));
+  EXPECT_EQ(frame({SDL_SCANCODE_P, SDL_SCANCODE_X}).action, act(action::ToggleAutoHunt{}));
+  EXPECT_EQ(frame({SDL_SCANCODE_X}, tile(OWN_X, OWN_Y - 3)).action, act(action::MoveGate{OWN_X, OWN_Y - 3}));
+  // Space picks up after the auto-hunt key.
+  EXPECT_EQ(frame({SDL_SCANCODE_X, SDL_SCANCODE_SPACE}).action, act(action::PickUp{0x300}));
+}
+
+TEST_F(WorldFrames, ARefusedPickUpDropsTheFramesEarlierCandidate) {
+  box_holds_items();
+  EXPECT_EQ(frame({SDL_SCANCODE_X, SDL_SCANCODE_SPACE}).action, std::nullopt);
+  EXPECT_EQ(take_effect().lines, line(red("框里有物品，不能走动：请先取出物品")).lines);
+}
+
+TEST_F(WorldFrames, ClosingTheBagInATradeCancelsTheTradeOverEveryOtherCandidate) {
+  snapshot.trade.emplace("Bors", 20);
+  (void)frame();  // the trade opens the bag
+  ASSERT_TRUE(gui.panels.inventory_open);
+  EXPECT_EQ(frame({SDL_SCANCODE_I, SDL_SCANCODE_X}).action, act(action::TradeCancel{}));
+  EXPECT_TRUE(gui.panels.inventory_open);
+  EXPECT_EQ(frame({SDL_SCANCODE_I, SDL_SCANCODE_X}).action, act(action::ToggleAutoHunt{})) << "within 3 s";
+}
+
+TEST_F(WorldFrames, AClickOnAnOpenPanelDoesNotReachTheWorld) {
+  (void)frame({SDL_SCANCODE_C});
+  ASSERT_TRUE(gui.panels.character_open);
+  EXPECT_EQ(frame({}, paint::Point{SCREEN.right - 120, 200}).action, std::nullopt);
+  EXPECT_FALSE(gui.view.walk_marker.shown);
+}
+
+TEST_F(WorldFrames, TheWindowSoundsComeInTheFrameTheBagOpens) {
+  (void)frame({SDL_SCANCODE_I});
+  EXPECT_EQ(take_effect().sounds, (std::vector<std::string>{"iButtonClick.wav", "iCreateWindow.wav"}));
+  (void)frame();
+  EXPECT_TRUE(take_effect().sounds.empty());
+}
+
+TEST_F(WorldFrames, NoMinimapWithoutAGrid) {
+  gui.view.minimap_shown = true;
+  grid.reset();
+  const std::size_t before = textures.created().size();
+  (void)frame();
+  EXPECT_EQ(textures.created().size(), before);
+  grid = std::make_shared<TerrainGrid>();
+  (void)frame();
+  EXPECT_EQ(textures.created().size(), before + 2) << "the terrain and the minimap of the new grid";
+}
+
+}  // namespace
+}  // namespace ovrid_gui::world::show

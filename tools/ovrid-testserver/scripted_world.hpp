@@ -1,0 +1,72 @@
+#pragma once
+// The built-in server's small world, for tests and for trying the client: around the entry spot
+// stand a few monsters (one paces up and down a little each time the client says something), a
+// shop NPC and a talking NPC, with some ground items. It follows the character's walks, answers
+// attacks with damage (a monster dies at its second hit and drops an item), opens the shop, and
+// lets the character pick up what lies within reach. No other game rules.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "scripted_server.hpp"
+#include "view_messages.hpp"
+
+namespace ovrid_testserver {
+
+struct WorldMonster {
+  ovrid_client::ObjectId id = 0;
+  std::uint16_t monster_class = 0;
+  std::uint8_t x = 0, y = 0;
+  int hp = 0;  // an NPC has none and cannot be hit
+  bool paces = false;
+};
+
+struct WorldGroundItem {
+  ovrid_client::ObjectId id = 0;
+  std::uint8_t x = 0, y = 0;
+  std::uint8_t group = 0, index = 0;
+};
+
+class ScriptedWorld {
+ public:
+  // Ids the world gives its things, for tests and the try-it recipe.
+  static constexpr ovrid_client::ObjectId SPIDER = 0x0100;
+  static constexpr ovrid_client::ObjectId PACER = 0x0101;
+  static constexpr ovrid_client::ObjectId SHOP_NPC = 0x0110;
+  static constexpr ovrid_client::ObjectId TALK_NPC = 0x0111;
+  static constexpr ovrid_client::ObjectId FIRST_ITEM = 0x0200;
+  static constexpr int MONSTER_HP = 100;
+  static constexpr std::uint16_t HIT_DAMAGE = 60;
+
+  // The world as a character finds it on entering at the spot; the dead are back.
+  [[nodiscard]] std::vector<ovrid_client::test::script::ServerFrame> enter(std::uint8_t map, std::uint8_t x,
+                                                                             std::uint8_t y);
+  // The character left the world: nothing stands in it until the next entry.
+  void leave() { monsters_.clear(); }
+  // The answer to one frame of the client in the world; empty for what the world ignores.
+  [[nodiscard]] std::vector<ovrid_client::test::script::ServerFrame> answer(const ovrid_client::test::ClientFrame& frame);
+
+  [[nodiscard]] const std::vector<WorldMonster>& monsters() const { return monsters_; }
+  [[nodiscard]] const std::vector<WorldGroundItem>& ground_items() const { return items_; }
+  [[nodiscard]] std::uint8_t own_x() const { return x_; }
+  [[nodiscard]] std::uint8_t own_y() const { return y_; }
+
+ private:
+  std::vector<ovrid_client::test::script::ServerFrame> walked(std::uint8_t x, std::uint8_t y,
+                                                              const std::vector<std::uint8_t>& steps);
+  std::vector<ovrid_client::test::script::ServerFrame> attacked(ovrid_client::ObjectId target);
+  std::vector<ovrid_client::test::script::ServerFrame> picked(ovrid_client::ObjectId item);
+  std::vector<ovrid_client::test::script::ServerFrame> talked(ovrid_client::ObjectId npc);
+  std::optional<ovrid_client::test::script::ServerFrame> pace();
+
+  std::vector<WorldMonster> monsters_;
+  std::vector<WorldGroundItem> items_;
+  ovrid_client::ObjectId next_item_ = FIRST_ITEM;
+  std::uint8_t map_ = 0, x_ = 0, y_ = 0;
+  std::uint8_t inventory_slot_ = 12;  // the bag's first cell
+  unsigned pace_step_ = 0;
+};
+
+}  // namespace ovrid_testserver
