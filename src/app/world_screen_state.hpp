@@ -1,6 +1,6 @@
 #pragma once
-// What the world screen's keys and clicks remember between frames: the player menu, the click
-// modes (assist skill, merle target, nova charge), the last arrow-key walk, the window set that
+// What the world screen's keys and clicks remember between frames: the click modes (assist
+// skill, nova charge; the player menu and the merle's target mode are the HUD's), the last arrow-key walk, the window set that
 // last played its sounds, the names key and the ground's textures. A group of the per-login
 // interface state; only the UI thread touches it.
 
@@ -16,16 +16,8 @@
 
 namespace ovrid_gui::app {
 
-// The options a player menu offers, by code.
+// The options a player menu offers, by the code its option bytes carry.
 enum class PlayerMenuOption : std::uint8_t { Trade = 0, Party = 1, Whisper = 2, AddFriend = 3, InviteToGuild = 4 };
-
-struct PlayerMenu {
-  std::string name;
-  std::vector<PlayerMenuOption> options;
-  float x = 0, y = 0;  // the pointer when it was opened, in screen points
-  ovrid_client::ObjectId player = 0;
-  friend bool operator==(const PlayerMenu&, const PlayerMenu&) = default;
-};
 
 struct KeyWalkTarget {
   std::uint8_t x = 0, y = 0;
@@ -36,10 +28,8 @@ struct KeyWalkTarget {
 using WindowSet = std::array<bool, 8>;
 
 struct WorldScreenState {
-  std::optional<PlayerMenu> player_menu;
   std::optional<KeyWalkTarget> key_walk_target;
   std::optional<std::uint8_t> assist_skill;  // the selected buff skill
-  bool merle_mode = false;                   // the next click names the merle's target
   bool nova_charging = false;
   std::optional<ovrid_client::ObjectId> guild_envoy_talk;  // the envoy of the talk on its way
   WindowSet last_windows{};

@@ -271,11 +271,13 @@ TEST_F(WorldClicks, APlayerClickOpensItsMenuWithTheOptionsThatApply) {
     if (row.own_guild) snapshot.guild_status = 0;
     snapshot.players[0].guild_status = row.their_status;
     (void)click(primary(), with(ground(), +[](PointerPicks& p) { p.player = BORS; }));
-    ASSERT_TRUE(gui.screen.player_menu) << row.name;
-    EXPECT_EQ(gui.screen.player_menu->options, row.options) << row.name;
-    EXPECT_EQ(gui.screen.player_menu->name, "Bors");
-    EXPECT_EQ(gui.screen.player_menu->player, BORS);
-    EXPECT_EQ(gui.screen.player_menu->x, 300);
+    ASSERT_TRUE(gui.hud.player_menu) << row.name;
+    std::vector<std::uint8_t> codes;
+    for (const O option : row.options) codes.push_back(static_cast<std::uint8_t>(option));
+    EXPECT_EQ(gui.hud.player_menu->options, codes) << row.name;
+    EXPECT_EQ(gui.hud.player_menu->name, "Bors");
+    EXPECT_EQ(gui.hud.player_menu->player, BORS);
+    EXPECT_EQ(gui.hud.player_menu->anchor.x, 300);
   }
 }
 
@@ -378,7 +380,7 @@ TEST(RangedRefusal, NamesTheSkillAndTheReason) {
 // --- the merle and the nova
 
 TEST_F(WorldClicks, TheMerleModeTakesAMonsterOrEndsWithAGoldLine) {
-  gui.screen.merle_mode = true;
+  gui.hud.pet_targeting = true;
   const PointerPicks spider = with(ground(), +[](PointerPicks& p) {
     p.monster_target = SPIDER;
     p.attack_target = TargetPick{SPIDER, TargetKind::Monster};
@@ -386,15 +388,15 @@ TEST_F(WorldClicks, TheMerleModeTakesAMonsterOrEndsWithAGoldLine) {
   const ClickResult chosen = click(primary(), spider);
   EXPECT_EQ(chosen.cursor, Cursor::Crosshair);
   EXPECT_EQ(chosen.action, act(action::PetCommand{SPIDER, MERLE_ATTACK_MODE}));
-  EXPECT_FALSE(gui.screen.merle_mode);
+  EXPECT_FALSE(gui.hud.pet_targeting);
 
-  gui.screen.merle_mode = true;
+  gui.hud.pet_targeting = true;
   EXPECT_EQ(click(primary(), with(ground(), +[](PointerPicks& p) { p.player = BORS; })).action, std::nullopt);
-  EXPECT_FALSE(gui.screen.merle_mode);
-  EXPECT_FALSE(gui.screen.player_menu);
+  EXPECT_FALSE(gui.hud.pet_targeting);
+  EXPECT_FALSE(gui.hud.player_menu);
   EXPECT_EQ(take_effect(), line(gold("已取消伯劳的目标攻击")));
 
-  gui.screen.merle_mode = true;
+  gui.hud.pet_targeting = true;
   EXPECT_EQ(click(secondary(), spider).action, std::nullopt);
   EXPECT_EQ(take_effect(), line(gold("已取消伯劳的目标攻击")));
 }
@@ -427,9 +429,9 @@ TEST_F(Nova, ReadyOnlyWithTheHuntsNovaAndNothingElseInHand) {
   gui.screen.assist_skill = 26;
   EXPECT_FALSE(nova_ready(gui, world()));
   gui.screen.assist_skill.reset();
-  gui.screen.merle_mode = true;
+  gui.hud.pet_targeting = true;
   EXPECT_FALSE(nova_ready(gui, world()));
-  gui.screen.merle_mode = false;
+  gui.hud.pet_targeting = false;
   snapshot.own_character->learned_skills.clear();
   EXPECT_FALSE(nova_ready(gui, world()));
 }

@@ -81,18 +81,18 @@ TEST_F(WorldKeysTest, OpeningASocialPanelClosesTheOthersAndTheNpcWindowClosingOn
 
 TEST_F(WorldKeysTest, EscapeDropsTheHandThenClosesTheMenuThenThePanelsThenOpensAndClosesTheExitMenu) {
   gui.hands.hand = hand::HeldItem{.slot = 20, .item = {}, .size = {}};
-  gui.screen.player_menu = app::PlayerMenu{.name = "Bors", .options = {}};
+  gui.hud.player_menu = app::PlayerMenu{.name = "Bors", .options = {}};
   gui.panels.inventory_open = true;
   gui.world_view.move_list_open = true;
   const WorldInput escape = pressing({Key::Escape});
 
   (void)handle_world_keys(gui, escape);
   EXPECT_FALSE(gui.hands.hand);
-  EXPECT_TRUE(gui.screen.player_menu);
+  EXPECT_TRUE(gui.hud.player_menu);
   EXPECT_EQ(take_effect(), sounds({"pGetItem.wav"}));
 
   (void)handle_world_keys(gui, escape);
-  EXPECT_FALSE(gui.screen.player_menu);
+  EXPECT_FALSE(gui.hud.player_menu);
   EXPECT_TRUE(gui.panels.inventory_open);
   EXPECT_EQ(take_effect(), nothing());
 

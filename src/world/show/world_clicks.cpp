@@ -61,7 +61,7 @@ void open_player_menu(app::GuiState& gui, const ClickWorld& world, ObjectId id, 
   if (player == nullptr) return;
   const bool may_join =
       world.snapshot.guild_status == ovrid_client::world::NO_GUILD && (player->guild_status & 0x01) != 0;
-  gui.screen.player_menu = player_menu(id, player->name, at.x, at.y, !is_friend(world.snapshot, player->name), may_join);
+  gui.hud.player_menu = player_menu(id, player->name, at.x, at.y, !is_friend(world.snapshot, player->name), may_join);
 }
 
 std::optional<app::UserAction> primary_click(app::GuiState& gui, const ClickWorld& world, const PointerPicks& picks,
@@ -192,7 +192,7 @@ std::optional<app::UserAction> arrow_walk(app::GuiState& gui, const ClickWorld& 
 }
 
 bool nova_ready(const app::GuiState& gui, const ClickWorld& world) {
-  return !gui.hands.hand && !gui.screen.assist_skill && !gui.screen.merle_mode && world.hunt.skill_chosen &&
+  return !gui.hands.hand && !gui.screen.assist_skill && !gui.hud.pet_targeting && world.hunt.skill_chosen &&
          world.hunt.skill == NOVA_SKILL && knows(world.own, NOVA_SKILL);
 }
 
@@ -225,17 +225,17 @@ ClickResult on_world_click(app::GuiState& gui, const ClickWorld& world, const Wo
       result.cursor = Cursor::Hand;
     }
   }
-  if (gui.screen.merle_mode) result.cursor = Cursor::Crosshair;
+  if (gui.hud.pet_targeting) result.cursor = Cursor::Crosshair;
   if (!input.pointer) return result;
 
-  if (gui.screen.merle_mode) {
+  if (gui.hud.pet_targeting) {
     if (input.primary_clicked && picks.monster_target) {
-      gui.screen.merle_mode = false;
+      gui.hud.pet_targeting = false;
       result.action = action::PetCommand{*picks.monster_target, MERLE_ATTACK_MODE};
       return result;
     }
     if (input.primary_clicked || input.secondary_clicked) {
-      gui.screen.merle_mode = false;
+      gui.hud.pet_targeting = false;
       gui.push_log(MERLE_CANCELLED, app::LOG_GOLD);
       return result;
     }
@@ -251,10 +251,13 @@ ClickResult on_world_click(app::GuiState& gui, const ClickWorld& world, const Wo
 app::PlayerMenu player_menu(ObjectId player, std::string_view name, float x, float y, bool not_a_friend,
                             bool may_join) {
   using Option = app::PlayerMenuOption;
-  app::PlayerMenu menu{.name = std::string{name}, .options = {Option::Trade, Option::Party, Option::Whisper},
-                       .x = x, .y = y, .player = player};
-  if (not_a_friend) menu.options.push_back(Option::AddFriend);
-  if (may_join) menu.options.push_back(Option::InviteToGuild);
+  const auto code = [](Option option) { return static_cast<std::uint8_t>(option); };
+  app::PlayerMenu menu{.name = std::string{name},
+                       .options = {code(Option::Trade), code(Option::Party), code(Option::Whisper)},
+                       .anchor = {x, y},
+                       .player = player};
+  if (not_a_friend) menu.options.push_back(code(Option::AddFriend));
+  if (may_join) menu.options.push_back(code(Option::InviteToGuild));
   return menu;
 }
 

@@ -48,8 +48,8 @@ void escape(app::GuiState& gui) {
   if (gui.hands.hand) {
     gui.hands.hand.reset();
     gui.enqueue_sound(HAND_SOUND);
-  } else if (gui.screen.player_menu) {
-    gui.screen.player_menu.reset();
+  } else if (gui.hud.player_menu) {
+    gui.hud.player_menu.reset();
   } else if (any_panel_open(gui)) {
     close_panels(gui);
   } else if (!window_close_waits(gui)) {
