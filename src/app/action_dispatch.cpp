@@ -1,16 +1,15 @@
 // The frame update's part of each user action: most start one tracked task; the others change
 // the session or the application themselves.
 
-#include <string>
 #include <type_traits>
 
+#include "app/action_tasks.hpp"
 #include "app/app.hpp"
 #include "app/character_outcomes.hpp"
 #include "app/character_tasks.hpp"
 #include "app/dispatch.hpp"
 #include "app/overloaded.hpp"
 #include "app/session_start.hpp"
-#include "app/stand_ins.hpp"
 
 namespace ovrid_gui::app {
 namespace {
@@ -25,27 +24,13 @@ template <class T>
 constexpr bool stops_the_hunt = one_of<T, A::MoveGate, A::OpenNpcWindow, A::TalkToNpc, A::EnterCastle, A::EnterSquare,
                                        A::PickUp, A::CastSelfSkill, A::AttackTarget, A::Attack, A::Teleport>;
 
-// Tasks that are not built yet; each runs a stand-in that sends nothing and posts nothing.
+// The actions whose one task talks to the server.
 template <class T>
-constexpr bool awaits_its_task =
-    one_of<T, A::Say, A::Whisper, A::Buy, A::Sell, A::UseItem, A::UseItemOn, A::ChaosMix, A::RestorePets,
-           A::RevivePet, A::AskEventEntry, A::WarehouseZen, A::MoveItem, A::AddPoint, A::CastBuff, A::Summon,
-           A::PetCommand, A::TradeRequest, A::TradeAnswer, A::TradeZen, A::TradeOk, A::TradeCancel,
-           A::GuildMasterAnswer, A::CreateGuild, A::GuildJoinRequest, A::GuildJoinAnswer, A::GuildMembers,
-           A::PartyAnswer, A::FriendList, A::AddFriend, A::FriendAnswer, A::DeleteFriend, A::LetterList, A::ReadLetter,
-           A::DeleteLetter, A::SendLetter, A::PartyList, A::LeaveParty, A::KickPartyMember> ||
-    stops_the_hunt<T>;
+concept has_task = requires(action::ClientHandle client, T request) { action::run(std::move(client), std::move(request)); };
 
 void end_session(App& app) {
   app.session.reset();
   app.select_screen = {};
-}
-
-template <class T>
-void spawn_stand_in(App& app) {
-  const std::string what = "action " + std::to_string(variant_number<UserAction, T>());
-  app.session->spawn_tracked(
-      [&](session::ClientHandle client) { return stand_in::action_task(std::move(client), what); });
 }
 
 }  // namespace
@@ -53,12 +38,13 @@ void spawn_stand_in(App& app) {
 void carry_out(App& app, UserAction user_action) {
   std::visit(
       Overloaded{
-          [&]<class T>(T&)
-            requires awaits_its_task<T>
+          [&]<class T>(T& request)
+            requires has_task<T>
           {
             if (!app.session) return;
             if constexpr (stops_the_hunt<T>) app.session->abort_hunt();
-            spawn_stand_in<T>(app);
+            app.session->spawn_tracked(
+                [&](session::ClientHandle client) { return action::run(std::move(client), std::move(request)); });
           },
           [&](A::StartSession&) {
             start_session(app.session, app.update_notice, app.login_form, app.runtime->executor(),

@@ -21,8 +21,8 @@ void clear_last_visit(GuiState& gui, ObjectId own, Instant now) {
   const auto fade = gui.effects.fades.find(own);
   if (fade != gui.effects.fades.end() && fade->second.fading_in) gui.effects.casts.push_arrival(own, now);
   gui.close_npc_window();
-  gui.dialogs.castle_npc.reset();
-  gui.dialogs.square_npc.reset();
+  gui.effects.events.castle_event.entry_open = false;
+  gui.effects.events.square_event.entry_open = false;
 }
 
 // The walk marker goes once the own drawn point reached its tile.

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "app/event_applier.hpp"
-#include "castle/object_kind.hpp"
+#include "castle/object_sounds.hpp"
 #include "casts/cast_forms.hpp"
 #include "combat/cast_place.hpp"
 #include "combat/directions.hpp"
@@ -99,12 +99,10 @@ void on(EventSinks& sinks, const ClientEvent::ObjectDamaged& event, const EventC
   const Monster* monster = monster_in_view(context.snapshot, event.target);
   if (!monster || !seen) return;
   limits.hit_sound_played(context.now);
-  switch (castle::object_kind(monster->monster_class)) {
-    case castle::GATE_KIND: queue_positioned(sinks, "eHitGate.wav", seen->point); break;
-    case castle::STATUE_KIND: queue_positioned(sinks, "eHitCristal.wav", seen->point); break;
-    default:
-      queue_random(sinks, sound::mob_attack_sounds(monster->monster_class), seen->point, context.random);
-      break;
+  if (const auto object_sound = castle::hit_sound(monster->monster_class)) {
+    queue_positioned(sinks, *object_sound, seen->point);
+  } else {
+    queue_random(sinks, sound::mob_attack_sounds(monster->monster_class), seen->point, context.random);
   }
 }
 

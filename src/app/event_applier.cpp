@@ -11,10 +11,11 @@
 
 #include "app/event_texts.hpp"
 #include "arts/look_queries.hpp"
-#include "castle/object_kind.hpp"
+#include "castle/object_sounds.hpp"
 #include "ovrid_client/data/skills.hpp"
 #include "sound/character_sounds.hpp"
 #include "sound/mob_sounds.hpp"
+#include "world/panels/map_names.hpp"
 
 namespace ovrid_gui::app {
 namespace {
@@ -30,7 +31,6 @@ constexpr std::string_view CASTLE_NAME = "苍岩城堡";
 constexpr ItemCode MONEY{14, 15};
 
 using namespace std::chrono_literals;
-constexpr auto SQUARE_WAIT = 30s;
 
 bool same_name(std::string_view a, std::string_view b) {
   auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
@@ -188,8 +188,7 @@ class Applier {
       }
       sinks_.effects.tile_marks.put_plain(seen->point.x, seen->point.y, now_);
     }
-    const std::uint8_t kind = castle::object_kind(event.monster_class);
-    if (kind == castle::GATE_KIND || kind == castle::STATUE_KIND) queue_sound_full(sinks_, "eHitGate2.wav");
+    if (const auto object_sound = castle::tile_mark_sound(event.monster_class)) queue_sound_full(sinks_, *object_sound);
   }
 
   void apply(const E::SummonAppeared& event) {
@@ -244,21 +243,15 @@ class Applier {
   void apply(const E::EventStarted&) { log(sinks_, text_of(CASTLE_NAME, " 战斗开始！"), LOG_GOLD); }
   void apply(const E::GateOpened&) { queue_sound_full(sinks_, "eDownGate.wav"); }
   void apply(const E::EventEnded&) { log(sinks_, text_of(CASTLE_NAME, " 任务结束"), LOG_GOLD); }
-  void apply(const E::OwnEventScore& event) { sinks_.effects.events.event_state = event.score; }
-  void apply(const E::TerrainChanged&) {}
-  void apply(const E::EventTimer& event) { sinks_.effects.events.event_timer = {event.kind, event.raw, now_}; }
-
-  void apply(const E::SquareState& event) {
-    EventWindows& windows = sinks_.effects.events;
-    windows.square_state = SquareStateRecord{event.state, now_};
-    if (event.state == 2) {
-      windows.square_deadline_2 = now_ + SQUARE_WAIT;
-    } else if (event.state != 0) {
-      windows.square_deadline_1 = now_ + SQUARE_WAIT;
-    }
+  void apply(const E::OwnEventScore& event) {
+    sinks_.effects.events.castle_event.result = castle::result_of(event.score);
   }
-
-  void apply(const E::EventResult& event) { sinks_.effects.events.show_event_result(event.ranking, now_); }
+  void apply(const E::TerrainChanged&) {}
+  void apply(const E::EventTimer& event) { castle::on_timer(sinks_.effects.events.castle_event, event.kind, now_); }
+  void apply(const E::SquareState& event) { square::on_state(sinks_.effects.events.square_event, event.state, now_); }
+  void apply(const E::EventResult& event) {
+    square::show_event_result(sinks_.effects.events.square_event, square::ranking_of(event.ranking), now_);
+  }
 
   void apply(const E::TradeAsked& event) {
     log(sinks_, text_of(event.name, " 请求和你交易"), LOG_GOLD);
@@ -389,7 +382,7 @@ std::optional<bool> monster_look_shoots(std::uint16_t monster_class) {
   return arts::look_shoots(*look);
 }
 
-std::string map_name(std::uint8_t map) { return std::to_string(map); }
+std::string map_name(std::uint8_t map) { return world::panels::map_name(map); }
 
 std::string item_label(const ItemRecord& item, const ovrid_client::data::ItemAttrs* item_attrs) {
   std::string label;

@@ -25,6 +25,8 @@
 #include "app/world_effects.hpp"
 #include "config/states.hpp"
 #include "footsteps/grids.hpp"
+#include "friends/panel.hpp"
+#include "guild/dialog.hpp"
 #include "hand/containers.hpp"
 #include "hunt/settings.hpp"
 #include "ovrid_client/client/client.hpp"
@@ -109,11 +111,11 @@ struct SellPrompt {
   friend bool operator==(const SellPrompt&, const SellPrompt&) = default;
 };
 
+// The Castle and Square entry windows, with their NPCs and entry requests, are the event
+// records' (`effects.events`).
 struct NpcDialogs {
-  std::optional<ObjectId> npc_talk;    // the NPC whose talk window is open
-  std::optional<ObjectId> castle_npc;  // the open Castle entry window's NPC
-  std::optional<ObjectId> square_npc;  // the open Square entry window's NPC
-  std::optional<EventEntryAnswer> event_entry_answer;
+  std::optional<ObjectId> npc_talk;  // the NPC whose talk window is open
+  std::optional<EventEntryAnswer> event_entry_answer;  // the message box's title and text
   std::optional<std::string> mix_result;  // the mix window's result line
   std::optional<SellPrompt> sell_prompt;
 };
@@ -136,8 +138,6 @@ struct Requests {
   bool add_point_in_flight = false;
   bool talk_in_flight = false;
   std::optional<ShopInFlight> shop_in_flight;
-  bool castle_entry_in_flight = false;
-  bool square_entry_in_flight = false;
 };
 
 // --- items on the pointer
@@ -192,50 +192,12 @@ struct StayFlags {
 
 // --- friends, letters and guild
 
-struct LetterView {
-  struct Reading {
-    std::uint16_t letter = 0;
-    std::optional<std::string> text;  // once loaded
-    friend bool operator==(const Reading&, const Reading&) = default;
-  };
-  struct Composing {
-    std::string recipient;
-    std::string title;
-    std::string body;
-    bool sending = false;
-    friend bool operator==(const Composing&, const Composing&) = default;
-  };
-  std::variant<std::monostate, Reading, Composing> v;
-  friend bool operator==(const LetterView&, const LetterView&) = default;
-};
-
-struct GuildForm {
-  struct MasterQuestion {
-    ObjectId npc = 0;
-    friend bool operator==(const MasterQuestion&, const MasterQuestion&) = default;
-  };
-  struct Creation {
-    std::string name;
-    ovrid_client::proto::msg::GuildMark mark{};
-    bool busy = false;
-    bool refused = false;
-    std::array<std::uint8_t, 2> settings{1, 4};  // the guild window's own two bytes
-    ObjectId npc = 0;
-    friend bool operator==(const Creation&, const Creation&) = default;
-  };
-  std::variant<std::monostate, MasterQuestion, Creation> v;
-  friend bool operator==(const GuildForm&, const GuildForm&) = default;
-};
-
-struct SocialWindows {
-  LetterView letter_view;
-  GuildForm guild_form;
+// The friends panel's fields (its open window is `letter_view`), the guild dialog (`guild_form`)
+// and the guild panel's own.
+struct SocialWindows : friends::FriendsPanel {
+  std::optional<guild::GuildDialog> guild_form;
   std::optional<std::uint32_t> guild_list_for;  // the guild whose member list was asked for
-  bool letters_requested = false;
   bool guild_leave_asked = false;
-  bool letters_tab = false;
-  std::optional<std::string> pending_friend_add;
-  std::optional<std::string> pending_friend_delete;
 };
 
 // What panel_list_requests asks the world view to request this frame.
@@ -244,6 +206,33 @@ struct ListRequests {
   bool friends = false;
   bool letters = false;
   friend bool operator==(const ListRequests&, const ListRequests&) = default;
+};
+
+// --- the small windows
+
+// A typed amount; the field takes the keyboard in the frame after the window opens.
+struct AmountText {
+  std::string text;
+  bool focus_request = true;
+  friend bool operator==(const AmountText&, const AmountText&) = default;
+};
+
+struct WarehouseAmount {
+  AmountText amount;
+  bool deposit = false;  // else a withdrawal
+  friend bool operator==(const WarehouseAmount&, const WarehouseAmount&) = default;
+};
+
+// Each window is open while its member is (the sale's question is `NpcDialogs::sell_prompt`); the
+// inviters are the ones last answered, so one request is asked once (the trade's is
+// `TradeFollowUp::request_name`).
+struct PromptWindows {
+  std::optional<AmountText> trade_zen_text;
+  std::optional<WarehouseAmount> warehouse_amount;
+  bool exit_menu = false;
+  std::optional<std::string> guild_inviter;
+  std::optional<std::string> party_inviter;
+  std::optional<std::string> friend_inviter;
 };
 
 // --- update notice
@@ -359,6 +348,7 @@ struct GuiState {
   Requests requests;
   Hands hands;
   SocialWindows social;
+  PromptWindows prompts;
   WorldEffects effects;
   world::animate::AnimationState animation;
   world::WorldViewState world_view;

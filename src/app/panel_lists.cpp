@@ -1,6 +1,7 @@
 // Which lists the open guild and friends windows ask the server for, once a frame.
 
 #include "app/gui_state.hpp"
+#include "friends/panel_actions.hpp"
 
 namespace ovrid_gui::app {
 
@@ -26,9 +27,8 @@ ListRequests GuiState::panel_list_requests(const ClientState& snapshot, const Pa
       social.letters_requested = true;
       ask.letters = true;
     }
-  } else if (!std::holds_alternative<LetterView::Composing>(social.letter_view.v)) {
-    // A letter being written outlives the window; one being read does not.
-    social.letter_view = {};
+  } else {
+    friends::on_panel_closed(social);
   }
   return ask;
 }

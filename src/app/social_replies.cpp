@@ -4,6 +4,8 @@
 #include "app/gui_state.hpp"
 #include "app/overloaded.hpp"
 #include "app/reply_lines.hpp"
+#include "friends/dialog.hpp"
+#include "guild/dialog_flow.hpp"
 
 namespace ovrid_gui::app {
 namespace {
@@ -13,8 +15,6 @@ using client::FriendError;
 using client::GuildError;
 using reply::Line;
 using reply::log_red;
-
-constexpr int letter_postage = 1000;
 
 Line letter_refusal_line(const client::LetterRefusal& refusal) {
   switch (refusal.kind()) {
@@ -87,19 +87,9 @@ Line guild_error_line(const GuildError& error) {
   return std::nullopt;
 }
 
-bool reading(const LetterView& view, std::uint16_t letter) {
-  const auto* open = std::get_if<LetterView::Reading>(&view.v);
-  return open && open->letter == letter;
-}
-
-// The NPC a guild dialog was opened at, whatever the dialog shows now.
-std::optional<ObjectId> guild_npc(const GuildForm& form) {
-  return std::visit(Overloaded{
-                        [](std::monostate) -> std::optional<ObjectId> { return std::nullopt; },
-                        [](const GuildForm::MasterQuestion& question) -> std::optional<ObjectId> { return question.npc; },
-                        [](const GuildForm::Creation& creation) -> std::optional<ObjectId> { return creation.npc; },
-                    },
-                    form.v);
+friends::ReadLetter* reading(std::optional<friends::FriendsDialog>& view, std::uint16_t letter) {
+  auto* open = view ? std::get_if<friends::ReadLetter>(&*view) : nullptr;
+  return open && open->letter == letter ? open : nullptr;
 }
 
 }  // namespace
@@ -107,24 +97,24 @@ std::optional<ObjectId> guild_npc(const GuildForm& form) {
 void GuiState::on_mail_reply(const FriendError& error) { log_red(*this, mail_error_line(error)); }
 
 void GuiState::on_read_letter_reply(std::uint16_t letter, const outcome::Result<std::string, FriendError>& result) {
-  const bool open = reading(social.letter_view, letter);
+  friends::ReadLetter* open = reading(social.letter_view, letter);
   if (result) {
-    if (open) std::get<LetterView::Reading>(social.letter_view.v).text = *result;
+    if (open) open->body = *result;
     return;
   }
-  if (open) social.letter_view = {};
+  if (open) social.letter_view.reset();
   on_mail_reply(result.error());
 }
 
 void GuiState::on_send_letter_reply(const outcome::Result<void, FriendError>& result) {
-  auto* composing = std::get_if<LetterView::Composing>(&social.letter_view.v);
+  auto* composing = social.letter_view ? std::get_if<friends::WriteLetter>(&*social.letter_view) : nullptr;
   if (composing) composing->sending = false;
   if (!result) {
     on_mail_reply(result.error());
     return;
   }
-  push_log_string("邮件已发送. (" + std::to_string(letter_postage) + "金 消耗)", LOG_GOLD);
-  if (composing) social.letter_view = {};
+  push_log_string("邮件已发送. (" + std::to_string(friends::LETTER_POSTAGE) + "金 消耗)", LOG_GOLD);
+  if (composing) social.letter_view.reset();
 }
 
 void GuiState::on_delete_letter_reply(const outcome::Result<void, FriendError>& result) {
@@ -150,30 +140,23 @@ void GuiState::on_trade_reply(const outcome::Result<void, client::TradeError>& r
 
 void GuiState::on_guild_master_reply(bool answer, const outcome::Result<void, GuildError>& result) {
   if (result) {
-    const std::optional<ObjectId> npc = guild_npc(social.guild_form);
-    if (!answer || !npc) return;
-    GuildForm::Creation form;
-    form.npc = *npc;
-    social.guild_form = GuildForm{std::move(form)};
+    if (answer) guild::open_create_form(social.guild_form);
     return;
   }
   if (result.error() == GuildError::NotInWorld || result.error() == GuildError::ClientStopped) return;
-  social.guild_form = {};
+  social.guild_form.reset();
   log_red(*this, guild_error_line(result.error()));
 }
 
 void GuiState::on_guild_create_reply(const outcome::Result<void, GuildError>& result) {
   if (result) {
-    social.guild_form = {};
+    social.guild_form.reset();
     push_log("战盟创建成功", LOG_GOLD);
     return;
   }
+  // The form shows a refusal itself.
   const bool refused = result.error() == GuildError::Refused;
-  if (auto* form = std::get_if<GuildForm::Creation>(&social.guild_form.v)) {
-    form->busy = false;
-    // The form shows the refusal itself.
-    if (refused) form->refused = true;
-  }
+  guild::create_failed(social.guild_form, refused);
   if (!refused) log_red(*this, guild_error_line(result.error()));
 }
 

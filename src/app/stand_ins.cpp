@@ -1,24 +1,6 @@
 #include "app/stand_ins.hpp"
 
-#include <spdlog/spdlog.h>
-
 namespace ovrid_gui::app::stand_in {
-
-asio::awaitable<void> action_task(std::shared_ptr<ovrid_client::client::Client> client, std::string what) {
-  (void)client;
-  spdlog::debug("{} is not built yet: nothing sent", what);
-  co_return;
-}
-
-std::optional<std::string> castle_entry_refusal_text(const ovrid_client::client::CastleEntryRefusal& refusal) {
-  (void)refusal;
-  return std::nullopt;
-}
-
-std::optional<std::string> square_entry_refusal_text(const ovrid_client::client::SquareEntryRefusal& refusal) {
-  (void)refusal;
-  return std::nullopt;
-}
 
 std::string item_display_name(const ovrid_client::proto::msg::ItemRecord& item,
                               const ovrid_client::data::ItemAttrs& attrs) {

@@ -42,9 +42,4 @@ void Overlays::push_announcement(Banner banner) {
   banners.push_back(std::move(banner));
 }
 
-void EventWindows::show_event_result(ovrid_client::client::ClientEvent::EventRankingRecord record, Instant now) {
-  const Instant shown = event_result ? event_result->shown : now;
-  event_result = EventResultState{std::move(record), shown};
-}
-
 }  // namespace ovrid_gui::app

@@ -22,8 +22,10 @@
 #include "casts/fades.hpp"
 #include "casts/merle_strikes.hpp"
 #include "casts/tile_marks.hpp"
+#include "castle/windows/event.hpp"
 #include "combat/combat_sounds.hpp"
 #include "ovrid_client/client/events.hpp"
+#include "square/event.hpp"
 #include "world/motion.hpp"
 
 namespace ovrid_gui::app {
@@ -90,37 +92,11 @@ struct Overlays {
 
 // --- the event windows
 
-// The announcements show for 30 s after they arrive; then the world tick clears the instant and the
-// bytes stay.
-struct EventTimerState {
-  std::uint8_t kind = 0;
-  std::uint8_t raw = 0;
-  std::optional<Instant> arrived;
-  friend bool operator==(const EventTimerState&, const EventTimerState&) = default;
-};
-
-struct SquareStateRecord {
-  std::uint8_t state = 0;
-  std::optional<Instant> arrived;
-  friend bool operator==(const SquareStateRecord&, const SquareStateRecord&) = default;
-};
-
-struct EventResultState {
-  ovrid_client::client::ClientEvent::EventRankingRecord record;
-  Instant shown;  // when its display began
-  friend bool operator==(const EventResultState&, const EventResultState&) = default;
-};
-
+// The Square's and the Castle's records: their entry windows, the times the server announces and
+// the results.
 struct EventWindows {
-  std::optional<ovrid_client::client::ClientEvent::EventScoreRecord> event_state;
-  std::optional<EventTimerState> event_timer;
-  std::optional<SquareStateRecord> square_state;
-  std::optional<Instant> square_deadline_1;
-  std::optional<Instant> square_deadline_2;
-  std::optional<EventResultState> event_result;
-
-  // Keeps a running display's timer; a new display starts it.
-  void show_event_result(ovrid_client::client::ClientEvent::EventRankingRecord record, Instant now);
+  square::SquareEvent square_event;
+  castle::CastleEvent castle_event;
 };
 
 // --- the group

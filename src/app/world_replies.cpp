@@ -7,7 +7,9 @@
 #include "app/gui_state.hpp"
 #include "app/overloaded.hpp"
 #include "app/reply_lines.hpp"
-#include "app/stand_ins.hpp"
+#include "castle/windows/event.hpp"
+#include "modals/message_box.hpp"
+#include "square/event.hpp"
 
 namespace ovrid_gui::app {
 namespace {
@@ -17,8 +19,8 @@ using reply::concat;
 using reply::Line;
 using reply::log_red;
 
-constexpr std::string_view castle_event_name = "苍岩城堡";
-constexpr std::string_view square_event_name = "试炼广场";
+constexpr std::string_view castle_event_name = modals::CASTLE_NAME;
+constexpr std::string_view square_event_name = modals::SQUARE_NAME;
 constexpr int teleport_reach = 8;
 
 Line walk_error_line(const client::WalkError& error) {
@@ -118,6 +120,13 @@ Line entry_error_line(const Error& error, std::string_view event_name, typename 
   return std::nullopt;
 }
 
+// A talk opened the event's entry window.
+template <class Event>
+void open_entry(Event& event, ObjectId npc) {
+  event.entry_open = true;
+  event.npc = npc;
+}
+
 }  // namespace
 
 void GuiState::on_walk_reply(const WalkToResult& result) {
@@ -194,12 +203,12 @@ void GuiState::on_talk_reply(ObjectId npc, const TalkResult& result) {
                  [&](const TalkResult::Answered& answered) {
                    std::visit(Overloaded{
                                   [&](const Answer::WindowKind& window) {
-                                    if (window.kind == 4) dialogs.square_npc = npc;
-                                    if (window.kind == 6) dialogs.castle_npc = npc;
+                                    if (window.kind == 4) open_entry(effects.events.square_event, npc);
+                                    if (window.kind == 6) open_entry(effects.events.castle_event, npc);
                                   },
                                   [](const Answer::TalkText&) {},
                                   [&](const Answer::GuildMasterQuestion&) {
-                                    social.guild_form = GuildForm{GuildForm::MasterQuestion{npc}};
+                                    social.guild_form = guild::MasterPrompt{npc};
                                   },
                               },
                               answered.answer.answer);
@@ -213,18 +222,18 @@ void GuiState::on_talk_reply(ObjectId npc, const TalkResult& result) {
 }
 
 void GuiState::on_castle_entry_reply(const outcome::Result<void, client::CastleEntryError>& result) {
-  requests.castle_entry_in_flight = false;
+  effects.events.castle_event.busy = false;
   if (result) return;
   log_red(*this, entry_error_line(result.error(), castle_event_name, client::CastleEntryError::NoCloakInSlot, "背包里没有透明披风",
-                                  stand_in::castle_entry_refusal_text));
+                                  castle::entry_refusal_text));
 }
 
 void GuiState::on_square_entry_reply(const outcome::Result<void, client::SquareEntryError>& result) {
-  requests.square_entry_in_flight = false;
+  effects.events.square_event.busy = false;
   if (result) return;
   log_red(*this, entry_error_line(result.error(), square_event_name, client::SquareEntryError::NoTicketInSlot,
-                                  "只有持有试炼广场通行证的才可以进入。",
-                                  stand_in::square_entry_refusal_text));
+                                  square::MISSING_TICKET_TEXT,
+                                  square::entry_refusal_text));
 }
 
 void GuiState::on_event_entry_reply(bool castle,
@@ -232,12 +241,7 @@ void GuiState::on_event_entry_reply(bool castle,
   const std::string_view event_name = castle ? castle_event_name : square_event_name;
   Line text;
   if (result) {
-    if (!*result) {
-      text = concat({"现在可以进入", event_name, "。"});
-    } else {
-      const std::string_view unit = castle ? " 分钟后可以进入" : " 分后可以进入";
-      text = std::to_string(**result) + concat({unit, event_name, "。"});
-    }
+    text = modals::event_entry_time_text(castle, result->has_value(), result->value_or(0));
   } else if (result.error() == client::EventInfoError::NoSuchTier) {
     text = concat({"没有这个等级的", event_name});
   } else if (result.error() == client::EventInfoError::NoAnswer) {

@@ -3,6 +3,7 @@
 // character list shows and the frozen world has been held long enough; in between, the client's
 // events, the sound queues, the NPC close request and the update status pass through it.
 
+#include "app/action_tasks.hpp"
 #include "app/app.hpp"
 #include "app/stand_ins.hpp"
 #include "config/settings.hpp"
@@ -69,10 +70,11 @@ void App::send_close_request() {
   if (!session || !session->gui) return;
   GuiState& gui = *session->gui;
   if (gui.requests.move_in_flight || gui.requests.mix_in_flight || !gui.requests.close_request) return;
-  gui.requests.close_request.reset();
+  const NpcKind kind = *std::exchange(gui.requests.close_request, std::nullopt);
   gui.requests.close_in_flight = true;
-  session->spawn_tracked(
-      [](session::ClientHandle handle) { return stand_in::action_task(std::move(handle), "the NPC window close"); });
+  session->spawn_tracked([&](session::ClientHandle handle) {
+    return action::close_npc_window(std::move(handle), tables::built_in_client_tables().item_attrs, kind);
+  });
 }
 
 // The phase as the notice shows it this frame; a build no longer offered or ready takes the

@@ -12,11 +12,11 @@
 namespace ovrid_gui::fonts {
 
 // Every size in points that text is drawn at; a screen that needs another adds it here.
-inline constexpr std::array<float, 6> SIZES{13, 14, 15, 16, 18, 40};
+inline constexpr std::array<float, 9> SIZES{11, 12, 13, 14, 15, 16, 18, 22, 40};
 // The widgets' own text.
 inline constexpr float BODY_SIZE = 13;
 // From this size up only the program's own characters are rasterised: titles, not server texts.
-inline constexpr float DISPLAY_SIZE = 24;
+inline constexpr float DISPLAY_SIZE = 20;
 
 // Rebuilds the current context's atlas with every size at size × pixels_per_point and scales the
 // widgets' text back to points. The GPU texture is the caller's to renew.

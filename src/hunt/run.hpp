@@ -10,6 +10,7 @@
 #include "app/outcome_queue.hpp"
 #include "app/action_outcome.hpp"
 #include "hunt/settings.hpp"
+#include "hunt/timings.hpp"
 #include "ovrid_client/client/client.hpp"
 
 namespace ovrid_gui::hunt {
@@ -20,6 +21,19 @@ using OutcomeSender = app::OutcomeQueue<app::ActionOutcome>::Sender;
 // chosen target and 2 for a resumed hunt without one.
 inline constexpr std::uint32_t RESUMED_HUNT = 0x2000000;
 
+// Why a hunt ended by itself: the reason byte of HuntEnded.
+enum class HuntEnd : std::uint8_t {
+  EnoughKills = 0,       // the seventh experience gain of an auto-hunt
+  NoChosenTarget = 1,    // the chosen target is gone and the hunt may not choose its own
+  NothingFound = 2,      // no monster for the whole search time
+  InSafeZone = 3,        // nothing to go on with, standing in a safe zone
+  Dead = 4,
+  LeftTheWorld = 5,      // no character, another map, no terrain, or out of the world
+  WalkStopped = 6,       // a newer walk took over, or the character is held in place
+  WrongWeapons = 7,      // the attack cannot be made with the weapons held
+  ClientStopped = 8,
+};
+
 struct HuntStart {
   std::shared_ptr<ovrid_client::client::Client> client;
   OutcomeSender report;    // the final HuntEnded
@@ -28,6 +42,7 @@ struct HuntStart {
   std::uint64_t start_number = 0;
   std::uint32_t mode = 0;
   bool auto_hunt = false;
+  HuntTimings timings{};
 };
 
 [[nodiscard]] asio::awaitable<void> run(HuntStart start);

@@ -22,6 +22,12 @@ struct Colour {
          static_cast<std::uint32_t>(c.g) << 8 | c.b;
 }
 
+// The colour of the toolkit's word 0xAABBGGRR, red in the low byte (channels already premultiplied).
+[[nodiscard]] constexpr Colour abgr(std::uint32_t word) {
+  return {static_cast<std::uint8_t>(word), static_cast<std::uint8_t>(word >> 8), static_cast<std::uint8_t>(word >> 16),
+          static_cast<std::uint8_t>(word >> 24)};
+}
+
 inline constexpr Colour CLEAR{0, 0, 0, 0};
 
 // The colour of straight (not premultiplied) channels: red, green and blue each times alpha / 255,

@@ -11,8 +11,7 @@ constexpr std::uint8_t FULL_TENTHS = 10;
 
 PartyMemberState own_state(const ovrid_client::proto::msg::PartyMember& member,
                            const ovrid_client::client::OwnCharacter& own) {
-  const float max_hp = own.max_hp == 0 ? 1.0f : static_cast<float>(own.max_hp);
-  return {&member, true, own.id, std::min(1.0f, static_cast<float>(own.hp) / max_hp), true, true};
+  return {&member, true, own.id, own_life(own), true, true};
 }
 
 bool near_us(const ovrid_client::world::Player& player, const ovrid_client::client::OwnCharacter& own) {
@@ -22,6 +21,15 @@ bool near_us(const ovrid_client::world::Player& player, const ovrid_client::clie
 }
 
 }  // namespace
+
+float own_life(const ovrid_client::client::OwnCharacter& own) {
+  const float max_hp = own.max_hp == 0 ? 1.0f : static_cast<float>(own.max_hp);
+  return std::min(1.0f, static_cast<float>(own.hp) / max_hp);
+}
+
+float member_life(const ovrid_client::proto::msg::PartyMember& member) {
+  return static_cast<float>(std::min(member.hp_tenths, FULL_TENTHS)) / FULL_TENTHS;
+}
 
 std::vector<PartyMemberState> party_member_states(const std::vector<ovrid_client::proto::msg::PartyMember>& party,
                                                   const ovrid_client::client::OwnCharacter& own,
@@ -36,7 +44,7 @@ std::vector<PartyMemberState> party_member_states(const std::vector<ovrid_client
       continue;
     }
     PartyMemberState state{&member};
-    state.hp = static_cast<float>(std::min(member.hp_tenths, FULL_TENTHS)) / FULL_TENTHS;
+    state.hp = member_life(member);
     const auto player = std::ranges::find(players, member.name, &ovrid_client::world::Player::name);
     if (player != players.end()) {
       state.in_view = true;

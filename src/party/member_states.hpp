@@ -22,6 +22,11 @@ struct PartyMemberState {
   bool near = false;  // on our map, within a circle of 12 tiles
 };
 
+// Our own life as a fraction of its maximum, and another member's from the tenths the server
+// sends (at most 10): 0 to 1.
+[[nodiscard]] float own_life(const ovrid_client::client::OwnCharacter& own);
+[[nodiscard]] float member_life(const ovrid_client::proto::msg::PartyMember& member);
+
 // The first five members in list order.
 [[nodiscard]] std::vector<PartyMemberState> party_member_states(
     const std::vector<ovrid_client::proto::msg::PartyMember>& party, const ovrid_client::client::OwnCharacter& own,

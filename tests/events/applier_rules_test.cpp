@@ -143,7 +143,7 @@ TEST(MapChange, TeleportSkipsOneWelcome) {
   EXPECT_FALSE(world.skip_welcome);
   world.apply(E::MapChanged{TilePos{1, 0, 0}, 0, 2});  // a respawn announces nothing
   world.apply(E::MapChanged{TilePos{1, 0, 0}, 1, 3});
-  EXPECT_EQ(world.lines(), std::vector<std::string>{"欢迎来到 1"});
+  EXPECT_EQ(world.lines(), std::vector<std::string>{"欢迎来到 地下城"});
 }
 
 TEST(Death, CriesByClassAndTheHornWithoutACharacter) {

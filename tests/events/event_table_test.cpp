@@ -49,7 +49,7 @@ std::string pain_cry() {
 std::vector<Row> rows() {
   const Instant later = Instant{} + 1000s + 30s;
   return {
-      {E::EnteredWorld{own_character("勇士", 3)}, {{"勇士 进入了3", LOG_GOLD}}, {},
+      {E::EnteredWorld{own_character("勇士", 3)}, {{"勇士 进入了灵泉林", LOG_GOLD}}, {},
        [](EventWorld& w) {
          buffs::add_buff(w.effects.own_buffs, 16, w.now);
          w.letters_requested = w.skip_welcome = true;
@@ -60,7 +60,7 @@ std::vector<Row> rows() {
          EXPECT_FALSE(w.letters_requested || w.skip_welcome);
          EXPECT_TRUE(w.effects.fades.empty());
        }},
-      {E::MapChanged{TilePos{2, 5, 5}, 1, 1}, {{"欢迎来到 2", LOG_GOLD}}, {},
+      {E::MapChanged{TilePos{2, 5, 5}, 1, 1}, {{"欢迎来到 霜啸谷", LOG_GOLD}}, {},
        [](EventWorld& w) { casts::start_fade_out(w.effects.fades, OWN, w.now); },
        [](const EventWorld& w) {
          ASSERT_EQ(w.effects.casts.running().size(), 1u);
@@ -170,17 +170,23 @@ std::vector<Row> rows() {
       {E::GateOpened{}, {}, {{"eDownGate.wav", 1.0f}}},
       {E::EventEnded{}, {{"苍岩城堡 任务结束", LOG_GOLD}}, {}},
       {E::OwnEventScore{score(9)}, {}, {}, {},
-       [](const EventWorld& w) { EXPECT_EQ(w.effects.events.event_state->points, 9u); }},
+       [](const EventWorld& w) { EXPECT_EQ(w.effects.events.castle_event.result->score, 9u); }},
       {E::TerrainChanged{}, {}, {}},
       {E::EventTimer{2, 7}, {}, {}, {},
-       [](const EventWorld& w) { EXPECT_EQ(w.effects.events.event_timer, (EventTimerState{2, 7, w.now})); }},
+       [](const EventWorld& w) {
+         EXPECT_EQ(w.effects.events.castle_event.countdown_kind, 2);
+         EXPECT_EQ(w.effects.events.castle_event.countdown_start, w.now);
+       }},
       {E::SquareState{2}, {}, {}, {},
        [later](const EventWorld& w) {
-         EXPECT_EQ(w.effects.events.square_deadline_2, later);
-         EXPECT_FALSE(w.effects.events.square_deadline_1);
+         EXPECT_EQ(w.effects.events.square_event.battle_end, later);
+         EXPECT_FALSE(w.effects.events.square_event.battle_start);
        }},
       {E::EventResult{ranking(1)}, {}, {}, {},
-       [](const EventWorld& w) { EXPECT_EQ(w.effects.events.event_result->record.result, 1); }},
+       [](const EventWorld& w) {
+         EXPECT_TRUE(w.effects.events.square_event.ranking);
+         EXPECT_EQ(w.effects.events.square_event.battle_end, w.now) << "a result ends the battle";
+       }},
       {E::TradeAsked{"丙"}, {{"丙 请求和你交易", LOG_GOLD}}, {{"iButtonClick.wav", 1.0f}}},
       {E::TradeOpened{"丙"}, {{"开始和 丙 交易", LOG_GOLD}}, {}},
       {E::TradeClosed{"丙", E::TRADE_ENDED}, {{"和 丙 的交易取消了", LOG_RED}}, {}},

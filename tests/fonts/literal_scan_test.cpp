@@ -42,5 +42,11 @@ TEST(LiteralScan, AnUnclosedLiteralEndsAtItsLine) {
   EXPECT_EQ(scanned("/* 丁"), std::set<char32_t>{});
 }
 
+TEST(LiteralScan, ADataTextGivesAllItsCharactersQuotedOrNot) {
+  std::set<char32_t> found;
+  scan_text("staves 5 1 angel_staff 天使杖 1 3 # 注\n\"引\"\xff", found);
+  EXPECT_EQ(found, (std::set<char32_t>{U'天', U'使', U'杖', U'注', U'引', 0xFFFD}));
+}
+
 }  // namespace
 }  // namespace ovrid_gui::fonts

@@ -31,7 +31,8 @@ TEST_F(AnimateWorld, AMapChangeClearsWhatTheLastVisitLeftAndStartsOnTheNewTile) 
   gui.view.walk_marker = {true, 25, 30};
   gui.effects.tile_marks.put_plain(3, 4, now);
   gui.effects.fades[1] = casts::FadeRecord{true, now};
-  gui.dialogs.castle_npc = 44;
+  gui.effects.events.castle_event.entry_open = true;
+  gui.effects.events.square_event.entry_open = true;
 
   snapshot.own_character->map_changes = 1;
   snapshot.own_character->x = 200;
@@ -40,7 +41,7 @@ TEST_F(AnimateWorld, AMapChangeClearsWhatTheLastVisitLeftAndStartsOnTheNewTile) 
   EXPECT_FALSE(gui.effects.motions.contains(9));
   EXPECT_FALSE(gui.view.walk_marker.shown);
   EXPECT_TRUE(gui.effects.tile_marks.marks().empty());
-  EXPECT_FALSE(gui.dialogs.castle_npc);
+  EXPECT_FALSE(gui.effects.events.castle_event.entry_open || gui.effects.events.square_event.entry_open);
   ASSERT_EQ(gui.effects.casts.running().size(), 1u) << "the arrival of a character fading in";
 
   app::animate_mobs(gui, snapshot, 0.05f, now, random);

@@ -78,10 +78,10 @@ TEST_F(PanelLists, TheFriendListInTheOpeningFrameTheLettersOncePerStay) {
 
 TEST_F(PanelLists, ClosingTheFriendsWindowKeepsALetterBeingWritten) {
   const ClientState snapshot = ClientState::with_status(client::ClientStatus::InWorld{});
-  gui.social.letter_view = {LetterView::Reading{3, "你好"}};
+  gui.social.letter_view = friends::ReadLetter{"你好", 3};
   EXPECT_EQ(frame(snapshot), none);
-  EXPECT_EQ(gui.social.letter_view, LetterView{});
-  const LetterView composing{LetterView::Composing{"Bors", "题目", "", false}};
+  EXPECT_FALSE(gui.social.letter_view);
+  const friends::FriendsDialog composing = friends::WriteLetter{"Bors", "题目", "", false, false};
   gui.social.letter_view = composing;
   EXPECT_EQ(frame(snapshot), none);
   EXPECT_EQ(gui.social.letter_view, composing);

@@ -49,26 +49,29 @@ TEST(MailReply, EveryFriendErrorAndLetterRefusal) {
 
 TEST_F(SocialReplies, ALetterTextReachesOnlyTheLetterBeingRead) {
   using E = client::FriendError;
-  gui.social.letter_view = {LetterView::Reading{4, std::nullopt}};
+  using friends::FriendsDialog;
+  using friends::ReadLetter;
+  gui.social.letter_view = ReadLetter{std::nullopt, 4};
   gui.on_read_letter_reply(3, std::string("别的信"));
-  EXPECT_EQ(gui.social.letter_view, (LetterView{LetterView::Reading{4, std::nullopt}}));
+  EXPECT_EQ(gui.social.letter_view, FriendsDialog{(ReadLetter{std::nullopt, 4})});
   gui.on_read_letter_reply(4, std::string("你好"));
-  EXPECT_EQ(gui.social.letter_view, (LetterView{LetterView::Reading{4, "你好"}}));
+  EXPECT_EQ(gui.social.letter_view, FriendsDialog{(ReadLetter{"你好", 4})});
   gui.on_read_letter_reply(5, std::unexpected(E(E::NoSuchLetter)));
-  EXPECT_TRUE(std::holds_alternative<LetterView::Reading>(gui.social.letter_view.v));
+  EXPECT_TRUE(gui.social.letter_view);
   gui.on_read_letter_reply(4, std::unexpected(E(E::NoSuchLetter)));
-  EXPECT_EQ(gui.social.letter_view, LetterView{});
+  EXPECT_FALSE(gui.social.letter_view);
   EXPECT_EQ(take_effect(), (Effect{{red("这封邮件已经不在了"), red("这封邮件已经不在了")}, {}}));
 }
 
 TEST_F(SocialReplies, ASentLetterClosesTheComposerAFailedOneKeepsIt) {
   using E = client::FriendError;
-  gui.social.letter_view = {LetterView::Composing{"Bors", "题目", "内容", true}};
+  using friends::WriteLetter;
+  gui.social.letter_view = WriteLetter{"Bors", "题目", "内容", false, true};
   gui.on_send_letter_reply(std::unexpected(E::not_sent(client::LetterRefusal::InboxFull)));
-  EXPECT_EQ(gui.social.letter_view, (LetterView{LetterView::Composing{"Bors", "题目", "内容", false}}));
+  EXPECT_EQ(gui.social.letter_view, friends::FriendsDialog{(WriteLetter{"Bors", "题目", "内容", false, false})});
   EXPECT_EQ(take_effect(), line(red("收件人信箱已满.无法发送")));
   gui.on_send_letter_reply({});
-  EXPECT_EQ(gui.social.letter_view, LetterView{});
+  EXPECT_FALSE(gui.social.letter_view);
   EXPECT_EQ(take_effect(), line(gold("邮件已发送. (1000金 消耗)")));
 
   gui.on_delete_letter_reply({});
@@ -124,41 +127,46 @@ TEST(GuildReply, TheThreeHandlersShareTheGuildTexts) {
     gui.on_guild_create_reply(std::unexpected(row.error));
     EXPECT_EQ(test::effect_of(gui), expected);
     gui.log = {};
-    gui.social.guild_form = {GuildForm::MasterQuestion{5}};
+    gui.social.guild_form = guild::AwaitingForm{5};
     gui.on_guild_master_reply(true, std::unexpected(row.error));
     EXPECT_EQ(test::effect_of(gui), expected);
     const bool quiet = row.error == E::NotInWorld || row.error == E::ClientStopped;
-    EXPECT_EQ(gui.social.guild_form, quiet ? GuildForm{GuildForm::MasterQuestion{5}} : GuildForm{});
+    EXPECT_EQ(gui.social.guild_form.has_value(), quiet);
   }
 }
 
 TEST_F(SocialReplies, AYesToTheGuildMasterOpensTheCreationFormAtHisNpc) {
   gui.on_guild_master_reply(true, {});
-  EXPECT_EQ(gui.social.guild_form, GuildForm{});
-  gui.social.guild_form = {GuildForm::MasterQuestion{5}};
+  EXPECT_FALSE(gui.social.guild_form) << "a dialog closed meanwhile stays closed";
+  gui.social.guild_form = guild::MasterPrompt{5};
   gui.on_guild_master_reply(false, {});
-  EXPECT_EQ(gui.social.guild_form, (GuildForm{GuildForm::MasterQuestion{5}}));
+  EXPECT_EQ(gui.social.guild_form, guild::GuildDialog{guild::MasterPrompt{5}});
+  gui.social.guild_form = guild::AwaitingForm{5};
   gui.on_guild_master_reply(true, {});
-  GuildForm::Creation fresh;
+  guild::GuildCreateForm fresh;
   fresh.npc = 5;
-  EXPECT_EQ(gui.social.guild_form, GuildForm{fresh});
-  EXPECT_EQ((std::get<GuildForm::Creation>(gui.social.guild_form.v).settings), (std::array<std::uint8_t, 2>{1, 4}));
+  EXPECT_EQ(gui.social.guild_form, guild::GuildDialog{fresh});
+  EXPECT_EQ(fresh.brush, 4) << "red";
+  EXPECT_TRUE(fresh.focus_request);
 }
 
 TEST_F(SocialReplies, ARefusedCreationMarksTheOpenFormAndLogsNothing) {
   using E = client::GuildError;
-  GuildForm::Creation form;
+  guild::GuildCreateForm form;
   form.name = "龙";
-  form.busy = true;
+  form.creating = true;
   form.npc = 5;
-  gui.social.guild_form = {form};
+  gui.social.guild_form = form;
   gui.on_guild_create_reply(std::unexpected(E(E::Refused)));
-  const auto& shown = std::get<GuildForm::Creation>(gui.social.guild_form.v);
-  EXPECT_FALSE(shown.busy);
-  EXPECT_TRUE(shown.refused);
+  const auto& shown = std::get<guild::GuildCreateForm>(*gui.social.guild_form);
+  EXPECT_FALSE(shown.creating);
+  EXPECT_TRUE(shown.failed);
   EXPECT_EQ(take_effect(), nothing());
+  gui.on_guild_create_reply(std::unexpected(E(E::NoAnswer)));
+  EXPECT_TRUE(gui.social.guild_form) << "the form stays for another try";
+  EXPECT_EQ(take_effect(), line(red("战盟使者没有回应")));
   gui.on_guild_create_reply({});
-  EXPECT_EQ(gui.social.guild_form, GuildForm{});
+  EXPECT_FALSE(gui.social.guild_form);
   EXPECT_EQ(take_effect(), line(gold("战盟创建成功")));
 }
 

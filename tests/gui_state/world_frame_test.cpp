@@ -196,12 +196,20 @@ TEST_F(WorldFrame, TheInWorldStepsRunInOrder) {
   EXPECT_TRUE(gui.requests.close_in_flight);
   EXPECT_EQ(app->session->tracked_count(), 1u);
 
+  // The close goes out, and its outcome ends the close in flight.
+  auto close = test::next_command(side);
+  ASSERT_TRUE(close && close->get_if<client::ClientCommand::CloseNpc>());
+  close->get_if<client::ClientCommand::CloseNpc>()->reply.send({});
+  ASSERT_TRUE(test::wait_until([&] { return app->session->running_count() == 0; }));
+  (void)frame(milliseconds(100));
+  EXPECT_FALSE(gui.requests.close_in_flight);
+
   // The frame that drops the state sends no close it still held.
   carry_out(*app, UserAction::LeaveToCharacterList{});
   app->session->gui->requests.close_request = NpcKind{NpcKind::Warehouse{}};
   publish(character_list());
   const std::size_t tracked = app->session->tracked_count();
-  (void)frame(milliseconds(2090));
+  (void)frame(milliseconds(2100));
   EXPECT_FALSE(app->session->gui);
   EXPECT_EQ(app->session->tracked_count(), tracked);
 }
@@ -348,7 +356,14 @@ TEST_F(WorldFrame, EveryActionDoesWhatItsNumberSays) {
     make_app();
     (void)enter();
     app->session->start_hunt(0x1000005, false);
-    ASSERT_TRUE(test::wait_until([&] { return app->session->running_count() == 0; }));
+    // Its target is nowhere: once halted, the hunt ends and leaves only its slot behind. Halts
+    // that earlier sessions' hunts left queued are answered into nothing.
+    ASSERT_TRUE(test::wait_until([&] {
+      while (auto command = side.take_command()) {
+        if (auto* halt = command->get_if<client::ClientCommand::Halt>()) halt->reply.send(client::HaltAcknowledged{});
+      }
+      return app->session->running_count() == 0;
+    })) << "action " << I;
     const std::size_t tracked = app->session->tracked_count();
     const std::uint64_t starts = app->session->hunt_starts;
     carry_out(*app, UserAction{std::variant_alternative_t<I, UserAction::Variant>{}});
@@ -371,6 +386,31 @@ TEST_F(WorldFrame, EveryActionDoesWhatItsNumberSays) {
   [&]<std::size_t... I>(std::index_sequence<I...>) {
     (run.template operator()<I>(), ...);
   }(std::make_index_sequence<std::variant_size_v<UserAction::Variant>>{});
+}
+
+TEST_F(WorldFrame, AHuntStoppingActionAbortsTheHuntMidSwingAndItsLateAnswerPostsNothing) {
+  (void)enter();
+  ClientState state = in_world("Aria");
+  ovrid_client::world::Monster spider;
+  spider.id = 0x0101;
+  spider.map = 2;
+  spider.x = 131;
+  spider.y = 131;
+  state.monsters.push_back(spider);
+  publish(state);
+  (void)side.terrain->insert(2, std::make_shared<const ovrid_client::terrain::TerrainGrid>());
+  app->session->start_hunt(0x2000000, true);
+  const TaskHandle hunt = app->session->hunt_task->task;
+  auto swing = test::next_command(side);
+  ASSERT_TRUE(swing && swing->is<client::ClientCommand::Attack>());
+
+  carry_out(*app, UserAction::MoveGate{131, 131});
+  EXPECT_FALSE(app->session->hunt_task);
+  swing->get_if<client::ClientCommand::Attack>()->reply.send(std::unexpected(client::AttackError::NotInWorld));
+  ASSERT_TRUE(test::wait_until([&] { return hunt.finished(); }));
+  while (auto posted = app->session->app_messages.try_receive()) {
+    EXPECT_FALSE(std::holds_alternative<ActionOutcome::HuntEnded>(posted->v));
+  }
 }
 
 TEST_F(WorldFrame, EverySwitchIsWrittenToTheStatesFile) {

@@ -196,9 +196,12 @@ TEST(TalkReply, OpensTheEntryWindowsOrTheGuildQuestion) {
     gui.dialogs.npc_talk = 3;  // another NPC's talk window
     gui.on_talk_reply(7, row.result);
     EXPECT_FALSE(gui.requests.talk_in_flight) << row.name;
-    EXPECT_EQ(gui.dialogs.square_npc, row.square_npc) << row.name;
-    EXPECT_EQ(gui.dialogs.castle_npc, row.castle_npc) << row.name;
-    EXPECT_EQ(gui.social.guild_form == GuildForm{GuildForm::MasterQuestion{7}}, row.guild_question) << row.name;
+    const auto opened = [](const auto& event) {
+      return event.entry_open ? std::optional<ObjectId>(event.npc) : std::nullopt;
+    };
+    EXPECT_EQ(opened(gui.effects.events.square_event), row.square_npc) << row.name;
+    EXPECT_EQ(opened(gui.effects.events.castle_event), row.castle_npc) << row.name;
+    EXPECT_EQ(gui.social.guild_form == guild::GuildDialog{guild::MasterPrompt{7}}, row.guild_question) << row.name;
   });
 }
 
@@ -228,20 +231,23 @@ TEST(EntryReply, CastleAndSquareNameTheirEventAndMissingItem) {
       {"no answer", std::unexpected(C(C::NoAnswer)), std::unexpected(S(S::NoAnswer)),
        line(red("进入苍岩城堡没有回应")), line(red("进入试炼广场没有回应"))},
       {"refused", std::unexpected(C::refused(client::CastleEntryRefusal::Full)),
-       std::unexpected(S::refused(client::SquareEntryRefusal::Full)), nothing(), nothing()},
+       std::unexpected(S::refused(client::SquareEntryRefusal::Full)),
+       line(red("此次进攻苍岩城堡的人数已经满，不能进入10以上的人员。")), line(red("试炼广场的全体人员都已经到了。"))},
+      {"refused quietly", std::unexpected(C::refused(client::CastleEntryRefusal::Outlaw)),
+       std::unexpected(S::refused(client::SquareEntryRefusal::NoTicket)), nothing(), nothing()},
       {"pending", std::unexpected(C(C::EntryPending)), std::unexpected(S(S::EntryPending)), nothing(), nothing()},
       {"stopped", std::unexpected(C(C::ClientStopped)), std::unexpected(S(S::ClientStopped)), nothing(), nothing()},
   };
   for (const EntryRow& row : rows) {
     auto side = ovrid_client::test::make_session_side();
     GuiState gui{*side.client, footsteps::grids(), "Aria", {}};
-    gui.requests.castle_entry_in_flight = gui.requests.square_entry_in_flight = true;
+    gui.effects.events.castle_event.busy = gui.effects.events.square_event.busy = true;
     gui.on_castle_entry_reply(row.castle);
     EXPECT_EQ(test::effect_of(gui), row.castle_expected) << row.name;
     gui.log = {};
     gui.on_square_entry_reply(row.square);
     EXPECT_EQ(test::effect_of(gui), row.square_expected) << row.name;
-    EXPECT_FALSE(gui.requests.castle_entry_in_flight || gui.requests.square_entry_in_flight) << row.name;
+    EXPECT_FALSE(gui.effects.events.castle_event.busy || gui.effects.events.square_event.busy) << row.name;
   }
 }
 

@@ -87,20 +87,28 @@ TEST(EventPanel, RerorOvorezWaitsFightsAndEnds) {
   app::EventWindows events;
   EXPECT_EQ(event_panel_text(snapshot, events, T0)->line, "等待战斗开始");
   EXPECT_EQ(event_panel_text(snapshot, events, T0)->title, "试炼广场 第4广场");
-  events.square_deadline_1 = T0;
+  events.square_event.battle_start = T0;
   EXPECT_EQ(event_panel_text(snapshot, events, T0 - 1ns)->line, "等待战斗开始");
   EXPECT_EQ(event_panel_text(snapshot, events, T0)->line, "战斗中    已进行 00:00");
   EXPECT_EQ(event_panel_text(snapshot, events, T0 + 125s + 999ms)->line, "战斗中    已进行 02:05");
-  events.square_deadline_2 = T0 + 300s;
+  events.square_event.battle_end = T0 + 300s;
   EXPECT_EQ(event_panel_text(snapshot, events, T0 + 300s)->line, "战斗结束");
   EXPECT_FALSE(event_panel_text(snapshot, events, T0)->progress);
+}
+
+// The Castle's countdown and the Square's state, as the server announced them.
+void announce(app::EventWindows& events, std::uint8_t castle_kind, casts::Instant castle_at, std::uint8_t square_state,
+              casts::Instant square_at) {
+  events.castle_event.countdown_kind = castle_kind;
+  events.castle_event.countdown_start = castle_at;
+  events.square_event.state = square_state;
+  events.square_event.state_time = square_at;
 }
 
 TEST(EventPanel, CountdownLinesRoundTheSecondsLeftUp) {
   app::EventWindows events;
   EXPECT_TRUE(countdown_lines(events, T0).empty());
-  events.event_timer = app::EventTimerState{1, 0, T0};
-  events.square_state = app::SquareStateRecord{2, T0 - 25s};
+  announce(events, 1, T0, 2, T0 - 25s);
   EXPECT_EQ(countdown_lines(events, T0 + 4200ms),
             (std::vector<std::string>{"苍岩城堡 的潜入 (26 秒后)", "试炼广场关闭(1 秒后)"}));
   EXPECT_EQ(seconds_left(T0, T0 + 29500ms), 1u);
@@ -117,13 +125,15 @@ TEST(EventPanel, CountdownLinesRoundTheSecondsLeftUp) {
   };
   for (const auto& k : kinds) {
     app::EventWindows only_castle;
-    only_castle.event_timer = app::EventTimerState{k.kind, 0, T0};
+    only_castle.castle_event.countdown_kind = k.kind;
+    only_castle.castle_event.countdown_start = T0;
     EXPECT_EQ(countdown_lines(only_castle, T0), k.castle) << int(k.kind);
     app::EventWindows only_square;
-    only_square.square_state = app::SquareStateRecord{k.kind, T0};
+    only_square.square_event.state = k.kind;
+    only_square.square_event.state_time = T0;
     EXPECT_EQ(countdown_lines(only_square, T0), k.square) << int(k.kind);
   }
-  events.event_timer->arrived.reset();  // expired by the tick
+  events.castle_event.countdown_start.reset();  // expired by the tick
   EXPECT_EQ(countdown_lines(events, T0).size(), 1u);
 }
 
@@ -147,7 +157,8 @@ TEST(EventPanel, DrawsPanelBarAndLinesBelowIt) {
   auto snapshot = on_map(11);
   snapshot.castle_event = castle(1, 5, 10);
   app::EventWindows events;
-  events.square_state = app::SquareStateRecord{1, T0};
+  events.square_event.state = 1;
+  events.square_event.state_time = T0;
   paint::RecordingPainter painter;
   paint_event_panel(painter, {0, 28, 1000, 566}, {}, snapshot, events, T0);
   const auto fills = painter.all<paint::shape::FilledRect>();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "gui_fixture.hpp"
+#include "guild/dialog.hpp"
 #include "world/tick/checks.hpp"
 
 namespace ovrid_gui::world {
@@ -14,6 +15,12 @@ using ovrid_client::ObjectId;
 using ovrid_client::client::OwnCharacter;
 
 constexpr ObjectId NPC = 300;
+
+template <class Event>
+void open_entry(Event& event) {
+  event.entry_open = true;
+  event.npc = NPC;
+}
 
 class Checks : public test::WithGui {
  protected:
@@ -73,19 +80,24 @@ TEST_F(Checks, EntryWindowsStayBelowSixTiles) {
   } cases[] = {{2, 105, true}, {2, 106, false}, {4, 100, false}};
   for (const auto& c : cases) {
     npc_at(c.map, c.x, 100);
-    gui.dialogs.castle_npc = NPC;
-    gui.dialogs.square_npc = NPC;
-    gui.social.guild_form.v = app::GuildForm::Creation{.name = "龙盟", .npc = NPC};
+    open_entry(gui.effects.events.castle_event);
+    open_entry(gui.effects.events.square_event);
+    guild::GuildCreateForm form;
+    form.name = "龙盟";
+    form.npc = NPC;
+    gui.social.guild_form = form;
     check_npc_range(gui, snapshot, own);
-    EXPECT_EQ(gui.dialogs.castle_npc.has_value(), c.stays) << int(c.x);
-    EXPECT_EQ(gui.dialogs.square_npc.has_value(), c.stays) << int(c.x);
-    EXPECT_EQ(std::holds_alternative<app::GuildForm::Creation>(gui.social.guild_form.v), c.stays) << int(c.x);
+    EXPECT_EQ(gui.effects.events.castle_event.entry_open, c.stays) << int(c.x);
+    EXPECT_EQ(gui.effects.events.square_event.entry_open, c.stays) << int(c.x);
+    EXPECT_EQ(gui.social.guild_form.has_value(), c.stays) << int(c.x);
   }
   snapshot.monsters.clear();  // an empty list closes everything
-  gui.dialogs.castle_npc = NPC;
+  open_entry(gui.effects.events.castle_event);
+  open_entry(gui.effects.events.square_event);
   open_warehouse();
   check_npc_range(gui, snapshot, own);
-  EXPECT_FALSE(gui.dialogs.castle_npc || gui.npc_window);
+  EXPECT_FALSE(gui.effects.events.castle_event.entry_open || gui.effects.events.square_event.entry_open ||
+               gui.npc_window);
 }
 
 TEST_F(Checks, HeldItemGoesBackWhenItsWindowClosesOrItsPlaceChanges) {

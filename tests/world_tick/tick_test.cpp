@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+#include "castle/windows/event.hpp"
+#include "square/event.hpp"
 #include "world/tick/tick.hpp"
 
 namespace ovrid_gui::world {
@@ -66,10 +68,10 @@ std::vector<Row> rows() {
   const auto has_speech = [](const World& w) { return !w.effects.overlays.speech_lines.empty(); };
   const auto notice = [](World& w) { w.effects.overlays.push_notice("通知", T0); };
   const auto has_notice = [](const World& w) { return !w.effects.overlays.notices.empty(); };
-  const auto timer = [](World& w) { w.effects.events.event_timer = app::EventTimerState{1, 2, T0}; };
-  const auto timer_shown = [](const World& w) { return w.effects.events.event_timer->arrived.has_value(); };
-  const auto square = [](World& w) { w.effects.events.square_state = app::SquareStateRecord{2, T0}; };
-  const auto square_shown = [](const World& w) { return w.effects.events.square_state->arrived.has_value(); };
+  const auto timer = [](World& w) { castle::on_timer(w.effects.events.castle_event, 1, T0); };
+  const auto timer_shown = [](const World& w) { return w.effects.events.castle_event.countdown_start.has_value(); };
+  const auto square = [](World& w) { square::on_state(w.effects.events.square_event, 2, T0); };
+  const auto square_shown = [](const World& w) { return w.effects.events.square_event.state_time.has_value(); };
   return {
       // f32 seconds: 899,999,999 ns reads as 0.9f, so it has gone
       {"damage number 0.8999 s", damage, 899'900'000ns, has_damage, true},
@@ -116,21 +118,23 @@ TEST(WorldTick, EveryRecordLastsItsTime) {
 
 TEST(WorldTick, ClearedAnnouncementsKeepTheirBytes) {
   World world;
-  world.effects.events.event_timer = app::EventTimerState{3, 9, T0};
+  castle::on_timer(world.effects.events.castle_event, 3, T0);
   world.tick(T0 + 31s);
-  EXPECT_EQ(world.effects.events.event_timer, (app::EventTimerState{3, 9, std::nullopt}));
+  EXPECT_EQ(world.effects.events.castle_event.countdown_kind, 3);
+  EXPECT_FALSE(world.effects.events.castle_event.countdown_start);
 }
 
 TEST(WorldTick, SquareDeadlinesGoWhenNoSquareRuns) {
   World world;
-  world.effects.events.square_deadline_1 = T0;
-  world.effects.events.square_deadline_2 = T0 + 60s;
+  square::SquareEvent& square = world.effects.events.square_event;
+  square.battle_start = T0;
+  square.battle_end = T0 + 60s;
   world.snapshot.square_entry = {1, 3};
   world.tick(T0 + 100s);
-  EXPECT_TRUE(world.effects.events.square_deadline_1 && world.effects.events.square_deadline_2);
+  EXPECT_TRUE(square.battle_start && square.battle_end);
   world.snapshot.square_entry = {};
   world.tick(T0 + 100s);
-  EXPECT_FALSE(world.effects.events.square_deadline_1 || world.effects.events.square_deadline_2);
+  EXPECT_FALSE(square.battle_start || square.battle_end);
 }
 
 TEST(WorldTick, BuffsExpireAndThePotionFollowsTheOwnCharacter) {

@@ -150,8 +150,9 @@ std::expected<Image, RenderError> render(const Scene& scene) {
   Renderer renderer;
   if (auto opened = renderer.open(width, height); !opened) return std::unexpected(opened.error());
 
-  // The second frame is the one kept: windows settle their layout in the first.
-  for (int i = 0; i < 2; ++i) {
+  // The last frame is the one kept: windows settle their layout in the first, and a modal's
+  // backdrop has faded in fully by a fifth of a second.
+  for (int i = 0; i < 12; ++i) {
     frame(scene, renderer.textures());
     glViewport(0, 0, width, height);
     const paint::Colour bg = s.background;

@@ -110,4 +110,8 @@ void scan_literals(std::string_view text, std::set<char32_t>& into) {
   }
 }
 
+void scan_text(std::string_view text, std::set<char32_t>& into) {
+  for (std::size_t at = 0; at < text.size();) keep(decode_utf8(text, at), into);
+}
+
 }  // namespace ovrid_gui::fonts

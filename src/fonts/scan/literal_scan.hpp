@@ -12,4 +12,8 @@ namespace ovrid_gui::fonts {
 // that are not UTF-8 count as U+FFFD.
 void scan_literals(std::string_view source, std::set<char32_t>& into);
 
+// Adds every code point above ASCII of a data text the program shows from (item and monster
+// names), wherever it stands in the text.
+void scan_text(std::string_view text, std::set<char32_t>& into);
+
 }  // namespace ovrid_gui::fonts

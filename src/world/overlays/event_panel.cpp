@@ -84,8 +84,8 @@ EventPanelText castle_panel(const ClientState& snapshot, const ovrid_client::pro
 EventPanelText square_panel(const ClientState& snapshot, const app::EventWindows& events, casts::Instant now) {
   EventPanelText text;
   text.title = "试炼广场 第" + std::to_string(snapshot.square_entry.square) + "广场";
-  const auto& start = events.square_deadline_1;
-  const auto& end = events.square_deadline_2;
+  const auto& start = events.square_event.battle_start;
+  const auto& end = events.square_event.battle_end;
   if (end && now >= *end) {
     text.line = "战斗结束";
   } else if (start && now >= *start) {
@@ -138,17 +138,19 @@ std::uint32_t seconds_left(casts::Instant arrived, casts::Instant now) {
 
 std::vector<std::string> countdown_lines(const app::EventWindows& events, casts::Instant now) {
   std::vector<std::string> lines;
-  if (events.event_timer && events.event_timer->arrived) {
+  const castle::CastleEvent& castle = events.castle_event;
+  if (castle.countdown_start) {
     static constexpr const char* ANNOUNCEMENTS[] = {"入场结束", "的潜入", "竞赛结束", "竞赛关闭"};
-    const std::uint8_t kind = events.event_timer->kind;
+    const std::uint8_t kind = castle.countdown_kind;
     if (kind < std::size(ANNOUNCEMENTS)) {
       lines.push_back(std::string("苍岩城堡 ") + ANNOUNCEMENTS[kind] + " (" +
-                      std::to_string(seconds_left(*events.event_timer->arrived, now)) + " 秒后)");
+                      std::to_string(seconds_left(*castle.countdown_start, now)) + " 秒后)");
     }
   }
-  if (events.square_state && events.square_state->arrived) {
-    const std::string left = std::to_string(seconds_left(*events.square_state->arrived, now));
-    switch (events.square_state->state) {
+  const square::SquareEvent& square = events.square_event;
+  if (square.state_time) {
+    const std::string left = std::to_string(seconds_left(*square.state_time, now));
+    switch (square.state) {
       case 2: lines.push_back("试炼广场关闭(" + left + " 秒后)"); break;
       case 1: lines.push_back("试炼广场" + left + "秒后开始"); break;
       default: lines.push_back("试炼广场进场结束 (" + left + " 秒后)");

@@ -6,6 +6,7 @@
 
 #include "buffs/icons.hpp"
 #include "paint/snapped.hpp"
+#include "party/member_states.hpp"
 
 namespace ovrid_gui::world::overlays {
 namespace {
@@ -27,9 +28,9 @@ std::vector<PartyRow> party_rows(const ClientState& snapshot) {
       row.self = row.near = true;
       row.known = 1;
       row.id = own->id;
-      row.hp = std::min(1.0f, static_cast<float>(own->hp) / static_cast<float>(std::max<std::uint16_t>(own->max_hp, 1)));
+      row.hp = party::own_life(*own);
     } else {
-      row.hp = static_cast<float>(std::min<std::uint8_t>(member.hp_tenths, 10)) / 10;
+      row.hp = party::member_life(member);
       const auto player = std::ranges::find(snapshot.players, member.name, &ovrid_client::world::Player::name);
       if (player != snapshot.players.end()) {
         row.known = 1;

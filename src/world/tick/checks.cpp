@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/overloaded.hpp"
+#include "guild/dialog_flow.hpp"
 #include "ovrid_client/region/tile_pos.hpp"
 #include "ovrid_client/world/inventory.hpp"
 
@@ -51,14 +52,14 @@ void check_npc_range(app::GuiState& gui, const ClientState& snapshot, const ovri
     const bool near = within(npc_distance(snapshot, own, gui.npc_window->npc), NPC_WINDOW_REACH);
     if (!near || !gui.panels.inventory_open) gui.close_npc_window();
   }
-  for (std::optional<ObjectId>* dialog : {&gui.dialogs.castle_npc, &gui.dialogs.square_npc}) {
-    if (*dialog && !within(npc_distance(snapshot, own, **dialog), NPC_DIALOG_REACH)) dialog->reset();
-  }
-  // The guild master's form, with the name typed so far.
-  const auto form_npc = std::visit(app::Overloaded{[](const std::monostate&) -> std::optional<ObjectId> { return {}; },
-                                                   [](const auto& form) -> std::optional<ObjectId> { return form.npc; }},
-                                   gui.social.guild_form.v);
-  if (form_npc && !within(npc_distance(snapshot, own, *form_npc), NPC_DIALOG_REACH)) gui.social.guild_form = {};
+  const auto near = [&](ObjectId npc) { return within(npc_distance(snapshot, own, npc), NPC_DIALOG_REACH); };
+  castle::CastleEvent& castle = gui.effects.events.castle_event;
+  if (castle.entry_open && !near(castle.npc)) castle.entry_open = false;
+  square::SquareEvent& square = gui.effects.events.square_event;
+  if (square.entry_open && !near(square.npc)) square.entry_open = false;
+  // The guild master's dialog, with the name typed so far.
+  auto& guild = gui.social.guild_form;
+  if (guild && !near(guild::dialog_npc(*guild))) guild.reset();
 }
 
 void check_held_item(app::GuiState& gui, const ClientState& snapshot) {

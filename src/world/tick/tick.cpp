@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "buffs/buffs.hpp"
+#include "castle/windows/event.hpp"
+#include "square/event.hpp"
 #include "world/tick/figure_steps.hpp"
 
 namespace ovrid_gui::world {
@@ -16,17 +18,9 @@ using ovrid_client::client::ClientState;
 
 constexpr float MAX_STEP = 0.1f;
 constexpr auto ATTACK_POSE_AGE = 600ms;
-constexpr auto ANNOUNCEMENT_AGE = 30s;
 
 bool player_in_view(const ClientState& snapshot, ObjectId id) {
   return std::ranges::any_of(snapshot.players, [id](const auto& player) { return player.id == id; });
-}
-
-template <class Record>
-void clear_announcement(std::optional<Record>& record, Instant now) {
-  if (record && record->arrived && casts::age_at_least(*record->arrived, now, ANNOUNCEMENT_AGE)) {
-    record->arrived.reset();
-  }
 }
 
 void prune_summon_buffs(buffs::SummonBuffLists& lists, std::span<const SummonBarEntry> summons) {
@@ -74,11 +68,12 @@ void expire_effects(app::WorldEffects& effects, const ClientState& snapshot,
   casts::expire_fades(effects.fades, now, own.id, in_view);
 
   app::EventWindows& events = effects.events;
-  clear_announcement(events.event_timer, now);
-  clear_announcement(events.square_state, now);
+  // Read once a frame, the announcements lose their instant after 30 s; their bytes stay.
+  (void)castle::timer_elapsed(events.castle_event, now);
+  (void)square::state_elapsed(events.square_event, now);
   if (snapshot.square_entry.present == 0) {
-    events.square_deadline_1.reset();
-    events.square_deadline_2.reset();
+    events.square_event.battle_start.reset();
+    events.square_event.battle_end.reset();
   }
 }
 

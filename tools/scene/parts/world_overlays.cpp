@@ -138,8 +138,10 @@ void fill(OverlayScene& s, paint::Point own_tile, std::uint8_t map) {
   buffs::sync_potion(fx.own_buffs, t + 45s, t - 15s);
   buffs::buffs_of(fx.summon_buffs, 40, 27, t - 60s);
   buffs::buffs_of(fx.summon_buffs, 40, 28, t - 10s);
-  fx.events.event_timer = app::EventTimerState{1, 0, t - 4200ms};
-  fx.events.square_state = app::SquareStateRecord{2, t - 12s};
+  fx.events.castle_event.countdown_kind = 1;
+  fx.events.castle_event.countdown_start = t - 4200ms;
+  fx.events.square_event.state = 2;
+  fx.events.square_event.state_time = t - 12s;
 
   s.log.push("欢迎来到 Ovrid", app::LOG_GOLD);
   s.log.push("路人 加入了队伍", app::rgb(240, 240, 240));

@@ -13,11 +13,12 @@ SessionSide make_session_side(std::chrono::milliseconds update_limit) {
   EventSender events{EVENT_CAPACITY};
   auto halt_count = std::make_shared<HaltCount>(0);
   auto latency = std::make_shared<LatencyMark>();
+  auto terrain = terrain::TerrainCache::from_folder("no-such-data-folder");
   auto handle = std::make_shared<Client>(ClientParts{
       .commands = std::move(command_sender),
       .snapshots = std::move(state_receiver),
       .events = events,
-      .terrain = terrain::TerrainCache::from_folder("no-such-data-folder"),
+      .terrain = terrain,
       .halt_count = halt_count,
       .latency = latency,
       .update_answer_limit = update_limit,
@@ -28,6 +29,7 @@ SessionSide make_session_side(std::chrono::milliseconds update_limit) {
       .events = std::move(events),
       .halt_count = std::move(halt_count),
       .latency = std::move(latency),
+      .terrain = std::move(terrain),
       .client = std::move(handle),
   };
 }

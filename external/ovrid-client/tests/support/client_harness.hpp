@@ -17,6 +17,8 @@ struct SessionSide {
   client::EventSender events;
   std::shared_ptr<client::HaltCount> halt_count;
   std::shared_ptr<client::LatencyMark> latency;
+  // Empty at the start: the test inserts the grids its maps need.
+  std::shared_ptr<terrain::TerrainCache> terrain;
   std::shared_ptr<client::Client> client;
 
   // Replaces the snapshot with a default one of `status`.

@@ -1,0 +1,6 @@
+# The small windows of the game screen: the modal frame and its close test, the widgets the
+# window bodies share, and the generic bodies (confirmation, invitation, amounts, sale, option
+# list, message box).
+kestro_module(ovrid_gui_modals DIRS ${CMAKE_CURRENT_LIST_DIR}
+              DEPS ovrid_gui_input ovrid_gui_actions ovrid_gui_fonts ovrid_gui_paint ovrid_gui_world_panels ovrid_client)
+target_include_directories(ovrid_gui_modals PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
