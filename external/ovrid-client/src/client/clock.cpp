@@ -1,5 +1,6 @@
 #include "ovrid_client/client/clock.hpp"
 
+#include <asio/experimental/as_tuple.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/this_coro.hpp>
 #include <asio/use_awaitable.hpp>
@@ -13,7 +14,9 @@ class SteadyClock final : public ClientClock {
 
   asio::awaitable<void> wait_until(time_point deadline) override {
     asio::steady_timer timer{co_await asio::this_coro::executor, deadline};
-    co_await timer.async_wait(asio::use_awaitable);
+    // The losing side of every race of the session loop: a cancel ends the wait without an
+    // exception, which would cost more than the rest of a received frame.
+    (void)co_await timer.async_wait(asio::experimental::as_tuple(asio::use_awaitable));
   }
 };
 

@@ -29,6 +29,7 @@ std::uint8_t Messenger::put_letter(const Letter& letter) {
   if (held != letters->end()) {
     *held = letter;
   } else {
+    if (letters->size() >= LETTER_COUNT_CAP) letters->pop_back();
     letters->insert(letters->begin(), letter);
   }
   recount_letters();
@@ -56,14 +57,17 @@ std::optional<Friend> Messenger::find_friend(std::string_view name) const {
   return *found;
 }
 
-void Messenger::put_friend(const Friend& entry) {
+bool Messenger::put_friend(const Friend& entry) {
   if (!friends) friends.emplace();
   const auto found = std::ranges::find_if(*friends, named(entry.name));
   if (found != friends->end()) {
     *found = entry;
-  } else {
+  } else if (friends->size() < FRIEND_LIST_CAP) {
     friends->push_back(entry);
+  } else {
+    return false;
   }
+  return true;
 }
 
 bool Messenger::remove_friend(std::string_view name) {

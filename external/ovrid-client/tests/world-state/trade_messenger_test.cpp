@@ -89,15 +89,17 @@ TEST(Letters, NewestFirstAndReplacedInPlace) {
   EXPECT_EQ(messenger.letter_count, 1);
 }
 
-TEST(Letters, CountStopsAt255) {
+TEST(Letters, ListStopsAt255DroppingTheOldest) {
   Messenger messenger;
-  for (std::uint16_t number = 1; number <= 256; ++number) {
+  for (std::uint16_t number = 1; number <= 300; ++number) {
     ASSERT_EQ(messenger.put_letter(letter(number)), std::min<int>(number, 255));
   }
-  EXPECT_EQ(messenger.letters->size(), 256U);
-  EXPECT_TRUE(messenger.remove_letter(10));
-  EXPECT_EQ(messenger.letter_count, 255);  // 255 letters still held
-  EXPECT_TRUE(messenger.remove_letter(11));
+  ASSERT_EQ(messenger.letters->size(), 255U);
+  EXPECT_EQ(messenger.letters->front().number, 300);
+  EXPECT_EQ(messenger.letters->back().number, 46);
+  EXPECT_EQ(messenger.put_letter(letter(46, "again")), 255);  // a held letter is still replaced
+  EXPECT_EQ(messenger.letters->back().title, "again");
+  EXPECT_TRUE(messenger.remove_letter(100));
   EXPECT_EQ(messenger.letter_count, 254);
 }
 
@@ -112,9 +114,9 @@ TEST(Friends, PutFindRemove) {
   Messenger messenger;
   EXPECT_EQ(messenger.find_friend("ada"), std::nullopt);
   EXPECT_FALSE(messenger.remove_friend("ada"));
-  messenger.put_friend({"ada", false, OFFLINE_SERVER});
-  messenger.put_friend({"Rowan", true, 2});
-  messenger.put_friend({"ADA", true, 1});  // replaces the whole record, letter case included
+  EXPECT_TRUE(messenger.put_friend({"ada", false, OFFLINE_SERVER}));
+  EXPECT_TRUE(messenger.put_friend({"Rowan", true, 2}));
+  EXPECT_TRUE(messenger.put_friend({"ADA", true, 1}));  // replaces the whole record, letter case included
   ASSERT_EQ(messenger.friends->size(), 2U);
   EXPECT_EQ(messenger.friends->at(0), (Friend{"ADA", true, 1}));
   EXPECT_EQ(messenger.find_friend("rowan"), (Friend{"Rowan", true, 2}));
@@ -125,10 +127,20 @@ TEST(Friends, PutFindRemove) {
   EXPECT_EQ(messenger.friends->at(0).name, "Rowan");
 }
 
+TEST(Friends, AFullListRefusesNewNamesButStillUpdatesHeldOnes) {
+  Messenger messenger;
+  for (std::size_t n = 0; n < FRIEND_LIST_CAP; ++n) ASSERT_TRUE(messenger.put_friend({"f" + std::to_string(n), false, 1}));
+  EXPECT_FALSE(messenger.put_friend({"newcomer", true, 1}));
+  EXPECT_TRUE(messenger.put_friend({"F7", true, 2}));
+  EXPECT_EQ(messenger.friends->size(), FRIEND_LIST_CAP);
+  EXPECT_EQ(messenger.find_friend("newcomer"), std::nullopt);
+  EXPECT_EQ(messenger.find_friend("f7"), (Friend{"F7", true, 2}));
+}
+
 TEST(Friends, StatusChanges) {
   Messenger messenger;
   EXPECT_FALSE(messenger.set_friend_status("Ada", 1));  // no list yet
-  messenger.put_friend({"Ada", false, OFFLINE_SERVER});
+  ASSERT_TRUE(messenger.put_friend({"Ada", false, OFFLINE_SERVER}));
   EXPECT_FALSE(messenger.set_friend_status("Bea", 1));
   EXPECT_FALSE(messenger.set_friend_status("ada", OFFLINE_SERVER));  // offline stays offline
   EXPECT_TRUE(messenger.set_friend_status("ada", 3));

@@ -2,6 +2,7 @@
 // Friends and letters as the world keeps them.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,8 +27,10 @@ struct Letter {
   friend bool operator==(const Letter&, const Letter&) = default;
 };
 
-// The letter count is a byte on the wire, so it stops here.
+// The letter count is a byte on the wire, so it stops here; the list keeps as many letters.
 inline constexpr std::uint8_t LETTER_COUNT_CAP = 255;
+// The friend list's count is a byte on the wire too.
+inline constexpr std::size_t FRIEND_LIST_CAP = 255;
 
 // Same length and bytes, with ASCII letters compared case-blind; other bytes must be identical.
 [[nodiscard]] bool friend_names_match(std::string_view a, std::string_view b);
@@ -38,15 +41,16 @@ struct Messenger {
   std::optional<std::string> friend_request{};   // who last asked to become our friend
   std::uint8_t letter_count = 0;
 
-  // Replaces a held letter of the same number in place, else puts the new one first. Answers the
-  // new letter count.
+  // Replaces a held letter of the same number in place, else puts the new one first, dropping the
+  // oldest when the list is full. Answers the new letter count.
   [[nodiscard]] std::uint8_t put_letter(const Letter& letter);
   [[nodiscard]] bool remove_letter(std::uint16_t number);
   void mark_read(std::uint16_t number);
 
   // `friend` itself is a keyword.
   [[nodiscard]] std::optional<Friend> find_friend(std::string_view name) const;
-  void put_friend(const Friend& entry);
+  // Replaces a friend of the same name; a new friend beyond a full list is refused (false).
+  [[nodiscard]] bool put_friend(const Friend& entry);
   [[nodiscard]] bool remove_friend(std::string_view name);
   // Changed unless the friend stays offline or stays online on the same server.
   [[nodiscard]] bool set_friend_status(std::string_view name, std::uint8_t server);

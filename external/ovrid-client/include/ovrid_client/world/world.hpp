@@ -18,6 +18,7 @@
 #include "ovrid_client/proto/msg/social_records.hpp"
 #include "ovrid_client/proto/msg/view_records.hpp"
 #include "ovrid_client/world/character.hpp"
+#include "ovrid_client/world/guild_cache.hpp"
 #include "ovrid_client/world/inventory.hpp"
 #include "ovrid_client/world/item_windows.hpp"
 #include "ovrid_client/world/messenger.hpp"
@@ -102,8 +103,10 @@ class World {
   std::map<ObjectId, GuildMembership> guild_of;  // also for players not yet in view
   std::deque<RecentDeath> recent_dead;           // oldest first, at most RECENT_DEAD_CAP
   std::vector<LifeBarEntry> life_bars;
-  std::map<std::uint32_t, data::GuildInfo> guild_infos;
-  std::set<std::uint32_t> requested_guilds;  // only grows while in the world
+  GuildCache guild_infos;
+  // Guilds asked for and not yet described, oldest first, at most GUILD_CACHE_CAP: a guild
+  // dropped unanswered may be asked for again.
+  std::deque<std::uint32_t> requested_guilds;
   std::optional<MonsterAttack> last_monster_attack;
 
   // --- pet

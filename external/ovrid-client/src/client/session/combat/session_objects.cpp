@@ -80,7 +80,9 @@ void on(Session& session, InWorld& in, const M::MonsterOwner& owner) {
 }
 
 void on(Session& session, InWorld& in, const M::GuildInfo& info) {
-  in.world->guild_infos.insert_or_assign(info.number, data::GuildInfo{info.name, info.mark});
+  world::World& world = *in.world;
+  world.guild_infos.put(info.number, data::GuildInfo{info.name, info.mark});
+  std::erase(world.requested_guilds, info.number);
   session.publish_snapshot();
 }
 
@@ -139,9 +141,12 @@ asio::awaitable<Step> view::on(Session& session, InWorld&, const M::PlayerGuilds
     } else {
       changed = world.set_player_guild(record.player, number, status) || changed;
     }
-    if (!world.guild_infos.contains(number) && world.requested_guilds.insert(number).second) {
-      to_ask.push_back(number);
+    if (world.guild_infos.touch(number) || std::ranges::find(world.requested_guilds, number) != world.requested_guilds.end()) {
+      continue;
     }
+    if (world.requested_guilds.size() >= world::GUILD_CACHE_CAP) world.requested_guilds.pop_front();
+    world.requested_guilds.push_back(number);
+    to_ask.push_back(number);
   }
   if (changed) session.publish_snapshot();
   for (const std::uint32_t number : to_ask) {

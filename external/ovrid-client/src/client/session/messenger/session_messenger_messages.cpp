@@ -19,8 +19,9 @@ void on(Session& session, InWorld& in, const M::FriendList& list) {
 void on(Session& session, InWorld& in, const M::FriendAddResult& result) {
   world::World& world = *in.world;
   if (result.kind == 0) {
-    world.messenger.put_friend(world::Friend{result.name, result.online, result.server});
-    session.publish_snapshot();
+    if (world.messenger.put_friend(world::Friend{result.name, result.online, result.server})) {
+      session.publish_snapshot();
+    }
   }
   session.emit_event(ClientEvent::FriendAddResult{result.name, result.kind, result.code});
 }
