@@ -12,6 +12,7 @@
 #include "app/update_prompts.hpp"
 #include "app/window_rules.hpp"
 #include "footsteps/grids.hpp"
+#include "input/chat_fields.hpp"
 #include "login/status_text.hpp"
 #include "paths/folders.hpp"
 #include "select/screen.hpp"
@@ -84,9 +85,8 @@ void App::update(shell::Context& context, shell::Frame& frame) {
 
 void App::filter_input(shell::Context& context, shell::RawInput& input) {
   (void)context;
-  // No chat line exists outside the world, and none can have focus before it does.
-  constexpr bool chat_input_focused = false;
-  if (filters_tab(session.has_value(), chat_input_focused)) remove_tab_keys(input.events);
+  frame_keys = input::FrameInput::from_events(input.events);
+  if (filters_tab(session.has_value(), input::chat_input_focused())) remove_tab_keys(input.events);
 }
 
 bool App::rebuild_fonts(float pixels_per_point) {

@@ -12,6 +12,7 @@
 #include "app/runtime.hpp"
 #include "app/session.hpp"
 #include "app/session_start.hpp"
+#include "input/frame_input.hpp"
 #include "login/login_form.hpp"
 #include "login/saved_login.hpp"
 #include "paths/system.hpp"
@@ -80,6 +81,8 @@ class App final : public shell::Application {
   login::LoginForm login_form;
   select::SelectScreen select_screen;
   std::optional<std::string> update_notice;
+  // This frame's key presses; the screens' key queries take from it.
+  input::FrameInput frame_keys;
   std::optional<std::chrono::nanoseconds> frame_interval;
   // The one status of the run: every update task writes it, the frame update copies it.
   std::shared_ptr<update::UpdateStatus> update_status = std::make_shared<update::UpdateStatus>();

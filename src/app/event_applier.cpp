@@ -12,6 +12,7 @@
 #include "app/event_texts.hpp"
 #include "arts/look_queries.hpp"
 #include "castle/object_sounds.hpp"
+#include "chat/line_rules.hpp"
 #include "ovrid_client/data/skills.hpp"
 #include "sound/character_sounds.hpp"
 #include "sound/mob_sounds.hpp"
@@ -129,13 +130,14 @@ class Applier {
   }
 
   void apply(const E::Chat& event) {
-    if (event.text.starts_with('~')) {
-      log(sinks_, text_of("[队伍] ", event.name, "：", std::string_view(event.text).substr(1)), LOG_PARTY);
-    } else if (event.text.starts_with('@')) {
-      log(sinks_, text_of("[战盟] ", event.name, "：", std::string_view(event.text).substr(1)), LOG_GUILD);
-    } else {
-      sinks_.effects.overlays.add_speech_line(event.name, event.text, now_);
-      log(sinks_, text_of(event.name, "：", event.text), LOG_CHAT);
+    const auto [channel, rest] = chat::classify_line(event.text);
+    switch (channel) {
+      case chat::ChatChannel::Party: log(sinks_, text_of("[队伍] ", event.name, "：", rest), LOG_PARTY); break;
+      case chat::ChatChannel::Guild: log(sinks_, text_of("[战盟] ", event.name, "：", rest), LOG_GUILD); break;
+      case chat::ChatChannel::Normal:
+        sinks_.effects.overlays.add_speech_line(event.name, event.text, now_);
+        log(sinks_, text_of(event.name, "：", event.text), LOG_CHAT);
+        break;
     }
   }
 

@@ -21,6 +21,8 @@ GuiState::GuiState(const client::Client& client, const footsteps::Grids& footste
       link{client.subscribe_events(), &footstep_grids} {
   view.names_shown = table.names.value_or(true);
   view.minimap_shown = table.minimap.value_or(false);
+  hud.skills.pending_skill = table.skill;
+  hud.skills.pending_buff = table.buff;
 }
 
 JewelUse JewelUse::of(std::string item_name, const ovrid_client::proto::msg::ItemRecord& item) {

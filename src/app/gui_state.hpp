@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/action_outcome.hpp"
+#include "app/hud_state.hpp"
 #include "app/message_log.hpp"
 #include "app/npc_windows.hpp"
 #include "app/world_effects.hpp"
@@ -352,6 +353,7 @@ struct GuiState {
   WorldEffects effects;
   world::animate::AnimationState animation;
   world::WorldViewState world_view;
+  HudState hud;
 };
 
 }  // namespace ovrid_gui::app

@@ -44,6 +44,16 @@ bool enter_pressed(FrameInput& input) { return input.take(Key::Enter, without_mo
 
 bool escape_pressed(FrameInput& input) { return input.take(Key::Escape, without_modifiers); }
 
+bool chat_tab_pressed(FrameInput& input) {
+  return input.take(Key::Tab, [](const Modifiers& m) { return m.none() || m == Modifiers{.shift = true}; });
+}
+
+std::pair<bool, bool> chat_history_keys(FrameInput& input) {
+  const bool up = input.take(Key::ArrowUp, without_modifiers);
+  const bool down = input.take(Key::ArrowDown, without_modifiers);
+  return {up, down};
+}
+
 bool pressed_this_frame(const FrameInput& input, Key key) { return input.holds(key); }
 
 }  // namespace ovrid_gui::input

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace ovrid_gui::input {
@@ -55,6 +56,10 @@ class FrameInput {
 bool enter_pressed(FrameInput& input);
 // Escape without modifiers; the press is consumed.
 bool escape_pressed(FrameInput& input);
+// Tab without modifiers or with Shift only; the presses are consumed.
+bool chat_tab_pressed(FrameInput& input);
+// ArrowUp and ArrowDown, each without modifiers: (up, down); the presses are consumed.
+std::pair<bool, bool> chat_history_keys(FrameInput& input);
 // A press of `key` in this frame, with any modifiers; nothing is removed.
 [[nodiscard]] bool pressed_this_frame(const FrameInput& input, Key key);
 

@@ -1,6 +1,7 @@
 #include "text/utf8.hpp"
 
 #include <cstdint>
+#include <utility>
 
 namespace ovrid_gui::text {
 
@@ -70,6 +71,69 @@ std::string_view trim_ascii(std::string_view text) {
   if (first == std::string_view::npos) return {};
   const auto last = text.find_last_not_of(blanks);
   return text.substr(first, last - first + 1);
+}
+
+bool is_white_space(char32_t c) {
+  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) ||
+         c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+namespace {
+
+// The code point of the well-formed character at the start, and its length; 0 for none.
+std::pair<char32_t, std::size_t> leading_char(std::string_view text) {
+  const std::size_t length = utf8_sequence_length(text);
+  if (length == 0) return {0, 0};
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  char32_t c = length == 1 ? byte(0) : byte(0) & (0x7F >> length);
+  for (std::size_t i = 1; i < length; ++i) c = (c << 6) | (byte(i) & 0x3F);
+  return {c, length};
+}
+
+// The length of the white-space character at `offset`, or 0.
+std::size_t space_at(std::string_view text, std::size_t offset) {
+  const auto [c, length] = leading_char(text.substr(offset));
+  return length != 0 && is_white_space(c) ? length : 0;
+}
+
+// The start of the white-space character that ends at `end`, or `end` when there is none.
+std::size_t space_before(std::string_view text, std::size_t end) {
+  for (std::size_t length = 1; length <= 4 && length <= end; ++length) {
+    const std::size_t start = end - length;
+    if (!is_char_boundary(text, start)) continue;
+    return space_at(text, start) == length ? start : end;
+  }
+  return end;
+}
+
+// The offset of the first character from `offset` on that is not white space.
+std::size_t skip_spaces(std::string_view text, std::size_t offset) {
+  while (offset < text.size()) {
+    const std::size_t length = space_at(text, offset);
+    if (length == 0) break;
+    offset += length;
+  }
+  return offset;
+}
+
+}  // namespace
+
+std::string_view trim_white_space(std::string_view text) {
+  const std::size_t first = skip_spaces(text, 0);
+  std::size_t last = text.size();
+  while (last > first) {
+    const std::size_t start = space_before(text, last);
+    if (start == last) break;
+    last = start;
+  }
+  return text.substr(first, last - first);
+}
+
+std::string_view first_word(std::string_view text) {
+  const std::size_t start = skip_spaces(text, 0);
+  std::size_t end = start;
+  while (end < text.size() && space_at(text, end) == 0) ++end;
+  return text.substr(start, end - start);
 }
 
 }  // namespace ovrid_gui::text

@@ -23,4 +23,12 @@ namespace ovrid_gui::text {
 // The text without ASCII white space at both ends.
 [[nodiscard]] std::string_view trim_ascii(std::string_view text);
 
+// Whether the code point has the Unicode White_Space property (U+3000 among them, common in
+// Chinese input).
+[[nodiscard]] bool is_white_space(char32_t c);
+// The text without Unicode white space at both ends; bytes that are not UTF-8 count as text.
+[[nodiscard]] std::string_view trim_white_space(std::string_view text);
+// The first word of the text, words being separated by Unicode white space, and the rest after it.
+[[nodiscard]] std::string_view first_word(std::string_view text);
+
 }  // namespace ovrid_gui::text

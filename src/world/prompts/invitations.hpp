@@ -1,0 +1,18 @@
+#pragma once
+// The four invitations from other players (trade, guild, party, friend), in that order: each shows
+// while the snapshot holds the request, no return to the character list is under way and its
+// inviter was not answered already; an answer becomes the kind's action.
+
+#include <optional>
+
+#include "app/gui_state.hpp"
+#include "app/user_action.hpp"
+
+namespace ovrid_gui::world::prompts {
+
+// The last answer of the frame wins. The guild, party and friend kinds forget their answered
+// inviter once the request is gone; the trade kind's is forgotten by the trade follow-up.
+[[nodiscard]] std::optional<app::UserAction> show_invitations(app::GuiState& gui,
+                                                              const ovrid_client::client::ClientState& snapshot);
+
+}  // namespace ovrid_gui::world::prompts

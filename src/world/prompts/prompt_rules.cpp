@@ -1,0 +1,13 @@
+#include "world/prompts/prompt_rules.hpp"
+
+#include <algorithm>
+
+namespace ovrid_gui::world::prompts {
+
+WarehouseAmountLimits warehouse_amount_limits(bool deposit, std::uint32_t zen,
+                                              std::optional<std::uint32_t> warehouse_zen) {
+  const std::uint32_t available = deposit ? zen : warehouse_zen.value_or(0);
+  return {std::min(available, WAREHOUSE_MOVE_LIMIT), deposit ? "存钱" : "取钱", deposit ? "身上" : "仓库"};
+}
+
+}  // namespace ovrid_gui::world::prompts
