@@ -228,10 +228,10 @@ TEST(GuildRequests, OneAtATimeButDecliningTheMasterRoleIsAlwaysSent) {
 TEST(GuildRequests, UnansweredRequestTimesOutAndFreesTheWay) {
   SocialWorld world{{expect(guild_master_answer(true)), expect(create_guild("Wolves"))}, WorldStart{}, test_timings()};
   auto& client = world.client();
-  const auto master = client.call(client->guild_master_answer(true));
+  const auto master = world.answer_after_silence(client.start(client->guild_master_answer(true)));
   ASSERT_FALSE(master);
   EXPECT_EQ(master.error(), GuildError::NoAnswer);
-  const auto create = client.call(client->create_guild("Wolves", MARK));
+  const auto create = world.answer_after_silence(client.start(client->create_guild("Wolves", MARK)));
   ASSERT_FALSE(create);
   EXPECT_EQ(create.error(), GuildError::NoAnswer);
   EXPECT_TRUE(world.server().finished());

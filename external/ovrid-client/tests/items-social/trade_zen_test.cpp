@@ -7,6 +7,7 @@
 #include <future>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "party_messages.hpp"
@@ -112,13 +113,13 @@ TEST(TradeZen, SecondOfferWhileOneIsOnItsWayIsRefusedAndTheFirstTimesOut) {
                     test_timings()};
   auto& client = world.client();
   world.wait_snapshot(trade_open);
-  auto first = std::async(std::launch::async, [&] { return client.call(client->trade_zen(10)); });
+  auto first = client.start(client->trade_zen(10));
   ASSERT_TRUE(world.server().wait_reached("offer sent"));
 
   const auto second = client.call(client->trade_zen(20));
   ASSERT_FALSE(second);
   EXPECT_EQ(second.error(), TradeError::TradePending);
-  const auto timed_out = first.get();
+  const auto timed_out = world.answer_after_silence(std::move(first));
   ASSERT_FALSE(timed_out);
   EXPECT_EQ(timed_out.error(), TradeError::NoAnswer);
   // Nothing was confirmed: neither the zen nor the offer moved.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include <spdlog/sinks/base_sink.h>
 #include <spdlog/spdlog.h>
 
+#include "manual_clock.hpp"
 #include "session_support.hpp"
 
 namespace ovrid_client::test {
@@ -21,7 +24,6 @@ using namespace script;
 struct LogLine {
   std::string logger;
   std::string text;
-  spdlog::log_clock::time_point at;
 };
 
 class CaptureSink final : public spdlog::sinks::base_sink<std::mutex> {
@@ -34,7 +36,7 @@ class CaptureSink final : public spdlog::sinks::base_sink<std::mutex> {
  protected:
   void sink_it_(const spdlog::details::log_msg& message) override {
     lines_.push_back({std::string{message.logger_name.data(), message.logger_name.size()},
-                      std::string{message.payload.data(), message.payload.size()}, message.time});
+                      std::string{message.payload.data(), message.payload.size()}});
   }
   void flush_() override {}
 
@@ -87,38 +89,36 @@ TEST(StatusLine, ComesEveryPeriodInTheWorldOnlyAndTheLogNeverHoldsThePassword) {
     bool written;
   };
   const Case cases[] = {{1, true}, {0, false}};
+  const auto period = test_timings().config_second;  // one status second, scaled
   for (const Case& c : cases) {
     SCOPED_TRACE(c.status_secs);
     ScriptedServer server;
-    // Several status periods pass before the world entry, while the session waits for it.
     server.script({accept(), send(greeting()), expect(login("account1", "secret99")), send(login_result(1)),
                    expect(character_list_request()), send(character_list({{"Hero", 5, 0x20}})),
-                   expect(enter_world("Hero")), hold(60ms), reached("before"), pause_until("enter"),
-                   send(world_entry({.map = 0, .x = 10, .y = 20})), hold(60ms), reached("a while"), stand_still(5s)});
+                   expect(enter_world("Hero")), reached("before"), pause_until("enter"),
+                   send(world_entry({.map = 0, .x = 10, .y = 20})), sync_point("in world"), stand_still(5s)});
     auto config = test_config(server.port());
     config.choose_manually = false;
-    config.status_secs = c.status_secs;  // 10 ms scaled
+    config.status_secs = c.status_secs;
     LogCapture log;
     {
-      TestClient client{config};
+      const auto clock = std::make_shared<ManualClock>();
+      TestClient client{config, test_timings(), clock};
       ASSERT_TRUE(server.wait_reached("before"));
+      // Several status periods pass while the session waits for the world entry.
+      ASSERT_TRUE(clock->advance(3 * period));
       EXPECT_TRUE(log.status_lines().empty());
       server.resume("enter");
-      ASSERT_TRUE(server.wait_reached("a while"));
+      ASSERT_TRUE(client.wait_notice("sync in world"));
+      // One line for each period in the world, not one for each round of the session.
+      ASSERT_TRUE(clock->advance(5 * period));
+      const auto status = log.status_lines();
       if (c.written) {
-        std::vector<LogLine> status;
-        const auto until = std::chrono::steady_clock::now() + WAIT_LIMIT;
-        while ((status = log.status_lines()).size() < 5 && std::chrono::steady_clock::now() < until) {
-          std::this_thread::sleep_for(1ms);
-        }
-        ASSERT_GE(status.size(), 5u);
+        ASSERT_EQ(status.size(), 5u);
         EXPECT_EQ(status[0].text,
                   "status char=Hero lv=5 hp=0/0 exp=0 zen=0 map=0 pos=(10,20) walking=false players=0 monsters=0");
-        // Lines follow the period, not every round; a late one may be caught up at once.
-        const auto period = test_timings().config_second;
-        EXPECT_GE(status[4].at - status[0].at, 3 * period);
       } else {
-        EXPECT_TRUE(log.status_lines().empty());
+        EXPECT_TRUE(status.empty());
       }
     }
     EXPECT_TRUE(server.finished());

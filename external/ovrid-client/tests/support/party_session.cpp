@@ -16,8 +16,16 @@ SocialWorld::SocialWorld(std::vector<script::Step> after_entry, const WorldStart
   std::vector<script::Step> steps = enter_world_steps(start);
   steps.insert(steps.end(), after_entry.begin(), after_entry.end());
   server_.script(std::move(steps));
-  client_ = std::make_unique<TestClient>(world_config(server_.port(), start), timings);
+  client_ = std::make_unique<TestClient>(world_config(server_.port(), start), timings, clock_);
   client_->wait_status<client::ClientStatus::InWorld>();
+}
+
+bool SocialWorld::step_until(const std::function<bool()>& done) {
+  const auto until = clock_->now() + 10s;
+  while (!done()) {
+    if (clock_->now() >= until || !clock_->advance(1ms)) return false;
+  }
+  return true;
 }
 
 }  // namespace ovrid_client::test::social

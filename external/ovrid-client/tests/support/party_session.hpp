@@ -2,10 +2,13 @@
 // A client standing in the world for the trade, party and guild tests, with the script that
 // follows the world entry, and waits on its snapshot.
 
+#include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
+#include "manual_clock.hpp"
 #include "ovrid_client/client/snapshot.hpp"
 #include "scripted_server.hpp"
 #include "session_support.hpp"
@@ -35,13 +38,28 @@ class SocialWorld {
 
   ScriptedServer& server() { return server_; }
   TestClient& client() { return *client_; }
+  // The client's clock stands still, so no deadline passes while the machine is slow.
+  ManualClock& clock() { return *clock_; }
+
+  // Moves the clock 1 ms at a time until the call has its answer: the way a call the server
+  // leaves unanswered reaches its time-out.
+  template <class T>
+  T answer_after_silence(std::future<T> outcome) {
+    EXPECT_TRUE(step_until([&] { return outcome.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+    EXPECT_EQ(outcome.wait_for(WAIT_LIMIT), std::future_status::ready);
+    return outcome.get();
+  }
 
   client::Snapshot wait_snapshot(const std::function<bool(const client::ClientState&)>& wanted) {
     return client_->wait_snapshot(wanted);
   }
 
  private:
+  // False when `done` still fails after more client time than any reply waits for.
+  [[nodiscard]] bool step_until(const std::function<bool()>& done);
+
   ScriptedServer server_;
+  std::shared_ptr<ManualClock> clock_ = std::make_shared<ManualClock>();
   std::unique_ptr<TestClient> client_;
 };
 
