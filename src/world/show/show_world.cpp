@@ -12,6 +12,10 @@
 #include "world/overlays/speech_bubbles.hpp"
 #include "world/overlays/status_rows.hpp"
 #include "world/overlays/strip_overlays.hpp"
+#include "world/panels/item_panels/inventory_panel.hpp"
+#include "world/panels/item_windows/item_overlay_step.hpp"
+#include "world/panels/item_windows/item_slot_layout.hpp"
+#include "world/panels/party_panel.hpp"
 #include "world/show/picks.hpp"
 #include "world/show/read_input.hpp"
 #include "world/show/stand_ins.hpp"
@@ -136,9 +140,18 @@ WorldFrameResult show_world(const WorldFrame& frame) {
   paint_hud(painter, layout, gui, snapshot, summons, minimap, now);
 
   // Side panels, under the top bar.
+  panels::ItemWindowLayout windows;
+  if (layout.inventory.open) windows.inventory = paint::Point{layout.inventory.rect.left, layout.inventory.rect.top};
+  const panels::ItemWindowSlots slots = panels::layout_item_slots(windows, snapshot, gui, frame.item_attrs);
+  const panels::Pointer panel_pointer = paint::Point{mouse.x, mouse.y};
   {
-    paint::DrawListPainter panels{list, layout.below_top_bar, ppp};
-    stand_in::paint_side_panels(panels, layout, gui, snapshot, frame.item_attrs);
+    paint::DrawListPainter side{list, layout.below_top_bar, ppp};
+    if (layout.inventory.open) {
+      panels::paint_inventory(side, layout.inventory.rect, own.class_byte, slots.inventory, own.zen, frame.item_attrs,
+                              panel_pointer);
+    }
+    if (layout.party.open) panels::paint_party(side, layout.party.rect, panels::party_rows(snapshot), panel_pointer);
+    stand_in::paint_side_panels(side, layout, gui);
   }
 
   // Candidates before the world's clicks. The quick slots' items come with the HUD.
@@ -151,6 +164,8 @@ WorldFrameResult show_world(const WorldFrame& frame) {
   ImGui::InvisibleButton("world-view", {layout.clip.width(), layout.clip.height()},
                          ImGuiButtonFlags_MouseButtonLeft | ImGuiButtonFlags_MouseButtonRight);
   ImGui::SetItemAllowOverlap();
+  // The item windows take the clicks that land on them, unless a window of the toolkit lies above.
+  const bool area_hovered = ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
   read_view_pointer(input, covered(layout, minimap, {mouse.x, mouse.y}));
   gui.screen.view_hovered = input.hovered;
 
@@ -177,6 +192,24 @@ WorldFrameResult show_world(const WorldFrame& frame) {
     bars.fill_rect(layout.top_bar, paint::argb(BAR_FILL));
     stand_in::hud_bar(bars, layout.top_bar, own);
     bars.fill_rect(layout.bottom_bar, paint::argb(BAR_FILL));
+  }
+  // The held item or the tooltip of the item under the pointer, over every window, then the item clicks.
+  {
+    hand::DropLayout drop;
+    drop.inventory = {layout.inventory.open, layout.inventory.rect};
+    panels::ItemWindowInput item_input;
+    if (area_hovered) {
+      drop.pointer = paint::Point{mouse.x, mouse.y};
+      item_input.pointer = drop.pointer;
+      if (layout.inventory.open && inside(layout.inventory.rect, *drop.pointer)) {
+        item_input.primary = ImGui::IsMouseClicked(ImGuiMouseButton_Left);
+        item_input.secondary = ImGui::IsMouseClicked(ImGuiMouseButton_Right);
+      }
+    }
+    paint::DrawListPainter top{list, frame.region, ppp};
+    panels::ItemOverlayFrame items = panels::show_item_overlay(top, drop, snapshot, gui, slots, {}, item_input,
+                                                               frame.region, frame.item_attrs);
+    choice.offer(std::move(items.action));
   }
   if (frame.update_notice) choice.offer(frame.update_notice());
   // The chat line comes with the HUD; its line is checked against moving while blocked.

@@ -4,30 +4,13 @@
 
 #include <string>
 
-#include "world/panels/item_look.hpp"
-#include "world/panels/item_windows/item_slot_layout.hpp"
 #include "world/panels/panel_painters.hpp"
-#include "world/panels/slot_grid.hpp"
 
 namespace ovrid_gui::world::show::stand_in {
 
-void paint_side_panels(paint::Painter& painter, const ScreenLayout& layout, const app::GuiState& gui,
-                       const ovrid_client::client::ClientState& snapshot, const ovrid_client::data::ItemAttrs& attrs) {
-  if (layout.inventory.open) {
-    const paint::Rect& r = layout.inventory.rect;
-    panels::paint_panel_frame(painter, r, "背包", std::nullopt);
-    const auto& bag = panels::INVENTORY_BAG;
-    const paint::Rect grid =
-        panels::paint_item_grid(painter, r.left + bag.origin.x, r.top + bag.origin.y, bag.columns, bag.rows);
-    if (snapshot.own_character) panels::paint_zen_field(painter, grid, snapshot.own_character->zen);
-    panels::ItemWindowLayout windows;
-    windows.inventory = paint::Point{r.left, r.top};
-    for (const panels::PlacedItem& item : panels::layout_item_slots(windows, snapshot, gui, attrs).inventory) {
-      panels::paint_item(painter, item, attrs, panels::item_art_look(item.item));
-    }
-  }
-  for (const auto& [panel, title] : {std::pair{&layout.character, "角色"}, std::pair{&layout.party, "队伍"},
-                                     std::pair{&layout.guild, "战盟"}, std::pair{&layout.friends, "好友"},
+void paint_side_panels(paint::Painter& painter, const ScreenLayout& layout, const app::GuiState& gui) {
+  for (const auto& [panel, title] : {std::pair{&layout.character, "角色"}, std::pair{&layout.guild, "战盟"},
+                                     std::pair{&layout.friends, "好友"},
                                      std::pair{&layout.npc_window, gui.trade.trade_started ? "交易" : "NPC"},
                                      std::pair{&layout.move_list, "移动"}}) {
     if (panel->open) panels::paint_panel_frame(painter, panel->rect, title, std::nullopt);

@@ -2,8 +2,8 @@
 // What the world frame calls where the parts of other features are still to come: each stands in
 // for one entry point by name and does the least the screen needs, so the frame keeps its order
 // and the real part slots in at the same call.
-//   side panels       the bag's frame, grid, items and zen, and the frames of the open social
-//                     panel, the NPC or trade window and the move list
+//   side panels       the frames of the character, guild and friends panels, the NPC or trade
+//                     window and the move list
 //   prompts           the exit menu's four options
 //   HUD bar           the own character's name, level and life
 //   chat line         none yet, so no line is a move command
@@ -19,8 +19,7 @@
 
 namespace ovrid_gui::world::show::stand_in {
 
-void paint_side_panels(paint::Painter& painter, const ScreenLayout& layout, const app::GuiState& gui,
-                       const ovrid_client::client::ClientState& snapshot, const ovrid_client::data::ItemAttrs& attrs);
+void paint_side_panels(paint::Painter& painter, const ScreenLayout& layout, const app::GuiState& gui);
 [[nodiscard]] std::optional<app::UserAction> show_prompts(app::GuiState& gui);
 void hud_bar(paint::Painter& painter, const paint::Rect& bar, const ovrid_client::client::OwnCharacter& own);
 [[nodiscard]] bool is_move_command(std::string_view line);
