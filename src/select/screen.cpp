@@ -95,6 +95,9 @@ std::optional<app::UserAction> screen(app::App& app, const std::optional<client:
           .item_attrs = *tables::built_in_client_tables().item_attrs,
           .textures = app.textures,
           .now = app.now(),
+          .ping = session->client->read_timed_mark(),
+          .save = [&](const config::Char&) { app.save_char_settings(); },
+          .keys = session->frozen_snapshot ? nullptr : &app.frame_keys,
           .update_notice = [&] { return app::show_update_notice(session->gui->update, app.update_host.running); },
       });
       if (session->frozen_snapshot) return std::nullopt;

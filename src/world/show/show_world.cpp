@@ -3,6 +3,8 @@
 #include <imgui.h>
 
 #include "app/paint_figures.hpp"
+#include "chat/line_rules.hpp"
+#include "chat/line/chat_input.hpp"
 #include "minimap/minimap_texture.hpp"
 #include "paint/draw_list_painter.hpp"
 #include "terrain/terrain_texture.hpp"
@@ -22,6 +24,7 @@
 #include "world/show/window_bookkeeping.hpp"
 #include "world/show/world_clicks.hpp"
 #include "world/show/world_keys.hpp"
+#include "world/hud/hud_bar.hpp"
 #include "world/tick/checks.hpp"
 #include "world/tick/tick.hpp"
 #include "world/view_geometry.hpp"
@@ -190,8 +193,22 @@ WorldFrameResult show_world(const WorldFrame& frame) {
   {
     paint::DrawListPainter bars{list, frame.region, ppp};
     bars.fill_rect(layout.top_bar, paint::argb(BAR_FILL));
-    stand_in::hud_bar(bars, layout.top_bar, own);
     bars.fill_rect(layout.bottom_bar, paint::argb(BAR_FILL));
+  }
+  {
+    const paint::Rect& bar = layout.top_bar;
+    ImGui::SetNextWindowPos({bar.left, bar.top});
+    ImGui::SetNextWindowSize({bar.width(), bar.height()});
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {8, 6});
+    ImGui::Begin("hud-bar", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings);
+    ImGui::PopStyleVar();
+    std::optional<app::UserAction> hud_action;
+    const Switches& on = frame.switches;
+    world::hud::hud_bar({snapshot, frame.ping, {on.auto_hunt, on.pk, on.music, on.sound}, frame.save}, gui,
+                        hud_action);
+    ImGui::End();
+    choice.offer(std::move(hud_action));
   }
   // The held item or the tooltip of the item under the pointer, over every window, then the item clicks.
   {
@@ -212,8 +229,10 @@ WorldFrameResult show_world(const WorldFrame& frame) {
     choice.offer(std::move(items.action));
   }
   if (frame.update_notice) choice.offer(frame.update_notice());
-  // The chat line comes with the HUD; its line is checked against moving while blocked.
-  choice.offer(refuse_move_command(gui, snapshot, std::nullopt, &stand_in::is_move_command));
+  // The chat line, the frame's last widget; its line is checked against moving while blocked.
+  std::optional<app::UserAction> said;
+  if (frame.keys != nullptr) said = chat::show_chat_input(layout.bottom_bar, gui, *frame.keys);
+  choice.offer(refuse_move_command(gui, snapshot, std::move(said), &chat::is_move_command));
 
   choice.offer(trade_cancel(gui, cancel_trade, now));
   result.action = choice.take();

@@ -8,11 +8,14 @@
 
 #include "app/gui_state.hpp"
 #include "app/user_action.hpp"
+#include "input/frame_input.hpp"
+#include "ovrid_client/client/latency.hpp"
 #include "ovrid_client/client/snapshot.hpp"
 #include "ovrid_client/terrain/grid.hpp"
 #include "ovrid_client/data/item_attrs.hpp"
 #include "paint/geometry.hpp"
 #include "paint/texture_service.hpp"
+#include "world/skills/skill_choice.hpp"
 
 namespace ovrid_gui::world::show {
 
@@ -32,6 +35,9 @@ struct WorldFrame {
   const ovrid_client::data::ItemAttrs& item_attrs;  // the items' names and sizes
   paint::TextureService* textures = nullptr;  // none: the ground is painted tile by tile
   app::Instant now;
+  std::optional<ovrid_client::client::LatencyMark::Reading> ping;  // the HUD's ping cell
+  world::skills::CharSaver save;  // saves the character's table when the HUD's skill choice changes
+  input::FrameInput* keys = nullptr;  // the frame's key presses for the chat line; none: no chat line
   // The update notice at the top bar's right end, with the action it may give.
   std::function<std::optional<app::UserAction>()> update_notice;
 };

@@ -2,7 +2,6 @@
 
 #include <imgui.h>
 
-#include <string>
 
 #include "world/panels/panel_painters.hpp"
 
@@ -39,14 +38,5 @@ std::optional<app::UserAction> show_prompts(app::GuiState& gui) {
   }
   return chosen;
 }
-
-void hud_bar(paint::Painter& painter, const paint::Rect& bar, const ovrid_client::client::OwnCharacter& own) {
-  const std::string text = own.name + "  等级 " + std::to_string(own.level) + "  生命 " + std::to_string(own.hp) + "/" +
-                           std::to_string(own.max_hp);
-  painter.text({bar.left + 8, (bar.top + bar.bottom) / 2}, paint::LEFT_CENTRE, text, paint::Font{13.0f},
-               paint::argb(0xFFE8E0C8));
-}
-
-bool is_move_command(std::string_view) { return false; }
 
 }  // namespace ovrid_gui::world::show::stand_in
