@@ -207,8 +207,10 @@ WorldFrameResult show_world(const WorldFrame& frame) {
     const Switches& on = frame.switches;
     world::hud::hud_bar({snapshot, frame.ping, {on.auto_hunt, on.pk, on.music, on.sound}, frame.save}, gui,
                         hud_action);
-    ImGui::End();
     choice.offer(std::move(hud_action));
+    // The update notice sits at the bar's right end, in the bar's window so that it keeps its clicks.
+    if (frame.update_notice) choice.offer(frame.update_notice());
+    ImGui::End();
   }
   // The held item or the tooltip of the item under the pointer, over every window, then the item clicks.
   {
@@ -228,7 +230,6 @@ WorldFrameResult show_world(const WorldFrame& frame) {
                                                                frame.region, frame.item_attrs);
     choice.offer(std::move(items.action));
   }
-  if (frame.update_notice) choice.offer(frame.update_notice());
   // The chat line, the frame's last widget; its line is checked against moving while blocked.
   std::optional<app::UserAction> said;
   if (frame.keys != nullptr) said = chat::show_chat_input(layout.bottom_bar, gui, *frame.keys);
