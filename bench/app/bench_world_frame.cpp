@@ -119,7 +119,11 @@ void world_frame(benchmark::State& state) {
                                            .switches = {},
                                            .item_attrs = attrs,
                                            .textures = &scene.textures,
-                                           .now = now});
+                                           .now = now,
+                                           .ping = {},
+                                           .save = {},
+                                           .keys = nullptr,
+                                           .update_notice = {}});
     benchmark::DoNotOptimize(result);
     ImGui::End();
     ImGui::Render();

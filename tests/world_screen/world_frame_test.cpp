@@ -90,7 +90,11 @@ class WorldFrames : public test::WithGui {
                                           .switches = {},
                                           .item_attrs = *tables::built_in_client_tables().item_attrs,
                                           .textures = &textures,
-                                          .now = now});
+                                          .now = now,
+                                          .ping = {},
+                                          .save = {},
+                                          .keys = nullptr,
+                                          .update_notice = {}});
     vertices = ImGui::GetWindowDrawList()->VtxBuffer.Size;
     ImGui::End();
     ImGui::Render();

@@ -81,7 +81,7 @@ TEST_F(WorldKeysTest, OpeningASocialPanelClosesTheOthersAndTheNpcWindowClosingOn
 
 TEST_F(WorldKeysTest, EscapeDropsTheHandThenClosesTheMenuThenThePanelsThenOpensAndClosesTheExitMenu) {
   gui.hands.hand = hand::HeldItem{.slot = 20, .item = {}, .size = {}};
-  gui.hud.player_menu = app::PlayerMenu{.name = "Bors", .options = {}};
+  gui.hud.player_menu = app::PlayerMenu{.name = "Bors", .options = {}, .anchor = {}, .player = 0};
   gui.panels.inventory_open = true;
   gui.world_view.move_list_open = true;
   const WorldInput escape = pressing({Key::Escape});
