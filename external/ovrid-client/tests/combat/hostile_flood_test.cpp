@@ -41,7 +41,7 @@ class Flood {
 std::vector<ServerFrame> flood_frames() {
   Flood flood;
   std::vector<ServerFrame> frames;
-  for (int round = 0; round < 600; ++round) {
+  for (int round = 0; round < 300; ++round) {  // more than each cap, and light enough under the sanitizers
     frames.push_back(flood.frame(FrameKind::C1, {0x66}, 55 + flood.below(20)));  // guild described
     auto letter = flood.frame(FrameKind::C1, {0xC6}, 77 + flood.below(10));
     flood.letters_at(letter, 4, 10);

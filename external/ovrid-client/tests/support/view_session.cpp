@@ -44,7 +44,11 @@ ViewOutcome play_view(const std::vector<script::ServerFrame>& setup, const std::
                       const WorldStart& start) {
   using namespace script;
   using view::marker;
-  ScriptedServer server;
+  // A long run of messages meets a slow client under the sanitizers: the server's sends may wait
+  // longer than the usual step limit for the client to read.
+  ScriptedServer::Options options;
+  options.step_limit = std::chrono::seconds(10);
+  ScriptedServer server{options};
   auto steps = enter_world_steps(start);
   for (const ServerFrame& frame : setup) steps.push_back(send(frame));
   steps.push_back(send(marker(SETUP_DONE)));
