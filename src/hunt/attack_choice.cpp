@@ -1,7 +1,6 @@
 #include "hunt/attack_choice.hpp"
 
 #include <algorithm>
-#include <array>
 
 #include "casts/cast_forms.hpp"
 #include "items/item_skills.hpp"
@@ -9,15 +8,12 @@
 namespace ovrid_gui::hunt {
 
 namespace data = ovrid_client::data;
-using ovrid_client::proto::msg::ItemCode;
 
 namespace {
 
 constexpr std::uint8_t BASIC_REACH = 2;
 constexpr std::uint8_t ARCHER_REACH = 9;
 constexpr std::uint8_t ARCHER_FAMILY = 2;
-// The W key's default potions, the largest first.
-constexpr std::array<ItemCode, 3> MANA_POTIONS{{{14, 6}, {14, 5}, {14, 4}}};
 
 }  // namespace
 
@@ -48,10 +44,6 @@ std::optional<items::RangedRefusal> weapon_refusal(const HuntAttack& attack, con
 
 bool wants_mana_potion(const HuntAttack& preferred, const ovrid_client::client::OwnCharacter& own) {
   return preferred.skill != nullptr && own.mp < preferred.skill->mana && own.max_mp >= preferred.skill->mana;
-}
-
-std::optional<std::uint8_t> mana_potion_slot(const ovrid_client::world::Inventory& inventory) {
-  return items::first_bag_item(inventory, MANA_POTIONS);
 }
 
 std::uint8_t attack_reach(const HuntAttack& attack, ovrid_client::ClassByte class_byte) {

@@ -35,9 +35,6 @@ struct HuntAttack {
 // can hold.
 [[nodiscard]] bool wants_mana_potion(const HuntAttack& preferred, const ovrid_client::client::OwnCharacter& own);
 
-// The bag slot of the first mana potion, the largest kind first.
-[[nodiscard]] std::optional<std::uint8_t> mana_potion_slot(const ovrid_client::world::Inventory& inventory);
-
 // 2 tiles for the basic attack (9 for the Elf's family), the skill's range for a skill.
 [[nodiscard]] std::uint8_t attack_reach(const HuntAttack& attack, ovrid_client::ClassByte class_byte);
 

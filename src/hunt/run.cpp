@@ -13,6 +13,7 @@
 
 #include "hunt/attack_choice.hpp"
 #include "hunt/targets.hpp"
+#include "items/item_skills.hpp"
 #include "items/weapons.hpp"
 #include "ovrid_client/region/path_search.hpp"
 
@@ -129,7 +130,7 @@ class Hunt {
     const HuntAttack preferred = preferred_attack(settings_.current(), own);
     if (auto refusal = weapon_refusal(preferred, weapons)) co_return refused(std::move(*refusal));
     if (wants_mana_potion(preferred, own)) {
-      if (const auto slot = mana_potion_slot(state.inventory)) {
+      if (const auto slot = items::mana_potion_slot(state.inventory)) {
         if (co_await drink(*slot, state.inventory.at(*slot), snapshot)) co_return std::nullopt;
       }
     }

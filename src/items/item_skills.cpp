@@ -106,6 +106,10 @@ std::optional<std::uint8_t> first_bag_item(const ovrid_client::world::Inventory&
   return std::nullopt;
 }
 
+std::optional<std::uint8_t> mana_potion_slot(const ovrid_client::world::Inventory& inventory) {
+  return first_bag_item(inventory, W_POTIONS);
+}
+
 std::optional<std::uint8_t> mana_potion_for_skill(bool enabled, std::uint8_t skill,
                                                   const ovrid_client::client::OwnCharacter& own,
                                                   const ovrid_client::world::Inventory& inventory) {
@@ -113,7 +117,7 @@ std::optional<std::uint8_t> mana_potion_for_skill(bool enabled, std::uint8_t ski
   const data::SkillInfo* info = data::SkillInfo::caster_area(skill);
   if (info == nullptr) info = data::SkillInfo::by_number(skill);
   if (info == nullptr || info->mana <= own.mp || info->mana > own.max_mp) return std::nullopt;
-  return first_bag_item(inventory, W_POTIONS);
+  return mana_potion_slot(inventory);
 }
 
 }  // namespace ovrid_gui::items

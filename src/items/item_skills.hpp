@@ -42,6 +42,9 @@ struct SkillItem {
 [[nodiscard]] std::optional<std::uint8_t> first_bag_item(const ovrid_client::world::Inventory& inventory,
                                                          std::span<const ItemCode> kinds);
 
+// The bag slot of the W key's first mana potion, the largest kind first.
+[[nodiscard]] std::optional<std::uint8_t> mana_potion_slot(const ovrid_client::world::Inventory& inventory);
+
 // The W key's mana potion to drink before the skill, when the character knows the skill, lacks
 // its mana now and could hold that much.
 [[nodiscard]] std::optional<std::uint8_t> mana_potion_for_skill(bool enabled, std::uint8_t skill,

@@ -8,8 +8,6 @@
 
 namespace ovrid_gui::world::prompts {
 
-inline constexpr std::uint32_t WAREHOUSE_MOVE_LIMIT = 99'999'999;
-
 struct WarehouseAmountLimits {
   std::uint32_t maximum = 0;
   std::string_view heading;  // "存钱" or "取钱"
