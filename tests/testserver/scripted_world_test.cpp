@@ -1,6 +1,6 @@
 // The built-in server's small world, fed the client's own request bodies: what stands there on
 // entry, the walk it follows, two hits that kill the spider and leave its drop, pick-ups within
-// reach only, the shop, and the pacing monster.
+// reach only, the shop, the pacing monster, and the trade a player may ask for.
 
 #include <gtest/gtest.h>
 
@@ -85,6 +85,19 @@ TEST(ScriptedWorld, NpcsCannotBeHitTheShopOpensAndThePacerWalks) {
   EXPECT_EQ(rows, (std::vector<int>{127, 128, 129, 128}));
   world.leave();
   EXPECT_TRUE(world.answer(c1({0x18, 0x01, 0x02})).empty());
+}
+
+TEST(ScriptedWorld, AnAskedTradeOpensOnAcceptanceAndEndsOnCancel) {
+  ScriptedWorld world;
+  EXPECT_EQ(sent(world.enter(0, 130, 130)).size(), 3u) << "nobody asks unless told";
+  world.ask_trade_on_entry("银狐");
+  EXPECT_EQ(sent(world.enter(0, 130, 130)).back(), "trade asked by 银狐");
+  const auto cancel = c3(msg::build_trade_cancel());
+  EXPECT_EQ(sent(world.answer(cancel)), Names{}) << "no trade is open";
+  EXPECT_EQ(sent(world.answer(c1(msg::build_trade_answer(false)))), Names{});
+  EXPECT_EQ(sent(world.answer(c1(msg::build_trade_answer(true)))), Names{"trade opened with 银狐"});
+  EXPECT_EQ(sent(world.answer(cancel)), Names{"trade ended"});
+  EXPECT_EQ(sent(world.answer(cancel)), Names{});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "items_messages.hpp"
+#include "party_messages.hpp"
 #include "ovrid_client/region/direction.hpp"
 #include "reply_messages.hpp"
 #include "walk_requests.hpp"
@@ -26,6 +27,9 @@ constexpr std::uint16_t TALK_CLASS = 232;
 constexpr std::uint8_t ATTACK_HEAD = 0xD9;
 constexpr std::uint8_t PICK_UP_HEAD = 0x22;
 constexpr std::uint8_t NPC_TALK_HEAD = 0x30;
+constexpr std::uint8_t TRADE_ANSWER_HEAD = 0x37;
+constexpr std::uint8_t TRADE_CANCEL_HEAD = 0x3D;
+constexpr std::uint16_t TRADER_LEVEL = 42;
 constexpr std::uint8_t SHOP_WINDOW = 0;
 constexpr std::uint8_t REACH = 2;  // tiles, as the pick-up's walk leaves the character beside the item
 constexpr std::uint16_t KILL_EXPERIENCE = 50;
@@ -39,10 +43,13 @@ ObjectId id_at(const std::vector<std::uint8_t>& p, std::size_t at) {
 std::uint8_t clamp_tile(int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)); }
 
 // The C3 requests carry a leading byte before their head.
+bool is_c3(const ClientFrame& frame, std::uint8_t head) {
+  return frame.kind == FrameKind::C3 && frame.plain.size() >= 2 && frame.plain[1] == head;
+}
+
 std::optional<ObjectId> c3_request(const ClientFrame& frame, std::uint8_t head) {
-  const auto& p = frame.plain;
-  if (frame.kind != FrameKind::C3 || p.size() < 4 || p[1] != head) return std::nullopt;
-  return id_at(p, 2);
+  if (!is_c3(frame, head) || frame.plain.size() < 4) return std::nullopt;
+  return id_at(frame.plain, 2);
 }
 
 ServerFrame ground(const WorldGroundItem& item, bool new_drop) {
@@ -58,6 +65,7 @@ std::vector<ServerFrame> ScriptedWorld::enter(std::uint8_t map, std::uint8_t x, 
   x_ = x;
   y_ = y;
   pace_step_ = 0;
+  trading_ = false;
   monsters_ = {
       {SPIDER, SPIDER_CLASS, clamp_tile(x + 3), y, MONSTER_HP, false},
       {PACER, PACER_CLASS, clamp_tile(x - 3), clamp_tile(y + 3), MONSTER_HP, true},
@@ -72,6 +80,7 @@ std::vector<ServerFrame> ScriptedWorld::enter(std::uint8_t map, std::uint8_t x, 
   for (const WorldMonster& m : monsters_) specs.push_back({m.id, m.monster_class, m.x, m.y});
   std::vector<ServerFrame> frames{view::monsters_in_view(specs)};
   for (const WorldGroundItem& item : items_) frames.push_back(ground(item, false));
+  if (trade_asker_) frames.push_back(script::party::trade_asked(*trade_asker_));
   return frames;
 }
 
@@ -85,6 +94,11 @@ std::vector<ServerFrame> ScriptedWorld::answer(const ClientFrame& frame) {
     frames = picked(*item);
   } else if (const auto npc = c3_request(frame, NPC_TALK_HEAD)) {
     frames = talked(*npc);
+  } else if (frame.kind == FrameKind::C1 && frame.plain.size() >= 2 && frame.plain[0] == TRADE_ANSWER_HEAD) {
+    frames = trade_answered(frame.plain[1] == 0x01);
+  } else if (is_c3(frame, TRADE_CANCEL_HEAD) && trading_) {
+    trading_ = false;
+    frames = {script::party::trade_result(false)};
   }
   if (auto moved = pace()) frames.push_back(std::move(*moved));
   return frames;
@@ -135,6 +149,12 @@ std::vector<ServerFrame> ScriptedWorld::talked(ObjectId npc) {
   if (npc != SHOP_NPC) return {};
   const std::array<script::SlotItem, 2> wares{{{0, {.group = 14, .index = 0}}, {2, {.group = 14, .index = 3}}}};
   return {script::npc_answer(SHOP_WINDOW), script::npc_item_list(SHOP_WINDOW, wares)};
+}
+
+std::vector<ServerFrame> ScriptedWorld::trade_answered(bool accept) {
+  if (!trade_asker_ || !accept) return {};
+  trading_ = true;
+  return {script::party::trade_opened(*trade_asker_, TRADER_LEVEL)};
 }
 
 // Two tiles down and back, one tile a turn.
