@@ -235,10 +235,11 @@ WorldFrameResult show_world(const WorldFrame& frame) {
   if (frame.keys != nullptr) said = chat::show_chat_input(layout.bottom_bar, gui, *frame.keys);
   choice.offer(refuse_move_command(gui, snapshot, std::move(said), &chat::is_move_command));
 
-  choice.offer(trade_cancel(gui, cancel_trade, now));
-  // The floating windows last: a modal begun before the frame's other windows loses its clicks to them.
+  // The floating windows after the frame's other windows: a modal begun before them loses its clicks to them.
   input::FrameInput no_keys;
   choice.offer(prompts::show_prompts({gui, snapshot, frame.item_attrs, frame.keys ? *frame.keys : no_keys}));
+  // A trade cancel wins over every other action.
+  choice.offer(trade_cancel(gui, cancel_trade, now));
   result.action = choice.take();
   return result;
 }

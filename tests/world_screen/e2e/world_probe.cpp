@@ -228,18 +228,24 @@ bool action_checks(Probe& probe) {
 bool button_fill(Rgb c) { return c[2] >= 90 && c[2] >= c[0] + 55 && c[1] >= c[0] + 20 && c[2] >= c[1] + 20; }
 constexpr float INVITE_TOP = 48, INVITE_HALF_WIDTH = 140, INVITE_DEPTH = 160;
 
-// The middle of the first button of the invitation window under the top edge, found by its fill.
+// The middle of the first button of the invitation window under the top edge, found by its fill:
+// a run of it as wide as a button (the focused title bar has that colour too, across the window).
 std::optional<std::array<float, 2>> invite_button(const Frame& frame) {
   const float middle = frame.area().width() / 2;
   for (float y = INVITE_TOP; y < INVITE_TOP + INVITE_DEPTH; ++y) {
     int run = 0;
     for (float x = middle - INVITE_HALF_WIDTH; x < middle + INVITE_HALF_WIDTH; ++x) {
-      run = button_fill(frame.at(x, y)) ? run + 1 : 0;
-      if (run < 20) continue;
-      const float left = x - static_cast<float>(run) + 2;
-      float bottom = y;
-      while (bottom < y + 60 && button_fill(frame.at(left, bottom + 1))) ++bottom;
-      return std::array{x - 10, (y + bottom) / 2};
+      if (button_fill(frame.at(x, y))) {
+        ++run;
+        continue;
+      }
+      if (run >= 20 && run <= 120) {
+        const float left = x - static_cast<float>(run) + 1;
+        float bottom = y;
+        while (bottom < y + 60 && button_fill(frame.at(left, bottom + 1))) ++bottom;
+        return std::array{left + static_cast<float>(run) / 2, (y + bottom) / 2};
+      }
+      run = 0;
     }
   }
   return std::nullopt;
