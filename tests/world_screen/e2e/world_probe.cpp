@@ -226,7 +226,7 @@ bool action_checks(Probe& probe) {
 
 // The toolkit's resting button: a translucent blue over whatever lies below.
 bool button_fill(Rgb c) { return c[2] >= 90 && c[2] >= c[0] + 55 && c[1] >= c[0] + 20 && c[2] >= c[1] + 20; }
-constexpr float INVITE_TOP = 48, INVITE_HALF_WIDTH = 140, INVITE_DEPTH = 160;
+constexpr float INVITE_TOP = 48, INVITE_HALF_WIDTH = 140, INVITE_DEPTH = 160, BUTTON_MAX_WIDTH = 100;
 
 // The middle of the first button of the invitation window under the top edge, found by its fill.
 std::optional<std::array<float, 2>> invite_button(const Frame& frame) {
@@ -236,6 +236,8 @@ std::optional<std::array<float, 2>> invite_button(const Frame& frame) {
     for (float x = middle - INVITE_HALF_WIDTH; x < middle + INVITE_HALF_WIDTH; ++x) {
       run = button_fill(frame.at(x, y)) ? run + 1 : 0;
       if (run < 20) continue;
+      // The focused window's title bar has the same blue across the whole window: not a button.
+      if (button_fill(frame.at(x + BUTTON_MAX_WIDTH - 20, y))) break;
       const float left = x - static_cast<float>(run) + 2;
       float bottom = y;
       while (bottom < y + 60 && button_fill(frame.at(left, bottom + 1))) ++bottom;
