@@ -26,11 +26,17 @@ constexpr std::uint16_t TALK_CLASS = 232;
 constexpr std::uint8_t ATTACK_HEAD = 0xD9;
 constexpr std::uint8_t PICK_UP_HEAD = 0x22;
 constexpr std::uint8_t NPC_TALK_HEAD = 0x30;
+constexpr std::uint8_t BUY_HEAD = 0x32;
+constexpr std::uint8_t ITEM_MOVE_HEAD = 0x24;
+// Lead byte, head, source kind and slot, the item's bytes, target kind and slot.
+constexpr std::size_t ITEM_MOVE_SIZE = 4 + ovrid_client::proto::msg::ITEM_BYTES + 2;
 constexpr std::uint8_t SHOP_WINDOW = 0;
 constexpr std::uint8_t REACH = 2;  // tiles, as the pick-up's walk leaves the character beside the item
 constexpr std::uint16_t KILL_EXPERIENCE = 50;
 // A potion drops; the ground starts with a jewel and a potion.
 constexpr std::array<std::uint8_t, 2> DROP{14, 0};
+// The shop's wares by shop slot: two potions.
+const std::array<script::SlotItem, 2> WARES{{{0, {.group = 14, .index = 0}}, {2, {.group = 14, .index = 3}}}};
 
 ObjectId id_at(const std::vector<std::uint8_t>& p, std::size_t at) {
   return static_cast<ObjectId>(p[at] << 8 | p[at + 1]);
@@ -43,6 +49,10 @@ std::optional<ObjectId> c3_request(const ClientFrame& frame, std::uint8_t head) 
   const auto& p = frame.plain;
   if (frame.kind != FrameKind::C3 || p.size() < 4 || p[1] != head) return std::nullopt;
   return id_at(p, 2);
+}
+
+bool c3_head(const ClientFrame& frame, std::uint8_t head, std::size_t size) {
+  return frame.kind == FrameKind::C3 && frame.plain.size() >= size && frame.plain[1] == head;
 }
 
 ServerFrame ground(const WorldGroundItem& item, bool new_drop) {
@@ -85,6 +95,10 @@ std::vector<ServerFrame> ScriptedWorld::answer(const ClientFrame& frame) {
     frames = picked(*item);
   } else if (const auto npc = c3_request(frame, NPC_TALK_HEAD)) {
     frames = talked(*npc);
+  } else if (c3_head(frame, BUY_HEAD, 3)) {
+    frames = bought(frame.plain[2]);
+  } else if (c3_head(frame, ITEM_MOVE_HEAD, ITEM_MOVE_SIZE)) {
+    frames = moved(frame.plain);
   }
   if (auto moved = pace()) frames.push_back(std::move(*moved));
   return frames;
@@ -133,8 +147,23 @@ std::vector<ServerFrame> ScriptedWorld::picked(ObjectId item) {
 
 std::vector<ServerFrame> ScriptedWorld::talked(ObjectId npc) {
   if (npc != SHOP_NPC) return {};
-  const std::array<script::SlotItem, 2> wares{{{0, {.group = 14, .index = 0}}, {2, {.group = 14, .index = 3}}}};
-  return {script::npc_answer(SHOP_WINDOW), script::npc_item_list(SHOP_WINDOW, wares)};
+  return {script::npc_answer(SHOP_WINDOW), script::npc_item_list(SHOP_WINDOW, WARES)};
+}
+
+std::vector<ServerFrame> ScriptedWorld::bought(std::uint8_t shop_slot) {
+  const auto ware = std::ranges::find(WARES, shop_slot, &script::SlotItem::slot);
+  if (ware == WARES.end()) return {script::reply::buy_result(std::nullopt)};
+  return {script::reply::buy_result(
+      script::reply::Item{.slot = inventory_slot_++, .group = ware->item.group, .index = ware->item.index, .durability = 1})};
+}
+
+// Every move succeeds; the answer's name tells where from and where to, for the logs.
+std::vector<ServerFrame> ScriptedWorld::moved(const std::vector<std::uint8_t>& p) {
+  const std::uint8_t target_kind = p[ITEM_MOVE_SIZE - 2], target_slot = p[ITEM_MOVE_SIZE - 1];
+  ServerFrame answer = script::item_move_result(target_kind, target_slot);
+  answer.name = "item moved from " + std::to_string(p[2]) + "/" + std::to_string(p[3]) + " to " +
+                std::to_string(target_kind) + "/" + std::to_string(target_slot);
+  return {std::move(answer)};
 }
 
 // Two tiles down and back, one tile a turn.
