@@ -19,6 +19,7 @@
 #include "world/panels/item_windows/item_overlay_step.hpp"
 #include "world/panels/item_windows/item_slot_layout.hpp"
 #include "world/panels/party_panel.hpp"
+#include "world/prompts/show_prompts.hpp"
 #include "world/show/item_window_places.hpp"
 #include "world/show/picks.hpp"
 #include "world/show/read_input.hpp"
@@ -191,7 +192,8 @@ WorldFrameResult show_world(const WorldFrame& frame) {
   ClickResult click = on_world_click(gui, world, input, picks, ready);
   show_cursor(click.cursor);
   choice.offer(std::move(click.action));
-  choice.offer(stand_in::show_prompts(gui));
+  input::FrameInput no_keys;
+  choice.offer(prompts::show_prompts({gui, snapshot, frame.item_attrs, frame.keys ? *frame.keys : no_keys}));
   // Skill-slot keys go to the skill bar with the HUD.
 
   // Top bar and the chat line's strip.

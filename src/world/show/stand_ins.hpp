@@ -4,7 +4,6 @@
 // and the real part slots in at the same call.
 //   side panels       the frames of the character, guild and friends panels, the NPC or trade
 //                     window (with the grids and items of its lists) and the move list
-//   prompts           the exit menu's four options
 
 #include <optional>
 
@@ -20,6 +19,5 @@ namespace ovrid_gui::world::show::stand_in {
 void paint_side_panels(paint::Painter& painter, const ScreenLayout& layout, const app::GuiState& gui,
                        const panels::ItemWindowLayout& windows, const panels::ItemWindowSlots& slots,
                        const ovrid_client::data::ItemAttrs& attrs);
-[[nodiscard]] std::optional<app::UserAction> show_prompts(app::GuiState& gui);
 
 }  // namespace ovrid_gui::world::show::stand_in
