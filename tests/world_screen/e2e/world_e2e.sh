@@ -20,14 +20,6 @@ cat "$home/server.log"
 [ "$probe_status" = 0 ] || exit 1
 
 log="$home/server.log"
-expect_in_order() {
-  local from=1 line
-  for wanted in "$@"; do
-    line=$(tail -n +"$from" "$log" | grep -n -m1 -F -- "$wanted" | cut -d: -f1) ||
-      { echo "the server's log lacks, in its place: $wanted" >&2; exit 1; }
-    from=$((from + line))
-  done
-}
 grep -q 'script failed' "$log" && { echo "the server's script failed" >&2; exit 1; }
 if [ "$mode" = items ]; then
   expect_in_order 'enter world Hero' 'got C3 30' 'sent npc item list 0 x2' 'got C3 32' 'sent bought' \

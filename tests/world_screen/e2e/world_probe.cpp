@@ -5,11 +5,13 @@
 // scrolls under the centred figure), another walks back, and Space walks to the nearest ground
 // item and picks it up into the bag (screenshots). With "items", a click on the shop NPC opens its
 // window, a ware is bought into the bag, picked up and put into another cell (screenshots of the
-// shop and of the held item). Escape then opens the exit menu and its
+// shop and of the held item). With "prompts", the trade request the server sends on the entry
+// shows and "接受" is clicked; the trade opens, Escape cancels it and closes the bag, and the exit
+// menu shows (screenshots). Escape then opens the exit menu and its
 // "回到角色选择" returns to the list. Every wait looks at the window's pixels and is bounded; a
 // wait that runs out leaves the last frame as failed.png.
 //
-//   world_probe TITLE ACCOUNT PASSWORD OUT_DIR TIMEOUT_SECONDS screen|actions|items
+//   world_probe TITLE ACCOUNT PASSWORD OUT_DIR TIMEOUT_SECONDS screen|actions|items|prompts
 
 #include <X11/keysym.h>
 
@@ -279,6 +281,59 @@ bool item_checks(Probe& probe) {
   return probe.wait_for("the bag and the shop closed", [](const Frame& f) { return world_shown(f) && !inventory_shown(f); });
 }
 
+// The toolkit's resting button: a translucent blue over whatever lies below.
+bool button_fill(Rgb c) { return c[2] >= 90 && c[2] >= c[0] + 55 && c[1] >= c[0] + 20 && c[2] >= c[1] + 20; }
+constexpr float INVITE_TOP = 48, INVITE_HALF_WIDTH = 140, INVITE_DEPTH = 160;
+
+// The middle of the first button of the invitation window under the top edge, found by its fill.
+std::optional<std::array<float, 2>> invite_button(const Frame& frame) {
+  const float middle = frame.area().width() / 2;
+  for (float y = INVITE_TOP; y < INVITE_TOP + INVITE_DEPTH; ++y) {
+    int run = 0;
+    for (float x = middle - INVITE_HALF_WIDTH; x < middle + INVITE_HALF_WIDTH; ++x) {
+      run = button_fill(frame.at(x, y)) ? run + 1 : 0;
+      if (run < 20) continue;
+      const float left = x - static_cast<float>(run) + 2;
+      float bottom = y;
+      while (bottom < y + 60 && button_fill(frame.at(left, bottom + 1))) ++bottom;
+      return std::array{x - 10, (y + bottom) / 2};
+    }
+  }
+  return std::nullopt;
+}
+
+// The trade window stands left of the bag.
+bool trade_shown(const Frame& frame) {
+  return inventory_shown(frame) && frame.at(frame.area().right - PANEL_WIDTH * 1.5f, TOP_BAR_HEIGHT + 30) == PANEL_FILL;
+}
+
+// The exit menu's column of buttons in the screen's middle, over the dimmed world.
+bool exit_menu_shown(const Frame& frame) {
+  const select::Rect a = frame.area();
+  return button_fill(frame.at(a.width() / 2 - 70, a.height() / 2 - 21)) &&
+         button_fill(frame.at(a.width() / 2 - 70, a.height() / 2 + 21));
+}
+
+bool prompt_checks(Probe& probe) {
+  if (!probe.wait_for("the trade request", [](const Frame& f) { return invite_button(f).has_value(); }) ||
+      !probe.save("world-trade-invitation.png")) {
+    return false;
+  }
+  probe.click(*invite_button(probe.frame()));
+  if (!probe.wait_for("the trade", trade_shown) || !probe.save("world-trade-open.png")) return false;
+  // Closing the panels cancels the trade; the server ends it.
+  probe.key(XK_Escape);
+  if (!probe.wait_for("the trade's end", [](const Frame& f) { return world_shown(f) && !trade_shown(f); })) return false;
+  probe.key(XK_Escape);
+  if (!probe.wait_for("the bag closed", [](const Frame& f) { return world_shown(f) && !inventory_shown(f); })) {
+    return false;
+  }
+  probe.key(XK_Escape);
+  if (!probe.wait_for("the exit menu", exit_menu_shown) || !probe.save("world-exit-menu.png")) return false;
+  probe.key(XK_Escape);
+  return probe.wait_for("the exit menu closed", [](const Frame& f) { return world_shown(f) && !exit_menu_shown(f); });
+}
+
 bool back_to_list(Probe& probe) {
   probe.key(XK_Escape);
   settle();
@@ -293,7 +348,7 @@ bool back_to_list(Probe& probe) {
 
 int main(int argc, char** argv) {
   if (argc != 7) {
-    std::fprintf(stderr, "usage: world_probe TITLE ACCOUNT PASSWORD OUT_DIR TIMEOUT_SECONDS screen|actions|items\n");
+    std::fprintf(stderr, "usage: world_probe TITLE ACCOUNT PASSWORD OUT_DIR TIMEOUT_SECONDS screen|actions|items|prompts\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -303,9 +358,10 @@ int main(int argc, char** argv) {
   }
   Probe probe{display, argv[4], Clock::now() + std::chrono::seconds(std::atoi(argv[5]))};
   const std::string mode = argv[6];
-  const std::function<bool(Probe&)> checks = mode == "actions" ? action_checks
-                                             : mode == "items" ? item_checks
-                                                               : screen_checks;
+  const auto checks = mode == "actions" ? action_checks
+                      : mode == "items"   ? item_checks
+                      : mode == "prompts" ? prompt_checks
+                                          : screen_checks;
   const bool found = probe.find_window(argv[1]);
   const bool passed = found && enter(probe, argv) && checks(probe) && back_to_list(probe);
   if (found) probe.close();
