@@ -26,6 +26,10 @@ constexpr std::uint16_t TALK_CLASS = 232;
 constexpr std::uint8_t ATTACK_HEAD = 0xD9;
 constexpr std::uint8_t PICK_UP_HEAD = 0x22;
 constexpr std::uint8_t NPC_TALK_HEAD = 0x30;
+constexpr std::uint8_t USE_ITEM_HEAD = 0x26;
+constexpr std::uint8_t CHAT_HEAD = 0x00;
+constexpr std::size_t CHAT_NAME_END = 11;  // the head and the speaker's 10-byte name
+constexpr std::uint8_t NO_SLOT = 0xFF;  // an item removal naming no slot refuses the use
 constexpr std::uint8_t SHOP_WINDOW = 0;
 constexpr std::uint8_t REACH = 2;  // tiles, as the pick-up's walk leaves the character beside the item
 constexpr std::uint16_t KILL_EXPERIENCE = 50;
@@ -43,6 +47,19 @@ std::optional<ObjectId> c3_request(const ClientFrame& frame, std::uint8_t head) 
   const auto& p = frame.plain;
   if (frame.kind != FrameKind::C3 || p.size() < 4 || p[1] != head) return std::nullopt;
   return id_at(p, 2);
+}
+
+// A chat line: the head, the speaker's name field, the GBK text and its closing zero; the server's
+// chat message has the same layout.
+bool is_chat_line(const ClientFrame& frame) {
+  const auto& p = frame.plain;
+  return frame.kind == FrameKind::C1 && p.size() > CHAT_NAME_END && p[0] == CHAT_HEAD && p.back() == 0x00;
+}
+
+std::optional<std::uint8_t> use_request(const ClientFrame& frame) {
+  const auto& p = frame.plain;
+  if (frame.kind != FrameKind::C3 || p.size() < 4 || p[1] != USE_ITEM_HEAD) return std::nullopt;
+  return p[2];
 }
 
 ServerFrame ground(const WorldGroundItem& item, bool new_drop) {
@@ -85,6 +102,10 @@ std::vector<ServerFrame> ScriptedWorld::answer(const ClientFrame& frame) {
     frames = picked(*item);
   } else if (const auto npc = c3_request(frame, NPC_TALK_HEAD)) {
     frames = talked(*npc);
+  } else if (const auto slot = use_request(frame)) {
+    frames = used(*slot);
+  } else if (is_chat_line(frame)) {
+    frames = {{FrameKind::C1, frame.plain, "chat line said back"}};
   }
   if (auto moved = pace()) frames.push_back(std::move(*moved));
   return frames;
@@ -124,6 +145,7 @@ std::vector<ServerFrame> ScriptedWorld::picked(ObjectId item) {
     return {script::reply::picked_nothing()};
   }
   const std::array<ObjectId, 1> gone{item};
+  picked_slots_.push_back(inventory_slot_);
   std::vector<ServerFrame> frames{
       script::reply::picked_item({.slot = inventory_slot_++, .group = found->group, .index = found->index, .durability = 1}),
       script::ground_items_gone(gone)};
@@ -135,6 +157,12 @@ std::vector<ServerFrame> ScriptedWorld::talked(ObjectId npc) {
   if (npc != SHOP_NPC) return {};
   const std::array<script::SlotItem, 2> wares{{{0, {.group = 14, .index = 0}}, {2, {.group = 14, .index = 3}}}};
   return {script::npc_answer(SHOP_WINDOW), script::npc_item_list(SHOP_WINDOW, wares)};
+}
+
+// Each picked item is a stack of one: a use removes it.
+std::vector<ServerFrame> ScriptedWorld::used(std::uint8_t slot) {
+  if (std::erase(picked_slots_, slot) == 0) return {script::item_removed(NO_SLOT)};
+  return {script::item_removed(slot)};
 }
 
 // Two tiles down and back, one tile a turn.

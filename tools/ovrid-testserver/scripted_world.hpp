@@ -2,8 +2,9 @@
 // The built-in server's small world, for tests and for trying the client: around the entry spot
 // stand a few monsters (one paces up and down a little each time the client says something), a
 // shop NPC and a talking NPC, with some ground items. It follows the character's walks, answers
-// attacks with damage (a monster dies at its second hit and drops an item), opens the shop, and
-// lets the character pick up what lies within reach. No other game rules.
+// attacks with damage (a monster dies at its second hit and drops an item), opens the shop, lets
+// the character pick up what lies within reach and use up what it picked up, and says every chat
+// line back to its speaker, as a server passes a line on to everyone near. No other game rules.
 
 #include <cstdint>
 #include <optional>
@@ -59,6 +60,7 @@ class ScriptedWorld {
   std::vector<ovrid_client::test::script::ServerFrame> attacked(ovrid_client::ObjectId target);
   std::vector<ovrid_client::test::script::ServerFrame> picked(ovrid_client::ObjectId item);
   std::vector<ovrid_client::test::script::ServerFrame> talked(ovrid_client::ObjectId npc);
+  std::vector<ovrid_client::test::script::ServerFrame> used(std::uint8_t slot);
   std::optional<ovrid_client::test::script::ServerFrame> pace();
 
   std::vector<WorldMonster> monsters_;
@@ -66,6 +68,7 @@ class ScriptedWorld {
   ovrid_client::ObjectId next_item_ = FIRST_ITEM;
   std::uint8_t map_ = 0, x_ = 0, y_ = 0;
   std::uint8_t inventory_slot_ = 12;  // the bag's first cell
+  std::vector<std::uint8_t> picked_slots_;  // what the bag holds of the world's
   unsigned pace_step_ = 0;
 };
 
