@@ -40,6 +40,21 @@ std::vector<paint::Rect> summon_rows(const paint::Rect& overlay, std::size_t sum
   return rows;
 }
 
+std::optional<app::UserAction> show_notice_below(const paint::Rect& place,
+                                                 const std::function<std::optional<app::UserAction>()>& notice) {
+  ImGui::SetNextWindowPos({place.left, place.top});
+  ImGui::SetNextWindowSize({place.width(), place.height()});
+  ImGui::PushStyleColor(ImGuiCol_WindowBg, NOTICE_FILL);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0);
+  ImGui::Begin("update-notice", nullptr,
+               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing);
+  ImGui::PopStyleVar();
+  ImGui::PopStyleColor();
+  std::optional<app::UserAction> action = notice();
+  ImGui::End();
+  return action;
+}
+
 }  // namespace
 
 std::vector<panels::PlacedItem> QuickBar::placed() const {
@@ -117,19 +132,27 @@ NoticePlace notice_place(const paint::Rect& bar, const paint::Rect& view, float 
   return {{middle - half, view.top, middle + half, view.top + bar.height() + NOTICE_MARGIN}, false};
 }
 
-std::optional<app::UserAction> show_notice_below(const paint::Rect& place,
-                                                 const std::function<std::optional<app::UserAction>()>& notice) {
-  ImGui::SetNextWindowPos({place.left, place.top});
-  ImGui::SetNextWindowSize({place.width(), place.height()});
-  ImGui::PushStyleColor(ImGuiCol_WindowBg, NOTICE_FILL);
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0);
-  ImGui::Begin("update-notice", nullptr,
-               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing);
+std::optional<app::UserAction> show_top_bar(const paint::Rect& bar, const paint::Rect& view, const hud::HudBarView& hud,
+                                            app::GuiState& gui, const UpdateNotice& notice) {
+  ImGui::SetNextWindowPos({bar.left, bar.top});
+  ImGui::SetNextWindowSize({bar.width(), bar.height()});
+  // The row's selectors and buttons centred in the bar's height.
+  const float padding_y = std::max(0.0F, (bar.height() - ImGui::GetFrameHeight()) / 2);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {NOTICE_MARGIN, padding_y});
+  ImGui::Begin("hud-bar", nullptr,
+               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings);
   ImGui::PopStyleVar();
-  ImGui::PopStyleColor();
-  std::optional<app::UserAction> action = notice();
+  std::optional<app::UserAction> action;
+  const float row_left = ImGui::GetCursorScreenPos().x;
+  hud::hud_bar(hud, gui, action);
+  gui.hud.bar_row_width = ImGui::GetItemRectMax().x - row_left;
+  // In the bar's window, the notice keeps its clicks from the bar.
+  const NoticePlace place = notice_place(bar, view, gui.hud.bar_row_width, notice.width);
+  std::optional<app::UserAction> notice_action;
+  if (notice.show && place.in_bar) notice_action = notice.show();
   ImGui::End();
-  return action;
+  if (notice.show && !place.in_bar && notice.width > 0) notice_action = show_notice_below(place.rect, notice.show);
+  return notice_action ? notice_action : action;
 }
 
 void skill_key(app::GuiState& gui, const ovrid_client::client::OwnCharacter& own, std::optional<std::uint8_t> digit,

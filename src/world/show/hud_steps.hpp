@@ -1,6 +1,7 @@
 #pragma once
 // The HUD's steps of the world frame: the quick bar (resolved, painted, used by its keys and laid
-// out as drop targets), the bars' clicks and tooltips, and the digit keys' skill choice.
+// out as drop targets), the bars' clicks and tooltips, the top bar with the update notice, and the
+// digit keys' skill choice.
 
 #include <array>
 #include <functional>
@@ -15,6 +16,7 @@
 #include "ovrid_client/data/item_attrs.hpp"
 #include "paint/painter.hpp"
 #include "qwe/quick_slots.hpp"
+#include "world/hud/hud_bar.hpp"
 #include "world/overlays/status_rows.hpp"
 #include "world/panels/placed_item.hpp"
 #include "world/skills/skill_choice.hpp"
@@ -64,9 +66,16 @@ struct NoticePlace {
 };
 [[nodiscard]] NoticePlace notice_place(const paint::Rect& bar, const paint::Rect& view, float row_width,
                                        float notice_width);
-// The notice in its own window below the bar, over the world.
-[[nodiscard]] std::optional<app::UserAction> show_notice_below(
-    const paint::Rect& place, const std::function<std::optional<app::UserAction>()>& notice);
+
+struct UpdateNotice {
+  const std::function<std::optional<app::UserAction>()>& show;  // may be empty
+  float width = 0;                                                  // 0 while no notice shows
+};
+// The HUD bar in its window over the top bar, then the update notice at its place; the notice's
+// action when it gives one, else the bar's.
+[[nodiscard]] std::optional<app::UserAction> show_top_bar(const paint::Rect& bar, const paint::Rect& view,
+                                                          const hud::HudBarView& hud, app::GuiState& gui,
+                                                          const UpdateNotice& notice);
 
 // A digit key picks the skill on that skill key.
 void skill_key(app::GuiState& gui, const ovrid_client::client::OwnCharacter& own, std::optional<std::uint8_t> digit,

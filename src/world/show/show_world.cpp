@@ -25,7 +25,6 @@
 #include "world/show/window_bookkeeping.hpp"
 #include "world/show/world_clicks.hpp"
 #include "world/show/world_keys.hpp"
-#include "world/hud/hud_bar.hpp"
 #include "world/tick/checks.hpp"
 #include "world/tick/tick.hpp"
 #include "world/view_geometry.hpp"
@@ -201,28 +200,10 @@ WorldFrameResult show_world(const WorldFrame& frame) {
     bars.fill_rect(layout.bottom_bar, paint::argb(BAR_FILL));
   }
   {
-    const paint::Rect& bar = layout.top_bar;
-    ImGui::SetNextWindowPos({bar.left, bar.top});
-    ImGui::SetNextWindowSize({bar.width(), bar.height()});
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {8, 6});
-    ImGui::Begin("hud-bar", nullptr,
-                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings);
-    ImGui::PopStyleVar();
-    std::optional<app::UserAction> hud_action;
     const Switches& on = frame.switches;
-    const float row_left = ImGui::GetCursorScreenPos().x;
-    world::hud::hud_bar({snapshot, frame.ping, {on.auto_hunt, on.pk, on.music, on.sound}, frame.save}, gui,
-                        hud_action);
-    gui.hud.bar_row_width = ImGui::GetItemRectMax().x - row_left;
-    choice.offer(std::move(hud_action));
-    // The update notice sits at the bar's right end, in the bar's window so that it keeps its clicks;
-    // below the bar when the row leaves it no room.
-    const NoticePlace notice = notice_place(bar, layout.view, gui.hud.bar_row_width, frame.update_notice_width);
-    if (frame.update_notice && notice.in_bar) choice.offer(frame.update_notice());
-    ImGui::End();
-    if (frame.update_notice && !notice.in_bar && frame.update_notice_width > 0) {
-      choice.offer(show_notice_below(notice.rect, frame.update_notice));
-    }
+    choice.offer(show_top_bar(layout.top_bar, layout.view,
+                              {snapshot, frame.ping, {on.auto_hunt, on.pk, on.music, on.sound}, frame.save}, gui,
+                              {frame.update_notice, frame.update_notice_width}));
   }
   // The held item or the tooltip of the item under the pointer, over every window, then the item clicks.
   {
