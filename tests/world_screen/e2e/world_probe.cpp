@@ -377,6 +377,8 @@ bool prompt_checks(Probe& probe) {
   if (!probe.wait_for("the exit menu", exit_menu_shown) || !probe.save("world-exit-menu.png")) return false;
   probe.key(XK_Escape);
   return probe.wait_for("the exit menu closed", [](const Frame& f) { return world_shown(f) && !exit_menu_shown(f); });
+}
+
 // The Q slot, 124 to 96 points left of the view's right edge and 40 to 12 above the chat strip.
 std::array<float, 2> q_slot(const Frame& f) {
   const select::Rect a = f.area();
