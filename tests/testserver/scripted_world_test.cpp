@@ -1,7 +1,7 @@
 // The built-in server's small world, fed the client's own request bodies: what stands there on
 // entry, the walk it follows, two hits that kill the spider and leave its drop, pick-ups within
-// reach only, using up what was picked up, chat lines said back, the shop and its wares, item moves,
-// the pacing monster, and the trade a player may ask for.
+// reach only, the shop and its wares, item moves, using up what the world gave, chat lines said
+// back, the pacing monster, and the trade a player may ask for.
 
 #include <gtest/gtest.h>
 

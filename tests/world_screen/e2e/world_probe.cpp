@@ -10,9 +10,8 @@
 // menu shows (screenshots). With "hud", a click on a potion on the ground picks it up, the potion
 // shows in the Q slot, Q uses it up; then Enter opens the chat line, a line with Chinese in it is
 // typed and Enter sends it, and the server's answer shows over the character (screenshots). Escape
-// then opens the exit menu and its
-// "回到角色选择" returns to the list. Every wait looks at the window's pixels and is bounded; a
-// wait that runs out leaves the last frame as failed.png.
+// then opens the exit menu and its "回到角色选择" returns to the list. Every wait looks at the
+// window's pixels and is bounded; a wait that runs out leaves the last frame as failed.png.
 //
 //   world_probe TITLE ACCOUNT PASSWORD OUT_DIR TIMEOUT_SECONDS screen|actions|items|prompts|hud
 
@@ -272,6 +271,58 @@ bool action_checks(Probe& probe) {
   return probe.wait_for("the bag closed", [](const Frame& f) { return world_shown(f) && !inventory_shown(f); });
 }
 
+// The Q slot, 124 to 96 points left of the view's right edge and 40 to 12 above the chat strip.
+std::array<float, 2> q_slot(const Frame& f) {
+  const select::Rect a = f.area();
+  return {a.right - 110, a.bottom - 34 - 26};
+}
+bool q_slot_empty(const Frame& f) {
+  const auto [x, y] = q_slot(f);
+  return f.at(x, y) == QUICK_SLOT_FILL && f.at(x - 6, y + 6) == QUICK_SLOT_FILL;
+}
+
+// Share of the pixels round the character's head that differ between two frames.
+double changed_over_head(const Frame& a, const Frame& b) {
+  const auto [cx, cy] = a.tile(ENTRY_X, ENTRY_Y);
+  std::size_t changed = 0, seen = 0;
+  for (float y = cy - 80; y < cy - 24; y += 2) {
+    for (float x = cx - 80; x < cx + 80; x += 2) {
+      ++seen;
+      changed += a.at(x, y) != b.at(x, y) ? 1 : 0;
+    }
+  }
+  return static_cast<double>(changed) / static_cast<double>(seen);
+}
+
+bool hud_checks(Probe& probe) {
+  if (!q_slot_empty(probe.frame())) {
+    std::fprintf(stderr, "world_probe: the Q slot is not empty before the pick-up\n");
+    return false;
+  }
+  // A click on the potion walks there and picks it up.
+  probe.click(probe.frame().tile(POTION_X, POTION_Y));
+  if (!probe.wait_for("the potion in the Q slot", [](const Frame& f) { return !q_slot_empty(f); }) ||
+      !probe.save("hud-quick-bar.png")) {
+    return false;
+  }
+  probe.key(XK_q);
+  if (!probe.wait_for("the potion used up", q_slot_empty) || !probe.save("hud-potion-used.png")) return false;
+
+  probe.key(XK_Return);
+  settle();
+  probe.type_any(CHAT_TEXT);
+  settle();
+  if (!probe.save("hud-chat-typed.png")) return false;
+  const Frame typed = probe.frame();
+  probe.key(XK_Return);
+  // The server says the line back: it shows over the speaker and in the log.
+  if (!probe.wait_for("the line over the character", [&](const Frame& f) { return changed_over_head(typed, f) > 0.02; })) {
+    return false;
+  }
+  settle();
+  return probe.save("hud-chat-said.png");
+}
+
 // The NPC column left of the bag, and a 28-point cell's centre in a grid of either.
 float npc_left(const Frame& f) { return f.area().right - 2 * PANEL_WIDTH; }
 float bag_left(const Frame& f) { return f.area().right - PANEL_WIDTH; }
@@ -377,58 +428,6 @@ bool prompt_checks(Probe& probe) {
   if (!probe.wait_for("the exit menu", exit_menu_shown) || !probe.save("world-exit-menu.png")) return false;
   probe.key(XK_Escape);
   return probe.wait_for("the exit menu closed", [](const Frame& f) { return world_shown(f) && !exit_menu_shown(f); });
-}
-
-// The Q slot, 124 to 96 points left of the view's right edge and 40 to 12 above the chat strip.
-std::array<float, 2> q_slot(const Frame& f) {
-  const select::Rect a = f.area();
-  return {a.right - 110, a.bottom - 34 - 26};
-}
-bool q_slot_empty(const Frame& f) {
-  const auto [x, y] = q_slot(f);
-  return f.at(x, y) == QUICK_SLOT_FILL && f.at(x - 6, y + 6) == QUICK_SLOT_FILL;
-}
-
-// Share of the pixels round the character's head that differ between two frames.
-double changed_over_head(const Frame& a, const Frame& b) {
-  const auto [cx, cy] = a.tile(ENTRY_X, ENTRY_Y);
-  std::size_t changed = 0, seen = 0;
-  for (float y = cy - 80; y < cy - 24; y += 2) {
-    for (float x = cx - 80; x < cx + 80; x += 2) {
-      ++seen;
-      changed += a.at(x, y) != b.at(x, y) ? 1 : 0;
-    }
-  }
-  return static_cast<double>(changed) / static_cast<double>(seen);
-}
-
-bool hud_checks(Probe& probe) {
-  if (!q_slot_empty(probe.frame())) {
-    std::fprintf(stderr, "world_probe: the Q slot is not empty before the pick-up\n");
-    return false;
-  }
-  // A click on the potion walks there and picks it up.
-  probe.click(probe.frame().tile(POTION_X, POTION_Y));
-  if (!probe.wait_for("the potion in the Q slot", [](const Frame& f) { return !q_slot_empty(f); }) ||
-      !probe.save("hud-quick-bar.png")) {
-    return false;
-  }
-  probe.key(XK_q);
-  if (!probe.wait_for("the potion used up", q_slot_empty) || !probe.save("hud-potion-used.png")) return false;
-
-  probe.key(XK_Return);
-  settle();
-  probe.type_any(CHAT_TEXT);
-  settle();
-  if (!probe.save("hud-chat-typed.png")) return false;
-  const Frame typed = probe.frame();
-  probe.key(XK_Return);
-  // The server says the line back: it shows over the speaker and in the log.
-  if (!probe.wait_for("the line over the character", [&](const Frame& f) { return changed_over_head(typed, f) > 0.02; })) {
-    return false;
-  }
-  settle();
-  return probe.save("hud-chat-said.png");
 }
 
 bool back_to_list(Probe& probe) {
