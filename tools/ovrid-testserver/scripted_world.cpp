@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <string_view>
 
 #include "items_messages.hpp"
 #include "ovrid_client/region/direction.hpp"
@@ -27,6 +28,9 @@ constexpr std::uint8_t ATTACK_HEAD = 0xD9;
 constexpr std::uint8_t PICK_UP_HEAD = 0x22;
 constexpr std::uint8_t NPC_TALK_HEAD = 0x30;
 constexpr std::uint8_t SHOP_WINDOW = 0;
+constexpr std::uint8_t CHAT_HEAD = 0x00;
+constexpr std::size_t CHAT_TEXT_AT = 11;  // after the head and the 10-byte name
+constexpr std::string_view MOVE_COMMAND = "/move ";
 constexpr std::uint8_t REACH = 2;  // tiles, as the pick-up's walk leaves the character beside the item
 constexpr std::uint16_t KILL_EXPERIENCE = 50;
 // A potion drops; the ground starts with a jewel and a potion.
@@ -43,6 +47,13 @@ std::optional<ObjectId> c3_request(const ClientFrame& frame, std::uint8_t head) 
   const auto& p = frame.plain;
   if (frame.kind != FrameKind::C3 || p.size() < 4 || p[1] != head) return std::nullopt;
   return id_at(p, 2);
+}
+
+// A chat line whose text starts with the move command (ASCII, the same in GBK).
+bool move_command(const ClientFrame& frame) {
+  const auto& p = frame.plain;
+  if (frame.kind != FrameKind::C1 || p.size() < CHAT_TEXT_AT + MOVE_COMMAND.size() || p[0] != CHAT_HEAD) return false;
+  return std::equal(MOVE_COMMAND.begin(), MOVE_COMMAND.end(), p.begin() + CHAT_TEXT_AT);
 }
 
 ServerFrame ground(const WorldGroundItem& item, bool new_drop) {
@@ -85,6 +96,8 @@ std::vector<ServerFrame> ScriptedWorld::answer(const ClientFrame& frame) {
     frames = picked(*item);
   } else if (const auto npc = c3_request(frame, NPC_TALK_HEAD)) {
     frames = talked(*npc);
+  } else if (move_command(frame)) {
+    frames = moved_to_gate();
   }
   if (auto moved = pace()) frames.push_back(std::move(*moved));
   return frames;
@@ -135,6 +148,12 @@ std::vector<ServerFrame> ScriptedWorld::talked(ObjectId npc) {
   if (npc != SHOP_NPC) return {};
   const std::array<script::SlotItem, 2> wares{{{0, {.group = 14, .index = 0}}, {2, {.group = 14, .index = 3}}}};
   return {script::npc_answer(SHOP_WINDOW), script::npc_item_list(SHOP_WINDOW, wares)};
+}
+
+std::vector<ServerFrame> ScriptedWorld::moved_to_gate() {
+  x_ = GATE_X;
+  y_ = GATE_Y;
+  return {view::respawned(map_, x_, y_)};
 }
 
 // Two tiles down and back, one tile a turn.

@@ -39,6 +39,8 @@ class ScriptedWorld {
   static constexpr ovrid_client::ObjectId FIRST_ITEM = 0x0200;
   static constexpr int MONSTER_HP = 100;
   static constexpr std::uint16_t HIT_DAMAGE = 60;
+  // Where a move command (a chat line "/move <map>") takes the character, whatever the map.
+  static constexpr std::uint8_t GATE_X = 140, GATE_Y = 136;
 
   // The world as a character finds it on entering at the spot; the dead are back.
   [[nodiscard]] std::vector<ovrid_client::test::script::ServerFrame> enter(std::uint8_t map, std::uint8_t x,
@@ -59,6 +61,7 @@ class ScriptedWorld {
   std::vector<ovrid_client::test::script::ServerFrame> attacked(ovrid_client::ObjectId target);
   std::vector<ovrid_client::test::script::ServerFrame> picked(ovrid_client::ObjectId item);
   std::vector<ovrid_client::test::script::ServerFrame> talked(ovrid_client::ObjectId npc);
+  std::vector<ovrid_client::test::script::ServerFrame> moved_to_gate();
   std::optional<ovrid_client::test::script::ServerFrame> pace();
 
   std::vector<WorldMonster> monsters_;

@@ -14,14 +14,13 @@
 #include "world/overlays/speech_bubbles.hpp"
 #include "world/overlays/status_rows.hpp"
 #include "world/overlays/strip_overlays.hpp"
-#include "world/panels/item_panels/inventory_panel.hpp"
 #include "world/panels/item_windows/item_overlay_step.hpp"
 #include "world/panels/item_windows/item_slot_layout.hpp"
-#include "world/panels/party_panel.hpp"
 #include "world/show/picks.hpp"
 #include "world/show/read_input.hpp"
 #include "world/show/stand_ins.hpp"
 #include "world/show/window_bookkeeping.hpp"
+#include "world/side/side_frame.hpp"
 #include "world/show/world_clicks.hpp"
 #include "world/show/world_keys.hpp"
 #include "world/hud/hud_bar.hpp"
@@ -147,14 +146,10 @@ WorldFrameResult show_world(const WorldFrame& frame) {
   if (layout.inventory.open) windows.inventory = paint::Point{layout.inventory.rect.left, layout.inventory.rect.top};
   const panels::ItemWindowSlots slots = panels::layout_item_slots(windows, snapshot, gui, frame.item_attrs);
   const panels::Pointer panel_pointer = paint::Point{mouse.x, mouse.y};
+  mix::MixState mix;
   {
-    paint::DrawListPainter side{list, layout.below_top_bar, ppp};
-    if (layout.inventory.open) {
-      panels::paint_inventory(side, layout.inventory.rect, own.class_byte, slots.inventory, own.zen, frame.item_attrs,
-                              panel_pointer);
-    }
-    if (layout.party.open) panels::paint_party(side, layout.party.rect, panels::party_rows(snapshot), panel_pointer);
-    stand_in::paint_side_panels(side, layout, gui);
+    paint::DrawListPainter painter_below_bar{list, layout.below_top_bar, ppp};
+    mix = side::paint_side(painter_below_bar, {layout, snapshot, gui, slots, frame.item_attrs, panel_pointer, now});
   }
 
   // Candidates before the world's clicks. The quick slots' items come with the HUD.
@@ -171,6 +166,10 @@ WorldFrameResult show_world(const WorldFrame& frame) {
   const bool area_hovered = ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
   read_view_pointer(input, covered(layout, minimap, {mouse.x, mouse.y}));
   gui.screen.view_hovered = input.hovered;
+  // The panels' buttons and the move list lie over the world view's area.
+  side::PanelClicks panel_clicks = side::show_side_clicks(layout, snapshot, mix, gui);
+  choice.offer(std::move(panel_clicks.action));
+  cancel_trade = panel_clicks.trade_cancel || cancel_trade;
 
   window_sounds(gui);
   if (keys.pick_up && !snapshot.ground_items.empty()) {
@@ -233,6 +232,7 @@ WorldFrameResult show_world(const WorldFrame& frame) {
   // The chat line, the frame's last widget; its line is checked against moving while blocked.
   std::optional<app::UserAction> said;
   if (frame.keys != nullptr) said = chat::show_chat_input(layout.bottom_bar, gui, *frame.keys);
+  if (!said) said = std::move(panel_clicks.move_command);
   choice.offer(refuse_move_command(gui, snapshot, std::move(said), &chat::is_move_command));
 
   choice.offer(trade_cancel(gui, cancel_trade, now));

@@ -8,6 +8,8 @@
 #                                   undone on exit
 #   e2e_wait_gui_exit               waits a while for the program to end; fails unless it ended cleanly
 #                                   (one still running then is killed)
+#   e2e_expect_in_order LINE...     fails unless the server's log holds each line after the one before,
+#                                   and unless its script played without failing
 
 e2e_under_xvfb() {
   if [ "${KESTRO_E2E_INSIDE:-}" != 1 ]; then
@@ -70,4 +72,14 @@ e2e_wait_gui_exit() {
   fi
   wait "$gui_pid" || { echo "ovrid-gui did not exit cleanly" >&2; exit 1; }
   gui_pid=
+}
+
+e2e_expect_in_order() {
+  local log="$home/server.log" from=1 line
+  grep -q 'script failed' "$log" && { echo "the server's script failed" >&2; exit 1; }
+  for wanted in "$@"; do
+    line=$(tail -n +"$from" "$log" | grep -n -m1 -F -- "$wanted" | cut -d: -f1) ||
+      { echo "the server's log lacks, in its place: $wanted" >&2; exit 1; }
+    from=$((from + line))
+  done
 }

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The world screen through the window, against the test server's scripted world: the probe logs
 # in, enters, opens and closes the bag, the move list and the minimap ("screen"), or walks there and back
-# and picks up the nearest item ("actions"), then goes back to the list and closes the window.
+# and picks up the nearest item ("actions"), fights the spider until it dies and drops an item
+# ("attack"), or opens the side panels beside the move list and warps to a gate from it
+# ("panels"), then goes back to the list and closes the window.
 # The server's log must show each step the mode sends. Screenshots stay in OUT_DIR.
 #   world_e2e.sh OVRID_GUI TESTSERVER PROBE OUT_DIR WINDOW_TITLE MODE
 set -euo pipefail
@@ -13,25 +15,23 @@ gui=$1 server=$2 probe=$3 out=$4 title=$5 mode=$6
 rm -f "$out"/*.png
 e2e_start "$gui" "$server" "" "$out"
 probe_status=0
-"$probe" "$title" e2eplayer pw1234 "$out" 60 "$mode" || probe_status=$?
+"$probe" "$title" e2eplayer pw1234 "$out" 60 "$mode" "$home/server.log" || probe_status=$?
 e2e_wait_gui_exit
 cat "$home/server.log"
 [ "$probe_status" = 0 ] || exit 1
 
-log="$home/server.log"
-expect_in_order() {
-  local from=1 line
-  for wanted in "$@"; do
-    line=$(tail -n +"$from" "$log" | grep -n -m1 -F -- "$wanted" | cut -d: -f1) ||
-      { echo "the server's log lacks, in its place: $wanted" >&2; exit 1; }
-    from=$((from + line))
-  done
-}
-grep -q 'script failed' "$log" && { echo "the server's script failed" >&2; exit 1; }
-if [ "$mode" = actions ]; then
-  expect_in_order 'enter world Hero' 'got C1 d7' 'got C1 d7' 'got C3 22' 'sent picked up an item' \
-    'leave to character list'
-else
-  expect_in_order 'enter world Hero' 'sent monsters in view' 'sent ground items' 'leave to character list'
-fi
+case "$mode" in
+  actions)
+    e2e_expect_in_order 'enter world Hero' 'got C1 d7' 'got C1 d7' 'got C3 22' 'sent picked up an item' \
+      'leave to character list' ;;
+  attack)
+    # Two hits: the second kills the spider, which leaves its drop.
+    e2e_expect_in_order 'enter world Hero' 'got C1 d9' 'sent damage 60' 'got C1 d9' 'sent damage 60' \
+      'sent object died 256' 'sent ground items x1' 'leave to character list' ;;
+  panels)
+    # The move list's row sends the move command; the server warps the character to the gate.
+    e2e_expect_in_order 'enter world Hero' 'got C1 00' 'sent respawned on map 0' 'leave to character list' ;;
+  *)
+    e2e_expect_in_order 'enter world Hero' 'sent monsters in view' 'sent ground items' 'leave to character list' ;;
+esac
 echo "the world screen's $mode checks passed"
