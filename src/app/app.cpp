@@ -243,10 +243,8 @@ std::optional<UserAction> App::show_screen() {
   ImGui::Begin("central", nullptr, flags);
   if (bare) ImGui::PopStyleVar();
   std::optional<UserAction> action = select::screen(*this, snapshot_);
-  // The world view's prompt layer: the restart window the update notice asked for.
-  if (auto answer = show_restart_prompt(session && session->gui ? &session->gui->update : nullptr)) {
-    action = std::move(answer);
-  }
+  // In the world the prompt layer shows the restart window; elsewhere none may stay up.
+  if (!session || !session->gui) (void)show_restart_prompt(nullptr);
   ImGui::End();
   return action;
 }

@@ -16,9 +16,9 @@
 #include "world/overlays/strip_overlays.hpp"
 #include "world/panels/item_windows/item_overlay_step.hpp"
 #include "world/panels/item_windows/item_slot_layout.hpp"
+#include "world/prompts/show_prompts.hpp"
 #include "world/show/picks.hpp"
 #include "world/show/read_input.hpp"
-#include "world/show/stand_ins.hpp"
 #include "world/show/window_bookkeeping.hpp"
 #include "world/side/side_frame.hpp"
 #include "world/show/world_clicks.hpp"
@@ -185,7 +185,8 @@ WorldFrameResult show_world(const WorldFrame& frame) {
   ClickResult click = on_world_click(gui, world, input, picks, ready);
   show_cursor(click.cursor);
   choice.offer(std::move(click.action));
-  choice.offer(stand_in::show_prompts(gui));
+  input::FrameInput no_keys;
+  choice.offer(prompts::show_prompts({gui, snapshot, frame.item_attrs, frame.keys ? *frame.keys : no_keys}));
   // Skill-slot keys go to the skill bar with the HUD.
 
   // Top bar and the chat line's strip.
