@@ -1,6 +1,7 @@
 // The built-in server's small world, fed the client's own request bodies: what stands there on
 // entry, the walk it follows, two hits that kill the spider and leave its drop, pick-ups within
-// reach only, the shop, the pacing monster and the move command's warp to the gate.
+// reach only, the shop, the pacing monster, the trade a player may ask for and the move
+// command's warp to the gate.
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,19 @@ TEST(ScriptedWorld, AMoveCommandTakesTheCharacterToTheGate) {
   EXPECT_EQ(say("/move 银"), Names{"respawned on map 0"});
   EXPECT_EQ(world.own_x(), ScriptedWorld::GATE_X);
   EXPECT_EQ(world.own_y(), ScriptedWorld::GATE_Y);
+}
+
+TEST(ScriptedWorld, AnAskedTradeOpensOnAcceptanceAndEndsOnCancel) {
+  ScriptedWorld world;
+  EXPECT_EQ(sent(world.enter(0, 130, 130)).size(), 3u) << "nobody asks unless told";
+  world.ask_trade_on_entry("银狐");
+  EXPECT_EQ(sent(world.enter(0, 130, 130)).back(), "trade asked by 银狐");
+  const auto cancel = c3(msg::build_trade_cancel());
+  EXPECT_EQ(sent(world.answer(cancel)), Names{}) << "no trade is open";
+  EXPECT_EQ(sent(world.answer(c1(msg::build_trade_answer(false)))), Names{});
+  EXPECT_EQ(sent(world.answer(c1(msg::build_trade_answer(true)))), Names{"trade opened with 银狐"});
+  EXPECT_EQ(sent(world.answer(cancel)), Names{"trade ended"});
+  EXPECT_EQ(sent(world.answer(cancel)), Names{});
 }
 
 }  // namespace

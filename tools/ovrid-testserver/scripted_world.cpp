@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "items_messages.hpp"
+#include "party_messages.hpp"
 #include "ovrid_client/region/direction.hpp"
 #include "reply_messages.hpp"
 #include "walk_requests.hpp"
@@ -27,6 +28,9 @@ constexpr std::uint16_t TALK_CLASS = 232;
 constexpr std::uint8_t ATTACK_HEAD = 0xD9;
 constexpr std::uint8_t PICK_UP_HEAD = 0x22;
 constexpr std::uint8_t NPC_TALK_HEAD = 0x30;
+constexpr std::uint8_t TRADE_ANSWER_HEAD = 0x37;
+constexpr std::uint8_t TRADE_CANCEL_HEAD = 0x3D;
+constexpr std::uint16_t TRADER_LEVEL = 42;
 constexpr std::uint8_t SHOP_WINDOW = 0;
 constexpr std::uint8_t CHAT_HEAD = 0x00;
 constexpr std::size_t CHAT_TEXT_AT = 11;  // after the head and the 10-byte name
@@ -43,10 +47,13 @@ ObjectId id_at(const std::vector<std::uint8_t>& p, std::size_t at) {
 std::uint8_t clamp_tile(int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)); }
 
 // The C3 requests carry a leading byte before their head.
+bool is_c3(const ClientFrame& frame, std::uint8_t head) {
+  return frame.kind == FrameKind::C3 && frame.plain.size() >= 2 && frame.plain[1] == head;
+}
+
 std::optional<ObjectId> c3_request(const ClientFrame& frame, std::uint8_t head) {
-  const auto& p = frame.plain;
-  if (frame.kind != FrameKind::C3 || p.size() < 4 || p[1] != head) return std::nullopt;
-  return id_at(p, 2);
+  if (!is_c3(frame, head) || frame.plain.size() < 4) return std::nullopt;
+  return id_at(frame.plain, 2);
 }
 
 // A chat line whose text starts with the move command (ASCII, the same in GBK).
@@ -69,6 +76,7 @@ std::vector<ServerFrame> ScriptedWorld::enter(std::uint8_t map, std::uint8_t x, 
   x_ = x;
   y_ = y;
   pace_step_ = 0;
+  trading_ = false;
   monsters_ = {
       {SPIDER, SPIDER_CLASS, clamp_tile(x + 3), y, MONSTER_HP, false},
       {PACER, PACER_CLASS, clamp_tile(x - 3), clamp_tile(y + 3), MONSTER_HP, true},
@@ -83,6 +91,7 @@ std::vector<ServerFrame> ScriptedWorld::enter(std::uint8_t map, std::uint8_t x, 
   for (const WorldMonster& m : monsters_) specs.push_back({m.id, m.monster_class, m.x, m.y});
   std::vector<ServerFrame> frames{view::monsters_in_view(specs)};
   for (const WorldGroundItem& item : items_) frames.push_back(ground(item, false));
+  if (trade_asker_) frames.push_back(script::party::trade_asked(*trade_asker_));
   return frames;
 }
 
@@ -98,6 +107,11 @@ std::vector<ServerFrame> ScriptedWorld::answer(const ClientFrame& frame) {
     frames = talked(*npc);
   } else if (move_command(frame)) {
     frames = moved_to_gate();
+  } else if (frame.kind == FrameKind::C1 && frame.plain.size() >= 2 && frame.plain[0] == TRADE_ANSWER_HEAD) {
+    frames = trade_answered(frame.plain[1] == 0x01);
+  } else if (is_c3(frame, TRADE_CANCEL_HEAD) && trading_) {
+    trading_ = false;
+    frames = {script::party::trade_result(false)};
   }
   if (auto moved = pace()) frames.push_back(std::move(*moved));
   return frames;
@@ -154,6 +168,12 @@ std::vector<ServerFrame> ScriptedWorld::moved_to_gate() {
   x_ = GATE_X;
   y_ = GATE_Y;
   return {view::respawned(map_, x_, y_)};
+}
+
+std::vector<ServerFrame> ScriptedWorld::trade_answered(bool accept) {
+  if (!trade_asker_ || !accept) return {};
+  trading_ = true;
+  return {script::party::trade_opened(*trade_asker_, TRADER_LEVEL)};
 }
 
 // Two tiles down and back, one tile a turn.

@@ -185,8 +185,6 @@ WorldFrameResult show_world(const WorldFrame& frame) {
   ClickResult click = on_world_click(gui, world, input, picks, ready);
   show_cursor(click.cursor);
   choice.offer(std::move(click.action));
-  input::FrameInput no_keys;
-  choice.offer(prompts::show_prompts({gui, snapshot, frame.item_attrs, frame.keys ? *frame.keys : no_keys}));
   // Skill-slot keys go to the skill bar with the HUD.
 
   // Top bar and the chat line's strip.
@@ -237,6 +235,9 @@ WorldFrameResult show_world(const WorldFrame& frame) {
   choice.offer(refuse_move_command(gui, snapshot, std::move(said), &chat::is_move_command));
 
   choice.offer(trade_cancel(gui, cancel_trade, now));
+  // The floating windows last: a modal begun before the frame's other windows loses its clicks to them.
+  input::FrameInput no_keys;
+  choice.offer(prompts::show_prompts({gui, snapshot, frame.item_attrs, frame.keys ? *frame.keys : no_keys}));
   result.action = choice.take();
   return result;
 }

@@ -21,7 +21,9 @@ e2e_wait_gui_exit
 cat "$home/server.log"
 [ "$probe_status" = 0 ] || exit 1
 
-e2e_expect_in_order 'sent character list [Hero, Mage]' 'create character rowan3' 'sent character created rowan3' \
+log="$home/server.log"
+grep -q 'script failed' "$log" && { echo "the server's script failed" >&2; exit 1; }
+expect_in_order 'sent character list [Hero, Mage]' 'create character rowan3' 'sent character created rowan3' \
   'enter world rowan3' 'leave to character list' 'sent character list return' \
   'sent character list [Hero, Mage, rowan3]' 'enter world Hero' 'logout'
 echo "created rowan3, entered, came back, entered as Hero and logged out on close"

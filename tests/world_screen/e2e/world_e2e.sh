@@ -20,18 +20,20 @@ e2e_wait_gui_exit
 cat "$home/server.log"
 [ "$probe_status" = 0 ] || exit 1
 
+log="$home/server.log"
+grep -q 'script failed' "$log" && { echo "the server's script failed" >&2; exit 1; }
 case "$mode" in
   actions)
-    e2e_expect_in_order 'enter world Hero' 'got C1 d7' 'got C1 d7' 'got C3 22' 'sent picked up an item' \
+    expect_in_order 'enter world Hero' 'got C1 d7' 'got C1 d7' 'got C3 22' 'sent picked up an item' \
       'leave to character list' ;;
   attack)
     # Two hits: the second kills the spider, which leaves its drop.
-    e2e_expect_in_order 'enter world Hero' 'got C1 d9' 'sent damage 60' 'got C1 d9' 'sent damage 60' \
+    expect_in_order 'enter world Hero' 'got C1 d9' 'sent damage 60' 'got C1 d9' 'sent damage 60' \
       'sent object died 256' 'sent ground items x1' 'leave to character list' ;;
   panels)
     # The move list's row sends the move command; the server warps the character to the gate.
-    e2e_expect_in_order 'enter world Hero' 'got C1 00' 'sent respawned on map 0' 'leave to character list' ;;
+    expect_in_order 'enter world Hero' 'got C1 00' 'sent respawned on map 0' 'leave to character list' ;;
   *)
-    e2e_expect_in_order 'enter world Hero' 'sent monsters in view' 'sent ground items' 'leave to character list' ;;
+    expect_in_order 'enter world Hero' 'sent monsters in view' 'sent ground items' 'leave to character list' ;;
 esac
 echo "the world screen's $mode checks passed"

@@ -3,7 +3,9 @@
 // figures (screenshot). With "screen", I opens the bag and Escape closes it, M and N show the move
 // list and the minimap (screenshots). With "actions", a click on the ground walks there (the ground
 // scrolls under the centred figure), another walks back, and Space walks to the nearest ground
-// item and picks it up into the bag (screenshots). Escape then opens the exit menu and its
+// item and picks it up into the bag (screenshots). With "prompts", the trade request the server
+// sends on the entry shows and "接受" is clicked; the trade opens, Escape cancels it and closes
+// the bag, and the exit menu shows (screenshots). Escape then opens the exit menu and its
 // "回到角色选择" returns to the list. Every wait looks at the window's pixels and is bounded; a
 // wait that runs out leaves the last frame as failed.png.
 // With "attack", a click on the spider starts the fight, which the server's log shows through the
@@ -11,7 +13,7 @@
 // panels open beside the move list (screenshots), then a click on a gate's row warps the
 // character there as the server's log shows. These two read the server's log at SERVER_LOG.
 //
-//   world_probe TITLE ACCOUNT PASSWORD OUT_DIR TIMEOUT_SECONDS screen|actions|attack|panels [SERVER_LOG]
+//   world_probe TITLE ACCOUNT PASSWORD OUT_DIR TIMEOUT_SECONDS screen|actions|prompts|attack|panels [SERVER_LOG]
 
 #include <X11/keysym.h>
 
@@ -243,6 +245,59 @@ bool action_checks(Probe& probe) {
   return probe.wait_for("the bag closed", [](const Frame& f) { return world_shown(f) && !inventory_shown(f); });
 }
 
+// The toolkit's resting button: a translucent blue over whatever lies below.
+bool button_fill(Rgb c) { return c[2] >= 90 && c[2] >= c[0] + 55 && c[1] >= c[0] + 20 && c[2] >= c[1] + 20; }
+constexpr float INVITE_TOP = 48, INVITE_HALF_WIDTH = 140, INVITE_DEPTH = 160;
+
+// The middle of the first button of the invitation window under the top edge, found by its fill.
+std::optional<std::array<float, 2>> invite_button(const Frame& frame) {
+  const float middle = frame.area().width() / 2;
+  for (float y = INVITE_TOP; y < INVITE_TOP + INVITE_DEPTH; ++y) {
+    int run = 0;
+    for (float x = middle - INVITE_HALF_WIDTH; x < middle + INVITE_HALF_WIDTH; ++x) {
+      run = button_fill(frame.at(x, y)) ? run + 1 : 0;
+      if (run < 20) continue;
+      const float left = x - static_cast<float>(run) + 2;
+      float bottom = y;
+      while (bottom < y + 60 && button_fill(frame.at(left, bottom + 1))) ++bottom;
+      return std::array{x - 10, (y + bottom) / 2};
+    }
+  }
+  return std::nullopt;
+}
+
+// The trade window stands left of the bag.
+bool trade_shown(const Frame& frame) {
+  return inventory_shown(frame) && frame.at(frame.area().right - PANEL_WIDTH * 1.5f, TOP_BAR_HEIGHT + 30) == PANEL_FILL;
+}
+
+// The exit menu's column of buttons in the screen's middle, over the dimmed world.
+bool exit_menu_shown(const Frame& frame) {
+  const select::Rect a = frame.area();
+  return button_fill(frame.at(a.width() / 2 - 70, a.height() / 2 - 21)) &&
+         button_fill(frame.at(a.width() / 2 - 70, a.height() / 2 + 21));
+}
+
+bool prompt_checks(Probe& probe) {
+  if (!probe.wait_for("the trade request", [](const Frame& f) { return invite_button(f).has_value(); }) ||
+      !probe.save("world-trade-invitation.png")) {
+    return false;
+  }
+  probe.click(*invite_button(probe.frame()));
+  if (!probe.wait_for("the trade", trade_shown) || !probe.save("world-trade-open.png")) return false;
+  // Closing the panels cancels the trade; the server ends it.
+  probe.key(XK_Escape);
+  if (!probe.wait_for("the trade's end", [](const Frame& f) { return world_shown(f) && !trade_shown(f); })) return false;
+  probe.key(XK_Escape);
+  if (!probe.wait_for("the bag closed", [](const Frame& f) { return world_shown(f) && !inventory_shown(f); })) {
+    return false;
+  }
+  probe.key(XK_Escape);
+  if (!probe.wait_for("the exit menu", exit_menu_shown) || !probe.save("world-exit-menu.png")) return false;
+  probe.key(XK_Escape);
+  return probe.wait_for("the exit menu closed", [](const Frame& f) { return world_shown(f) && !exit_menu_shown(f); });
+}
+
 // Lines of the server's log, read again on each look.
 class ServerLog {
  public:
@@ -330,7 +385,7 @@ bool back_to_list(Probe& probe) {
 int main(int argc, char** argv) {
   if (argc != 7 && argc != 8) {
     std::fprintf(stderr,
-                 "usage: world_probe TITLE ACCOUNT PASSWORD OUT_DIR TIMEOUT_SECONDS screen|actions|attack|panels "
+                 "usage: world_probe TITLE ACCOUNT PASSWORD OUT_DIR TIMEOUT_SECONDS screen|actions|prompts|attack|panels "
                  "[SERVER_LOG]\n");
     return 2;
   }
@@ -344,6 +399,7 @@ int main(int argc, char** argv) {
   const ServerLog log{argc == 8 ? argv[7] : ""};
   const auto checks = [&] {
     if (mode == "actions") return action_checks(probe);
+    if (mode == "prompts") return prompt_checks(probe);
     if (mode == "attack") return attack_checks(probe, log);
     if (mode == "panels") return panel_checks(probe, log);
     return screen_checks(probe);
