@@ -74,6 +74,7 @@ void App::update(shell::Context& context, shell::Frame& frame) {
   exit_if_requested(frame);
   end_if_stopped();
   choose_music(context);
+  pointer_shape = PointerShape::Arrow;
   std::optional<UserAction> action = show_screen();
   show_update_choice();
   if (action) {
@@ -81,7 +82,7 @@ void App::update(shell::Context& context, shell::Frame& frame) {
     frame.request_repaint();
   }
   pace(frame);
-  paint_pointer();
+  paint_pointer(pointer_shape);
 }
 
 void App::filter_input(shell::Context& context, shell::RawInput& input) {

@@ -1,7 +1,7 @@
 // The built-in server's small world, fed the client's own request bodies: what stands there on
 // entry, the walk it follows, two hits that kill the spider and leave its drop, pick-ups within
-// reach only, the shop, the pacing monster, the trade a player may ask for and the move
-// command's warp to the gate.
+// reach only, the shop and its wares, item moves, the pacing monster, the trade a player may ask
+// for and the move command's warp to the gate.
 
 #include <gtest/gtest.h>
 
@@ -100,6 +100,16 @@ TEST(ScriptedWorld, AMoveCommandTakesTheCharacterToTheGate) {
   EXPECT_EQ(say("/move 银"), Names{"respawned on map 0"});
   EXPECT_EQ(world.own_x(), ScriptedWorld::GATE_X);
   EXPECT_EQ(world.own_y(), ScriptedWorld::GATE_Y);
+}
+
+TEST(ScriptedWorld, TheShopSellsItsWaresIntoTheBagAndEveryMoveIsGranted) {
+  ScriptedWorld world;
+  (void)world.enter(0, 130, 130);
+  EXPECT_EQ(sent(world.answer(c3(msg::build_buy(2)))), Names{"bought"});
+  EXPECT_EQ(sent(world.answer(c3(msg::build_buy(1)))), Names{"buy refused"}) << "no ware in that slot";
+  const msg::ItemBytes potion{14, 0, 0, 1, 0, 0, 0};
+  EXPECT_EQ(sent(world.answer(c3(msg::build_item_move(0, 12, potion, 0, 22)))), Names{"item moved from 0/12 to 0/22"});
+  EXPECT_EQ(sent(world.answer(c3({0x00, 0x24, 0, 12}))), Names{}) << "a move too short to read";
 }
 
 TEST(ScriptedWorld, AnAskedTradeOpensOnAcceptanceAndEndsOnCancel) {

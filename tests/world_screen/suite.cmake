@@ -14,9 +14,10 @@ if(TARGET ovrid-testserver)
                       SOURCES ${CMAKE_CURRENT_LIST_DIR}/e2e/world_probe.cpp
                               ${CMAKE_CURRENT_LIST_DIR}/../app/smoke/x11_pointer.cpp)
   target_link_libraries(ovrid_gui_world_probe PRIVATE ovrid_gui_select)
-  # Walks and a pick-up, the fight until the spider's death and drop, and the side panels with the
-  # move list's warp, as the server sees them (the same probe, other modes).
-  foreach(mode IN ITEMS actions attack panels)
+  # Walks and a pick-up, the shop's purchase and a move in the bag, the fight until the spider's death
+  # and drop, and the side panels with the move list's warp, as the server sees them (the same probe,
+  # other modes).
+  foreach(mode IN ITEMS actions items attack panels)
     add_test(NAME gui_world_${mode}_e2e
              COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/e2e/world_e2e.sh $<TARGET_FILE:ovrid-gui>
                      $<TARGET_FILE:ovrid-testserver> $<TARGET_FILE:ovrid_gui_world_probe>

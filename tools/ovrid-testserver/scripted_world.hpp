@@ -2,9 +2,10 @@
 // The built-in server's small world, for tests and for trying the client: around the entry spot
 // stand a few monsters (one paces up and down a little each time the client says something), a
 // shop NPC and a talking NPC, with some ground items. It follows the character's walks, answers
-// attacks with damage (a monster dies at its second hit and drops an item), opens the shop, and
-// lets the character pick up what lies within reach. On request a player asks for a trade on each
-// entry: an acceptance opens it, a cancel ends it. No other game rules.
+// attacks with damage (a monster dies at its second hit and drops an item), opens the shop and
+// sells its wares into the bag, lets the character pick up what lies within reach, and grants every
+// item move. On request a player asks for a trade on each entry: an acceptance opens it, a cancel
+// ends it. No other game rules.
 
 #include <cstdint>
 #include <optional>
@@ -65,6 +66,8 @@ class ScriptedWorld {
   std::vector<ovrid_client::test::script::ServerFrame> picked(ovrid_client::ObjectId item);
   std::vector<ovrid_client::test::script::ServerFrame> talked(ovrid_client::ObjectId npc);
   std::vector<ovrid_client::test::script::ServerFrame> moved_to_gate();
+  std::vector<ovrid_client::test::script::ServerFrame> bought(std::uint8_t shop_slot);
+  std::vector<ovrid_client::test::script::ServerFrame> moved(const std::vector<std::uint8_t>& request);
   std::vector<ovrid_client::test::script::ServerFrame> trade_answered(bool accept);
   std::optional<ovrid_client::test::script::ServerFrame> pace();
 

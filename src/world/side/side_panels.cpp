@@ -99,7 +99,7 @@ mix::MixInputs mix_inputs(const ClientState& snapshot, const app::GuiState& gui,
   inputs.zen = snapshot.own_character ? snapshot.own_character->zen : 0;
   inputs.holding = gui.hands.hand.has_value() || gui.requests.move_in_flight.has_value();
   inputs.request_waiting = gui.requests.mix_in_flight;
-  inputs.outcome_shown = gui.dialogs.mix_result.has_value();
+  inputs.outcome_shown = gui.dialogs.box_outcome.has_value();
   inputs.trade_open = snapshot.trade.has_value();
   inputs.own_trade_confirmed = snapshot.trade && snapshot.trade->we_confirmed;
   inputs.trade_changed_at = gui.trade.offer_changed_at;
@@ -111,10 +111,7 @@ std::uint8_t harmony_kind(const app::OpenNpcWindows& open) {
   return open.harmony ? static_cast<std::uint8_t>(*open.harmony) : buttons::GOBLIN_BOX;
 }
 
-std::optional<panels::BoxOutcome> box_outcome(const app::GuiState& gui) {
-  if (!gui.dialogs.mix_result) return std::nullopt;
-  return panels::BoxOutcome{true, *gui.dialogs.mix_result};
-}
+std::optional<panels::BoxOutcome> box_outcome(const app::GuiState& gui) { return gui.dialogs.box_outcome; }
 
 void paint_side_panels(paint::Painter& painter, const SidePanelsFrame& frame) {
   const ScreenLayout& layout = frame.layout;

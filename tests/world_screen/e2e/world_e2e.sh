@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The world screen through the window, against the test server's scripted world: the probe logs
 # in, enters, opens and closes the bag, the move list and the minimap ("screen"), or walks there and back
-# and picks up the nearest item ("actions"), fights the spider until it dies and drops an item
-# ("attack"), or opens the side panels beside the move list and warps to a gate from it
-# ("panels"), then goes back to the list and closes the window.
+# and picks up the nearest item ("actions"), buys from the shop and moves the bought item to
+# another bag cell ("items"), fights the spider until it dies and drops an item ("attack"), or
+# opens the side panels beside the move list and warps to a gate from it ("panels"), then goes
+# back to the list and closes the window.
 # The server's log must show each step the mode sends. Screenshots stay in OUT_DIR.
 #   world_e2e.sh OVRID_GUI TESTSERVER PROBE OUT_DIR WINDOW_TITLE MODE
 set -euo pipefail
@@ -23,6 +24,9 @@ cat "$home/server.log"
 log="$home/server.log"
 grep -q 'script failed' "$log" && { echo "the server's script failed" >&2; exit 1; }
 case "$mode" in
+  items)
+    expect_in_order 'enter world Hero' 'got C3 30' 'sent npc item list 0 x2' 'got C3 32' 'sent bought' \
+      'got C3 24' 'sent item moved from 0/12 to 0/22' 'leave to character list' ;;
   actions)
     expect_in_order 'enter world Hero' 'got C1 d7' 'got C1 d7' 'got C3 22' 'sent picked up an item' \
       'leave to character list' ;;
