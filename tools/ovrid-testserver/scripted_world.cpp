@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <string_view>
 
 #include "items_messages.hpp"
 #include "party_messages.hpp"
@@ -29,7 +30,7 @@ constexpr std::uint8_t PICK_UP_HEAD = 0x22;
 constexpr std::uint8_t NPC_TALK_HEAD = 0x30;
 constexpr std::uint8_t USE_ITEM_HEAD = 0x26;
 constexpr std::uint8_t CHAT_HEAD = 0x00;
-constexpr std::size_t CHAT_NAME_END = 11;  // the head and the speaker's 10-byte name
+constexpr std::size_t CHAT_TEXT_AT = 11;  // after the head and the speaker's 10-byte name
 constexpr std::uint8_t NO_SLOT = 0xFF;  // an item removal naming no slot refuses the use
 constexpr std::uint8_t INVENTORY_KIND = 0;  // an item move's container kind
 constexpr std::uint8_t BUY_HEAD = 0x32;
@@ -40,6 +41,7 @@ constexpr std::uint8_t TRADE_ANSWER_HEAD = 0x37;
 constexpr std::uint8_t TRADE_CANCEL_HEAD = 0x3D;
 constexpr std::uint16_t TRADER_LEVEL = 42;
 constexpr std::uint8_t SHOP_WINDOW = 0;
+constexpr std::string_view MOVE_COMMAND = "/move ";
 constexpr std::uint8_t REACH = 2;  // tiles, as the pick-up's walk leaves the character beside the item
 constexpr std::uint16_t KILL_EXPERIENCE = 50;
 // A potion drops; the ground starts with a jewel and a potion.
@@ -67,12 +69,17 @@ std::optional<ObjectId> c3_request(const ClientFrame& frame, std::uint8_t head) 
 // chat message has the same layout.
 bool is_chat_line(const ClientFrame& frame) {
   const auto& p = frame.plain;
-  return frame.kind == FrameKind::C1 && p.size() > CHAT_NAME_END && p[0] == CHAT_HEAD && p.back() == 0x00;
+  return frame.kind == FrameKind::C1 && p.size() > CHAT_TEXT_AT && p[0] == CHAT_HEAD && p.back() == 0x00;
 }
 
 std::optional<std::uint8_t> use_request(const ClientFrame& frame) {
   if (!is_c3(frame, USE_ITEM_HEAD) || frame.plain.size() < 4) return std::nullopt;
   return frame.plain[2];
+// A chat line whose text starts with the move command (ASCII, the same in GBK).
+bool move_command(const ClientFrame& frame) {
+  const auto& p = frame.plain;
+  if (frame.kind != FrameKind::C1 || p.size() < CHAT_TEXT_AT + MOVE_COMMAND.size() || p[0] != CHAT_HEAD) return false;
+  return std::equal(MOVE_COMMAND.begin(), MOVE_COMMAND.end(), p.begin() + CHAT_TEXT_AT);
 }
 
 ServerFrame ground(const WorldGroundItem& item, bool new_drop) {
@@ -117,6 +124,8 @@ std::vector<ServerFrame> ScriptedWorld::answer(const ClientFrame& frame) {
     frames = picked(*item);
   } else if (const auto npc = c3_request(frame, NPC_TALK_HEAD)) {
     frames = talked(*npc);
+  } else if (move_command(frame)) {
+    frames = moved_to_gate();
   } else if (const auto slot = use_request(frame)) {
     frames = used(*slot);
   } else if (is_chat_line(frame)) {
@@ -199,6 +208,12 @@ std::vector<ServerFrame> ScriptedWorld::moved(const std::vector<std::uint8_t>& p
   answer.name = "item moved from " + std::to_string(p[2]) + "/" + std::to_string(p[3]) + " to " +
                 std::to_string(target_kind) + "/" + std::to_string(target_slot);
   return {std::move(answer)};
+}
+
+std::vector<ServerFrame> ScriptedWorld::moved_to_gate() {
+  x_ = GATE_X;
+  y_ = GATE_Y;
+  return {view::respawned(map_, x_, y_)};
 }
 
 std::vector<ServerFrame> ScriptedWorld::trade_answered(bool accept) {

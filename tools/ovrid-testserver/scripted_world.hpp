@@ -42,6 +42,8 @@ class ScriptedWorld {
   static constexpr ovrid_client::ObjectId FIRST_ITEM = 0x0200;
   static constexpr int MONSTER_HP = 100;
   static constexpr std::uint16_t HIT_DAMAGE = 60;
+  // Where a move command (a chat line "/move <map>") takes the character, whatever the map.
+  static constexpr std::uint8_t GATE_X = 140, GATE_Y = 136;
 
   // The world as a character finds it on entering at the spot; the dead are back.
   [[nodiscard]] std::vector<ovrid_client::test::script::ServerFrame> enter(std::uint8_t map, std::uint8_t x,
@@ -65,6 +67,7 @@ class ScriptedWorld {
   std::vector<ovrid_client::test::script::ServerFrame> picked(ovrid_client::ObjectId item);
   std::vector<ovrid_client::test::script::ServerFrame> talked(ovrid_client::ObjectId npc);
   std::vector<ovrid_client::test::script::ServerFrame> used(std::uint8_t slot);
+  std::vector<ovrid_client::test::script::ServerFrame> moved_to_gate();
   std::vector<ovrid_client::test::script::ServerFrame> bought(std::uint8_t shop_slot);
   std::vector<ovrid_client::test::script::ServerFrame> moved(const std::vector<std::uint8_t>& request);
   std::vector<ovrid_client::test::script::ServerFrame> trade_answered(bool accept);
