@@ -116,7 +116,7 @@ TEST(ScriptedWorld, AMoveCommandTakesTheCharacterToTheGate) {
     const std::vector<std::uint8_t> bytes(text.begin(), text.end());
     return sent(world.answer(c1(msg::build_say("Hero", bytes))));
   };
-  EXPECT_EQ(say("/mov 银"), Names{});
+  EXPECT_EQ(say("/mov 银"), Names{"chat line said back"}) << "only a plain line";
   EXPECT_EQ(world.own_x(), 130);
   EXPECT_EQ(say("/move 银"), Names{"respawned on map 0"});
   EXPECT_EQ(world.own_x(), ScriptedWorld::GATE_X);

@@ -75,6 +75,8 @@ bool is_chat_line(const ClientFrame& frame) {
 std::optional<std::uint8_t> use_request(const ClientFrame& frame) {
   if (!is_c3(frame, USE_ITEM_HEAD) || frame.plain.size() < 4) return std::nullopt;
   return frame.plain[2];
+}
+
 // A chat line whose text starts with the move command (ASCII, the same in GBK).
 bool move_command(const ClientFrame& frame) {
   const auto& p = frame.plain;
