@@ -74,6 +74,7 @@ void App::update(shell::Context& context, shell::Frame& frame) {
   exit_if_requested(frame);
   end_if_stopped();
   choose_music(context);
+  pointer_shape = PointerShape::Arrow;
   std::optional<UserAction> action = show_screen();
   show_update_choice();
   if (action) {
@@ -81,7 +82,7 @@ void App::update(shell::Context& context, shell::Frame& frame) {
     frame.request_repaint();
   }
   pace(frame);
-  paint_pointer();
+  paint_pointer(pointer_shape);
 }
 
 void App::filter_input(shell::Context& context, shell::RawInput& input) {
@@ -243,10 +244,8 @@ std::optional<UserAction> App::show_screen() {
   ImGui::Begin("central", nullptr, flags);
   if (bare) ImGui::PopStyleVar();
   std::optional<UserAction> action = select::screen(*this, snapshot_);
-  // The world view's prompt layer: the restart window the update notice asked for.
-  if (auto answer = show_restart_prompt(session && session->gui ? &session->gui->update : nullptr)) {
-    action = std::move(answer);
-  }
+  // In the world the prompt layer shows the restart window; elsewhere none may stay up.
+  if (!session || !session->gui) (void)show_restart_prompt(nullptr);
   ImGui::End();
   return action;
 }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "app/pointer.hpp"
 #include "app/runtime.hpp"
 #include "app/session.hpp"
 #include "app/session_start.hpp"
@@ -103,6 +104,8 @@ class App final : public shell::Application {
   // Starts the client of a login; tests put a client over their own channels here.
   ClientStarter client_starter = &ovrid_client::client::start_client;
   std::filesystem::path auth_file = login::auth_file_path();
+  // The picture of this frame's pointer; the world screen shows a grabbing hand while an item is held.
+  PointerShape pointer_shape = PointerShape::Arrow;
   // The window's texture service for this frame; none in headless runs.
   paint::TextureService* textures = nullptr;
   // Where "states.toml" is looked for; tests put a system over their own folders here.

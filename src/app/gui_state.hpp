@@ -31,6 +31,7 @@
 #include "guild/dialog.hpp"
 #include "hand/containers.hpp"
 #include "hunt/settings.hpp"
+#include "mix/box_outcome.hpp"
 #include "ovrid_client/client/client.hpp"
 #include "ovrid_client/data/item_attrs.hpp"
 #include "ovrid_client/world/trade.hpp"
@@ -118,7 +119,7 @@ struct SellPrompt {
 struct NpcDialogs {
   std::optional<ObjectId> npc_talk;  // the NPC whose talk window is open
   std::optional<EventEntryAnswer> event_entry_answer;  // the message box's title and text
-  std::optional<std::string> mix_result;  // the mix window's result line
+  std::optional<mix::BoxOutcome> box_outcome;  // the open box window's last answer
   std::optional<SellPrompt> sell_prompt;
 };
 

@@ -197,13 +197,13 @@ void GuiState::on_mix_reply(const outcome::Result<outcome::MixResult, NpcError>&
   std::visit(Overloaded{
                  [&](const outcome::MixResult::Made& made) {
                    std::string name = item_name(made.item);
-                   dialogs.mix_result = name;
+                   dialogs.box_outcome = mix::BoxOutcome{true, name};
                    enqueue_sound("eMix.wav");
                    enqueue_sound("eGem.wav");
                    push_log_string(concat({mix, "成功：", name}), LOG_GOLD);
                  },
                  [&](const outcome::MixResult::Failed&) {
-                   dialogs.mix_result.reset();
+                   dialogs.box_outcome = mix::BoxOutcome{false, {}};
                    enqueue_sound("eMix.wav");
                    enqueue_sound("eBreak.wav");
                    push_log_string(concat({mix, "失败"}), LOG_RED);

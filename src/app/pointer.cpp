@@ -8,15 +8,25 @@ namespace ovrid_gui::app {
 
 bool own_pointer_shows(bool default_shape_asked, bool position_known) { return default_shape_asked && position_known; }
 
-void paint_pointer() {
+PointerLook pointer_look(PointerShape shape) {
+  switch (shape) {
+    case PointerShape::Arrow: return {pointer_picture, &pointer_palette, {2.0f, 2.0f}};
+    // The held item is centred on the pointer; the hand takes its lower right, so the item shows.
+    case PointerShape::Grabbing: return {grabbing_picture, &grabbing_palette, {6.0f, 4.0f}};
+  }
+  return {pointer_picture, &pointer_palette, {2.0f, 2.0f}};
+}
+
+void paint_pointer(PointerShape shape) {
   const ImVec2 position = ImGui::GetIO().MousePos;
   if (!own_pointer_shows(ImGui::GetMouseCursor() == ImGuiMouseCursor_Arrow, ImGui::IsMousePosValid(&position))) {
     return;
   }
   ImGui::SetMouseCursor(ImGuiMouseCursor_None);
   paint::DrawListPainter painter(*ImGui::GetForegroundDrawList());
-  arts::paint_picture_whole(painter, {position.x - pointer_offset, position.y - pointer_offset}, pointer_picture,
-                            pointer_palette, pointer_cell, false);
+  const PointerLook look = pointer_look(shape);
+  arts::paint_picture_whole(painter, {position.x - look.hot_spot.x, position.y - look.hot_spot.y}, look.picture,
+                            *look.palette, pointer_cell, false);
 }
 
 }  // namespace ovrid_gui::app

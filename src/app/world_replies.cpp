@@ -185,7 +185,7 @@ void GuiState::on_npc_window_reply(ObjectId npc, const NpcKind& kind, NpcOpenRes
   std::visit(Overloaded{
                  [&](NpcOpenResult::Opened& opened) {
                    npc_window = OpenNpcWindow{std::move(opened.window), npc};
-                   dialogs.mix_result.reset();
+                   dialogs.box_outcome.reset();
                    panels = PanelFlags{.inventory_open = true};
                  },
                  [&](const NpcOpenResult::Refused& refused) {

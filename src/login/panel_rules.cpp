@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "login/form_check.hpp"
+#include "paint/placement.hpp"
 
 namespace ovrid_gui::login {
 
 float top_gap(float base, float panel_height) {
-  const float gap = base + std::max(0.0f, (panel_height - 600.0f) * 0.5f);
-  return std::round(gap * 32.0f) / 32.0f;
+  return std::round(paint::centered_top(panel_height, base) * 32.0f) / 32.0f;
 }
 
 SubmitChoice choose_submit(LoginForm& form, bool submitted, const std::optional<std::string>& stored_message) {

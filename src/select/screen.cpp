@@ -100,6 +100,7 @@ std::optional<app::UserAction> screen(app::App& app, const std::optional<client:
           .keys = session->frozen_snapshot ? nullptr : &app.frame_keys,
           .update_notice = [&] { return app::show_update_notice(session->gui->update, app.update_host.running); },
       });
+      if (frame.grabbing) app.pointer_shape = app::PointerShape::Grabbing;
       if (session->frozen_snapshot) return std::nullopt;
       if (frame.settings_changed) app.save_char_settings();
       return std::move(frame.action);

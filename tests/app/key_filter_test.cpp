@@ -46,11 +46,18 @@ TEST(Pointer, OursShowsOnlyForTheDefaultShapeAtAKnownPosition) {
   EXPECT_FALSE(own_pointer_shows(true, false));
 }
 
-TEST(Pointer, PictureIsElevenByElevenCellsOfPaletteLetters) {
-  for (std::string_view row : pointer_picture) {
-    ASSERT_EQ(row.size(), 11u);
-    for (char cell : row) EXPECT_TRUE(cell == '.' || arts::palette_slot(cell) >= 0) << row;
+TEST(Pointer, PicturesAreElevenByElevenCellsOfPaletteLettersWithTheHotSpotInside) {
+  for (const PointerShape shape : {PointerShape::Arrow, PointerShape::Grabbing}) {
+    const PointerLook look = pointer_look(shape);
+    ASSERT_EQ(look.picture.size(), 11u);
+    for (std::string_view row : look.picture) {
+      ASSERT_EQ(row.size(), 11u);
+      for (char cell : row) EXPECT_TRUE(cell == '.' || arts::palette_slot(cell) >= 0) << row;
+    }
+    const float side = 11 * pointer_cell;
+    EXPECT_TRUE(look.hot_spot.x >= 0 && look.hot_spot.x < side && look.hot_spot.y >= 0 && look.hot_spot.y < side);
   }
+  EXPECT_NE(pointer_look(PointerShape::Arrow).picture.data(), pointer_look(PointerShape::Grabbing).picture.data());
 }
 
 }  // namespace

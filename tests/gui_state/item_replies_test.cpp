@@ -143,34 +143,36 @@ struct MixRow {
   outcome::Result<outcome::MixResult, client::NpcError> result;
   const char* mix;
   Effect expected;
-  std::optional<std::string> mix_result;
+  std::optional<mix::BoxOutcome> box;
 };
 
-TEST(MixReply, SuccessNamesTheItemFailureBreaks) {
+TEST(MixReply, SuccessNamesTheItemFailureIsKeptApartFromNoAnswer) {
   using E = client::NpcError;
   const auto made = outcome::MixResult{outcome::MixResult::Made{ItemRecord{.group = 12, .index = 15}}};
   const auto failed = outcome::MixResult{outcome::MixResult::Failed{{ItemRecord{.slot = 3, .group = 14, .index = 13}}}};
   const auto error = [](E::Kind kind) { return std::unexpected(E(kind)); };
+  // An error leaves the box's last answer as it was.
+  const mix::BoxOutcome old_outcome{true, "旧的"};
   const std::vector<MixRow> rows{
-      {"made", made, "合成", {{gold("合成成功：物品 12·15")}, {"eMix.wav", "eGem.wav"}}, "物品 12·15"},
-      {"failed at the restorer", failed, "还原", {{red("还原失败")}, {"eMix.wav", "eBreak.wav"}}, std::nullopt},
-      {"dead", error(E::Dead), "复活", line(red("已经死了，不能复活")), "旧的"},
-      {"closed", error(E::NoShopOpen), "提炼", line(red("窗口已经关闭")), "旧的"},
-      {"no answer", error(E::NoAnswer), "冶炼", line(red("冶炼没有完成")), "旧的"},
-      {"refused", error(E::Refused), "合成", line(red("合成被拒绝")), "旧的"},
-      {"pending", error(E::RequestPending), "合成", line(red("合成被拒绝")), "旧的"},
-      {"not in world", error(E::NotInWorld), "合成", nothing(), "旧的"},
-      {"stopped", error(E::ClientStopped), "合成", nothing(), "旧的"},
+      {"made", made, "合成", {{gold("合成成功：物品 12·15")}, {"eMix.wav", "eGem.wav"}}, mix::BoxOutcome{true, "物品 12·15"}},
+      {"failed at the restorer", failed, "还原", {{red("还原失败")}, {"eMix.wav", "eBreak.wav"}}, mix::BoxOutcome{false, ""}},
+      {"dead", error(E::Dead), "复活", line(red("已经死了，不能复活")), old_outcome},
+      {"closed", error(E::NoShopOpen), "提炼", line(red("窗口已经关闭")), old_outcome},
+      {"no answer", error(E::NoAnswer), "冶炼", line(red("冶炼没有完成")), old_outcome},
+      {"refused", error(E::Refused), "合成", line(red("合成被拒绝")), old_outcome},
+      {"pending", error(E::RequestPending), "合成", line(red("合成被拒绝")), old_outcome},
+      {"not in world", error(E::NotInWorld), "合成", nothing(), old_outcome},
+      {"stopped", error(E::ClientStopped), "合成", nothing(), old_outcome},
   };
   const ItemNamer namer = [](const ItemRecord& item) {
     return "物品 " + std::to_string(item.group) + "·" + std::to_string(item.index);
   };
   test::expect_rows(rows, [&](GuiState& gui, const MixRow& row) {
     gui.requests.mix_in_flight = true;
-    gui.dialogs.mix_result = "旧的";
+    gui.dialogs.box_outcome = old_outcome;
     gui.on_mix_reply(row.result, namer, row.mix);
     EXPECT_FALSE(gui.requests.mix_in_flight) << row.name;
-    EXPECT_EQ(gui.dialogs.mix_result, row.mix_result) << row.name;
+    EXPECT_EQ(gui.dialogs.box_outcome, row.box) << row.name;
   });
 }
 

@@ -150,13 +150,13 @@ TEST(NpcWindowReply, OpensTheWindowOrNamesTheRefusal) {
 
 TEST_F(WorldReplies, AnOpenedWindowReplacesTheOldOneAndShowsTheInventoryAlone) {
   gui.npc_window = OpenNpcWindow{{NpcWindow::Warehouse{}}, 3};
-  gui.dialogs.mix_result = "旧的";
+  gui.dialogs.box_outcome = mix::BoxOutcome{false, {}};
   gui.panels = {.inventory_open = false, .character_open = true, .party_open = true, .guild_open = true,
                 .friends_open = true};
   const NpcWindow shop{NpcWindow::Shop{{ovrid_client::proto::msg::ItemRecord{.slot = 2, .group = 14}}}};
   gui.on_npc_window_reply(12, {NpcKind::Shop{}}, {NpcOpenResult::Opened{shop}});
   EXPECT_EQ(gui.npc_window, (OpenNpcWindow{shop, 12}));
-  EXPECT_FALSE(gui.dialogs.mix_result);
+  EXPECT_FALSE(gui.dialogs.box_outcome);
   EXPECT_EQ(gui.panels, PanelFlags{.inventory_open = true});
   EXPECT_EQ(take_effect(), nothing());
 }

@@ -1,6 +1,6 @@
 // The built-in server's small world, fed the client's own request bodies: what stands there on
 // entry, the walk it follows, two hits that kill the spider and leave its drop, pick-ups within
-// reach only, the shop, and the pacing monster.
+// reach only, the shop and its wares, item moves, the pacing monster, and the trade a player may ask for.
 
 #include <gtest/gtest.h>
 
@@ -85,6 +85,29 @@ TEST(ScriptedWorld, NpcsCannotBeHitTheShopOpensAndThePacerWalks) {
   EXPECT_EQ(rows, (std::vector<int>{127, 128, 129, 128}));
   world.leave();
   EXPECT_TRUE(world.answer(c1({0x18, 0x01, 0x02})).empty());
+}
+
+TEST(ScriptedWorld, TheShopSellsItsWaresIntoTheBagAndEveryMoveIsGranted) {
+  ScriptedWorld world;
+  (void)world.enter(0, 130, 130);
+  EXPECT_EQ(sent(world.answer(c3(msg::build_buy(2)))), Names{"bought"});
+  EXPECT_EQ(sent(world.answer(c3(msg::build_buy(1)))), Names{"buy refused"}) << "no ware in that slot";
+  const msg::ItemBytes potion{14, 0, 0, 1, 0, 0, 0};
+  EXPECT_EQ(sent(world.answer(c3(msg::build_item_move(0, 12, potion, 0, 22)))), Names{"item moved from 0/12 to 0/22"});
+  EXPECT_EQ(sent(world.answer(c3({0x00, 0x24, 0, 12}))), Names{}) << "a move too short to read";
+}
+
+TEST(ScriptedWorld, AnAskedTradeOpensOnAcceptanceAndEndsOnCancel) {
+  ScriptedWorld world;
+  EXPECT_EQ(sent(world.enter(0, 130, 130)).size(), 3u) << "nobody asks unless told";
+  world.ask_trade_on_entry("银狐");
+  EXPECT_EQ(sent(world.enter(0, 130, 130)).back(), "trade asked by 银狐");
+  const auto cancel = c3(msg::build_trade_cancel());
+  EXPECT_EQ(sent(world.answer(cancel)), Names{}) << "no trade is open";
+  EXPECT_EQ(sent(world.answer(c1(msg::build_trade_answer(false)))), Names{});
+  EXPECT_EQ(sent(world.answer(c1(msg::build_trade_answer(true)))), Names{"trade opened with 银狐"});
+  EXPECT_EQ(sent(world.answer(cancel)), Names{"trade ended"});
+  EXPECT_EQ(sent(world.answer(cancel)), Names{});
 }
 
 }  // namespace

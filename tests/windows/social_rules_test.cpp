@@ -13,6 +13,7 @@
 #include "guild/mark.hpp"
 #include "guild/mark_editor.hpp"
 #include "guild/member_area.hpp"
+#include "guild/name_plate.hpp"
 #include "paint/recording_painter.hpp"
 
 namespace ovrid_gui {
@@ -69,6 +70,32 @@ TEST(GuildMark, CellsPaintTheirLowFourBitsAndZeroStaysEmpty) {
   EXPECT_FLOAT_EQ(cells[1].rect.top, 28.0f);
   guild::paint_mark(painter, 10.2f, 0, 8, mark);
   EXPECT_FLOAT_EQ(painter.all<paint::shape::FilledRect>()[2].rect.left, 10.0f) << "corners on physical pixels";
+}
+
+TEST(GuildMark, TheNamePlateCarriesTheMarkTwoPointsLeftOfTheBracketedName) {
+  guild::GuildMark mark{};
+  mark[0] = 0x13;  // colour 3
+  mark[9] = 0x10;  // colour 0: black, not empty
+  // Texts measure half their size a character: "<AB>" is 22 points wide, "<>" 11.
+  paint::RecordingPainter painter(2.0f);
+  guild::paint_name_plate(painter, 100, 50, {"AB", mark});
+  const auto cells = painter.all<paint::shape::FilledRect>();
+  ASSERT_EQ(cells.size(), 2u);
+  EXPECT_EQ(cells[0].rect, (paint::Rect{82, 37, 83.5f, 38.5f})) << "107 - 22 / 2 - 14, 50 - 13";
+  EXPECT_EQ(cells[0].colour, paint::argb(0xFFFFFFFF));
+  EXPECT_EQ(cells[1].rect, (paint::Rect{83.5f, 38.5f, 85, 40}));
+  EXPECT_EQ(cells[1].colour, paint::argb(0xFF000000));
+  const auto texts = painter.all<paint::shape::Text>();
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts.back().text, "<AB>");
+  EXPECT_EQ(texts.back().at, (paint::Point{107, 50}));
+  EXPECT_EQ(texts.back().anchor, (paint::Anchor{0.5f, 1.0f}));
+  EXPECT_EQ(texts.back().font.size, 11.0f);
+
+  painter.clear();
+  guild::paint_name_plate(painter, 100, 50, {"", mark});
+  EXPECT_EQ(painter.all<paint::shape::Text>().back().text, "<>");
+  EXPECT_FLOAT_EQ(painter.all<paint::shape::FilledRect>()[0].rect.left, 87.5f);
 }
 
 TEST(GuildMark, GridAndPaletteCellsUnderThePointerEdgesIncluded) {

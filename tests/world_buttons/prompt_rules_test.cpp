@@ -15,11 +15,11 @@ TEST(WarehouseAmount, LimitsComeFromTheSourceAndTheCap) {
     WarehouseAmountLimits limits;
   };
   const Case cases[] = {
-      {true, 150'000'000, 5, {99'999'999, "存钱", "身上"}},
-      {true, 1234, std::nullopt, {1234, "存钱", "身上"}},
-      {false, 150'000'000, 20, {20, "取钱", "仓库"}},
-      {false, 10, std::nullopt, {0, "取钱", "仓库"}},
-      {false, 0, 100'000'000, {99'999'999, "取钱", "仓库"}},
+      {true, 150'000'000, 5, {150'000'000, 99'999'999, "存钱", "身上"}},
+      {true, 1234, std::nullopt, {1234, 1234, "存钱", "身上"}},
+      {false, 150'000'000, 20, {20, 20, "取钱", "仓库"}},
+      {false, 10, std::nullopt, {0, 0, "取钱", "仓库"}},
+      {false, 0, 100'000'000, {100'000'000, 99'999'999, "取钱", "仓库"}},
   };
   for (const Case& c : cases) EXPECT_EQ(warehouse_amount_limits(c.deposit, c.zen, c.warehouse), c.limits) << c.zen;
 }

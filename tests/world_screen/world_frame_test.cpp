@@ -11,6 +11,7 @@
 #include "gui_fixture.hpp"
 #include "paint/recording_textures.hpp"
 #include "tables/client_tables.hpp"
+#include "world/layout.hpp"
 #include "world/show/show_world.hpp"
 
 namespace ovrid_gui::world::show {
@@ -181,6 +182,73 @@ TEST_F(WorldFrames, NoMinimapWithoutAGrid) {
   grid = std::make_shared<TerrainGrid>();
   (void)frame();
   EXPECT_EQ(textures.created().size(), before + 2) << "the terrain and the minimap of the new grid";
+}
+
+// The NPC column right of nothing but the bag: where its first cells and the bag's first cell lie.
+constexpr float NPC_LEFT = SCREEN.right - 2 * PANEL_WIDTH;
+constexpr paint::Point BAG_CELL{SCREEN.right - PANEL_WIDTH + 8 + 14, TOP_BAR_HEIGHT + 242 + 14};
+constexpr paint::Point cell_of(float grid_x, float grid_y, int column, int row) {
+  return {NPC_LEFT + grid_x + 28.0f * static_cast<float>(column) + 14, TOP_BAR_HEIGHT + grid_y + 28.0f * static_cast<float>(row) + 14};
+}
+
+struct ItemWindowCase {
+  const char* name;
+  std::optional<app::NpcWindow> window;  // none: a trade
+  ItemRecord bag_item;                   // in slot 12
+  std::vector<paint::Point> clicks;
+  std::optional<app::UserAction> expected;  // of the last click
+};
+
+const ItemRecord POTION{.slot = 12, .group = 14, .index = 1};
+const app::NpcWindow SHOP{app::NpcWindow::Shop{{ItemRecord{.slot = 9, .group = 14, .index = 2}}}};
+using hand::ContainerKind;
+using W = app::NpcWindow;
+
+const ItemWindowCase ITEM_WINDOW_CASES[] = {
+    {"BuyFromTheShop", SHOP, POTION, {cell_of(8, 38, 1, 1)}, act(action::Buy{9})},
+    {"SellOverTheShop", SHOP, POTION, {BAG_CELL, {NPC_LEFT + 120, 400}}, act(action::Sell{12})},
+    {"StoreInTheWarehouseCell", W{W::Warehouse{}}, POTION, {BAG_CELL, cell_of(8, 38, 1, 1)},
+     act(action::MoveItem{ContainerKind::Inventory, 12, ContainerKind::Warehouse, 9})},
+    {"IntoTheGoblinsBox", W{W::ChaosMachine{}}, POTION, {BAG_CELL, cell_of(8, 38, 2, 0)},
+     act(action::MoveItem{ContainerKind::Inventory, 12, ContainerKind::MixBox, 2})},
+    {"IntoTheTrainersLowerBox", W{W::Trainer{}}, ItemRecord{.slot = 12, .group = 14, .index = 13},
+     {BAG_CELL, cell_of(8, 150, 0, 1)}, act(action::MoveItem{ContainerKind::Inventory, 12, ContainerKind::TrainerBox, 8})},
+    {"APotionIsNoTrainersMaterial", W{W::Trainer{}}, POTION, {BAG_CELL, cell_of(8, 150, 0, 1)}, std::nullopt},
+    {"IntoOurTradeOffer", std::nullopt, POTION, {BAG_CELL, cell_of(8, 230, 3, 0)},
+     act(action::MoveItem{ContainerKind::Inventory, 12, ContainerKind::OwnTrade, 3})},
+};
+
+class ItemWindowFrames : public WorldFrames, public ::testing::WithParamInterface<ItemWindowCase> {};
+
+TEST_P(ItemWindowFrames, TakeClicksWhereTheirItemsArePainted) {
+  const ItemWindowCase& c = GetParam();
+  constexpr ovrid_client::ObjectId NPC = 0x77;
+  snapshot.inventory = {{12, c.bag_item}};
+  snapshot.monsters = {{.id = NPC, .is_npc = true, .x = OWN_X + 2, .y = OWN_Y}};
+  snapshot.warehouse = ovrid_client::world::Warehouse{};
+  if (c.window) {
+    gui.npc_window = app::OpenNpcWindow{*c.window, NPC};
+    gui.panels.inventory_open = true;
+  } else {
+    snapshot.trade.emplace("Bors", 20);
+  }
+  (void)frame();
+  ASSERT_TRUE(gui.panels.inventory_open);
+  std::optional<app::UserAction> last;
+  for (const paint::Point& click : c.clicks) last = frame({}, click).action;
+  EXPECT_EQ(last, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryItemWindow, ItemWindowFrames, ::testing::ValuesIn(ITEM_WINDOW_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WorldFrames, TheHeldItemGrabsThePointer) {
+  gui.panels.inventory_open = true;
+  snapshot.inventory = {{12, ItemRecord{.slot = 12, .group = 14, .index = 1}}};
+  EXPECT_FALSE(frame().grabbing);
+  (void)frame({}, BAG_CELL);
+  ASSERT_TRUE(gui.hands.hand);
+  EXPECT_TRUE(frame().grabbing);
 }
 
 }  // namespace

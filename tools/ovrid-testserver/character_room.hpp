@@ -4,6 +4,7 @@
 // them, lets one enter the small scripted world and plays it, answers the return to the list, and
 // closes on logout.
 
+#include <string>
 #include <vector>
 
 #include "scripted_server.hpp"
@@ -16,6 +17,8 @@ class CharacterRoom {
   explicit CharacterRoom(std::vector<ovrid_client::test::script::CharacterSpec> characters);
 
   [[nodiscard]] ovrid_client::test::script::Answer answer(const ovrid_client::test::ClientFrame& frame);
+  // A player of this name asks the entering character for a trade.
+  void ask_trade_on_entry(std::string player) { world_.ask_trade_on_entry(std::move(player)); }
   [[nodiscard]] const std::vector<ovrid_client::test::script::CharacterSpec>& characters() const { return characters_; }
 
  private:

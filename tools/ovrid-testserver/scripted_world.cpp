@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "items_messages.hpp"
+#include "party_messages.hpp"
 #include "ovrid_client/region/direction.hpp"
 #include "reply_messages.hpp"
 #include "walk_requests.hpp"
@@ -26,11 +27,20 @@ constexpr std::uint16_t TALK_CLASS = 232;
 constexpr std::uint8_t ATTACK_HEAD = 0xD9;
 constexpr std::uint8_t PICK_UP_HEAD = 0x22;
 constexpr std::uint8_t NPC_TALK_HEAD = 0x30;
+constexpr std::uint8_t BUY_HEAD = 0x32;
+constexpr std::uint8_t ITEM_MOVE_HEAD = 0x24;
+// Lead byte, head, source kind and slot, the item's bytes, target kind and slot.
+constexpr std::size_t ITEM_MOVE_SIZE = 4 + ovrid_client::proto::msg::ITEM_BYTES + 2;
+constexpr std::uint8_t TRADE_ANSWER_HEAD = 0x37;
+constexpr std::uint8_t TRADE_CANCEL_HEAD = 0x3D;
+constexpr std::uint16_t TRADER_LEVEL = 42;
 constexpr std::uint8_t SHOP_WINDOW = 0;
 constexpr std::uint8_t REACH = 2;  // tiles, as the pick-up's walk leaves the character beside the item
 constexpr std::uint16_t KILL_EXPERIENCE = 50;
 // A potion drops; the ground starts with a jewel and a potion.
 constexpr std::array<std::uint8_t, 2> DROP{14, 0};
+// The shop's wares by shop slot: two potions.
+const std::array<script::SlotItem, 2> WARES{{{0, {.group = 14, .index = 0}}, {2, {.group = 14, .index = 3}}}};
 
 ObjectId id_at(const std::vector<std::uint8_t>& p, std::size_t at) {
   return static_cast<ObjectId>(p[at] << 8 | p[at + 1]);
@@ -39,10 +49,13 @@ ObjectId id_at(const std::vector<std::uint8_t>& p, std::size_t at) {
 std::uint8_t clamp_tile(int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)); }
 
 // The C3 requests carry a leading byte before their head.
+bool is_c3(const ClientFrame& frame, std::uint8_t head) {
+  return frame.kind == FrameKind::C3 && frame.plain.size() >= 2 && frame.plain[1] == head;
+}
+
 std::optional<ObjectId> c3_request(const ClientFrame& frame, std::uint8_t head) {
-  const auto& p = frame.plain;
-  if (frame.kind != FrameKind::C3 || p.size() < 4 || p[1] != head) return std::nullopt;
-  return id_at(p, 2);
+  if (!is_c3(frame, head) || frame.plain.size() < 4) return std::nullopt;
+  return id_at(frame.plain, 2);
 }
 
 ServerFrame ground(const WorldGroundItem& item, bool new_drop) {
@@ -58,6 +71,7 @@ std::vector<ServerFrame> ScriptedWorld::enter(std::uint8_t map, std::uint8_t x, 
   x_ = x;
   y_ = y;
   pace_step_ = 0;
+  trading_ = false;
   monsters_ = {
       {SPIDER, SPIDER_CLASS, clamp_tile(x + 3), y, MONSTER_HP, false},
       {PACER, PACER_CLASS, clamp_tile(x - 3), clamp_tile(y + 3), MONSTER_HP, true},
@@ -72,6 +86,7 @@ std::vector<ServerFrame> ScriptedWorld::enter(std::uint8_t map, std::uint8_t x, 
   for (const WorldMonster& m : monsters_) specs.push_back({m.id, m.monster_class, m.x, m.y});
   std::vector<ServerFrame> frames{view::monsters_in_view(specs)};
   for (const WorldGroundItem& item : items_) frames.push_back(ground(item, false));
+  if (trade_asker_) frames.push_back(script::party::trade_asked(*trade_asker_));
   return frames;
 }
 
@@ -85,6 +100,15 @@ std::vector<ServerFrame> ScriptedWorld::answer(const ClientFrame& frame) {
     frames = picked(*item);
   } else if (const auto npc = c3_request(frame, NPC_TALK_HEAD)) {
     frames = talked(*npc);
+  } else if (is_c3(frame, BUY_HEAD) && frame.plain.size() >= 3) {
+    frames = bought(frame.plain[2]);
+  } else if (is_c3(frame, ITEM_MOVE_HEAD) && frame.plain.size() >= ITEM_MOVE_SIZE) {
+    frames = moved(frame.plain);
+  } else if (frame.kind == FrameKind::C1 && frame.plain.size() >= 2 && frame.plain[0] == TRADE_ANSWER_HEAD) {
+    frames = trade_answered(frame.plain[1] == 0x01);
+  } else if (is_c3(frame, TRADE_CANCEL_HEAD) && trading_) {
+    trading_ = false;
+    frames = {script::party::trade_result(false)};
   }
   if (auto moved = pace()) frames.push_back(std::move(*moved));
   return frames;
@@ -133,8 +157,29 @@ std::vector<ServerFrame> ScriptedWorld::picked(ObjectId item) {
 
 std::vector<ServerFrame> ScriptedWorld::talked(ObjectId npc) {
   if (npc != SHOP_NPC) return {};
-  const std::array<script::SlotItem, 2> wares{{{0, {.group = 14, .index = 0}}, {2, {.group = 14, .index = 3}}}};
-  return {script::npc_answer(SHOP_WINDOW), script::npc_item_list(SHOP_WINDOW, wares)};
+  return {script::npc_answer(SHOP_WINDOW), script::npc_item_list(SHOP_WINDOW, WARES)};
+}
+
+std::vector<ServerFrame> ScriptedWorld::bought(std::uint8_t shop_slot) {
+  const auto ware = std::ranges::find(WARES, shop_slot, &script::SlotItem::slot);
+  if (ware == WARES.end()) return {script::reply::buy_result(std::nullopt)};
+  return {script::reply::buy_result(
+      script::reply::Item{.slot = inventory_slot_++, .group = ware->item.group, .index = ware->item.index, .durability = 1})};
+}
+
+// Every move succeeds; the answer's name tells where from and where to, for the logs.
+std::vector<ServerFrame> ScriptedWorld::moved(const std::vector<std::uint8_t>& p) {
+  const std::uint8_t target_kind = p[ITEM_MOVE_SIZE - 2], target_slot = p[ITEM_MOVE_SIZE - 1];
+  ServerFrame answer = script::item_move_result(target_kind, target_slot);
+  answer.name = "item moved from " + std::to_string(p[2]) + "/" + std::to_string(p[3]) + " to " +
+                std::to_string(target_kind) + "/" + std::to_string(target_slot);
+  return {std::move(answer)};
+}
+
+std::vector<ServerFrame> ScriptedWorld::trade_answered(bool accept) {
+  if (!trade_asker_ || !accept) return {};
+  trading_ = true;
+  return {script::party::trade_opened(*trade_asker_, TRADER_LEVEL)};
 }
 
 // Two tiles down and back, one tile a turn.

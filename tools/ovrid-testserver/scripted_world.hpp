@@ -2,8 +2,10 @@
 // The built-in server's small world, for tests and for trying the client: around the entry spot
 // stand a few monsters (one paces up and down a little each time the client says something), a
 // shop NPC and a talking NPC, with some ground items. It follows the character's walks, answers
-// attacks with damage (a monster dies at its second hit and drops an item), opens the shop, and
-// lets the character pick up what lies within reach. No other game rules.
+// attacks with damage (a monster dies at its second hit and drops an item), opens the shop and
+// sells its wares into the bag, lets the character pick up what lies within reach, and grants every
+// item move. On request a player asks for a trade on each entry: an acceptance opens it, a cancel
+// ends it. No other game rules.
 
 #include <cstdint>
 #include <optional>
@@ -43,6 +45,8 @@ class ScriptedWorld {
   // The world as a character finds it on entering at the spot; the dead are back.
   [[nodiscard]] std::vector<ovrid_client::test::script::ServerFrame> enter(std::uint8_t map, std::uint8_t x,
                                                                              std::uint8_t y);
+  // Each entry brings a trade request from the player.
+  void ask_trade_on_entry(std::string player) { trade_asker_ = std::move(player); }
   // The character left the world: nothing stands in it until the next entry.
   void leave() { monsters_.clear(); }
   // The answer to one frame of the client in the world; empty for what the world ignores.
@@ -59,6 +63,9 @@ class ScriptedWorld {
   std::vector<ovrid_client::test::script::ServerFrame> attacked(ovrid_client::ObjectId target);
   std::vector<ovrid_client::test::script::ServerFrame> picked(ovrid_client::ObjectId item);
   std::vector<ovrid_client::test::script::ServerFrame> talked(ovrid_client::ObjectId npc);
+  std::vector<ovrid_client::test::script::ServerFrame> bought(std::uint8_t shop_slot);
+  std::vector<ovrid_client::test::script::ServerFrame> moved(const std::vector<std::uint8_t>& request);
+  std::vector<ovrid_client::test::script::ServerFrame> trade_answered(bool accept);
   std::optional<ovrid_client::test::script::ServerFrame> pace();
 
   std::vector<WorldMonster> monsters_;
@@ -67,6 +74,8 @@ class ScriptedWorld {
   std::uint8_t map_ = 0, x_ = 0, y_ = 0;
   std::uint8_t inventory_slot_ = 12;  // the bag's first cell
   unsigned pace_step_ = 0;
+  std::optional<std::string> trade_asker_;
+  bool trading_ = false;
 };
 
 }  // namespace ovrid_testserver

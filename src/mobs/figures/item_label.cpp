@@ -13,7 +13,11 @@ ItemLabel item_label(const ovrid_client::world::GroundItem& item, const ovrid_cl
   if (const auto* money = std::get_if<ovrid_client::proto::msg::Money>(&item.content)) {
     return {std::to_string(money->amount) + " 金币", paint::argb(0xFFF0C830)};
   }
-  const auto& record = std::get<ovrid_client::proto::msg::ItemRecord>(item.content);
+  return item_label(std::get<ovrid_client::proto::msg::ItemRecord>(item.content), item_attrs);
+}
+
+ItemLabel item_label(const ovrid_client::proto::msg::ItemRecord& record,
+                     const ovrid_client::data::ItemAttrs* item_attrs) {
   std::optional<std::string_view> name;
   if (item_attrs) name = item_attrs->name(record.code());
   std::string text = name ? std::string(*name) : world::panels::item_code_text(record.code());

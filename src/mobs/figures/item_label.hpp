@@ -19,5 +19,8 @@ struct ItemLabel {
 // An item the tables do not know is labelled by its code.
 [[nodiscard]] ItemLabel item_label(const ovrid_client::world::GroundItem& item,
                                    const ovrid_client::data::ItemAttrs* item_attrs);
+// The same label for an item wherever it lies (the shop's sale question names it so).
+[[nodiscard]] ItemLabel item_label(const ovrid_client::proto::msg::ItemRecord& record,
+                                   const ovrid_client::data::ItemAttrs* item_attrs);
 
 }  // namespace ovrid_gui::mobs::blows

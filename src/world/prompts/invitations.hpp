@@ -1,5 +1,5 @@
 #pragma once
-// The four invitations from other players (trade, guild, party, friend), in that order: each shows
+// The invitations from other players (trade, guild, party, friend), one step each: a window shows
 // while the snapshot holds the request, no return to the character list is under way and its
 // inviter was not answered already; an answer becomes the kind's action.
 
@@ -7,12 +7,13 @@
 
 #include "app/gui_state.hpp"
 #include "app/user_action.hpp"
+#include "modals/invite_window.hpp"
 
 namespace ovrid_gui::world::prompts {
 
-// The last answer of the frame wins. The guild, party and friend kinds forget their answered
-// inviter once the request is gone; the trade kind's is forgotten by the trade follow-up.
-[[nodiscard]] std::optional<app::UserAction> show_invitations(app::GuiState& gui,
-                                                              const ovrid_client::client::ClientState& snapshot);
+// The guild, party and friend kinds forget their answered inviter here once the request is gone;
+// the trade kind's is forgotten by the trade follow-up.
+[[nodiscard]] std::optional<app::UserAction> show_invitation(modals::InviteKind kind, app::GuiState& gui,
+                                                             const ovrid_client::client::ClientState& snapshot);
 
 }  // namespace ovrid_gui::world::prompts

@@ -9,6 +9,7 @@
 namespace ovrid_gui::world::prompts {
 
 struct WarehouseAmountLimits {
+  std::uint32_t available = 0;  // the zen on hand or in the warehouse
   std::uint32_t maximum = 0;
   std::string_view heading;  // "存钱" or "取钱"
   std::string_view source;   // where the money comes from: "身上" or "仓库"

@@ -4,6 +4,7 @@
 
 #include "app/paint_figures.hpp"
 #include "chat/line_rules.hpp"
+#include "guild/name_plate.hpp"
 #include "chat/line/chat_input.hpp"
 #include "minimap/minimap_texture.hpp"
 #include "paint/draw_list_painter.hpp"
@@ -18,6 +19,8 @@
 #include "world/panels/item_windows/item_overlay_step.hpp"
 #include "world/panels/item_windows/item_slot_layout.hpp"
 #include "world/panels/party_panel.hpp"
+#include "world/prompts/show_prompts.hpp"
+#include "world/show/item_window_places.hpp"
 #include "world/show/picks.hpp"
 #include "world/show/read_input.hpp"
 #include "world/show/stand_ins.hpp"
@@ -47,6 +50,10 @@ bool covered(const ScreenLayout& layout, std::optional<paint::Rect> minimap, pai
   }
   if (minimap && inside(*minimap, pointer)) return true;
   return !inside(layout.clip, pointer) || inside(layout.top_bar, pointer) || inside(layout.bottom_bar, pointer);
+}
+
+void paint_guild_plate(paint::Painter& painter, paint::Point at, const ovrid_client::data::GuildInfo& guild) {
+  guild::paint_name_plate(painter, at.x, at.y, guild);
 }
 
 void show_cursor(Cursor cursor) {
@@ -126,7 +133,7 @@ WorldFrameResult show_world(const WorldFrame& frame) {
   const std::optional<paint::Point> hover =
       gui.screen.view_hovered && !gui.hands.hand ? std::optional{paint::Point{mouse.x, mouse.y}} : std::nullopt;
   app::paint_mobs(painter, gui, snapshot, layout.view, &frame.item_attrs, hover, now,
-                  static_cast<float>(ImGui::GetTime()));
+                  static_cast<float>(ImGui::GetTime()), {.name_plate = &paint_guild_plate});
   overlays::paint_speech_bubbles(painter, gui.effects.overlays.speech_lines, now,
                                  {snapshot, gui.effects.own_point, gui.effects.motions, gui.view.names_shown, view});
   overlays::paint_damage_numbers(painter, gui.effects.overlays.damage_numbers, now, view);
@@ -143,9 +150,8 @@ WorldFrameResult show_world(const WorldFrame& frame) {
   paint_hud(painter, layout, gui, snapshot, summons, minimap, now);
 
   // Side panels, under the top bar.
-  panels::ItemWindowLayout windows;
-  if (layout.inventory.open) windows.inventory = paint::Point{layout.inventory.rect.left, layout.inventory.rect.top};
-  const panels::ItemWindowSlots slots = panels::layout_item_slots(windows, snapshot, gui, frame.item_attrs);
+  const ItemWindowPlaces item_places = item_window_places(layout, gui, snapshot);
+  const panels::ItemWindowSlots slots = panels::layout_item_slots(item_places.windows, snapshot, gui, frame.item_attrs);
   const panels::Pointer panel_pointer = paint::Point{mouse.x, mouse.y};
   {
     paint::DrawListPainter side{list, layout.below_top_bar, ppp};
@@ -154,7 +160,7 @@ WorldFrameResult show_world(const WorldFrame& frame) {
                               panel_pointer);
     }
     if (layout.party.open) panels::paint_party(side, layout.party.rect, panels::party_rows(snapshot), panel_pointer);
-    stand_in::paint_side_panels(side, layout, gui);
+    stand_in::paint_side_panels(side, layout, gui, item_places.windows, slots, frame.item_attrs);
   }
 
   // Candidates before the world's clicks. The quick slots' items come with the HUD.
@@ -186,7 +192,6 @@ WorldFrameResult show_world(const WorldFrame& frame) {
   ClickResult click = on_world_click(gui, world, input, picks, ready);
   show_cursor(click.cursor);
   choice.offer(std::move(click.action));
-  choice.offer(stand_in::show_prompts(gui));
   // Skill-slot keys go to the skill bar with the HUD.
 
   // Top bar and the chat line's strip.
@@ -214,21 +219,18 @@ WorldFrameResult show_world(const WorldFrame& frame) {
   }
   // The held item or the tooltip of the item under the pointer, over every window, then the item clicks.
   {
-    hand::DropLayout drop;
-    drop.inventory = {layout.inventory.open, layout.inventory.rect};
+    hand::DropLayout drop = item_places.drop;
     panels::ItemWindowInput item_input;
     if (area_hovered) {
       drop.pointer = paint::Point{mouse.x, mouse.y};
-      item_input.pointer = drop.pointer;
-      if (layout.inventory.open && inside(layout.inventory.rect, *drop.pointer)) {
-        item_input.primary = ImGui::IsMouseClicked(ImGuiMouseButton_Left);
-        item_input.secondary = ImGui::IsMouseClicked(ImGuiMouseButton_Right);
-      }
+      item_input = item_window_input(item_places, *drop.pointer, ImGui::IsMouseClicked(ImGuiMouseButton_Left),
+                                     ImGui::IsMouseClicked(ImGuiMouseButton_Right));
     }
     paint::DrawListPainter top{list, frame.region, ppp};
     panels::ItemOverlayFrame items = panels::show_item_overlay(top, drop, snapshot, gui, slots, {}, item_input,
                                                                frame.region, frame.item_attrs);
     choice.offer(std::move(items.action));
+    result.grabbing = items.grabbing;
   }
   // The chat line, the frame's last widget; its line is checked against moving while blocked.
   std::optional<app::UserAction> said;
@@ -236,6 +238,9 @@ WorldFrameResult show_world(const WorldFrame& frame) {
   choice.offer(refuse_move_command(gui, snapshot, std::move(said), &chat::is_move_command));
 
   choice.offer(trade_cancel(gui, cancel_trade, now));
+  // The floating windows last: a modal begun before the frame's other windows loses its clicks to them.
+  input::FrameInput no_keys;
+  choice.offer(prompts::show_prompts({gui, snapshot, frame.item_attrs, frame.keys ? *frame.keys : no_keys}));
   result.action = choice.take();
   return result;
 }

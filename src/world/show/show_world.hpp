@@ -45,6 +45,7 @@ struct WorldFrame {
 struct WorldFrameResult {
   std::optional<app::UserAction> action;
   bool settings_changed = false;  // the character's table wants saving
+  bool grabbing = false;          // an item is held on the pointer
 };
 
 // Paints into the current toolkit window; nothing without an own character or its drawn point.

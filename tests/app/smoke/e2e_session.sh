@@ -1,13 +1,16 @@
 # Sourced by the end-to-end tests that drive the window against the scripted game server.
 #   e2e_under_xvfb "$0" "$@"        runs the test again inside a virtual X server
-#   e2e_start GUI SERVER SCRIPT OUT makes the screenshot folder OUT, starts the server with SCRIPT
-#                                   (its built-in conversation when SCRIPT is "") on a free port (its
+#   e2e_start GUI SERVER SCRIPT OUT [SERVER_OPTION...]
+#                                   makes the screenshot folder OUT, starts the server with SCRIPT
+#                                   (its built-in conversation when SCRIPT is "") and the further
+#                                   options on a free port (its
 #                                   log is $home/server.log) and a copy of the program of its own
 #                                   ($program, in OUT/program) pointed at it, with empty settings
 #                                   folders and no saved login; all but the screenshots in OUT is
 #                                   undone on exit
 #   e2e_wait_gui_exit               waits a while for the program to end; fails unless it ended cleanly
 #                                   (one still running then is killed)
+#   expect_in_order WANTED...       fails unless the server's log holds each text, one after the other
 
 e2e_under_xvfb() {
   if [ "${KESTRO_E2E_INSIDE:-}" != 1 ]; then
@@ -44,7 +47,7 @@ e2e_start() {
   cd "$home"
   local script_option=()
   [ -n "$script" ] && script_option=(--script "$script")
-  "$server" --port 0 "${script_option[@]}" > "$home/server.log" 2>&1 &
+  "$server" --port 0 "${script_option[@]}" "${@:5}" > "$home/server.log" 2>&1 &
   server_pid=$!
   for _ in $(seq 100); do
     port=$(sed -n 's/.*listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$home/server.log" | head -n 1)
@@ -70,4 +73,13 @@ e2e_wait_gui_exit() {
   fi
   wait "$gui_pid" || { echo "ovrid-gui did not exit cleanly" >&2; exit 1; }
   gui_pid=
+}
+
+expect_in_order() {
+  local from=1 line
+  for wanted in "$@"; do
+    line=$(tail -n +"$from" "$home/server.log" | grep -n -m1 -F -- "$wanted" | cut -d: -f1) ||
+      { echo "the server's log lacks, in its place: $wanted" >&2; exit 1; }
+    from=$((from + line))
+  done
 }

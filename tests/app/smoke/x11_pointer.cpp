@@ -46,13 +46,17 @@ void pause(int milliseconds) { std::this_thread::sleep_for(std::chrono::millisec
 
 bool available(Display* display) { return extension_opcode(display) != 0; }
 
-void click(Display* display, Window window, int x, int y) {
+void move(Display* display, Window window, int x, int y) {
   Window child = 0;
   int root_x = 0, root_y = 0;
   XTranslateCoordinates(display, window, DefaultRootWindow(display), x, y, &root_x, &root_y, &child);
   fake_input(display, MotionNotify, False, root_x, root_y);
   // A frame sees the pointer over the target before the press, as a person's hand would give it.
   pause(150);
+}
+
+void click(Display* display, Window window, int x, int y) {
+  move(display, window, x, y);
   fake_input(display, ButtonPress, Button1, 0, 0);
   pause(60);
   fake_input(display, ButtonRelease, Button1, 0, 0);

@@ -10,8 +10,10 @@ namespace x11_pointer {
 // False when the server has no test extension.
 [[nodiscard]] bool available(Display* display);
 
-// Moves the pointer to (x, y) in `window`, lets the program see it there, then presses and
-// releases the left button.
+// Moves the pointer to (x, y) in `window` and lets the program see it there.
+void move(Display* display, Window window, int x, int y);
+
+// Moves the pointer there, then presses and releases the left button.
 void click(Display* display, Window window, int x, int y);
 
 }  // namespace x11_pointer

@@ -22,14 +22,6 @@ cat "$home/server.log"
 [ "$probe_status" = 0 ] || exit 1
 
 log="$home/server.log"
-expect_in_order() {
-  local from=1 line
-  for wanted in "$@"; do
-    line=$(tail -n +"$from" "$log" | grep -n -m1 -F -- "$wanted" | cut -d: -f1) ||
-      { echo "the server's log lacks, in its place: $wanted" >&2; exit 1; }
-    from=$((from + line))
-  done
-}
 grep -q 'script failed' "$log" && { echo "the server's script failed" >&2; exit 1; }
 expect_in_order 'sent character list [Hero, Mage]' 'create character rowan3' 'sent character created rowan3' \
   'enter world rowan3' 'leave to character list' 'sent character list return' \

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The world screen through the window, against the test server's scripted world: the probe logs
 # in, enters, opens and closes the bag, the move list and the minimap ("screen"), or walks there and back
-# and picks up the nearest item ("actions"), then goes back to the list and closes the window.
+# and picks up the nearest item ("actions"), or buys from the shop and moves the bought item to
+# another bag cell ("items"), then goes back to the list and closes the window.
 # The server's log must show each step the mode sends. Screenshots stay in OUT_DIR.
 #   world_e2e.sh OVRID_GUI TESTSERVER PROBE OUT_DIR WINDOW_TITLE MODE
 set -euo pipefail
@@ -19,16 +20,11 @@ cat "$home/server.log"
 [ "$probe_status" = 0 ] || exit 1
 
 log="$home/server.log"
-expect_in_order() {
-  local from=1 line
-  for wanted in "$@"; do
-    line=$(tail -n +"$from" "$log" | grep -n -m1 -F -- "$wanted" | cut -d: -f1) ||
-      { echo "the server's log lacks, in its place: $wanted" >&2; exit 1; }
-    from=$((from + line))
-  done
-}
 grep -q 'script failed' "$log" && { echo "the server's script failed" >&2; exit 1; }
-if [ "$mode" = actions ]; then
+if [ "$mode" = items ]; then
+  expect_in_order 'enter world Hero' 'got C3 30' 'sent npc item list 0 x2' 'got C3 32' 'sent bought' \
+    'got C3 24' 'sent item moved from 0/12 to 0/22' 'leave to character list'
+elif [ "$mode" = actions ]; then
   expect_in_order 'enter world Hero' 'got C1 d7' 'got C1 d7' 'got C3 22' 'sent picked up an item' \
     'leave to character list'
 else

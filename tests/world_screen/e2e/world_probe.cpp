@@ -3,11 +3,15 @@
 // figures (screenshot). With "screen", I opens the bag and Escape closes it, M and N show the move
 // list and the minimap (screenshots). With "actions", a click on the ground walks there (the ground
 // scrolls under the centred figure), another walks back, and Space walks to the nearest ground
-// item and picks it up into the bag (screenshots). Escape then opens the exit menu and its
+// item and picks it up into the bag (screenshots). With "items", a click on the shop NPC opens its
+// window, a ware is bought into the bag, picked up and put into another cell (screenshots of the
+// shop and of the held item). With "prompts", the trade request the server sends on the entry
+// shows and "接受" is clicked; the trade opens, Escape cancels it and closes the bag, and the exit
+// menu shows (screenshots). Escape then opens the exit menu and its
 // "回到角色选择" returns to the list. Every wait looks at the window's pixels and is bounded; a
 // wait that runs out leaves the last frame as failed.png.
 //
-//   world_probe TITLE ACCOUNT PASSWORD OUT_DIR TIMEOUT_SECONDS screen|actions
+//   world_probe TITLE ACCOUNT PASSWORD OUT_DIR TIMEOUT_SECONDS screen|actions|items|prompts
 
 #include <X11/keysym.h>
 
@@ -146,6 +150,9 @@ class Probe {
   void click(std::array<float, 2> at) {
     x11_pointer::click(display_, *window_, static_cast<int>(at[0] * frame_.zoom), static_cast<int>(at[1] * frame_.zoom));
   }
+  void point(std::array<float, 2> at) {
+    x11_pointer::move(display_, *window_, static_cast<int>(at[0] * frame_.zoom), static_cast<int>(at[1] * frame_.zoom));
+  }
   [[nodiscard]] const Frame& frame() const { return frame_; }
   void close() { x11_window::ask_to_close(display_, *window_); }
 
@@ -222,6 +229,113 @@ bool action_checks(Probe& probe) {
   return probe.wait_for("the bag closed", [](const Frame& f) { return world_shown(f) && !inventory_shown(f); });
 }
 
+// The NPC column left of the bag, and a 28-point cell's centre in a grid of either.
+float npc_left(const Frame& f) { return f.area().right - 2 * PANEL_WIDTH; }
+float bag_left(const Frame& f) { return f.area().right - PANEL_WIDTH; }
+std::array<float, 2> cell(float panel_left, float grid_x, float grid_y, int column, int row) {
+  return {panel_left + grid_x + 28.0f * static_cast<float>(column) + 14,
+          TOP_BAR_HEIGHT + grid_y + 28.0f * static_cast<float>(row) + 14};
+}
+std::array<float, 2> bag_cell(const Frame& f, int slot) {
+  return cell(bag_left(f), 8, 242, (slot - 12) % 8, (slot - 12) / 8);
+}
+bool shop_shown(const Frame& f) {
+  return inventory_shown(f) && f.at(npc_left(f) + PANEL_WIDTH / 2, TOP_BAR_HEIGHT + 34) == PANEL_FILL;
+}
+// An item's picture covers the middle of its cell.
+bool cell_changed(const Frame& before, const Frame& now, std::array<float, 2> at) {
+  return before.at(at[0], at[1]) != now.at(at[0], at[1]);
+}
+
+// The shop NPC stands at (126, 127): a click there walks up and opens its window beside the bag.
+// Its first ware bought lands in the bag's first cell; a click picks it up, and a click on another
+// cell asks the server to move it there.
+bool item_checks(Probe& probe) {
+  std::array<float, 2> npc = probe.frame().tile(126, 127);
+  npc[1] -= 8;  // on the figure, above its feet
+  probe.click(npc);
+  if (!probe.wait_for("the shop", shop_shown) || !probe.save("world-shop.png")) return false;
+  settle();
+  const Frame empty_bag = probe.frame();
+  probe.click(cell(npc_left(empty_bag), 8, 38, 0, 0));
+  if (!probe.wait_for("the bought potion in the bag",
+                      [&](const Frame& f) { return cell_changed(empty_bag, f, bag_cell(f, 12)); })) {
+    return false;
+  }
+  if (!probe.save("world-shop-bought.png")) return false;
+  probe.click(bag_cell(probe.frame(), 12));
+  // Held over its target cell, the potion's landing cell is marked.
+  probe.point(bag_cell(probe.frame(), 22));
+  settle();
+  if (!probe.save("world-bag-held-item.png")) return false;
+  const Frame held = probe.frame();
+  probe.click(bag_cell(held, 22));
+  probe.point({bag_left(held) + 120, TOP_BAR_HEIGHT + 500});
+  if (!probe.wait_for("the potion in its new cell", [&](const Frame& f) {
+        return cell_changed(empty_bag, f, bag_cell(f, 22)) && !cell_changed(empty_bag, f, bag_cell(f, 12));
+      })) {
+    return false;
+  }
+  if (!probe.save("world-bag-after-move.png")) return false;
+  probe.key(XK_Escape);
+  return probe.wait_for("the bag and the shop closed", [](const Frame& f) { return world_shown(f) && !inventory_shown(f); });
+}
+
+// The toolkit's resting button: a translucent blue over whatever lies below.
+bool button_fill(Rgb c) { return c[2] >= 90 && c[2] >= c[0] + 55 && c[1] >= c[0] + 20 && c[2] >= c[1] + 20; }
+constexpr float INVITE_TOP = 48, INVITE_HALF_WIDTH = 140, INVITE_DEPTH = 160, BUTTON_MAX_WIDTH = 100;
+
+// The middle of the first button of the invitation window under the top edge, found by its fill.
+std::optional<std::array<float, 2>> invite_button(const Frame& frame) {
+  const float middle = frame.area().width() / 2;
+  for (float y = INVITE_TOP; y < INVITE_TOP + INVITE_DEPTH; ++y) {
+    int run = 0;
+    for (float x = middle - INVITE_HALF_WIDTH; x < middle + INVITE_HALF_WIDTH; ++x) {
+      run = button_fill(frame.at(x, y)) ? run + 1 : 0;
+      if (run < 20) continue;
+      // The focused window's title bar has the same blue across the whole window: not a button.
+      if (button_fill(frame.at(x + BUTTON_MAX_WIDTH - 20, y))) break;
+      const float left = x - static_cast<float>(run) + 2;
+      float bottom = y;
+      while (bottom < y + 60 && button_fill(frame.at(left, bottom + 1))) ++bottom;
+      return std::array{x - 10, (y + bottom) / 2};
+    }
+  }
+  return std::nullopt;
+}
+
+// The trade window stands left of the bag.
+bool trade_shown(const Frame& frame) {
+  return inventory_shown(frame) && frame.at(frame.area().right - PANEL_WIDTH * 1.5f, TOP_BAR_HEIGHT + 30) == PANEL_FILL;
+}
+
+// The exit menu's column of buttons in the screen's middle, over the dimmed world.
+bool exit_menu_shown(const Frame& frame) {
+  const select::Rect a = frame.area();
+  return button_fill(frame.at(a.width() / 2 - 70, a.height() / 2 - 21)) &&
+         button_fill(frame.at(a.width() / 2 - 70, a.height() / 2 + 21));
+}
+
+bool prompt_checks(Probe& probe) {
+  if (!probe.wait_for("the trade request", [](const Frame& f) { return invite_button(f).has_value(); }) ||
+      !probe.save("world-trade-invitation.png")) {
+    return false;
+  }
+  probe.click(*invite_button(probe.frame()));
+  if (!probe.wait_for("the trade", trade_shown) || !probe.save("world-trade-open.png")) return false;
+  // Closing the panels cancels the trade; the server ends it.
+  probe.key(XK_Escape);
+  if (!probe.wait_for("the trade's end", [](const Frame& f) { return world_shown(f) && !trade_shown(f); })) return false;
+  probe.key(XK_Escape);
+  if (!probe.wait_for("the bag closed", [](const Frame& f) { return world_shown(f) && !inventory_shown(f); })) {
+    return false;
+  }
+  probe.key(XK_Escape);
+  if (!probe.wait_for("the exit menu", exit_menu_shown) || !probe.save("world-exit-menu.png")) return false;
+  probe.key(XK_Escape);
+  return probe.wait_for("the exit menu closed", [](const Frame& f) { return world_shown(f) && !exit_menu_shown(f); });
+}
+
 bool back_to_list(Probe& probe) {
   probe.key(XK_Escape);
   settle();
@@ -236,7 +350,7 @@ bool back_to_list(Probe& probe) {
 
 int main(int argc, char** argv) {
   if (argc != 7) {
-    std::fprintf(stderr, "usage: world_probe TITLE ACCOUNT PASSWORD OUT_DIR TIMEOUT_SECONDS screen|actions\n");
+    std::fprintf(stderr, "usage: world_probe TITLE ACCOUNT PASSWORD OUT_DIR TIMEOUT_SECONDS screen|actions|items|prompts\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -245,10 +359,13 @@ int main(int argc, char** argv) {
     return 1;
   }
   Probe probe{display, argv[4], Clock::now() + std::chrono::seconds(std::atoi(argv[5]))};
-  const bool actions = std::string{argv[6]} == "actions";
+  const std::string mode = argv[6];
+  const auto checks = mode == "actions" ? action_checks
+                      : mode == "items"   ? item_checks
+                      : mode == "prompts" ? prompt_checks
+                                          : screen_checks;
   const bool found = probe.find_window(argv[1]);
-  const bool passed =
-      found && enter(probe, argv) && (actions ? action_checks(probe) : screen_checks(probe)) && back_to_list(probe);
+  const bool passed = found && enter(probe, argv) && checks(probe) && back_to_list(probe);
   if (found) probe.close();
   XCloseDisplay(display);
   if (passed) std::printf("entered the world, checked the %s, went back to the list and closed\n", argv[6]);

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "mix/box_outcome.hpp"
 #include "mix/evaluate.hpp"
 #include "ovrid_client/data/item_attrs.hpp"
 #include "paint/painter.hpp"
@@ -23,11 +24,7 @@ namespace ovrid_gui::world::panels {
 // A status or help line: its text and colour word (0xAABBGGRR).
 using BoxLine = text::TooltipLine;
 
-// The answer to the box's last request, while the window still shows it.
-struct BoxOutcome {
-  bool made = false;
-  std::string item_name;  // what was made
-};
+using mix::BoxOutcome;
 
 struct GoblinView {
   const mix::MixState& mix;
