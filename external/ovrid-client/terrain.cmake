@@ -16,4 +16,4 @@ add_custom_command(
 set_source_files_properties(${terrain_source} PROPERTIES
   INCLUDE_DIRECTORIES ${CMAKE_CURRENT_SOURCE_DIR}/src/terrain
   OBJECT_DEPENDS ${terrain_blob})
-target_sources(ovrid_client_model PRIVATE ${terrain_source})
+target_sources(ovrid_client_model_impl PRIVATE ${terrain_source})

@@ -7,7 +7,7 @@
 
 #include "app/movement_requests.hpp"
 #include "hand/occupancy.hpp"
-#include "ovrid_client/client/command.hpp"
+#include "ovrid_client/client/box_direction.hpp"
 
 namespace ovrid_gui::app::requests {
 namespace {

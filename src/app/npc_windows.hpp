@@ -9,7 +9,7 @@
 
 #include "hand/containers.hpp"
 #include "ovrid_client/client/item_errors.hpp"
-#include "ovrid_client/client/replies.hpp"
+#include "ovrid_client/client/reply_values.hpp"
 
 namespace ovrid_gui::app {
 

@@ -7,7 +7,7 @@
 #include "ovrid_client/client/events.hpp"
 #include "ovrid_client/client/item_errors.hpp"
 #include "ovrid_client/client/movement_errors.hpp"
-#include "ovrid_client/client/replies.hpp"
+#include "ovrid_client/client/reply_values.hpp"
 #include "ovrid_client/region/tile_pos.hpp"
 
 namespace ovrid_gui::app {

@@ -15,7 +15,7 @@ set(GROUND_BLOB ${ground_blob})
 configure_file(${CMAKE_CURRENT_LIST_DIR}/embedded_map_files.cpp.in ${ground_source} @ONLY)
 set_source_files_properties(${ground_source} PROPERTIES OBJECT_DEPENDS ${ground_blob})
 
-kestro_module(ovrid_gui_footsteps DIRS ${CMAKE_CURRENT_LIST_DIR} DEPS ovrid_client_base)
+kestro_module(ovrid_gui_footsteps DIRS ${CMAKE_CURRENT_LIST_DIR} DEPS ovrid_client_codec)
 target_sources(ovrid_gui_footsteps PRIVATE ${ground_source} ${ground_blob})
 target_include_directories(ovrid_gui_footsteps PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
 

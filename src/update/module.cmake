@@ -17,7 +17,7 @@ endforeach()
 
 find_package(tomlplusplus REQUIRED)
 kestro_module(ovrid_gui_update DIRS ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/files
-              DEPS ovrid_gui_paths ovrid_gui_text ovrid_client_base tomlplusplus::tomlplusplus
+              DEPS ovrid_gui_paths ovrid_gui_text ovrid_client tomlplusplus::tomlplusplus
                    PkgConfig::SODIUM PkgConfig::ZSTD Threads::Threads)
 target_include_directories(ovrid_gui_update PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
 set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/keys.cpp APPEND PROPERTY

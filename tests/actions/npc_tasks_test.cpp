@@ -8,6 +8,7 @@
 
 #include "action_fixture.hpp"
 #include "app/npc_requests.hpp"
+#include "ovrid_client/client/box_direction.hpp"
 
 namespace ovrid_gui::app {
 namespace {

@@ -7,64 +7,37 @@ namespace ovrid_client::client {
 Request<region::TilePos, WalkError> Client::walk(std::vector<region::Direction> steps,
                                                  std::optional<region::Tile> start,
                                                  std::optional<std::uint64_t> step_ms) {
-  ClientCommand::Walk command;
-  command.steps = std::move(steps);
-  command.start = start;
-  command.step_ms = step_ms;
-  return request(std::move(command));
+  return request(ClientCommand::Walk{{}, std::move(steps), start, step_ms});
 }
 
-Request<void, FaceError> Client::face(std::uint8_t direction) {
-  ClientCommand::Face command;
-  command.direction = direction;
-  return request(std::move(command));
-}
+Request<void, FaceError> Client::face(std::uint8_t direction) { return request(ClientCommand::Face{{}, direction}); }
 
 Request<std::uint16_t, AttackError> Client::attack(AttackSpec spec) {
-  ClientCommand::Attack command;
-  command.spec = std::move(spec);
-  return request(std::move(command));
+  return request(ClientCommand::Attack{{}, std::move(spec)});
 }
 
 Request<void, AttackError> Client::cast_buff(std::uint8_t skill, ObjectId player) {
-  ClientCommand::CastBuff command;
-  command.skill = skill;
-  command.player = player;
-  return request(std::move(command));
+  return request(ClientCommand::CastBuff{{}, skill, player});
 }
 
 Request<void, AttackError> Client::cast_self_skill() { return request(ClientCommand::CastSelfSkill{}); }
 
-Request<void, AttackError> Client::summon(std::uint8_t skill) {
-  ClientCommand::Summon command;
-  command.skill = skill;
-  return request(std::move(command));
-}
+Request<void, AttackError> Client::summon(std::uint8_t skill) { return request(ClientCommand::Summon{{}, skill}); }
 
 Request<void, PetError> Client::pet_command(std::uint8_t order, std::optional<ObjectId> target) {
-  ClientCommand::PetCommand command;
-  command.command = order;
-  command.target = target;
-  return request(std::move(command));
+  return request(ClientCommand::PetCommand{{}, order, target});
 }
 
 Request<region::TilePos, TeleportError> Client::teleport(std::uint8_t x, std::uint8_t y) {
-  ClientCommand::Teleport command;
-  command.x = x;
-  command.y = y;
-  return request(std::move(command));
+  return request(ClientCommand::Teleport{{}, x, y});
 }
 
 Request<region::TilePos, MoveGateError> Client::move_gate(std::uint8_t gate) {
-  ClientCommand::MoveGate command;
-  command.gate = gate;
-  return request(std::move(command));
+  return request(ClientCommand::MoveGate{{}, gate});
 }
 
 Request<PickedUp, PickUpError> Client::pick_up(ObjectId ground_item) {
-  ClientCommand::PickUp command;
-  command.item = ground_item;
-  return request(std::move(command));
+  return request(ClientCommand::PickUp{{}, ground_item});
 }
 Request<region::TilePos, WalkError> Client::walk_to(std::vector<region::Direction> steps, std::uint8_t start_x,
                                                     std::uint8_t start_y) {

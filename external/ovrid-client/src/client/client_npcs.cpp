@@ -4,170 +4,104 @@
 
 namespace ovrid_client::client {
 
-Request<ItemList, NpcError> Client::open_shop(ObjectId npc) {
-  ClientCommand::OpenShop command;
-  command.npc = npc;
-  return request(std::move(command));
-}
+Request<ItemList, NpcError> Client::open_shop(ObjectId npc) { return request(ClientCommand::OpenShop{{}, npc}); }
 
 Request<NpcTalkAnswer, NpcError> Client::talk_to_npc(ObjectId npc) {
-  ClientCommand::TalkToNpc command;
-  command.npc = npc;
-  return request(std::move(command));
+  return request(ClientCommand::TalkToNpc{{}, npc});
 }
 
 Request<proto::msg::ItemRecord, NpcError> Client::buy(std::uint8_t shop_slot) {
-  ClientCommand::Buy command;
-  command.shop_slot = shop_slot;
-  return request(std::move(command));
+  return request(ClientCommand::Buy{{}, shop_slot});
 }
 
 Request<void, NpcError> Client::close_npc() { return request(ClientCommand::CloseNpc{}); }
 
 Request<std::uint32_t, NpcError> Client::sell(std::uint8_t inventory_slot) {
-  ClientCommand::Sell command;
-  command.slot = inventory_slot;
-  return request(std::move(command));
+  return request(ClientCommand::Sell{{}, inventory_slot});
 }
 
 Request<std::uint32_t, NpcError> Client::repair(std::optional<std::uint8_t> slot, bool self_repair) {
-  ClientCommand::Repair command;
-  command.slot = slot;
-  command.self_repair = self_repair;
-  return request(std::move(command));
+  return request(ClientCommand::Repair{{}, slot, self_repair});
 }
 
 Request<ItemList, NpcError> Client::open_warehouse(ObjectId npc) {
-  ClientCommand::OpenWarehouse command;
-  command.npc = npc;
-  return request(std::move(command));
+  return request(ClientCommand::OpenWarehouse{{}, npc});
 }
 
 Request<void, MoveItemError> Client::store_in_warehouse(std::uint8_t inventory_slot, std::uint8_t warehouse_slot) {
-  ClientCommand::StoreInWarehouse command;
-  command.inventory_slot = inventory_slot;
-  command.warehouse_slot = warehouse_slot;
-  return request(std::move(command));
+  return request(ClientCommand::StoreInWarehouse{{}, inventory_slot, warehouse_slot});
 }
 
 Request<void, NpcError> Client::close_warehouse() { return request(ClientCommand::CloseWarehouse{}); }
 
 Request<void, NpcError> Client::warehouse_zen(bool deposit, std::uint32_t amount) {
-  ClientCommand::WarehouseZen command;
-  command.deposit = deposit;
-  command.amount = amount;
-  return request(std::move(command));
+  return request(ClientCommand::WarehouseZen{{}, deposit, amount});
 }
 
 Request<void, MoveItemError> Client::move_item(std::uint8_t warehouse_slot, std::uint8_t to, bool to_inventory) {
-  ClientCommand::MoveItem command;
-  command.warehouse_slot = warehouse_slot;
-  command.to = to;
-  command.to_inventory = to_inventory;
-  return request(std::move(command));
+  return request(ClientCommand::MoveItem{{}, warehouse_slot, to, to_inventory});
 }
 
 Request<void, NpcError> Client::open_chaos_machine(ObjectId npc) {
-  ClientCommand::OpenChaosMachine command;
-  command.npc = npc;
-  return request(std::move(command));
+  return request(ClientCommand::OpenChaosMachine{{}, npc});
 }
 
 Request<void, MoveItemError> Client::put_in_chaos_machine(std::uint8_t from, std::uint8_t to, std::uint8_t direction) {
-  ClientCommand::PutInChaosMachine command;
-  command.from = from;
-  command.to = to;
-  command.direction = direction;
-  return request(std::move(command));
+  return request(ClientCommand::PutInChaosMachine{{}, from, to, direction});
 }
 
 Request<ItemList, NpcError> Client::chaos_mix(std::uint8_t mix_kind) {
-  ClientCommand::ChaosMix command;
-  command.mix_kind = mix_kind;
-  return request(std::move(command));
+  return request(ClientCommand::ChaosMix{{}, mix_kind});
 }
 
 Request<void, NpcError> Client::close_chaos_machine() { return request(ClientCommand::CloseChaosMachine{}); }
 
 Request<MixingNpcAnswer, NpcError> Client::talk_to_mixing_npc(ObjectId npc) {
-  ClientCommand::TalkToMixingNpc command;
-  command.npc = npc;
-  return request(std::move(command));
+  return request(ClientCommand::TalkToMixingNpc{{}, npc});
 }
 
-Request<void, NpcError> Client::open_trainer(ObjectId npc) {
-  ClientCommand::OpenTrainer command;
-  command.npc = npc;
-  return request(std::move(command));
-}
+Request<void, NpcError> Client::open_trainer(ObjectId npc) { return request(ClientCommand::OpenTrainer{{}, npc}); }
 
 Request<void, MoveItemError> Client::put_in_trainer(std::uint8_t from, std::uint8_t to, std::uint8_t direction) {
-  ClientCommand::PutInTrainer command;
-  command.from = from;
-  command.to = to;
-  command.direction = direction;
-  return request(std::move(command));
+  return request(ClientCommand::PutInTrainer{{}, from, to, direction});
 }
 
 Request<ItemList, NpcError> Client::revive_pet(std::uint8_t mix_kind) {
-  ClientCommand::RevivePet command;
-  command.mix_kind = mix_kind;
-  return request(std::move(command));
+  return request(ClientCommand::RevivePet{{}, mix_kind});
 }
 
 Request<void, NpcError> Client::restore_pets(bool slot_choice) {
-  ClientCommand::RestorePets command;
-  command.slot_choice = slot_choice;
-  return request(std::move(command));
+  return request(ClientCommand::RestorePets{{}, slot_choice});
 }
 
 Request<void, NpcError> Client::close_trainer() { return request(ClientCommand::CloseTrainer{}); }
 
 Request<void, MoveItemError> Client::move_in_inventory(std::uint8_t from, std::uint8_t to) {
-  ClientCommand::MoveInInventory command;
-  command.from = from;
-  command.to = to;
-  return request(std::move(command));
+  return request(ClientCommand::MoveInInventory{{}, from, to});
 }
 
 Request<std::uint8_t, UseItemError> Client::use_item(std::uint8_t slot) {
-  ClientCommand::UseItem command;
-  command.slot = slot;
-  return request(std::move(command));
+  return request(ClientCommand::UseItem{{}, slot});
 }
 
 Request<proto::msg::ItemRecord, UseItemError> Client::use_item_on(std::uint8_t source, std::uint8_t target) {
-  ClientCommand::UseItemOn command;
-  command.source = source;
-  command.target = target;
-  return request(std::move(command));
+  return request(ClientCommand::UseItemOn{{}, source, target});
 }
 
 Request<std::uint16_t, AddPointError> Client::add_point(std::uint8_t stat) {
-  ClientCommand::AddPoint command;
-  command.stat = stat;
-  return request(std::move(command));
+  return request(ClientCommand::AddPoint{{}, stat});
 }
 
 Request<void, CastleEntryError> Client::enter_castle(std::uint8_t castle, std::uint8_t slot) {
-  ClientCommand::EnterCastle command;
-  command.castle = castle;
-  command.slot = slot;
-  return request(std::move(command));
+  return request(ClientCommand::EnterCastle{{}, castle, slot});
 }
 
 Request<void, SquareEntryError> Client::enter_square(std::uint8_t square, std::uint8_t slot) {
-  ClientCommand::EnterSquare command;
-  command.square = square;
-  command.slot = slot;
-  return request(std::move(command));
+  return request(ClientCommand::EnterSquare{{}, square, slot});
 }
 
 Request<std::optional<std::uint8_t>, EventInfoError> Client::ask_event_entry(std::uint8_t event, std::uint8_t second) {
-  ClientCommand::AskEventEntry command;
-  command.event = event;
-  command.second = second;
-  return request(std::move(command));
+  return request(ClientCommand::AskEventEntry{{}, event, second});
 }
 Request<void, NpcError> Client::deposit_zen(std::uint32_t amount) { return warehouse_zen(true, amount); }
 

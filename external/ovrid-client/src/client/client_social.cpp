@@ -7,113 +7,73 @@
 namespace ovrid_client::client {
 
 Request<void, ChatError> Client::say(std::vector<std::uint8_t> gbk_line) {
-  ClientCommand::Say command;
-  command.line = std::move(gbk_line);
-  return request(std::move(command));
+  return request(ClientCommand::Say{{}, std::move(gbk_line)});
 }
 
 Request<void, TradeError> Client::trade_request(ObjectId player) {
-  ClientCommand::TradeRequest command;
-  command.player = player;
-  return request(std::move(command));
+  return request(ClientCommand::TradeRequest{{}, player});
 }
 
-Request<void, TradeError> Client::trade_answer(bool accept) {
-  ClientCommand::TradeAnswer command;
-  command.accept = accept;
-  return request(std::move(command));
-}
+Request<void, TradeError> Client::trade_answer(bool accept) { return request(ClientCommand::TradeAnswer{{}, accept}); }
 
 Request<void, MoveItemError> Client::move_trade_item(bool into_trade, std::uint8_t from, std::uint8_t to) {
-  ClientCommand::MoveTradeItem command;
-  command.into_trade = into_trade;
-  command.from = from;
-  command.to = to;
-  return request(std::move(command));
+  return request(ClientCommand::MoveTradeItem{{}, into_trade, from, to});
 }
 
 Request<void, TradeError> Client::trade_zen(std::uint32_t amount) {
-  ClientCommand::TradeZen command;
-  command.amount = amount;
-  return request(std::move(command));
+  return request(ClientCommand::TradeZen{{}, amount});
 }
 
-Request<void, TradeError> Client::trade_ok(bool confirm) {
-  ClientCommand::TradeOk command;
-  command.confirm = confirm;
-  return request(std::move(command));
-}
+Request<void, TradeError> Client::trade_ok(bool confirm) { return request(ClientCommand::TradeOk{{}, confirm}); }
 
 Request<void, TradeError> Client::trade_cancel() { return request(ClientCommand::TradeCancel{}); }
 
 Request<void, GuildError> Client::guild_master_answer(bool accept) {
-  ClientCommand::GuildMasterAnswer command;
-  command.accept = accept;
-  return request(std::move(command));
+  return request(ClientCommand::GuildMasterAnswer{{}, accept});
 }
 
 Request<void, GuildError> Client::guild_join_request(ObjectId player) {
-  ClientCommand::GuildJoinRequest command;
-  command.player = player;
-  return request(std::move(command));
+  return request(ClientCommand::GuildJoinRequest{{}, player});
 }
 
 Request<void, GuildError> Client::guild_join_answer(bool accept) {
-  ClientCommand::GuildJoinAnswer command;
-  command.accept = accept;
-  return request(std::move(command));
+  return request(ClientCommand::GuildJoinAnswer{{}, accept});
 }
 
 Request<void, GuildError> Client::guild_members() { return request(ClientCommand::GuildMembers{}); }
 
 Request<void, PartyError> Client::party_request(ObjectId player) {
-  ClientCommand::PartyRequest command;
-  command.player = player;
-  return request(std::move(command));
+  return request(ClientCommand::PartyRequest{{}, player});
 }
 
-Request<void, PartyError> Client::party_answer(bool accept) {
-  ClientCommand::PartyAnswer command;
-  command.accept = accept;
-  return request(std::move(command));
-}
+Request<void, PartyError> Client::party_answer(bool accept) { return request(ClientCommand::PartyAnswer{{}, accept}); }
 
 Request<void, PartyError> Client::party_list() { return request(ClientCommand::PartyList{}); }
 
 Request<void, PartyError> Client::leave_party() { return request(ClientCommand::LeaveParty{}); }
 
 Request<void, PartyError> Client::kick_party_member(std::string name) {
-  ClientCommand::KickPartyMember command;
-  command.name = std::move(name);
-  return request(std::move(command));
+  return request(ClientCommand::KickPartyMember{{}, std::move(name)});
 }
 
 Request<void, FriendError> Client::friend_list() { return request(ClientCommand::FriendList{}); }
 
 Request<void, FriendError> Client::friend_answer(bool accept) {
-  ClientCommand::FriendAnswer command;
-  command.accept = accept;
-  return request(std::move(command));
+  return request(ClientCommand::FriendAnswer{{}, accept});
 }
 
 Request<void, FriendError> Client::delete_friend(std::string name) {
-  ClientCommand::DeleteFriend command;
-  command.name = std::move(name);
-  return request(std::move(command));
+  return request(ClientCommand::DeleteFriend{{}, std::move(name)});
 }
 
 Request<void, FriendError> Client::letter_list() { return request(ClientCommand::LetterList{}); }
 
 Request<std::string, FriendError> Client::read_letter(std::uint16_t letter) {
-  ClientCommand::ReadLetter command;
-  command.letter = letter;
-  return request(std::move(command));
+  return request(ClientCommand::ReadLetter{{}, letter});
 }
 
 Request<void, FriendError> Client::delete_letter(std::uint16_t letter) {
-  ClientCommand::DeleteLetter command;
-  command.letter = letter;
-  return request(std::move(command));
+  return request(ClientCommand::DeleteLetter{{}, letter});
 }
 Request<void, ChatError> Client::chat(std::string text) {
   auto line = proto::check_chat_line(text, false);
@@ -140,9 +100,7 @@ Request<void, ChatError> Client::whisper(std::string target, std::string text) {
   if (!line) {
     co_return std::unexpected(line.error());
   }
-  ClientCommand::Whisper command;
-  command.target = std::move(*name);
-  command.line = std::move(*line);
+  ClientCommand::Whisper command{{}, std::move(*name), std::move(*line)};
   co_return co_await request(std::move(command));
 }
 
@@ -158,9 +116,7 @@ Request<void, GuildError> Client::create_guild(std::string name, proto::msg::Gui
   if (auto checked = data::check_guild_name(name); !checked) {
     co_return std::unexpected(GuildError::bad_name(checked.error()));
   }
-  ClientCommand::CreateGuild command;
-  command.name = std::move(name);
-  command.mark = mark;
+  ClientCommand::CreateGuild command{{}, std::move(name), mark};
   co_return co_await request(std::move(command));
 }
 
@@ -168,8 +124,7 @@ Request<void, FriendError> Client::add_friend(std::string name) {
   if (auto checked = proto::check_target_name(name); !checked) {
     co_return std::unexpected(FriendError::bad_text(checked.error()));
   }
-  ClientCommand::AddFriend command;
-  command.name = std::move(name);
+  ClientCommand::AddFriend command{{}, std::move(name)};
   co_return co_await request(std::move(command));
 }
 
@@ -184,10 +139,7 @@ Request<void, FriendError> Client::send_letter(std::string recipient, std::strin
   if (!checked) {
     co_return std::unexpected(FriendError::bad_text(checked.error()));
   }
-  ClientCommand::SendLetter command;
-  command.recipient = std::move(recipient);
-  command.title = std::move(title);
-  command.body = std::move(body);
+  ClientCommand::SendLetter command{{}, std::move(recipient), std::move(title), std::move(body)};
   co_return co_await request(std::move(command));
 }
 

@@ -150,8 +150,8 @@ asio::awaitable<Step> view::on(Session& session, InWorld&, const M::PlayerGuilds
   }
   if (changed) session.publish_snapshot();
   for (const std::uint32_t number : to_ask) {
-    const auto body = proto::msg::build_code66(number);
-    if (auto written = co_await session.encode_c1(body); !written) co_return std::move(written.error());
+    auto body = proto::msg::build_code66(number);
+    if (Step end = co_await write_request(session, proto::FrameKind::C1, std::move(body))) co_return end;
   }
   co_return std::nullopt;
 }

@@ -80,8 +80,8 @@ asio::awaitable<Step> run(Session& session, C::EnterCastle command) {
     refused(CastleEntryError::NoCloakInSlot);
   } else {
     RequestBody body = proto::msg::build_enter_castle(command.castle, command.slot);
-    co_return co_await send_awaiting(session, in_world->pending.pending_castle_entry, command.castle,
-                                     std::move(command.reply), std::move(body));
+    co_return co_await arm_then_write(session, in_world->pending.pending_castle_entry, command.castle,
+                                      std::move(command.reply), proto::FrameKind::C1, std::move(body));
   }
   co_return std::nullopt;
 }
@@ -101,8 +101,8 @@ asio::awaitable<Step> run(Session& session, C::EnterSquare command) {
     // The note tells the answer which square it confirms.
     in_world->world->square_note = command.square;
     RequestBody body = proto::msg::build_enter_square(command.square, command.slot);
-    co_return co_await send_awaiting(session, in_world->pending.pending_square_entry, NoKey{},
-                                     std::move(command.reply), std::move(body));
+    co_return co_await arm_then_write(session, in_world->pending.pending_square_entry, NoKey{},
+                                      std::move(command.reply), proto::FrameKind::C1, std::move(body));
   }
   co_return std::nullopt;
 }
@@ -119,7 +119,8 @@ asio::awaitable<Step> run(Session& session, C::AskEventEntry command) {
     co_return std::nullopt;
   }
   RequestBody body = proto::msg::build_event_entry_question(command.event, command.second);
-  co_return co_await send_awaiting(session, slot, command.event, std::move(command.reply), std::move(body));
+  co_return co_await arm_then_write(session, slot, command.event, std::move(command.reply), proto::FrameKind::C1,
+                                    std::move(body));
 }
 
 void on(Session&, InWorld& in, const M::CastleEntryResult& result) {

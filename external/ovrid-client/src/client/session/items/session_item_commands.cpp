@@ -137,8 +137,8 @@ asio::awaitable<Step> run(Session& session, C::UseItem command) {
   } else if (use_pending(pending)) {
     refuse(command.reply, UseItemError{UseItemError::UsePending});
   } else {
-    pending.pending_use_item.arm(command.slot, std::move(command.reply), session.timings(), session.now());
-    co_return co_await write_request(session, FrameKind::C3, proto::msg::build_use_item(command.slot));
+    co_return co_await arm_then_write(session, pending.pending_use_item, command.slot, std::move(command.reply),
+                                      FrameKind::C3, proto::msg::build_use_item(command.slot));
   }
   co_return std::nullopt;
 }
@@ -157,9 +157,9 @@ asio::awaitable<Step> run(Session& session, C::UseItemOn command) {
   } else if (command.source == command.target || !both_held) {
     refuse(command.reply, UseItemError{UseItemError::NothingInSlot});
   } else {
-    pending.pending_use_item_on.arm(byte_pair_key(command.source, command.target), std::move(command.reply),
-                                    session.timings(), session.now());
-    co_return co_await write_request(session, FrameKind::C3, proto::msg::build_use_item_on(command.source, command.target));
+    co_return co_await arm_then_write(session, pending.pending_use_item_on,
+                                      byte_pair_key(command.source, command.target), std::move(command.reply),
+                                      FrameKind::C3, proto::msg::build_use_item_on(command.source, command.target));
   }
   co_return std::nullopt;
 }
@@ -173,8 +173,8 @@ asio::awaitable<Step> run(Session& session, C::AddPoint command) {
   } else if (pending.pending_add_point.armed()) {
     refuse(command.reply, AddPointError{AddPointError::PointPending});
   } else {
-    pending.pending_add_point.arm(command.stat, std::move(command.reply), session.timings(), session.now());
-    co_return co_await write_request(session, FrameKind::C1, proto::msg::build_add_point(command.stat));
+    co_return co_await arm_then_write(session, pending.pending_add_point, command.stat, std::move(command.reply),
+                                      FrameKind::C1, proto::msg::build_add_point(command.stat));
   }
   co_return std::nullopt;
 }

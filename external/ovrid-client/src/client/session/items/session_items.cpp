@@ -69,10 +69,9 @@ asio::awaitable<Step> run(Session& session, C::PutInTrainer command) {
 asio::awaitable<Step> send_item_move(Session& session, ItemMove move, const proto::msg::ItemBytes& item,
                                      ReplySender<void, MoveItemError> reply) {
   auto body = proto::msg::build_item_move(move.source_kind, move.source_slot, item, move.target_kind, move.target_slot);
-  session.in_world()->pending.pending_item_move.arm(
-      item_move_key(move.source_kind, move.source_slot, move.target_kind, move.target_slot), std::move(reply),
-      session.timings(), session.now());
-  co_return co_await write_request(session, FrameKind::C3, std::move(body));
+  const auto key = item_move_key(move.source_kind, move.source_slot, move.target_kind, move.target_slot);
+  co_return co_await arm_then_write(session, session.in_world()->pending.pending_item_move, key, std::move(reply),
+                                    FrameKind::C3, std::move(body));
 }
 
 }  // namespace items

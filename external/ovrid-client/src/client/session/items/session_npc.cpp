@@ -28,8 +28,8 @@ asio::awaitable<Step> talk(Session& session, Command command, Slot PendingReplie
     co_return std::nullopt;
   }
   if (clear_list(*in_world->world)) session.publish_snapshot();
-  (in_world->pending.*slot).arm(command.npc, std::move(command.reply), session.timings(), session.now());
-  co_return co_await write_request(session, FrameKind::C3, proto::msg::build_npc_talk(command.npc));
+  co_return co_await arm_then_write(session, in_world->pending.*slot, command.npc, std::move(command.reply),
+                                    FrameKind::C3, proto::msg::build_npc_talk(command.npc));
 }
 
 // Drops a window's list; whether the snapshot shows that.
@@ -63,8 +63,8 @@ asio::awaitable<Step> mix(Session& session, Command command, Slot PendingReplies
   } else if ((in_world->pending.*slot).armed()) {
     refuse(command.reply, NpcError{NpcErrorKind::RequestPending});
   } else {
-    (in_world->pending.*slot).arm(command.mix_kind, std::move(command.reply), session.timings(), session.now());
-    co_return co_await write_request(session, FrameKind::C1, proto::msg::build_mix(command.mix_kind));
+    co_return co_await arm_then_write(session, in_world->pending.*slot, command.mix_kind, std::move(command.reply),
+                                      FrameKind::C1, proto::msg::build_mix(command.mix_kind));
   }
   co_return std::nullopt;
 }
@@ -116,8 +116,8 @@ asio::awaitable<Step> run(Session& session, C::Buy command) {
   } else if (record_at(*shop, command.shop_slot) == nullptr) {
     refuse(command.reply, NpcError{NpcErrorKind::NothingInShopSlot});
   } else {
-    pending.pending_buy.arm(command.shop_slot, std::move(command.reply), session.timings(), session.now());
-    co_return co_await write_request(session, FrameKind::C3, proto::msg::build_buy(command.shop_slot));
+    co_return co_await arm_then_write(session, pending.pending_buy, command.shop_slot, std::move(command.reply),
+                                      FrameKind::C3, proto::msg::build_buy(command.shop_slot));
   }
   co_return std::nullopt;
 }
@@ -134,8 +134,8 @@ asio::awaitable<Step> run(Session& session, C::Sell command) {
   } else if (world::item_in(world.inventory, command.slot) == nullptr) {
     refuse(command.reply, NpcError{NpcErrorKind::NothingInShopSlot});
   } else {
-    pending.pending_sell.arm(command.slot, std::move(command.reply), session.timings(), session.now());
-    co_return co_await write_request(session, FrameKind::C3, proto::msg::build_sell(command.slot));
+    co_return co_await arm_then_write(session, pending.pending_sell, command.slot, std::move(command.reply),
+                                      FrameKind::C3, proto::msg::build_sell(command.slot));
   }
   co_return std::nullopt;
 }
@@ -155,8 +155,8 @@ asio::awaitable<Step> run(Session& session, C::Repair command) {
     refuse(command.reply, NpcError{NpcErrorKind::NothingInShopSlot});
   } else {
     const std::uint16_t key = byte_pair_key(command.slot.has_value(), command.slot.value_or(0));
-    pending.pending_repair.arm(key, std::move(command.reply), session.timings(), session.now());
-    co_return co_await write_request(session, FrameKind::C3, proto::msg::build_repair(command.slot, command.self_repair));
+    co_return co_await arm_then_write(session, pending.pending_repair, key, std::move(command.reply), FrameKind::C3,
+                                      proto::msg::build_repair(command.slot, command.self_repair));
   }
   co_return std::nullopt;
 }

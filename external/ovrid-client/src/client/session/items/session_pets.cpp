@@ -6,6 +6,7 @@
 
 #include "ovrid_client/client/session.hpp"
 #include "ovrid_client/proto/msg/requests.hpp"
+#include "session/request_steps.hpp"
 
 namespace ovrid_client::client {
 namespace {
@@ -58,8 +59,8 @@ asio::awaitable<Step> Session::run_pet_step() {
   }
   if (removed) publish_snapshot();
   for (const PetKey& key : added) {
-    const auto body = proto::msg::build_pet_info_request(key.first, key.second);
-    if (auto written = co_await encode_c1(body); !written) co_return std::move(written.error());
+    auto body = proto::msg::build_pet_info_request(key.first, key.second);
+    if (Step end = co_await write_request(*this, proto::FrameKind::C1, std::move(body))) co_return end;
   }
   co_return std::nullopt;
 }

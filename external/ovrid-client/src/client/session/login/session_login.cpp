@@ -10,6 +10,7 @@
 #include "ovrid_client/proto/login.hpp"
 #include "ovrid_client/proto/msg/requests.hpp"
 #include "session/login/login_routes.hpp"
+#include "session/request_steps.hpp"
 
 namespace ovrid_client::client {
 namespace {
@@ -108,8 +109,8 @@ asio::awaitable<Step> Session::on_login_result(std::uint8_t code) {
 }
 
 asio::awaitable<Step> Session::request_character_list(std::optional<std::string> just_created) {
-  const auto body = proto::msg::build_character_list_request();
-  if (auto written = co_await encode_c1(body); !written) co_return std::move(written.error());
+  auto body = proto::msg::build_character_list_request();
+  if (Step end = co_await write_request(*this, proto::FrameKind::C1, std::move(body))) co_return end;
   SessionState::AwaitCharList next{std::move(just_created)};
   set_state(std::move(next));
   co_return std::nullopt;
@@ -133,8 +134,8 @@ asio::awaitable<Step> Session::on_character_list(const CharacterEntries& list) {
     co_return co_await enter_world(*find_entry(list, enter->name));
   }
   if (auto* create = std::get_if<CharacterChoice::Create>(&choice.value)) {
-    const auto body = proto::msg::build_create_character(create->name, class_family(*config.create_class));
-    if (auto written = co_await encode_c1(body); !written) co_return std::move(written.error());
+    auto body = proto::msg::build_create_character(create->name, class_family(*config.create_class));
+    if (Step end = co_await write_request(*this, proto::FrameKind::C1, std::move(body))) co_return end;
     SessionState::AwaitCreate next{std::move(create->name)};
     set_state(std::move(next));
     co_return std::nullopt;
@@ -146,8 +147,8 @@ asio::awaitable<Step> Session::enter_world(proto::msg::CharacterEntry entry) {
   if (shared_->config.keepalive_secs != 0) {
     if (Step end = co_await send_keepalive()) co_return end;
   }
-  const auto body = proto::msg::build_enter_world(entry.name_bytes);
-  if (auto written = co_await encode_c1(body); !written) co_return std::move(written.error());
+  auto body = proto::msg::build_enter_world(entry.name_bytes);
+  if (Step end = co_await write_request(*this, proto::FrameKind::C1, std::move(body))) co_return end;
   SessionState::AwaitEnter next{std::move(entry.name), entry.level, entry.class_byte};
   set_state(std::move(next));
   co_return std::nullopt;
@@ -264,8 +265,8 @@ asio::awaitable<Step> Session::on_create_character(ClientCommand::CreateCharacte
     command.reply.send(std::unexpected(CreateCharacterError{CreateCharacterError::NameTaken}));
     co_return std::nullopt;
   }
-  const auto body = proto::msg::build_create_character(command.name, class_family(command.class_byte));
-  if (auto written = co_await encode_c1(body); !written) co_return std::move(written.error());
+  auto body = proto::msg::build_create_character(command.name, class_family(command.class_byte));
+  if (Step end = co_await write_request(*this, proto::FrameKind::C1, std::move(body))) co_return end;
   CharacterEntries list = std::move(state_.get_if<SessionState::ChoosingCharacter>()->characters);
   SessionState::Editing editing{std::move(list), CharacterEdit{CharacterEdit::Create{std::move(command.reply)}}, {}};
   set_state(std::move(editing));
@@ -283,8 +284,8 @@ asio::awaitable<Step> Session::on_delete_character(ClientCommand::DeleteCharacte
     command.reply.send(std::unexpected(DeleteCharacterError{DeleteCharacterError::NoSuchCharacter}));
     co_return std::nullopt;
   }
-  const auto body = proto::msg::build_delete_character(entry->name_bytes);
-  if (auto written = co_await encode_c1(body); !written) co_return std::move(written.error());
+  auto body = proto::msg::build_delete_character(entry->name_bytes);
+  if (Step end = co_await write_request(*this, proto::FrameKind::C1, std::move(body))) co_return end;
   CharacterEntries list = std::move(state_.get_if<SessionState::ChoosingCharacter>()->characters);
   CharacterEdit edit{CharacterEdit::Delete{std::move(command.name), std::move(command.reply)}};
   SessionState::Editing editing{std::move(list), std::move(edit), {}};
@@ -298,8 +299,8 @@ asio::awaitable<Step> Session::on_leave_to_character_list(ClientCommand::LeaveTo
     co_return std::nullopt;
   }
   shared_->remembered_character.reset();
-  const auto body = proto::msg::build_leave_to_character_list();
-  if (auto written = co_await encode_c3(body); !written) co_return std::move(written.error());
+  auto body = proto::msg::build_leave_to_character_list();
+  if (Step end = co_await write_request(*this, proto::FrameKind::C3, std::move(body))) co_return end;
   set_state(SessionState::Leaving{});
   command.reply.send({});
   co_return std::nullopt;

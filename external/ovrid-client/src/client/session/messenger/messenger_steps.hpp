@@ -18,16 +18,6 @@ using C = ClientCommand;
 using M = ServerMessage;
 using InWorld = SessionState::InWorld;
 
-// Arms the slot, then writes the C1 request; the server's answer completes the slot. The slot is
-// armed first, so a failed write, which ends the session, drops the reply with the world.
-template <class Slot>
-asio::awaitable<Step> send_awaiting(Session& session, Slot& slot, typename Slot::KeyType key,
-                                    ReplySender<typename Slot::Success, typename Slot::Error> reply, RequestBody body) {
-  slot.arm(std::move(key), std::move(reply), session.timings(), session.now());
-  if (auto written = co_await session.encode_c1(body); !written) co_return std::move(written.error());
-  co_return std::nullopt;
-}
-
 // --- chat and friends (session_chat_friends.cpp, session_messenger.cpp)
 [[nodiscard]] asio::awaitable<Step> run(Session& session, C::Say command);
 [[nodiscard]] asio::awaitable<Step> run(Session& session, C::Whisper command);

@@ -46,8 +46,8 @@ asio::awaitable<Step> ask_about_letter(Session& session, Command command, Letter
     co_return std::nullopt;
   }
   RequestBody body = build(command.letter);
-  co_return co_await send_awaiting(session, session.in_world()->pending.*slot, command.letter,
-                                   std::move(command.reply), std::move(body));
+  co_return co_await arm_then_write(session, session.in_world()->pending.*slot, command.letter,
+                                    std::move(command.reply), proto::FrameKind::C1, std::move(body));
 }
 
 }  // namespace
@@ -80,10 +80,9 @@ asio::awaitable<Step> run(Session& session, C::SendLetter command) {
   }
   // Every letter gets a new serial, refused ones too; the answer names it.
   const std::uint32_t serial = ++world.letter_serial;
-  slot.arm(serial, std::move(command.reply), session.timings(), session.now());
   RequestBody body = proto::msg::build_letter(serial, command.recipient, command.title, command.body, 0, 0);
-  if (auto written = co_await session.encode_c4(body); !written) co_return std::move(written.error());
-  co_return std::nullopt;
+  co_return co_await arm_then_write(session, slot, serial, std::move(command.reply), proto::FrameKind::C4,
+                                    std::move(body));
 }
 
 ReplyTo<void, FriendError> letter_send_answer(std::uint8_t code) {

@@ -15,14 +15,6 @@ using M = ServerMessage;
   return pending.pending_guild_master.armed() || pending.pending_guild_create.armed();
 }
 
-// Arms the slot, then sends: a failed write drops the world with the slot.
-template <class Slot, class E>
-asio::awaitable<Step> send_and_wait(Session& session, Slot& slot, RequestBody body, ReplySender<void, E> reply) {
-  slot.arm(NoKey{}, std::move(reply), session.timings(), session.now());
-  if (auto written = co_await session.encode_c1(body); !written) co_return std::move(written.error());
-  co_return std::nullopt;
-}
-
 }  // namespace
 
 asio::awaitable<Step> run(Session& session, InWorld&, C::GuildMasterAnswer command) {
@@ -36,7 +28,8 @@ asio::awaitable<Step> run(Session& session, InWorld&, C::GuildMasterAnswer comma
     co_return std::nullopt;
   }
   RequestBody body = proto::msg::build_guild_master_answer(true);
-  co_return co_await send_and_wait(session, pending.pending_guild_master, std::move(body), std::move(command.reply));
+  co_return co_await arm_then_write(session, pending.pending_guild_master, NoKey{}, std::move(command.reply),
+                                    FrameKind::C1, std::move(body));
 }
 
 asio::awaitable<Step> run(Session& session, InWorld&, C::CreateGuild command) {
@@ -50,7 +43,8 @@ asio::awaitable<Step> run(Session& session, InWorld&, C::CreateGuild command) {
     co_return std::nullopt;
   }
   RequestBody body = proto::msg::build_create_guild(command.name, command.mark);
-  co_return co_await send_and_wait(session, in_world.pending.pending_guild_create, std::move(body), std::move(command.reply));
+  co_return co_await arm_then_write(session, in_world.pending.pending_guild_create, NoKey{}, std::move(command.reply),
+                                    FrameKind::C1, std::move(body));
 }
 
 asio::awaitable<Step> run(Session& session, InWorld&, C::GuildJoinRequest command) {

@@ -39,8 +39,8 @@ asio::awaitable<Step> their_offer_changed(Session& session, std::optional<bool> 
   if (!we_had_confirmed) co_return std::nullopt;
   session.publish_snapshot();
   if (!*we_had_confirmed) co_return std::nullopt;
-  const RequestBody body = proto::msg::build_trade_ok(0);
-  if (auto written = co_await session.encode_c3(body); !written) co_return std::move(written.error());
+  auto body = proto::msg::build_trade_ok(0);
+  if (Step end = co_await write_request(session, proto::FrameKind::C3, std::move(body))) co_return end;
   co_return std::nullopt;
 }
 
@@ -127,10 +127,9 @@ asio::awaitable<Step> run(Session& session, InWorld&, C::TradeZen command) {
     command.reply.send(ReplyTo<void, TradeError>{});
     co_return std::nullopt;
   }
-  slot.arm(command.amount, std::move(command.reply), session.timings(), session.now());
-  const RequestBody body = proto::msg::build_trade_zen(command.amount);
-  if (auto written = co_await session.encode_c1(body); !written) co_return std::move(written.error());
-  co_return std::nullopt;
+  RequestBody body = proto::msg::build_trade_zen(command.amount);
+  co_return co_await arm_then_write(session, slot, command.amount, std::move(command.reply), FrameKind::C1,
+                                    std::move(body));
 }
 
 asio::awaitable<Step> run(Session& session, InWorld&, C::TradeOk command) {

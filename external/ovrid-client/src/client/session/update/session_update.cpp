@@ -10,6 +10,7 @@
 
 #include "ovrid_client/client/session.hpp"
 #include "ovrid_client/proto/msg/requests.hpp"
+#include "session/request_steps.hpp"
 #include "session/update/update_routes.hpp"
 
 namespace ovrid_client::client {
@@ -70,9 +71,8 @@ asio::awaitable<Step> run(Session& session, C::AskUpdate command) {
   }
   // One query at a time: an older waiter's channel closes unanswered.
   session.update_waiters().answer = std::move(command.reply);
-  const auto body = proto::msg::build_update_query(command.query.version, command.query.platform_id);
-  if (auto written = co_await session.encode_c1(body); !written) co_return std::move(written.error());
-  co_return std::nullopt;
+  auto body = proto::msg::build_update_query(command.query.version, command.query.platform_id);
+  co_return co_await write_request(session, proto::FrameKind::C1, std::move(body));
 }
 
 asio::awaitable<Step> run(Session& session, C::FetchUpdate command) {
@@ -83,9 +83,8 @@ asio::awaitable<Step> run(Session& session, C::FetchUpdate command) {
   auto& waiters = session.update_waiters().chunks;
   std::erase_if(waiters, [](const Session::ChunkWaiter& w) { return w.reply.is_closed(); });
   waiters.push_back(Session::ChunkWaiter{std::move(command.reply), command.build_id, command.offset});
-  const auto body = proto::msg::build_update_chunk_request(command.build_id, command.offset);
-  if (auto written = co_await session.encode_c1(body); !written) co_return std::move(written.error());
-  co_return std::nullopt;
+  auto body = proto::msg::build_update_chunk_request(command.build_id, command.offset);
+  co_return co_await write_request(session, proto::FrameKind::C1, std::move(body));
 }
 
 }  // namespace update

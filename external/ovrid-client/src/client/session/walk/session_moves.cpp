@@ -1,28 +1,14 @@
 // Teleport, gate moves and pick-ups: each checks the world, parks its reply in its slot and sends
 // one request; the server's answer or the slot's time-out settles it.
 
-#include "session/walk/walk_routes.hpp"
-
 #include <utility>
 
 #include "ovrid_client/client/walk_checks.hpp"
 #include "ovrid_client/proto/msg/requests.hpp"
+#include "session/request_steps.hpp"
+#include "session/walk/walk_routes.hpp"
 
 namespace ovrid_client::client {
-namespace {
-
-// A write that fails after the slot was armed ends the session, which drops the parked sender.
-template <class Slot>
-asio::awaitable<Step> park_and_send(Session& session, Slot& slot, typename Slot::KeyType key,
-                                    ReplySender<typename Slot::Success, typename Slot::Error> reply,
-                                    proto::msg::RequestBody body) {
-  slot.arm(std::move(key), std::move(reply), session.timings(), session.now());
-  if (auto written = co_await session.encode_c3(body); !written) co_return std::move(written.error());
-  co_return std::nullopt;
-}
-
-}  // namespace
-
 namespace walk {
 
 asio::awaitable<Step> run(Session& session, InWorld& world, C::Teleport command) {
@@ -33,8 +19,8 @@ asio::awaitable<Step> run(Session& session, InWorld& world, C::Teleport command)
     co_return std::nullopt;
   }
   auto body = proto::msg::build_teleport(command.x, command.y);
-  co_return co_await park_and_send(session, world.pending.pending_teleport, NoKey{}, std::move(command.reply),
-                                   std::move(body));
+  co_return co_await arm_then_write(session, world.pending.pending_teleport, NoKey{}, std::move(command.reply),
+                                    proto::FrameKind::C3, std::move(body));
 }
 
 asio::awaitable<Step> run(Session& session, InWorld& world, C::MoveGate command) {
@@ -43,8 +29,8 @@ asio::awaitable<Step> run(Session& session, InWorld& world, C::MoveGate command)
     co_return std::nullopt;
   }
   auto body = proto::msg::build_gate_move(command.gate);
-  co_return co_await park_and_send(session, world.pending.pending_gate_move, command.gate, std::move(command.reply),
-                                   std::move(body));
+  co_return co_await arm_then_write(session, world.pending.pending_gate_move, command.gate, std::move(command.reply),
+                                    proto::FrameKind::C3, std::move(body));
 }
 
 asio::awaitable<Step> run(Session& session, InWorld& world, C::PickUp command) {
@@ -53,8 +39,8 @@ asio::awaitable<Step> run(Session& session, InWorld& world, C::PickUp command) {
     co_return std::nullopt;
   }
   auto body = proto::msg::build_pick_up(command.item);
-  co_return co_await park_and_send(session, world.pending.pending_pick_up, command.item, std::move(command.reply),
-                                   std::move(body));
+  co_return co_await arm_then_write(session, world.pending.pending_pick_up, command.item, std::move(command.reply),
+                                    proto::FrameKind::C3, std::move(body));
 }
 
 }  // namespace walk

@@ -15,6 +15,7 @@
 
 #include "ovrid_client/class_byte.hpp"
 #include "ovrid_client/client/attack_spec.hpp"
+#include "ovrid_client/client/box_direction.hpp"
 #include "ovrid_client/client/event_errors.hpp"
 #include "ovrid_client/client/events.hpp"
 #include "ovrid_client/client/item_errors.hpp"
@@ -38,11 +39,6 @@ struct Replying {
   using Error = E;
   ReplySender<T, E> reply;
 };
-
-// Directions of the chaos machine and trainer box moves.
-inline constexpr std::uint8_t BOX_IN = 0;      // from the inventory into the box
-inline constexpr std::uint8_t BOX_OUT = 1;     // from the box into the inventory
-inline constexpr std::uint8_t BOX_WITHIN = 2;  // within the box
 
 struct ClientCommandKinds {
   // --- character list (0x00 - 0x03)
