@@ -14,7 +14,7 @@ Request<region::TilePos, WalkError> Client::walk(std::vector<region::Direction> 
   return request(std::move(command));
 }
 
-Request<void, FaceError> Client::face(std::uint8_t direction) {
+Request<void, FaceError> Client::face(proto::msg::Facing direction) {
   ClientCommand::Face command;
   command.direction = direction;
   return request(std::move(command));
@@ -41,7 +41,7 @@ Request<void, AttackError> Client::summon(std::uint8_t skill) {
   return request(std::move(command));
 }
 
-Request<void, PetError> Client::pet_command(std::uint8_t order, std::optional<ObjectId> target) {
+Request<void, PetError> Client::pet_command(proto::msg::PetOrder order, std::optional<ObjectId> target) {
   ClientCommand::PetCommand command;
   command.command = order;
   command.target = target;

@@ -73,7 +73,7 @@ Request<void, NpcError> Client::open_chaos_machine(ObjectId npc) {
   return request(std::move(command));
 }
 
-Request<void, MoveItemError> Client::put_in_chaos_machine(std::uint8_t from, std::uint8_t to, std::uint8_t direction) {
+Request<void, MoveItemError> Client::put_in_chaos_machine(std::uint8_t from, std::uint8_t to, BoxMove direction) {
   ClientCommand::PutInChaosMachine command;
   command.from = from;
   command.to = to;
@@ -101,7 +101,7 @@ Request<void, NpcError> Client::open_trainer(ObjectId npc) {
   return request(std::move(command));
 }
 
-Request<void, MoveItemError> Client::put_in_trainer(std::uint8_t from, std::uint8_t to, std::uint8_t direction) {
+Request<void, MoveItemError> Client::put_in_trainer(std::uint8_t from, std::uint8_t to, BoxMove direction) {
   ClientCommand::PutInTrainer command;
   command.from = from;
   command.to = to;
@@ -143,7 +143,7 @@ Request<proto::msg::ItemRecord, UseItemError> Client::use_item_on(std::uint8_t s
   return request(std::move(command));
 }
 
-Request<std::uint16_t, AddPointError> Client::add_point(std::uint8_t stat) {
+Request<std::uint16_t, AddPointError> Client::add_point(proto::msg::Stat stat) {
   ClientCommand::AddPoint command;
   command.stat = stat;
   return request(std::move(command));
@@ -182,27 +182,27 @@ Request<void, MoveItemError> Client::move_item_in_warehouse(std::uint8_t from, s
 }
 
 Request<void, MoveItemError> Client::put_into_chaos_machine(std::uint8_t from, std::uint8_t to) {
-  return put_in_chaos_machine(from, to, BOX_IN);
+  return put_in_chaos_machine(from, to, BoxMove::In);
 }
 
 Request<void, MoveItemError> Client::take_from_chaos_machine(std::uint8_t from, std::uint8_t to) {
-  return put_in_chaos_machine(from, to, BOX_OUT);
+  return put_in_chaos_machine(from, to, BoxMove::Out);
 }
 
 Request<void, MoveItemError> Client::move_in_chaos_machine(std::uint8_t from, std::uint8_t to) {
-  return put_in_chaos_machine(from, to, BOX_WITHIN);
+  return put_in_chaos_machine(from, to, BoxMove::Within);
 }
 
 Request<void, MoveItemError> Client::put_into_trainer(std::uint8_t from, std::uint8_t to) {
-  return put_in_trainer(from, to, BOX_IN);
+  return put_in_trainer(from, to, BoxMove::In);
 }
 
 Request<void, MoveItemError> Client::take_from_trainer(std::uint8_t from, std::uint8_t to) {
-  return put_in_trainer(from, to, BOX_OUT);
+  return put_in_trainer(from, to, BoxMove::Out);
 }
 
 Request<void, MoveItemError> Client::move_in_trainer(std::uint8_t from, std::uint8_t to) {
-  return put_in_trainer(from, to, BOX_WITHIN);
+  return put_in_trainer(from, to, BoxMove::Within);
 }
 
 }  // namespace ovrid_client::client

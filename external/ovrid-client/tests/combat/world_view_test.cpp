@@ -101,7 +101,7 @@ const std::vector<ViewCase>& own_value_cases() {
        [](const ClientState& s, const auto&) { EXPECT_FALSE(own(s).effect_until); }},
       {"the pet mode with its target", {}, {pet_mode(3, MONSTER)},
        [](const ClientState& s, const auto&) {
-         EXPECT_EQ(s.pet_mode, (world::PetMode{MONSTER, 3}));
+         EXPECT_EQ(s.pet_mode, (world::PetMode{MONSTER, proto::msg::PetOrder::AttackTarget}));
        }},
       {"a pet attack raises its event", {}, {pet_attack(true, PLAYER, MONSTER)},
        [](const ClientState&, const auto& events) {

@@ -62,7 +62,7 @@ TEST(LoginFlow, LogsInListsCharactersAndEntersTheWorld) {
   EXPECT_EQ(entered[0].character.id, 0x0042);
   EXPECT_EQ(entered[0].character.map, 2);
   EXPECT_EQ(entered[0].character.x, 130);
-  EXPECT_EQ(entered[0].character.facing, 3);
+  EXPECT_EQ(entered[0].character.facing, proto::msg::Facing::East);
 }
 
 TEST(LoginFlow, ANameGbkCannotDecodeGoesBackAsItCame) {
