@@ -77,7 +77,7 @@ const std::vector<Request>& requests() {
       {C1, [](Input& in) { return build_say(in.text(12), in.bytes(80)); }},
       {C1, [](Input& in) { return build_whisper(in.text(12), in.bytes(80)); }},
       {C3, [](Input& in) { return build_keepalive(in.u32()); }},
-      {C1, [](Input& in) { return build_face(in.u8()); }},
+      {C1, [](Input& in) { return build_face(Facing{in.u8()}); }},
       {C3, [](Input& in) { return build_skill_on_target(in.u8(), in.u16()); }},
       {C3, [](Input& in) { return build_gate_move(in.u8()); }},
       {C3, [](Input& in) { return build_teleport(in.u8(), in.u8()); }},
@@ -118,7 +118,7 @@ const std::vector<Request>& requests() {
       {C1, [](Input& in) { return build_enter_square(in.u8(), in.u8()); }},
       {C1, [](Input& in) { return build_event_entry_question(in.u8(), in.u8()); }},
       {C1, [](Input& in) { return build_enter_castle(in.u8(), in.u8()); }},
-      {C1, [](Input& in) { return build_pet_command(in.u8(), in.maybe_id()); }},
+      {C1, [](Input& in) { return build_pet_command(PetOrder{in.u8()}, in.maybe_id()); }},
       {C1, [](Input& in) { return build_pet_info_request(in.u8(), in.u8()); }},
       {C1, [](Input&) { return build_friend_list_request(); }},
       {C1, [](Input& in) { return build_add_friend(in.text(12)); }},
@@ -145,7 +145,7 @@ const std::vector<Request>& requests() {
       {C1, [](Input& in) { return build_create_character(in.text(12), in.u8() % 16); }},
       {C1, [](Input& in) { return build_delete_character(in.text(12)); }},
       {C1, [](Input& in) { return build_enter_world(in.text(12)); }},
-      {C1, [](Input& in) { return build_add_point(in.u8()); }},
+      {C1, [](Input& in) { return build_add_point(Stat{in.u8()}); }},
       {C1, [](Input& in) {
          const UpdateVersion version{in.u16(), in.u16(), in.u16()};
          return build_update_query(version, in.text(80));

@@ -63,7 +63,8 @@ asio::awaitable<outcome::RevivePet> run(ClientHandle client, RevivePet request) 
 }
 
 asio::awaitable<outcome::AddPoint> run(ClientHandle client, AddPoint request) {
-  return one_call<outcome::AddPoint>(std::move(client), &Client::add_point, request.stat);
+  return one_call<outcome::AddPoint>(std::move(client), &Client::add_point,
+                                     ovrid_client::proto::msg::Stat{request.stat});
 }
 
 asio::awaitable<outcome::Skill> run(ClientHandle client, CastBuff request) {
@@ -83,7 +84,8 @@ asio::awaitable<outcome::Skill> run(ClientHandle client, CastSelfSkill) {
 }
 
 asio::awaitable<outcome::PetCommand> run(ClientHandle client, PetCommand request) {
-  return one_call<outcome::PetCommand>(std::move(client), &Client::pet_command, request.mode, request.target);
+  return one_call<outcome::PetCommand>(std::move(client), &Client::pet_command,
+                                        ovrid_client::proto::msg::PetOrder{request.mode}, request.target);
 }
 
 asio::awaitable<outcome::Trade> run(ClientHandle client, TradeRequest request) {

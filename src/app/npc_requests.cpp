@@ -7,7 +7,7 @@
 
 #include "app/movement_requests.hpp"
 #include "hand/occupancy.hpp"
-#include "ovrid_client/client/box_direction.hpp"
+#include "ovrid_client/client/box_move.hpp"
 
 namespace ovrid_gui::app::requests {
 namespace {
@@ -61,8 +61,8 @@ std::size_t box_count(const client::Client& client, Box box) {
 }
 
 asio::awaitable<MoveResult> take_out_of(client::Client& client, Box box, std::uint8_t from, std::uint8_t to) {
-  if (box == Box::Mix) co_return co_await client.put_in_chaos_machine(from, to, client::BOX_OUT);
-  co_return co_await client.put_in_trainer(from, to, client::BOX_OUT);
+  if (box == Box::Mix) co_return co_await client.put_in_chaos_machine(from, to, client::BoxMove::Out);
+  co_return co_await client.put_in_trainer(from, to, client::BoxMove::Out);
 }
 
 // One item a round into the first bag place it fits, each against a fresh snapshot. Bounded, and
@@ -125,12 +125,12 @@ asio::awaitable<MoveResult> move_item(ClientHandle client, action::MoveItem move
   if (pair(K::Inventory, K::Warehouse)) co_return co_await c.store_in_warehouse(a, b);
   if (pair(K::Warehouse, K::Inventory)) co_return co_await c.move_item(a, b, true);
   if (pair(K::Warehouse, K::Warehouse)) co_return co_await c.move_item(a, b, false);
-  if (pair(K::Inventory, K::MixBox)) co_return co_await c.put_in_chaos_machine(a, b, client::BOX_IN);
-  if (pair(K::MixBox, K::Inventory)) co_return co_await c.put_in_chaos_machine(a, b, client::BOX_OUT);
-  if (pair(K::MixBox, K::MixBox)) co_return co_await c.put_in_chaos_machine(a, b, client::BOX_WITHIN);
-  if (pair(K::Inventory, K::TrainerBox)) co_return co_await c.put_in_trainer(a, b, client::BOX_IN);
-  if (pair(K::TrainerBox, K::Inventory)) co_return co_await c.put_in_trainer(a, b, client::BOX_OUT);
-  if (pair(K::TrainerBox, K::TrainerBox)) co_return co_await c.put_in_trainer(a, b, client::BOX_WITHIN);
+  if (pair(K::Inventory, K::MixBox)) co_return co_await c.put_in_chaos_machine(a, b, client::BoxMove::In);
+  if (pair(K::MixBox, K::Inventory)) co_return co_await c.put_in_chaos_machine(a, b, client::BoxMove::Out);
+  if (pair(K::MixBox, K::MixBox)) co_return co_await c.put_in_chaos_machine(a, b, client::BoxMove::Within);
+  if (pair(K::Inventory, K::TrainerBox)) co_return co_await c.put_in_trainer(a, b, client::BoxMove::In);
+  if (pair(K::TrainerBox, K::Inventory)) co_return co_await c.put_in_trainer(a, b, client::BoxMove::Out);
+  if (pair(K::TrainerBox, K::TrainerBox)) co_return co_await c.put_in_trainer(a, b, client::BoxMove::Within);
   if (pair(K::Inventory, K::OwnTrade)) co_return co_await c.move_trade_item(true, a, b);
   if (pair(K::OwnTrade, K::Inventory)) co_return co_await c.move_trade_item(false, a, b);
   co_return std::unexpected(MoveItemError{MoveItemError::Refused});

@@ -8,7 +8,7 @@
 
 #include "action_fixture.hpp"
 #include "app/npc_requests.hpp"
-#include "ovrid_client/client/box_direction.hpp"
+#include "ovrid_client/client/box_move.hpp"
 
 namespace ovrid_gui::app {
 namespace {
@@ -103,11 +103,11 @@ std::string take_move(ClientCommand& command) {
   }
   if (auto* c = command.get_if<ClientCommand::PutInChaosMachine>()) {
     c->reply.send({});
-    return said("put_in_chaos_machine", c->from, c->to, c->direction);
+    return said("put_in_chaos_machine", c->from, c->to, std::to_underlying(c->direction));
   }
   if (auto* c = command.get_if<ClientCommand::PutInTrainer>()) {
     c->reply.send({});
-    return said("put_in_trainer", c->from, c->to, c->direction);
+    return said("put_in_trainer", c->from, c->to, std::to_underlying(c->direction));
   }
   if (auto* c = command.get_if<ClientCommand::MoveTradeItem>()) {
     c->reply.send({});
@@ -205,7 +205,7 @@ class NpcClose : public test::ActionTasks {
     ASSERT_TRUE(command);
     std::uint8_t from = 0;
     std::uint8_t to = 0;
-    std::uint8_t direction = 0;
+    client::BoxMove direction{};
     const std::expected<void, client::MoveItemError> reply =
         fails ? std::expected<void, client::MoveItemError>{std::unexpect, client::MoveItemError::NoAnswer}
               : std::expected<void, client::MoveItemError>{};
@@ -233,7 +233,7 @@ class NpcClose : public test::ActionTasks {
       ASSERT_NE(c, nullptr) << client::command_name(*command);
       answer(*c);
     }
-    EXPECT_EQ(direction, client::BOX_OUT);
+    EXPECT_EQ(direction, client::BoxMove::Out);
     moves.emplace_back(from, to);
   }
 

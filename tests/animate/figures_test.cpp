@@ -79,7 +79,7 @@ class Figures : public ::testing::Test {
 };
 
 TEST_F(Figures, OwnCharacterStartsOnItsTileAndFacesItsFacingWhenStanding) {
-  snapshot.own_character->facing = 10;
+  snapshot.own_character->facing = ovrid_client::proto::msg::Facing{10};
   frame();
   ASSERT_TRUE(own_point);
   EXPECT_EQ(*own_point, (TilePoint{100, 100}));

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "sound/mob_sounds.hpp"
 #include "world/animate/glide.hpp"
@@ -103,7 +104,7 @@ void animate_own(AnimationState& state, DrawnFigures drawn, const OwnCharacter& 
   state.own_tile_y = own.y;
   const auto walk = ovrid_client::client::object_point_at(own, now);
   glide(*drawn.own_point, drawn.own_heading, {walk.x, walk.y}, dt);
-  if (*drawn.own_point == tile_point(own.x, own.y)) drawn.own_heading = facing_direction(own.facing);
+  if (*drawn.own_point == tile_point(own.x, own.y)) drawn.own_heading = facing_direction(std::to_underlying(own.facing));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 namespace ovrid_gui::world::skills {
 namespace {
@@ -125,12 +126,12 @@ void attack_skill_combo(app::GuiState& gui, const OwnCharacter& own, const std::
 
 std::optional<app::UserAction> merle_stance_combo(app::GuiState& gui, const ovrid_client::world::PetTable& pets,
                                                   const ovrid_client::world::PetMode& mode) {
-  const std::string label = "伯劳" + merle_level_text(pets) + ": " + std::string(merle_stance_name(mode.mode));
+  const std::string label = "伯劳" + merle_level_text(pets) + ": " + std::string(merle_stance_name(std::to_underlying(mode.mode)));
   const SelectorStyle style;
   ImGui::SetNextItemWidth(MERLE_WIDTH);
   std::optional<app::UserAction> action;
   if (ImGui::BeginCombo("##merle-stance", label.c_str())) {
-    action = merle_commands_window(gui, mode.mode);
+    action = merle_commands_window(gui, std::to_underlying(mode.mode));
     ImGui::EndCombo();
   }
   return action;

@@ -59,7 +59,7 @@ std::shared_ptr<HudScene> make_scene(bool merle, bool notice) {
     bird.index = 5;
     scene->snapshot.inventory[1] = bird;
     scene->snapshot.pet_info[{0, 1}] = {bird, 12};
-    scene->snapshot.pet_mode.mode = 2;
+    scene->snapshot.pet_mode.mode = ovrid_client::proto::msg::PetOrder::AttackWithOwner;
   }
   auto& chat = scene->gui.hud.chat_line;
   chat.focus_requested = true;  // opens the line as the whisper menu does

@@ -10,7 +10,9 @@ Request<region::TilePos, WalkError> Client::walk(std::vector<region::Direction> 
   return request(ClientCommand::Walk{{}, std::move(steps), start, step_ms});
 }
 
-Request<void, FaceError> Client::face(std::uint8_t direction) { return request(ClientCommand::Face{{}, direction}); }
+Request<void, FaceError> Client::face(proto::msg::Facing direction) {
+  return request(ClientCommand::Face{{}, direction});
+}
 
 Request<std::uint16_t, AttackError> Client::attack(AttackSpec spec) {
   return request(ClientCommand::Attack{{}, std::move(spec)});
@@ -24,7 +26,7 @@ Request<void, AttackError> Client::cast_self_skill() { return request(ClientComm
 
 Request<void, AttackError> Client::summon(std::uint8_t skill) { return request(ClientCommand::Summon{{}, skill}); }
 
-Request<void, PetError> Client::pet_command(std::uint8_t order, std::optional<ObjectId> target) {
+Request<void, PetError> Client::pet_command(proto::msg::PetOrder order, std::optional<ObjectId> target) {
   return request(ClientCommand::PetCommand{{}, order, target});
 }
 

@@ -46,7 +46,7 @@ Request<void, NpcError> Client::open_chaos_machine(ObjectId npc) {
   return request(ClientCommand::OpenChaosMachine{{}, npc});
 }
 
-Request<void, MoveItemError> Client::put_in_chaos_machine(std::uint8_t from, std::uint8_t to, std::uint8_t direction) {
+Request<void, MoveItemError> Client::put_in_chaos_machine(std::uint8_t from, std::uint8_t to, BoxMove direction) {
   return request(ClientCommand::PutInChaosMachine{{}, from, to, direction});
 }
 
@@ -62,7 +62,7 @@ Request<MixingNpcAnswer, NpcError> Client::talk_to_mixing_npc(ObjectId npc) {
 
 Request<void, NpcError> Client::open_trainer(ObjectId npc) { return request(ClientCommand::OpenTrainer{{}, npc}); }
 
-Request<void, MoveItemError> Client::put_in_trainer(std::uint8_t from, std::uint8_t to, std::uint8_t direction) {
+Request<void, MoveItemError> Client::put_in_trainer(std::uint8_t from, std::uint8_t to, BoxMove direction) {
   return request(ClientCommand::PutInTrainer{{}, from, to, direction});
 }
 
@@ -88,7 +88,7 @@ Request<proto::msg::ItemRecord, UseItemError> Client::use_item_on(std::uint8_t s
   return request(ClientCommand::UseItemOn{{}, source, target});
 }
 
-Request<std::uint16_t, AddPointError> Client::add_point(std::uint8_t stat) {
+Request<std::uint16_t, AddPointError> Client::add_point(proto::msg::Stat stat) {
   return request(ClientCommand::AddPoint{{}, stat});
 }
 
@@ -116,27 +116,27 @@ Request<void, MoveItemError> Client::move_item_in_warehouse(std::uint8_t from, s
 }
 
 Request<void, MoveItemError> Client::put_into_chaos_machine(std::uint8_t from, std::uint8_t to) {
-  return put_in_chaos_machine(from, to, BOX_IN);
+  return put_in_chaos_machine(from, to, BoxMove::In);
 }
 
 Request<void, MoveItemError> Client::take_from_chaos_machine(std::uint8_t from, std::uint8_t to) {
-  return put_in_chaos_machine(from, to, BOX_OUT);
+  return put_in_chaos_machine(from, to, BoxMove::Out);
 }
 
 Request<void, MoveItemError> Client::move_in_chaos_machine(std::uint8_t from, std::uint8_t to) {
-  return put_in_chaos_machine(from, to, BOX_WITHIN);
+  return put_in_chaos_machine(from, to, BoxMove::Within);
 }
 
 Request<void, MoveItemError> Client::put_into_trainer(std::uint8_t from, std::uint8_t to) {
-  return put_in_trainer(from, to, BOX_IN);
+  return put_in_trainer(from, to, BoxMove::In);
 }
 
 Request<void, MoveItemError> Client::take_from_trainer(std::uint8_t from, std::uint8_t to) {
-  return put_in_trainer(from, to, BOX_OUT);
+  return put_in_trainer(from, to, BoxMove::Out);
 }
 
 Request<void, MoveItemError> Client::move_in_trainer(std::uint8_t from, std::uint8_t to) {
-  return put_in_trainer(from, to, BOX_WITHIN);
+  return put_in_trainer(from, to, BoxMove::Within);
 }
 
 }  // namespace ovrid_client::client

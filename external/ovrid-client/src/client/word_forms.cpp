@@ -1,6 +1,7 @@
 #include "ovrid_client/client/word_forms.hpp"
 
 #include <array>
+#include <utility>
 
 namespace ovrid_client::client {
 
@@ -35,10 +36,14 @@ std::expected<std::uint8_t, ArgError> parse_class_word(std::string_view word) {
 
 std::optional<std::string_view> class_word(std::uint8_t family) { return word_of(class_words, family); }
 
-std::expected<std::uint8_t, ArgError> parse_stat_word(std::string_view word) {
-  return parse_word(stat_words, "stat", word);
+std::expected<proto::msg::Stat, ArgError> parse_stat_word(std::string_view word) {
+  auto stat = parse_word(stat_words, "stat", word);
+  if (!stat) return std::unexpected(std::move(stat.error()));
+  return proto::msg::Stat{*stat};
 }
 
-std::optional<std::string_view> stat_word(std::uint8_t stat) { return word_of(stat_words, stat); }
+std::optional<std::string_view> stat_word(proto::msg::Stat stat) {
+  return word_of(stat_words, std::to_underlying(stat));
+}
 
 }  // namespace ovrid_client::client

@@ -57,7 +57,7 @@ std::vector<Call> every_command_method() {
       {"chat", 0x05, [](C c) -> A { co_return outcome_of(co_await c.chat("hello"s)); }},
       {"server_command", 0x05, [](C c) -> A { co_return outcome_of(co_await c.server_command("/help"s)); }},
       {"whisper", 0x06, [](C c) -> A { co_return outcome_of(co_await c.whisper("Bob"s, "hi"s)); }},
-      {"face", 0x07, [](C c) -> A { co_return outcome_of(co_await c.face(3)); }},
+      {"face", 0x07, [](C c) -> A { co_return outcome_of(co_await c.face(proto::msg::Facing::East)); }},
       {"attack", 0x08, [](C c) -> A { co_return outcome_of(co_await c.attack(AttackSpec::Plain{7})); }},
       {"attack_object", 0x08, [](C c) -> A { co_return outcome_of(co_await c.attack_object(7)); }},
       {"cast_on_object", 0x08, [](C c) -> A { co_return outcome_of(co_await c.cast_on_object(7, 1)); }},
@@ -83,7 +83,7 @@ std::vector<Call> every_command_method() {
       {"move_item_to_inventory", 0x16, [](C c) -> A { co_return outcome_of(co_await c.move_item_to_inventory(0, 12)); }},
       {"move_item_in_warehouse", 0x16, [](C c) -> A { co_return outcome_of(co_await c.move_item_in_warehouse(0, 1)); }},
       {"open_chaos_machine", 0x17, [](C c) -> A { co_return outcome_of(co_await c.open_chaos_machine(5)); }},
-      {"put_in_chaos_machine", 0x18, [](C c) -> A { co_return outcome_of(co_await c.put_in_chaos_machine(12, 0, 0)); }},
+      {"put_in_chaos_machine", 0x18, [](C c) -> A { co_return outcome_of(co_await c.put_in_chaos_machine(12, 0, client::BoxMove::In)); }},
       {"put_into_chaos_machine", 0x18, [](C c) -> A { co_return outcome_of(co_await c.put_into_chaos_machine(12, 0)); }},
       {"take_from_chaos_machine", 0x18, [](C c) -> A { co_return outcome_of(co_await c.take_from_chaos_machine(0, 12)); }},
       {"move_in_chaos_machine", 0x18, [](C c) -> A { co_return outcome_of(co_await c.move_in_chaos_machine(0, 1)); }},
@@ -93,7 +93,7 @@ std::vector<Call> every_command_method() {
       {"talk_to_mixing_npc", 0x1c, [](C c) -> A { co_return outcome_of(co_await c.talk_to_mixing_npc(5)); }},
       {"repair", 0x1d, [](C c) -> A { co_return outcome_of(co_await c.repair(std::nullopt, false)); }},
       {"restore_pets", 0x1e, [](C c) -> A { co_return outcome_of(co_await c.restore_pets(true)); }},
-      {"put_in_trainer", 0x1f, [](C c) -> A { co_return outcome_of(co_await c.put_in_trainer(12, 0, 0)); }},
+      {"put_in_trainer", 0x1f, [](C c) -> A { co_return outcome_of(co_await c.put_in_trainer(12, 0, client::BoxMove::In)); }},
       {"put_into_trainer", 0x1f, [](C c) -> A { co_return outcome_of(co_await c.put_into_trainer(12, 0)); }},
       {"take_from_trainer", 0x1f, [](C c) -> A { co_return outcome_of(co_await c.take_from_trainer(0, 12)); }},
       {"move_in_trainer", 0x1f, [](C c) -> A { co_return outcome_of(co_await c.move_in_trainer(0, 1)); }},
@@ -130,7 +130,7 @@ std::vector<Call> every_command_method() {
       {"use_item", 0x38, [](C c) -> A { co_return outcome_of(co_await c.use_item(12)); }},
       {"use_item_on", 0x39, [](C c) -> A { co_return outcome_of(co_await c.use_item_on(12, 0)); }},
       {"pick_up", 0x3a, [](C c) -> A { co_return outcome_of(co_await c.pick_up(9)); }},
-      {"add_point", 0x3b, [](C c) -> A { co_return outcome_of(co_await c.add_point(0)); }},
+      {"add_point", 0x3b, [](C c) -> A { co_return outcome_of(co_await c.add_point(proto::msg::Stat::Strength)); }},
       {"move_gate", 0x3c, [](C c) -> A { co_return outcome_of(co_await c.move_gate(2)); }},
       {"ask_update", 0x3d,
        [](C c) -> A {
@@ -144,7 +144,7 @@ std::vector<Call> every_command_method() {
       {"party_list", 0x42, [](C c) -> A { co_return outcome_of(co_await c.party_list()); }},
       {"leave_party", 0x43, [](C c) -> A { co_return outcome_of(co_await c.leave_party()); }},
       {"kick_party_member", 0x44, [](C c) -> A { co_return outcome_of(co_await c.kick_party_member("Bob"s)); }},
-      {"pet_command", 0x45, [](C c) -> A { co_return outcome_of(co_await c.pet_command(3, ObjectId{7})); }},
+      {"pet_command", 0x45, [](C c) -> A { co_return outcome_of(co_await c.pet_command(proto::msg::PetOrder::AttackTarget, ObjectId{7})); }},
   };
 }
 

@@ -365,11 +365,11 @@ TEST(WordForms, ClassAndStatWords) {
   for (std::uint8_t n = 0; n < 5; ++n) {
     EXPECT_EQ(parse_class_word(classes[n]), n);
     EXPECT_EQ(class_word(n), classes[n]);
-    EXPECT_EQ(parse_stat_word(stats[n]), n);
-    EXPECT_EQ(stat_word(n), stats[n]);
+    EXPECT_EQ(parse_stat_word(stats[n]), proto::msg::Stat{n});
+    EXPECT_EQ(stat_word(proto::msg::Stat{n}), stats[n]);
   }
   EXPECT_EQ(class_word(5), std::nullopt);
-  EXPECT_EQ(stat_word(5), std::nullopt);
+  EXPECT_EQ(stat_word(proto::msg::Stat{5}), std::nullopt);
   EXPECT_EQ(parse_class_word("DW").error().to_string(), "unknown class DW, want dw, dk, elf, mg or dl");
   EXPECT_EQ(parse_class_word("").error().to_string(), "unknown class , want dw, dk, elf, mg or dl");
   EXPECT_EQ(parse_stat_word("str ").error().to_string(), "unknown stat str , want str, agi, vit, ene or cmd");

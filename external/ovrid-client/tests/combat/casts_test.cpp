@@ -62,7 +62,7 @@ Command buff(std::string name, std::uint8_t skill, ObjectId target, std::string 
 Command summon(std::string name, std::uint8_t skill, std::string reply) {
   return {std::move(name), [=](TestClient& c) { return text(c.call(c->summon(skill))); }, std::move(reply)};
 }
-Command pet(std::string name, std::uint8_t order, std::optional<ObjectId> target, std::string reply) {
+Command pet(std::string name, proto::msg::PetOrder order, std::optional<ObjectId> target, std::string reply) {
   return {std::move(name), [=](TestClient& c) { return text(c.call(c->pet_command(order, target))); },
           std::move(reply)};
 }
@@ -134,12 +134,12 @@ TEST(PetCommands, NeedTheMerleAndATargetForTheAttackOrder) {
                {pet_info,
                 script::exactly("pet order 1 with no target sent", proto::FrameKind::C1, from_hex("a7 00 01 ff ff")),
                 script::exactly("pet attack order", proto::FrameKind::C1, from_hex("a7 00 03 01 01"))},
-               {pet("the attack order without a target", 3, std::nullopt, refusal<PetError>(PetError::NoMerleTarget)),
-                pet("another order sends no target", 1, 0x0101, OK), pet("the attack order", 3, 0x0101, OK)});
+               {pet("the attack order without a target", proto::msg::PetOrder::AttackTarget, std::nullopt, refusal<PetError>(PetError::NoMerleTarget)),
+                pet("another order sends no target", proto::msg::PetOrder::AttackAny, 0x0101, OK), pet("the attack order", proto::msg::PetOrder::AttackTarget, 0x0101, OK)});
 
   Scene no_merle = with(0x40, 500, {});
   no_merle.items = {{.slot = 0, .code = {13, 5}}};
-  run_commands(no_merle, {pet_info}, {pet("the merle in the right hand", 1, std::nullopt, refusal<PetError>(PetError::NoMerle))});
+  run_commands(no_merle, {pet_info}, {pet("the merle in the right hand", proto::msg::PetOrder::AttackAny, std::nullopt, refusal<PetError>(PetError::NoMerle))});
 }
 
 TEST(Facing, TurnsAndShowsTheNewFacing) {
@@ -151,10 +151,10 @@ TEST(Facing, TurnsAndShowsTheNewFacing) {
   TestClient client{combat_config(server.port(), scene), combat_timings()};
   ASSERT_TRUE(wait_scene(client, scene));
 
-  EXPECT_EQ(text(client.call(client->face(5))), OK);
+  EXPECT_EQ(text(client.call(client->face(proto::msg::Facing::South))), OK);
   const auto snapshot = client->build_snapshot();
   ASSERT_TRUE(snapshot->own_character);
-  EXPECT_EQ(snapshot->own_character->facing, 5);
+  EXPECT_EQ(snapshot->own_character->facing, proto::msg::Facing::South);
   EXPECT_TRUE(server.finished());
 }
 
@@ -173,7 +173,7 @@ TEST(Facing, IsRefusedWhileWalking) {
 
   auto walk = std::async(std::launch::async, [&] { return client.call(client->walk({3, 3, 3}, std::nullopt, 100)); });
   ASSERT_TRUE(server.wait_reached("walking"));
-  EXPECT_EQ(text(client.call(client->face(5))), refusal<FaceError>(FaceError::Walking));
+  EXPECT_EQ(text(client.call(client->face(proto::msg::Facing::South))), refusal<FaceError>(FaceError::Walking));
   EXPECT_TRUE(walk.get().has_value());
   server.resume("answered");
   EXPECT_TRUE(server.finished());

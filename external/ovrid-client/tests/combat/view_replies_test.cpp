@@ -47,7 +47,7 @@ TEST(ViewReplies, APointAddedAnswersOnlyTheStatAskedFor) {
                 send(point_added(2, 260))});
   TestClient client{world_config(server.port()), test_timings(), std::make_shared<ManualClock>()};
   ASSERT_TRUE(wait_marker(client, "ready"));
-  const auto added = client.call(client->add_point(2));
+  const auto added = client.call(client->add_point(proto::msg::Stat::Vitality));
   ASSERT_TRUE(added.has_value());
   EXPECT_EQ(*added, 260);
   EXPECT_TRUE(server.finished());

@@ -99,7 +99,7 @@ TEST_F(WalkTest, TenStepsGoInPacketsOfFourFourAndTwoEachWhenThePreviousHasBeenWa
   ASSERT_TRUE(walking);
   EXPECT_TRUE(walking->walking);
   EXPECT_EQ(walking->x, 134);
-  EXPECT_EQ(walking->facing, EAST);
+  EXPECT_EQ(walking->facing, proto::msg::Facing::East);
   ASSERT_TRUE(walking->walk);
   EXPECT_EQ(walking->walk->steps.size(), 4u);
   EXPECT_EQ(walking->walk->step_ms, WALK_STEP_MS);

@@ -6,9 +6,11 @@
 #include <chrono>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "manual_clock.hpp"
 #include "view_messages.hpp"
 #include "view_session.hpp"
 
@@ -89,19 +91,11 @@ const std::vector<ViewCase>& own_value_cases() {
        [](const ClientState& s, const auto&) { EXPECT_EQ(s.percentage, std::optional<std::uint8_t>{100}); }},
       {"a percentage of 0 clears it", {percentage(40)}, {percentage(0)},
        [](const ClientState& s, const auto&) { EXPECT_FALSE(s.percentage); }},
-      {"the effect timer's count wraps at 16 bits", {}, {effect_timer(0, 3000)},
-       [](const ClientState& s, const auto&) {
-         ASSERT_TRUE(own(s).effect_until);
-         // 24 × 3000 = 72000 units of 40 ms wraps to 6464 units: 258.56 s, not 2880 s.
-         const auto ahead = *own(s).effect_until - std::chrono::steady_clock::now();
-         EXPECT_GT(ahead, 257s);
-         EXPECT_LT(ahead, 258560ms);
-       }},
       {"an effect timer of another kind changes nothing", {}, {effect_timer(1, 3000)},
        [](const ClientState& s, const auto&) { EXPECT_FALSE(own(s).effect_until); }},
       {"the pet mode with its target", {}, {pet_mode(3, MONSTER)},
        [](const ClientState& s, const auto&) {
-         EXPECT_EQ(s.pet_mode, (world::PetMode{MONSTER, 3}));
+         EXPECT_EQ(s.pet_mode, (world::PetMode{MONSTER, proto::msg::PetOrder::AttackTarget}));
        }},
       {"a pet attack raises its event", {}, {pet_attack(true, PLAYER, MONSTER)},
        [](const ClientState&, const auto& events) {
@@ -285,6 +279,16 @@ TEST(WorldView, OwnCharacterValues) { run(own_value_cases()); }
 TEST(WorldView, CombatAndSkills) { run(combat_cases()); }
 TEST(WorldView, ObjectsInView) { run(view_cases()); }
 
+TEST(WorldView, TheEffectTimersCountWrapsAt16Bits) {
+  const auto clock = std::make_shared<ManualClock>();
+  const auto start = clock->now();  // the clock stands still, so the timer counts from here
+  const ViewOutcome outcome = play_view({}, {effect_timer(0, 3000)}, {}, clock);
+  EXPECT_TRUE(outcome.finished);
+  ASSERT_TRUE(outcome.snapshot && outcome.snapshot->own_character && outcome.snapshot->own_character->effect_until);
+  // 24 × 3000 = 72000 units of 40 ms wraps to 6464 units: 258.56 s, not 2880 s.
+  EXPECT_EQ(*outcome.snapshot->own_character->effect_until - start, 258560ms);
+}
+
 TEST(WorldView, UnknownGuildsAreAskedForOnce) {
   ScriptedServer server;
   auto steps = enter_world_steps();
@@ -296,7 +300,7 @@ TEST(WorldView, UnknownGuildsAreAskedForOnce) {
   steps.push_back(send(marker("lists sent")));
   steps.push_back(hold(100ms));
   server.script(steps);
-  TestClient client{world_config(server.port())};
+  TestClient client{world_config(server.port()), test_timings(), std::make_shared<ManualClock>()};
   EXPECT_TRUE(wait_marker(client, "lists sent"));
   EXPECT_TRUE(server.finished());
 }
@@ -314,7 +318,7 @@ TEST(WorldView, OurCasterAreaSkillNamesTheMonstersAroundUs) {
   steps.push_back(send(marker("casts sent")));
   steps.push_back(hold(100ms));
   server.script(steps);
-  TestClient client{world_config(server.port())};
+  TestClient client{world_config(server.port()), test_timings(), std::make_shared<ManualClock>()};
   EXPECT_TRUE(wait_marker(client, "casts sent"));
   EXPECT_EQ(client.events_of<ClientEvent::SkillCast>(),
             (std::vector<ClientEvent::SkillCast>{{OWN, 9, ClientEvent::TileTarget{130, 130, 0}},

@@ -42,8 +42,11 @@ TEST_F(EventsTest, EntryQuestionsAreAnsweredByTheEchoOfTheirEventByte) {
     steps.push_back(send(event_entry_info(c.answer_event, c.answer_value)));
   }
   start(steps);
+  const EntryAnswer no_answer = std::unexpected(EventInfoError{EventInfoError::NoAnswer});
   for (const Case& c : cases) {
-    EXPECT_EQ(call(handle().ask_event_entry(c.event, c.second)), c.expected) << "event " << int{c.event};
+    auto asked = handle().ask_event_entry(c.event, c.second);
+    const auto answer = c.expected == no_answer ? unanswered(std::move(asked)) : call(std::move(asked));
+    EXPECT_EQ(answer, c.expected) << "event " << int{c.event};
   }
   EXPECT_TRUE(end());
 }

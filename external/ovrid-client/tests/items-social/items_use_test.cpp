@@ -46,7 +46,7 @@ TEST(AddPoint, ConfirmedOnlyByItsOwnStat) {
   ItemsWorld world{{.inventory = {{20, POTION}}},
                    {expect(add_point(1)), send(point_added(0, 51)), send(point_added(1, 61))}};
   auto& client = world.client();
-  EXPECT_EQ(client.call(client->add_point(1)), std::uint16_t{61});
+  EXPECT_EQ(client.call(client->add_point(proto::msg::Stat::Agility)), std::uint16_t{61});
   EXPECT_TRUE(world.finished());
 }
 
@@ -55,7 +55,7 @@ TEST(AddPoint, NeedsUnspentPoints) {
   setup.start.figures.free_points = 0;
   ItemsWorld world{setup, {}};
   auto& client = world.client();
-  EXPECT_EQ(client.call(client->add_point(0)), std::unexpected(AddPointError{AddPointError::NoPoints}));
+  EXPECT_EQ(client.call(client->add_point(proto::msg::Stat::Strength)), std::unexpected(AddPointError{AddPointError::NoPoints}));
   EXPECT_TRUE(world.finished());
 }
 

@@ -18,7 +18,7 @@ using LettersTest = MessengerTest;
 TEST_F(LettersTest, EachLetterHasItsOwnSerialAndOnlyItsResultAnswersIt) {
   start({expect(letter(1)), send(letter_send_result(1, 2)),  // answers a serial nobody waits for
          expect(letter(2)), send(letter_send_result(1, 2))});
-  const auto first = call(handle().send_letter("Friend", "hello", "a body"));
+  const auto first = unanswered(handle().send_letter("Friend", "hello", "a body"));
   ASSERT_FALSE(first);
   EXPECT_EQ(first.error(), FriendError{FriendError::NoAnswer});
   EXPECT_TRUE(call(handle().send_letter("Friend", "again", "another body")));

@@ -12,7 +12,6 @@ namespace ovrid_client::test {
 namespace {
 
 using namespace script;
-using client::BOX_IN;
 using client::MoveItemError;
 using client::NpcError;
 
@@ -134,7 +133,7 @@ TEST(HarmonyWindows, AcceptByWindowKindAndGiveTheRestoredItemItsSlot) {
       EXPECT_EQ(answer->kind, kind);
       EXPECT_EQ(answer->data, (std::array<std::uint8_t, 6>{1, 2, 3, 4, 5, 6}));
     }
-    const auto moved = client.call(client->put_in_chaos_machine(c.slot, BOX_SLOT, BOX_IN));
+    const auto moved = client.call(client->put_in_chaos_machine(c.slot, BOX_SLOT, client::BoxMove::In));
     if (c.accepted) {
       EXPECT_TRUE(moved.has_value()) << moved.error().to_string();
     } else {

@@ -96,7 +96,7 @@ ReplyCase use_item_on() {
 
 ReplyCase add_point() {
   return {.command = "AddPoint",
-          .call = [](client::Client& c) { return outcome_of(c.add_point(1)); },
+          .call = [](client::Client& c) { return outcome_of(c.add_point(proto::msg::Stat::Agility)); },
           .requests = {exact("add point", FrameKind::C1, {0xF3, 0x06, 0x01})},
           .answers = {{"Confirmed", {point_added(1, 61)}, "ok: 61"},
                       {"OtherStat", {point_added(2, 300)}, "error: the server did not confirm the point"}},

@@ -93,7 +93,7 @@ TEST(UpdateStates, AChunkIsFetchedAtTheCharacterList) {
   server.script({accept(), send(greeting()), expect(login()), send(login_result(1)),
                  expect(character_list_request()), send(character_list({{"Hero", 50, 0x40}})),
                  expect(update_chunk_request(3, 0)), send(update_chunk(0, 3, 0, {0x42})), hold(30ms)});
-  TestClient client{test_config(server.port())};
+  TestClient client{test_config(server.port()), test_timings(), std::make_shared<ManualClock>()};
   ASSERT_TRUE(client.wait_status<ClientStatus::CharacterList>());
   EXPECT_EQ(client.call(client->fetch_update(3, 0)), (Chunk{0x42}));
   EXPECT_TRUE(server.finished());
@@ -102,9 +102,8 @@ TEST(UpdateStates, AChunkIsFetchedAtTheCharacterList) {
 TEST(UpdateStates, BeforeTheLoginIsAnsweredNothingIsAsked) {
   ScriptedServer server;
   server.script({accept(), hold(100ms)});
-  auto timings = test_timings();
-  timings.greeting_limit = std::chrono::seconds(5);  // the greeting never comes
-  TestClient client{test_config(server.port()), timings};
+  // The greeting never comes, and on a clock that stands still its limit never passes.
+  TestClient client{test_config(server.port()), test_timings(), std::make_shared<ManualClock>()};
   ASSERT_TRUE(client.wait_status<ClientStatus::Connected>());
   const auto chunk = client.call(client->fetch_update(3, 0));
   ASSERT_FALSE(chunk);

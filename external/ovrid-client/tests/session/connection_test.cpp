@@ -163,7 +163,10 @@ TEST(SessionLoop, EndingNoticesReconnectAfterTheirWait) {
                          DisconnectReason::LoggedInElsewhere}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reason);
-    ScriptedServer server;
+    const auto clock = std::make_shared<ManualClock>();
+    ScriptedServer::Options options;
+    options.stamps = clock;
+    ScriptedServer server{options};
     auto steps = into_world();
     steps.insert(steps.end(), {send(server_notice(1, std::string{KICKED_TEXT} + "!")), send(c.notice),
                                expect_close(), accept(), stand_still(50ms)});
@@ -171,11 +174,12 @@ TEST(SessionLoop, EndingNoticesReconnectAfterTheirWait) {
     auto config = test_config(server.port());
     config.choose_manually = false;
     config.notice_wait_secs = 20;  // 200 ms
-    TestClient client{config};
+    TestClient client{config, test_timings(), clock};
     const auto waiting = client.wait_status<ClientStatus::Reconnecting>();
     ASSERT_TRUE(waiting);
     EXPECT_EQ(waiting->reason, c.reason);
     EXPECT_EQ(waiting->code, c.code);
+    ASSERT_TRUE(step_until(*clock, [&] { return server.connections().size() == 2; }));
     ASSERT_TRUE(server.finished());
     // The longer text only informs; the exact one ends the session, after its event.
     const auto events = client.events();

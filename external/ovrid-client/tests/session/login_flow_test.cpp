@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "manual_clock.hpp"
 #include "ovrid_client/client/timings.hpp"
 #include "session_support.hpp"
 
@@ -62,7 +63,7 @@ TEST(LoginFlow, LogsInListsCharactersAndEntersTheWorld) {
   EXPECT_EQ(entered[0].character.id, 0x0042);
   EXPECT_EQ(entered[0].character.map, 2);
   EXPECT_EQ(entered[0].character.x, 130);
-  EXPECT_EQ(entered[0].character.facing, 3);
+  EXPECT_EQ(entered[0].character.facing, proto::msg::Facing::East);
 }
 
 TEST(LoginFlow, ANameGbkCannotDecodeGoesBackAsItCame) {
@@ -116,7 +117,8 @@ TEST(LoginFlow, EachLoginResultEndsAsItsCodeSays) {
     SCOPED_TRACE(int{c.result});
     ScriptedServer server;
     server.script({accept(), send(greeting()), expect(login()), send(login_result(c.result)), expect_close()});
-    TestClient client{test_config(server.port())};
+    // No time passes: the answer alone ends the session, and the next attempt never starts.
+    TestClient client{test_config(server.port()), test_timings(), std::make_shared<ManualClock>()};
     if (c.stops) {
       const auto stopped = client.wait_status<ClientStatus::Stopped>();
       ASSERT_TRUE(stopped && stopped->reason);
@@ -133,10 +135,15 @@ TEST(LoginFlow, EachLoginResultEndsAsItsCodeSays) {
 }
 
 TEST(LoginFlow, AccountInUseWaitsAtLeastItsMinimumBeforeTheNextAttempt) {
-  ScriptedServer server;
+  const auto clock = std::make_shared<ManualClock>();
+  ScriptedServer::Options options;
+  options.stamps = clock;
+  ScriptedServer server{options};
   server.script({accept(), send(greeting()), expect(login()), send(login_result(3)), expect_close(), accept(),
                  stand_still(100ms)});
-  TestClient client{test_config(server.port())};
+  TestClient client{test_config(server.port()), test_timings(), clock};
+  ASSERT_TRUE(client.wait_status<ClientStatus::Reconnecting>());
+  ASSERT_TRUE(step_until(*clock, [&] { return server.connections().size() == 2; }));
   ASSERT_TRUE(server.finished());
   const auto connections = server.connections();
   ASSERT_EQ(connections.size(), 2u);
@@ -156,52 +163,76 @@ std::vector<Step> joined(std::vector<Step> steps, Parts... more) {
 }
 
 TEST(LoginFlow, EachStateTimesOutWithItsName) {
+  using Limit = client::Timings::Duration client::Timings::*;
+  // Waits until the client is in the state, then lets exactly the state's limit pass.
+  using TimeOut = std::function<void()>;
   struct Case {
     const char* state;
-    std::vector<Step> conversation;  // the server then waits for the client to close
+    Limit limit;
+    // Up to the state; the server then sends a sync notice and waits for the client to close.
+    std::vector<Step> conversation;
     // What the user does to reach the state, with the checks of its answers.
-    std::function<void(TestClient&)> act = nullptr;
+    std::function<void(TestClient&, const TimeOut&)> act = nullptr;
     bool automatic = false;  // the session chooses and creates a character itself
   };
+  using T = client::Timings;
   const std::vector<Case> cases = {
-      {"AwaitGreeting", {accept()}},
-      {"AwaitAuth", {accept(), send(greeting()), expect(login())}},
-      {"AwaitCharList", {accept(), send(greeting()), expect(login()), send(login_result(1)),
-                         expect(character_list_request())}},
-      {"AwaitCreate", joined(up_to_the_list({}), expect(request("create character", proto::FrameKind::C1, 0xF3, 0x01))),
-       {}, true},
+      {"AwaitGreeting", &T::greeting_limit, {accept()}},
+      {"AwaitAuth", &T::auth_limit, {accept(), send(greeting()), expect(login())}},
+      {"AwaitCharList", &T::character_list_limit,
+       {accept(), send(greeting()), expect(login()), send(login_result(1)), expect(character_list_request())}},
+      {"AwaitCreate", &T::create_limit,
+       joined(up_to_the_list({}), expect(request("create character", proto::FrameKind::C1, 0xF3, 0x01))), {}, true},
       // A pending edit is answered with "no answer" before the session ends.
-      {"Editing", joined(up_to_the_list({{"Hero", 5, 0x20}}), expect(create_character("Fresh", 1))),
-       [](TestClient& client) {
+      {"Editing", &T::edit_limit, joined(up_to_the_list({{"Hero", 5, 0x20}}), expect(create_character("Fresh", 1))),
+       [](TestClient& client, const TimeOut& time_out) {
          ASSERT_TRUE(client.wait_status<ClientStatus::CharacterList>());
-         EXPECT_EQ(client.call(client->create_character("Fresh", 0x20)).error(),
-                   client::CreateCharacterError::NoAnswer);
+         auto created = client.start(client->create_character("Fresh", 0x20));
+         time_out();
+         ASSERT_EQ(created.wait_for(WAIT_LIMIT), std::future_status::ready);
+         EXPECT_EQ(created.get().error(), client::CreateCharacterError::NoAnswer);
        }},
-      {"Editing", joined(up_to_the_list({{"Hero", 5, 0x20}}), expect(delete_character("Hero"))),
-       [](TestClient& client) {
+      {"Editing", &T::edit_limit, joined(up_to_the_list({{"Hero", 5, 0x20}}), expect(delete_character("Hero"))),
+       [](TestClient& client, const TimeOut& time_out) {
          ASSERT_TRUE(client.wait_status<ClientStatus::CharacterList>());
-         EXPECT_EQ(client.call(client->delete_character("Hero")).error(), client::DeleteCharacterError::NoAnswer);
+         auto deleted = client.start(client->delete_character("Hero"));
+         time_out();
+         ASSERT_EQ(deleted.wait_for(WAIT_LIMIT), std::future_status::ready);
+         EXPECT_EQ(deleted.get().error(), client::DeleteCharacterError::NoAnswer);
        }},
-      {"Leaving", joined(up_to_the_list({{"Hero", 5, 0x20}}), expect(enter_world("Hero")),
-                         send(world_entry({.map = 0, .x = 10, .y = 10})), expect(leave_to_character_list())),
-       [](TestClient& client) {
+      {"Leaving", &T::leaving_limit,
+       joined(up_to_the_list({{"Hero", 5, 0x20}}), expect(enter_world("Hero")),
+              send(world_entry({.map = 0, .x = 10, .y = 10})), expect(leave_to_character_list())),
+       [](TestClient& client, const TimeOut& time_out) {
          ASSERT_TRUE(client.wait_status<ClientStatus::CharacterList>());
          EXPECT_TRUE(client.call(client->enter_world("Hero")).has_value());
          ASSERT_TRUE(client.wait_status<ClientStatus::InWorld>());
          EXPECT_TRUE(client.call(client->leave_to_character_list()).has_value());
+         time_out();
        }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.state);
     ScriptedServer server;
-    server.script(joined(c.conversation, expect_close()));
+    server.script(joined(c.conversation, sync_point(c.state), expect_close()));
     auto config = test_config(server.port());
     if (c.automatic) {
       config.choose_manually = false;
       config.create_class = 0x20;
     }
-    TestClient client{config};
-    if (c.act) c.act(client);
+    const auto clock = std::make_shared<ManualClock>();
+    TestClient client{config, test_timings(), clock};
+    // Frames are read in order: once the notice is in, the client is in the state, and its limit
+    // counts from the still clock's present.
+    const TimeOut time_out = [&] {
+      ASSERT_TRUE(client.wait_notice("sync " + std::string{c.state}));
+      ASSERT_TRUE(clock->advance(test_timings().*c.limit));
+    };
+    if (c.act) {
+      c.act(client, time_out);
+    } else {
+      time_out();
+    }
     // The event, unlike the status, cannot be missed while the next attempt starts.
     const auto ended = client.wait_events<ClientEvent::Disconnected>(1);
     ASSERT_FALSE(ended.empty());

@@ -32,9 +32,9 @@ TEST(PendingReply, KeyedCompletionAnswersOnlyItsOwnKey) {
 TEST(PendingReply, ExpiresAtItsDeadlineWithItsTimeOutAnswer) {
   PendingReplies slots;
   const auto now = Clock::now();
-  auto point = arm(slots.pending_add_point, 2, now);        // 2 s
-  auto teleport = arm(slots.pending_teleport, {}, now);     // 5 s
-  auto gate = arm(slots.pending_gate_move, 3, now + 10ms);  // 3 s
+  auto point = arm(slots.pending_add_point, proto::msg::Stat::Vitality, now);  // 2 s
+  auto teleport = arm(slots.pending_teleport, {}, now);                         // 5 s
+  auto gate = arm(slots.pending_gate_move, 3, now + 10ms);                      // 3 s
   EXPECT_EQ(slots.next_deadline(), now + 2s);
 
   slots.expire(now + 2s - 1ns);

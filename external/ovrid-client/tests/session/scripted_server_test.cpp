@@ -138,7 +138,7 @@ TEST(ScriptedServer, PlaysALoginConversationOverTcp) {
   client.send_c3(proto::msg::build_keepalive(77));
   client.send_c1(proto::msg::build_enter_world("Hero"));
   const auto entered = client.read_as<ServerMessage::WorldEntered>();
-  EXPECT_EQ(entered, (ServerMessage::WorldEntered{130, 140, 3, 2, figures}));
+  EXPECT_EQ(entered, (ServerMessage::WorldEntered{130, 140, 3, proto::msg::Facing::NorthEast, figures}));
   EXPECT_EQ(client.read().error(), "end of file");
 
   EXPECT_TRUE(server.finished());
@@ -273,7 +273,7 @@ TEST(ServerMessages, DecodeAsTheClientReadsThem) {
       {character_created({"Neo", 1, 0x40}, 3), Created{1, Created::Character{"Neo", 3, 1, 0x40, proto::msg::gbk_name_field("Neo")}}},
       {character_create_failed(0), Created{0, std::nullopt}},
       {character_deleted(1), ServerMessage::CharacterDeleted{1}},
-      {world_entry({.map = 0, .x = 10, .y = 20, .direction = 7}), ServerMessage::WorldEntered{10, 20, 0, 7, std::nullopt}},
+      {world_entry({.map = 0, .x = 10, .y = 20, .direction = 7}), ServerMessage::WorldEntered{10, 20, 0, proto::msg::Facing::West, std::nullopt}},
       {character_list_return(), ServerMessage::CharacterListReturn{}},
       {keepalive_echo(0xDEADBEEF), ServerMessage::KeepAliveEcho{0xDEADBEEF}},
       {server_notice(1, "bye"), ServerMessage::ServerNotice{1, "bye"}},

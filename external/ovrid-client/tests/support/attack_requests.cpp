@@ -13,7 +13,7 @@ std::string id_text(ObjectId id) { return std::to_string(id); }
 }  // namespace
 
 Request face(std::uint8_t direction) {
-  return exactly("face " + std::to_string(direction), FrameKind::C1, proto::msg::build_face(direction));
+  return exactly("face " + std::to_string(direction), FrameKind::C1, proto::msg::build_face(proto::msg::Facing{direction}));
 }
 
 Request attack(ObjectId target, std::uint8_t direction) {
@@ -42,7 +42,7 @@ Request multi_hit(std::uint8_t skill, std::uint8_t x, std::uint8_t y, std::span<
 
 Request pet_command(std::uint8_t command, std::optional<ObjectId> target) {
   return exactly("pet command " + std::to_string(command), FrameKind::C1,
-                    proto::msg::build_pet_command(command, target));
+                    proto::msg::build_pet_command(proto::msg::PetOrder{command}, target));
 }
 
 }  // namespace ovrid_client::test::attack

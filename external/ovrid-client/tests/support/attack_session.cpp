@@ -93,7 +93,7 @@ void run_swing_case(const SwingCase& swing) {
   if (swing.facing) {
     const auto snapshot = client->build_snapshot();
     ASSERT_TRUE(snapshot->own_character);
-    EXPECT_EQ(snapshot->own_character->facing, *swing.facing);
+    EXPECT_EQ(std::to_underlying(snapshot->own_character->facing), *swing.facing);
   }
   server.resume("answered");
   EXPECT_TRUE(server.finished());

@@ -13,6 +13,8 @@ namespace {
 
 // Long enough for a loaded machine; a wait that takes this long has gone wrong.
 constexpr auto SETTLE_LIMIT = std::chrono::seconds(5);
+// Client time: above the longest reply wait and state limit of the test timings.
+constexpr auto STEPPING_LIMIT = std::chrono::seconds(10);
 
 }  // namespace
 
@@ -105,6 +107,14 @@ bool ManualClock::advance_to(time_point until) {
   }
   move_to(until);
   return settled();
+}
+
+bool step_until(ManualClock& clock, const std::function<bool()>& done) {
+  const auto until = clock.now() + STEPPING_LIMIT;
+  while (!done()) {
+    if (clock.now() >= until || !clock.advance(std::chrono::milliseconds(1))) return false;
+  }
+  return true;
 }
 
 }  // namespace ovrid_client::test

@@ -7,10 +7,14 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include <asio/any_io_executor.hpp>
 #include <asio/steady_timer.hpp>
@@ -55,5 +59,18 @@ class ManualClock final : public client::ClientClock {
   std::uint64_t next_id_ = 0;
   std::vector<Waiter> waiters_;
 };
+
+// Moves the clock 1 ms at a time until `done` holds; false when it still fails after more client
+// time than any reply or state of the session waits for.
+[[nodiscard]] bool step_until(ManualClock& clock, const std::function<bool()>& done);
+
+// Moves the clock 1 ms at a time until the call has its answer: the way a call the server leaves
+// unanswered reaches its time-out.
+template <class T>
+T answer_after_silence(ManualClock& clock, std::future<T> outcome) {
+  EXPECT_TRUE(step_until(clock, [&] { return outcome.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }))
+      << "no answer while the clock moved";
+  return outcome.get();
+}
 
 }  // namespace ovrid_client::test

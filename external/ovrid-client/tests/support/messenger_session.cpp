@@ -9,7 +9,7 @@ void MessengerTest::start(std::vector<script::Step> after, const WorldStart& sta
   steps.insert(steps.end(), after.begin(), after.end());
   steps.push_back(script::pause_until("end"));
   server.script(steps);
-  client.emplace(world_config(server.port(), start));
+  client.emplace(world_config(server.port(), start), test_timings(), clock);
   ASSERT_TRUE(client->wait_status<client::ClientStatus::InWorld>());
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // The messenger suites' start: a client that stands in the world while the scripted server plays
-// the steps of the test, and calls that run beside the test thread.
+// the steps of the test, and calls that run beside the test thread. The client's clock stands
+// still, so no deadline passes while the machine is slow; a test that waits for a time-out moves it.
 
 #include <chrono>
 #include <future>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -11,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "manual_clock.hpp"
 #include "messenger_messages.hpp"
 #include "messenger_requests.hpp"
 #include "session_support.hpp"
@@ -36,11 +39,15 @@ class MessengerTest : public testing::Test {
   // A call answered later, while the test goes on.
   template <class T>
   std::future<T> later(asio::awaitable<T> request) {
-    return std::async(std::launch::async, [this, request = std::move(request)]() mutable {
-      return client->call(std::move(request));
-    });
+    return client->start(std::move(request));
+  }
+  // A call the server leaves unanswered: the clock moves until it times out.
+  template <class T>
+  T unanswered(asio::awaitable<T> request) {
+    return answer_after_silence(*clock, later(std::move(request)));
   }
 
+  std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
   ScriptedServer server;
   std::optional<TestClient> client;
 };

@@ -20,12 +20,4 @@ SocialWorld::SocialWorld(std::vector<script::Step> after_entry, const WorldStart
   client_->wait_status<client::ClientStatus::InWorld>();
 }
 
-bool SocialWorld::step_until(const std::function<bool()>& done) {
-  const auto until = clock_->now() + 10s;
-  while (!done()) {
-    if (clock_->now() >= until || !clock_->advance(1ms)) return false;
-  }
-  return true;
-}
-
 }  // namespace ovrid_client::test::social

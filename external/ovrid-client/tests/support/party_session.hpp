@@ -6,6 +6,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "manual_clock.hpp"
@@ -45,9 +46,7 @@ class SocialWorld {
   // leaves unanswered reaches its time-out.
   template <class T>
   T answer_after_silence(std::future<T> outcome) {
-    EXPECT_TRUE(step_until([&] { return outcome.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
-    EXPECT_EQ(outcome.wait_for(WAIT_LIMIT), std::future_status::ready);
-    return outcome.get();
+    return test::answer_after_silence(*clock_, std::move(outcome));
   }
 
   client::Snapshot wait_snapshot(const std::function<bool(const client::ClientState&)>& wanted) {
@@ -55,9 +54,6 @@ class SocialWorld {
   }
 
  private:
-  // False when `done` still fails after more client time than any reply waits for.
-  [[nodiscard]] bool step_until(const std::function<bool()>& done);
-
   ScriptedServer server_;
   std::shared_ptr<ManualClock> clock_ = std::make_shared<ManualClock>();
   std::unique_ptr<TestClient> client_;

@@ -186,12 +186,25 @@ struct ScriptedServer::Impl {
 
   asio::error_code listen() {
     asio::error_code error;
+    asio::error_code ignored;
+    port_keeper.close(ignored);
     acceptor.open(endpoint.protocol(), error);
     if (!error) acceptor.set_option(tcp::acceptor::reuse_address{true}, error);
     if (!error) acceptor.bind(endpoint, error);
     if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
     if (!error) endpoint = acceptor.local_endpoint(error);
     return error;
+  }
+
+  // Keeps the port bound, but not listening, while the server refuses: connecting is refused, and
+  // neither another test's server nor the client's own end of a connection can take the port in the
+  // meantime (on loopback a connection to a free port can even meet itself). When the port cannot be
+  // bound (a closed connection still holds it), it is left free.
+  void keep_port() {
+    asio::error_code error;
+    port_keeper.open(endpoint.protocol(), error);
+    if (!error) port_keeper.bind(endpoint, error);
+    if (error) port_keeper.close(error);
   }
 
   void close_connection(std::string_view why) {
@@ -437,6 +450,7 @@ struct ScriptedServer::Impl {
       close_connection("by the server");
       asio::error_code ignored;
       acceptor.close(ignored);
+      keep_port();
       note("refusing connections");
       co_return std::nullopt;
     }
@@ -508,6 +522,7 @@ struct ScriptedServer::Impl {
   asio::io_context io;
   asio::executor_work_guard<asio::io_context::executor_type> work{io.get_executor()};
   tcp::acceptor acceptor{io};
+  tcp::acceptor port_keeper{io};  // bound, never listening
   tcp::endpoint endpoint;
   std::shared_ptr<Connection> connection;
   asio::steady_timer resume_signal{io};

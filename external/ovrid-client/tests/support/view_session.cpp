@@ -5,6 +5,7 @@
 #include <string>
 #include <thread>
 
+#include "manual_clock.hpp"
 #include "view_messages.hpp"
 
 namespace ovrid_client::test {
@@ -41,7 +42,7 @@ std::vector<ClientEvent> events_between(const std::vector<ClientEvent>& events, 
 }
 
 ViewOutcome play_view(const std::vector<script::ServerFrame>& setup, const std::vector<script::ServerFrame>& messages,
-                      const WorldStart& start) {
+                      const WorldStart& start, std::shared_ptr<client::ClientClock> clock) {
   using namespace script;
   using view::marker;
   // A long run of messages meets a slow client under the sanitizers: the server's sends may wait
@@ -56,7 +57,8 @@ ViewOutcome play_view(const std::vector<script::ServerFrame>& setup, const std::
   steps.push_back(send(marker(MESSAGES_DONE)));
   steps.push_back(pause_until(std::string{SCRIPT_END}));
   server.script(steps);
-  TestClient client{world_config(server.port(), start)};
+  if (!clock) clock = std::make_shared<ManualClock>();
+  TestClient client{world_config(server.port(), start), test_timings(), std::move(clock)};
 
   ViewOutcome outcome;
   if (wait_marker(client, MESSAGES_DONE)) {

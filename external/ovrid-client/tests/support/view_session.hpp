@@ -3,9 +3,11 @@
 // the snapshot after the messages and the events they raised. Chat markers close the setup and
 // the messages, so "nothing happened" can be told apart from "not yet handled".
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
+#include "ovrid_client/client/clock.hpp"
 #include "ovrid_client/client/events.hpp"
 #include "ovrid_client/client/snapshot.hpp"
 #include "server_messages.hpp"
@@ -23,9 +25,11 @@ struct ViewOutcome {
   bool finished = false;                    // the script played to its end
 };
 
-// Enters the world, sends `setup`, a marker, `messages` and another marker.
+// Enters the world, sends `setup`, a marker, `messages` and another marker. Without a clock the
+// client runs on one that stands still, so no deadline of the login or the world runs out.
 [[nodiscard]] ViewOutcome play_view(const std::vector<script::ServerFrame>& setup,
-                                    const std::vector<script::ServerFrame>& messages, const WorldStart& start = {});
+                                    const std::vector<script::ServerFrame>& messages, const WorldStart& start = {},
+                                    std::shared_ptr<client::ClientClock> clock = nullptr);
 
 // The events after the chat marker `from` and before the chat marker `to`.
 [[nodiscard]] std::vector<client::ClientEvent> events_between(const std::vector<client::ClientEvent>& events,

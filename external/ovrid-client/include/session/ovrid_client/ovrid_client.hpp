@@ -63,4 +63,4 @@
 #include "ovrid_client/client/timings.hpp"
 #include "ovrid_client/proto/msg/state_records.hpp"
 #include "ovrid_client/world/guild_cache.hpp"
-#include "ovrid_client/client/box_direction.hpp"
+#include "ovrid_client/client/box_move.hpp"

@@ -28,6 +28,6 @@ RequestBody build_delete_character(const NameField& name) {
 
 RequestBody build_enter_world(const NameField& name) { return BodyWriter{0xF3, 0x03}.bytes(name).take(); }
 
-RequestBody build_add_point(std::uint8_t stat) { return {0xF3, 0x06, stat}; }
+RequestBody build_add_point(Stat stat) { return {0xF3, 0x06, std::to_underlying(stat)}; }
 
 }  // namespace ovrid_client::proto::msg

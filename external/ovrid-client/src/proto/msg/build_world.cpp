@@ -1,5 +1,6 @@
 // Requests that move the character, fight, and command the pet.
 #include <algorithm>
+#include <utility>
 
 #include "body_writer.hpp"
 
@@ -12,14 +13,15 @@ namespace {
 constexpr std::uint16_t NO_TARGET = 0xFFFF;
 constexpr std::uint8_t ATTACK_ACTION = 0x78;
 constexpr std::uint8_t FACE_ACTION = 0x7A;
-constexpr std::uint8_t PET_COMMAND_WITH_TARGET = 3;
 constexpr std::size_t MAX_MULTI_HIT_TARGETS = 255;
 
 constexpr std::uint8_t high_direction(std::uint8_t direction) { return (direction << 4) & 0x70; }
 
 }  // namespace
 
-RequestBody build_face(std::uint8_t direction) { return {0x18, static_cast<std::uint8_t>(direction & 7), FACE_ACTION}; }
+RequestBody build_face(Facing direction) {
+  return {0x18, static_cast<std::uint8_t>(std::to_underlying(direction) & 7), FACE_ACTION};
+}
 
 RequestBody build_skill_on_target(std::uint8_t skill, ObjectId target) {
   return BodyWriter{0x00, 0x19, skill}.u16_be(target).take();
@@ -58,9 +60,9 @@ RequestBody build_attack(ObjectId target, std::uint8_t direction) {
   return BodyWriter{0xD9}.u16_be(target).u8(ATTACK_ACTION).u8(direction & 7).take();
 }
 
-RequestBody build_pet_command(std::uint8_t command, std::optional<ObjectId> target) {
-  const std::uint16_t sent = command == PET_COMMAND_WITH_TARGET && target ? *target : NO_TARGET;
-  return BodyWriter{0xA7, 0x00, command}.u16_be(sent).take();
+RequestBody build_pet_command(PetOrder command, std::optional<ObjectId> target) {
+  const std::uint16_t sent = command == PetOrder::AttackTarget && target ? *target : NO_TARGET;
+  return BodyWriter{0xA7, 0x00, std::to_underlying(command)}.u16_be(sent).take();
 }
 
 RequestBody build_pet_info_request(std::uint8_t key_1, std::uint8_t key_2) { return {0xA9, 0x00, key_1, key_2}; }

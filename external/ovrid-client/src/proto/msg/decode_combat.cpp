@@ -10,7 +10,6 @@ constexpr std::size_t RESPAWN_FIGURES_FROM = 23;
 constexpr std::size_t DAMAGE_TYPE_AT = 5;
 constexpr std::uint8_t LAST_DAMAGE_TYPE = 6;
 constexpr std::size_t PET_DURABILITY_FROM = 11;
-constexpr std::uint8_t PET_MODE_WITH_TARGET = 3;
 constexpr std::size_t SKILL_RECORD = 3;
 constexpr std::uint8_t FIRST_STAT_SELECTOR = 0x10;
 
@@ -49,9 +48,9 @@ ServerMessage decode_level_up(Body body) {
                                 read_u16_le(body, 8)};
 }
 
+// The selection row lets only one selector per stat through.
 ServerMessage decode_point_added(Body body) {
-  return ServerMessage::PointAdded{static_cast<std::uint8_t>(read_u8(body, 2) - FIRST_STAT_SELECTOR),
-                                   read_u16_le(body, 4)};
+  return ServerMessage::PointAdded{static_cast<Stat>(read_u8(body, 2) - FIRST_STAT_SELECTOR), read_u16_le(body, 4)};
 }
 
 ServerMessage decode_pet_info(Body body) {
@@ -60,9 +59,10 @@ ServerMessage decode_pet_info(Body body) {
   return info;
 }
 
+// The selection row lets only the four orders through.
 ServerMessage decode_pet_mode(Body body) {
-  ServerMessage::PetMode mode{read_u8(body, 2), std::nullopt};
-  if (mode.mode == PET_MODE_WITH_TARGET) mode.target = read_u16_be(body, 3);
+  ServerMessage::PetMode mode{static_cast<PetOrder>(read_u8(body, 2)), std::nullopt};
+  if (mode.mode == PetOrder::AttackTarget) mode.target = read_u16_be(body, 3);
   return mode;
 }
 

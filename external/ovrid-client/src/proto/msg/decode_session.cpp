@@ -67,7 +67,7 @@ ServerMessage decode_character_deleted(Body body) {
 
 ServerMessage decode_world_entered(Body body) {
   ServerMessage::WorldEntered entered{read_u8(body, 3), read_u8(body, 4), read_u8(body, 5),
-                                      read_u8(body, 6), std::nullopt};
+                                      Facing{read_u8(body, 6)}, std::nullopt};
   if (body.size() >= WORLD_FIGURES_FROM) entered.figures = world_figures(body);
   return entered;
 }

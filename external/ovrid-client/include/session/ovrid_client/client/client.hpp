@@ -39,6 +39,8 @@
 #include "ovrid_client/object_id.hpp"
 #include "ovrid_client/proto/msg/session_records.hpp"
 #include "ovrid_client/proto/msg/social_records.hpp"
+#include "ovrid_client/client/box_move.hpp"
+#include "ovrid_client/proto/msg/byte_sets.hpp"
 #include "ovrid_client/region/direction.hpp"
 #include "ovrid_client/region/tile_pos.hpp"
 #include "ovrid_client/terrain/cache.hpp"
@@ -83,7 +85,7 @@ class Client {
                                            std::optional<std::uint64_t> step_ms = std::nullopt);
   Request<region::TilePos, WalkError> walk_to(std::vector<region::Direction> steps, std::uint8_t start_x,
                                               std::uint8_t start_y);
-  Request<void, FaceError> face(std::uint8_t direction);
+  Request<void, FaceError> face(proto::msg::Facing direction);
   // Holds the character in place while the guard lives: the session refuses new walks. The guard
   // comes back even when the reply is lost; only a stopped client refuses.
   asio::awaitable<std::expected<HaltGuard, ClientError>> halt();
@@ -108,7 +110,7 @@ class Client {
   Request<void, AttackError> cast_buff(std::uint8_t skill, ObjectId player);
   Request<void, AttackError> cast_self_skill();
   Request<void, AttackError> summon(std::uint8_t skill);
-  Request<void, PetError> pet_command(std::uint8_t order, std::optional<ObjectId> target);
+  Request<void, PetError> pet_command(proto::msg::PetOrder order, std::optional<ObjectId> target);
 
   // --- teleport, gates, pick-up
   Request<region::TilePos, TeleportError> teleport(std::uint8_t x, std::uint8_t y);
@@ -134,9 +136,9 @@ class Client {
   Request<void, MoveItemError> move_item_to_inventory(std::uint8_t warehouse_slot, std::uint8_t inventory_slot);
   Request<void, MoveItemError> move_item_in_warehouse(std::uint8_t from, std::uint8_t to);
 
-  // --- chaos machine and trainer; box directions: 0 into the box, 1 out of it, 2 within it
+  // --- chaos machine and trainer
   Request<void, NpcError> open_chaos_machine(ObjectId npc);
-  Request<void, MoveItemError> put_in_chaos_machine(std::uint8_t from, std::uint8_t to, std::uint8_t direction);
+  Request<void, MoveItemError> put_in_chaos_machine(std::uint8_t from, std::uint8_t to, BoxMove direction);
   Request<void, MoveItemError> put_into_chaos_machine(std::uint8_t from, std::uint8_t to);
   Request<void, MoveItemError> take_from_chaos_machine(std::uint8_t from, std::uint8_t to);
   Request<void, MoveItemError> move_in_chaos_machine(std::uint8_t from, std::uint8_t to);
@@ -144,7 +146,7 @@ class Client {
   Request<void, NpcError> close_chaos_machine();
   Request<MixingNpcAnswer, NpcError> talk_to_mixing_npc(ObjectId npc);
   Request<void, NpcError> open_trainer(ObjectId npc);
-  Request<void, MoveItemError> put_in_trainer(std::uint8_t from, std::uint8_t to, std::uint8_t direction);
+  Request<void, MoveItemError> put_in_trainer(std::uint8_t from, std::uint8_t to, BoxMove direction);
   Request<void, MoveItemError> put_into_trainer(std::uint8_t from, std::uint8_t to);
   Request<void, MoveItemError> take_from_trainer(std::uint8_t from, std::uint8_t to);
   Request<void, MoveItemError> move_in_trainer(std::uint8_t from, std::uint8_t to);
@@ -156,7 +158,7 @@ class Client {
   Request<void, MoveItemError> move_in_inventory(std::uint8_t from, std::uint8_t to);
   Request<std::uint8_t, UseItemError> use_item(std::uint8_t slot);
   Request<proto::msg::ItemRecord, UseItemError> use_item_on(std::uint8_t source, std::uint8_t target);
-  Request<std::uint16_t, AddPointError> add_point(std::uint8_t stat);
+  Request<std::uint16_t, AddPointError> add_point(proto::msg::Stat stat);
 
   // --- events
   Request<void, CastleEntryError> enter_castle(std::uint8_t castle, std::uint8_t slot);

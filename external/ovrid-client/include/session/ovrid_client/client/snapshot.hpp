@@ -18,6 +18,7 @@
 #include "ovrid_client/client/session_end.hpp"
 #include "ovrid_client/data/guild.hpp"
 #include "ovrid_client/object_id.hpp"
+#include "ovrid_client/proto/msg/byte_sets.hpp"
 #include "ovrid_client/proto/msg/state_records.hpp"
 #include "ovrid_client/region/tile_pos.hpp"
 #include "ovrid_client/region/walk_path.hpp"
@@ -100,7 +101,7 @@ struct OwnCharacter {
   std::uint8_t map = 0;
   std::uint8_t x = 0;
   std::uint8_t y = 0;
-  std::uint8_t facing = 0;
+  proto::msg::Facing facing{};
 
   friend bool operator==(const OwnCharacter&, const OwnCharacter&) = default;
 };

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "ovrid_client/proto/msg/byte_sets.hpp"
+
 namespace ovrid_client::client {
 
 // A word that names no class or stat; the message says which words are wanted.
@@ -22,8 +24,8 @@ struct ArgError {
 [[nodiscard]] std::expected<std::uint8_t, ArgError> parse_class_word(std::string_view word);
 [[nodiscard]] std::optional<std::string_view> class_word(std::uint8_t family);
 
-// "str" 0, "agi" 1, "vit" 2, "ene" 3, "cmd" 4: the stat numbers of the add-point command.
-[[nodiscard]] std::expected<std::uint8_t, ArgError> parse_stat_word(std::string_view word);
-[[nodiscard]] std::optional<std::string_view> stat_word(std::uint8_t stat);
+// "str", "agi", "vit", "ene", "cmd": the stats of the add-point command, in their order.
+[[nodiscard]] std::expected<proto::msg::Stat, ArgError> parse_stat_word(std::string_view word);
+[[nodiscard]] std::optional<std::string_view> stat_word(proto::msg::Stat stat);
 
 }  // namespace ovrid_client::client

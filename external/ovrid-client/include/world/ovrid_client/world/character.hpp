@@ -7,6 +7,7 @@
 
 #include "ovrid_client/class_byte.hpp"
 #include "ovrid_client/object_id.hpp"
+#include "ovrid_client/proto/msg/byte_sets.hpp"
 #include "ovrid_client/proto/msg/state_records.hpp"
 #include "ovrid_client/proto/msg/session_records.hpp"
 
@@ -28,7 +29,7 @@ struct OwnState {
   std::uint8_t map = 0;
   std::uint8_t x = 0;
   std::uint8_t y = 0;
-  std::uint8_t facing = 0;
+  proto::msg::Facing facing{};
   KeySettings keys{};
   std::optional<std::uint8_t> percentage{};
   // While this lies ahead the attack speeds carry their boost.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ovrid_client/object_id.hpp"
+#include "ovrid_client/proto/msg/byte_sets.hpp"
 #include "ovrid_client/proto/msg/state_records.hpp"
 #include "ovrid_client/proto/msg/social_records.hpp"
 #include "ovrid_client/proto/msg/view_records.hpp"
@@ -40,7 +41,7 @@ using PetTable = std::map<std::pair<std::uint8_t, std::uint8_t>, PetEntry>;
 
 struct PetMode {
   std::optional<ObjectId> target{};
-  std::uint8_t mode = 0;
+  proto::msg::PetOrder mode{};
   friend bool operator==(const PetMode&, const PetMode&) = default;
 };
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "ovrid_client/class_byte.hpp"
+#include "ovrid_client/client/box_move.hpp"
 #include "ovrid_client/client/attack_spec.hpp"
-#include "ovrid_client/client/box_direction.hpp"
 #include "ovrid_client/client/event_errors.hpp"
 #include "ovrid_client/client/events.hpp"
 #include "ovrid_client/client/item_errors.hpp"
@@ -24,6 +24,7 @@
 #include "ovrid_client/client/session_errors.hpp"
 #include "ovrid_client/client/social_errors.hpp"
 #include "ovrid_client/object_id.hpp"
+#include "ovrid_client/proto/msg/byte_sets.hpp"
 #include "ovrid_client/proto/msg/session_records.hpp"
 #include "ovrid_client/proto/msg/social_records.hpp"
 #include "ovrid_client/region/direction.hpp"
@@ -68,7 +69,7 @@ struct ClientCommandKinds {
     std::vector<std::uint8_t> line;  // checked GBK
   };
   struct Face : Replying<void, FaceError> {
-    std::uint8_t direction = 0;
+    proto::msg::Facing direction{};
   };
   struct Attack : Replying<std::uint16_t, AttackError> {
     AttackSpec spec{AttackSpec::Plain{}};
@@ -125,14 +126,14 @@ struct ClientCommandKinds {
     bool to_inventory = false;
   };
 
-  // --- mixing and the trainer (0x17 - 0x21); box moves: 0 into the box, 1 out, 2 within it
+  // --- mixing and the trainer (0x17 - 0x21)
   struct OpenChaosMachine : Replying<void, NpcError> {
     ObjectId npc = 0;
   };
   struct PutInChaosMachine : Replying<void, MoveItemError> {
     std::uint8_t from = 0;
     std::uint8_t to = 0;
-    std::uint8_t direction = 0;
+    BoxMove direction{};
   };
   struct ChaosMix : Replying<ItemList, NpcError> {  // the box's new records
     std::uint8_t mix_kind = 0;
@@ -154,7 +155,7 @@ struct ClientCommandKinds {
   struct PutInTrainer : Replying<void, MoveItemError> {
     std::uint8_t from = 0;
     std::uint8_t to = 0;
-    std::uint8_t direction = 0;
+    BoxMove direction{};
   };
   struct RevivePet : Replying<ItemList, NpcError> {  // the trainer box's new records
     std::uint8_t mix_kind = 0;
@@ -240,9 +241,8 @@ struct ClientCommandKinds {
   struct PickUp : Replying<PickedUp, PickUpError> {
     ObjectId item = 0;
   };
-  // Stats: 0 strength, 1 agility, 2 vitality, 3 energy, 4 command.
   struct AddPoint : Replying<std::uint16_t, AddPointError> {  // the stat's new value
-    std::uint8_t stat = 0;
+    proto::msg::Stat stat{};
   };
   struct MoveGate : Replying<region::TilePos, MoveGateError> {
     std::uint8_t gate = 0;
@@ -270,7 +270,7 @@ struct ClientCommandKinds {
     std::string name;
   };
   struct PetCommand : Replying<void, PetError> {
-    std::uint8_t command = 0;
+    proto::msg::PetOrder command{};
     std::optional<ObjectId> target;
   };
   struct Halt {

@@ -95,7 +95,7 @@ struct PendingReplies {
   using C = ClientCommand;
   using Clock = std::chrono::steady_clock;
 
-  SlotFor<C::AddPoint, ReplyWait::Short, std::uint8_t> pending_add_point;
+  SlotFor<C::AddPoint, ReplyWait::Short, proto::msg::Stat> pending_add_point;
   SlotFor<C::PickUp, ReplyWait::Short, std::uint16_t> pending_pick_up;
   SlotFor<C::UseItem, ReplyWait::Short, std::uint8_t> pending_use_item;
   SlotFor<C::UseItemOn, ReplyWait::Short, std::uint16_t> pending_use_item_on;

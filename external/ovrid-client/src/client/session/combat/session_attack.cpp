@@ -109,7 +109,7 @@ asio::awaitable<Step> Session::send_attack() {
   }
   const session::CheckedTile tile = *checked;
   const region::TilePos own = session::own_tile(w);
-  const std::uint8_t old_facing = w.own.facing;
+  const region::Direction old_facing = std::to_underlying(w.own.facing);
   region::Direction direction = old_facing;
   std::optional<region::Heading> aimed_heading;
   if (tile) {
@@ -128,14 +128,14 @@ asio::awaitable<Step> Session::send_attack() {
   const region::TilePos request_tile = skill && skill->area_kind == AIMED_AT_TILE && tile ? *tile : own;
 
   const Clock::time_point now = this->now();
-  w.own.facing = direction;
+  w.own.facing = proto::msg::Facing{direction};
   w.next_swing = now + swing_time(w, spec, shared().config, now);
   in->cast->awaiting = true;
   in->cast->deadline = now + timings().swing_answer;
 
   if (direction != old_facing) {
     publish_snapshot();
-    auto body = proto::msg::build_face(direction);
+    auto body = proto::msg::build_face(proto::msg::Facing{direction});
     if (Step end = co_await write_request(*this, C1, std::move(body))) co_return end;
   }
 

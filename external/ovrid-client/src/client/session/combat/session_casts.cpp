@@ -15,7 +15,6 @@ using namespace session;
 using enum proto::FrameKind;
 
 constexpr proto::msg::ItemCode MERLE{13, 5};
-constexpr std::uint8_t PET_COMMAND_WITH_TARGET = 3;
 
 using Fit = std::expected<void, AttackError>;
 constexpr Fit NOT_IN_WORLD{std::unexpect, AttackError::NotInWorld};
@@ -73,7 +72,7 @@ asio::awaitable<Step> combat::run(Session& session, C::PetCommand command) {
     refuse(command.reply, PetError{PetError::NoMerle});
     co_return std::nullopt;
   }
-  if (command.command == PET_COMMAND_WITH_TARGET && !command.target) {
+  if (command.command == proto::msg::PetOrder::AttackTarget && !command.target) {
     refuse(command.reply, PetError{PetError::NoMerleTarget});
     co_return std::nullopt;
   }

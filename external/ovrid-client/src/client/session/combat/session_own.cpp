@@ -24,8 +24,6 @@ constexpr std::uint8_t PERCENTAGE_CAP = 100;
 constexpr std::uint8_t INVENTORY_BOX = 0;
 constexpr std::size_t DURABILITY_BYTE = 2;
 
-enum Stat : std::uint8_t { Strength = 0, Agility = 1, Vitality = 2, Energy = 3, Command = 4 };
-
 template <class T>
 bool assign(T& field, T value) {
   if (field == value) return false;
@@ -165,6 +163,7 @@ void view::on(Session& session, InWorld&, const M::PointAdded& added) {
   auto& in = *session.in_world();
   auto& counters = in.world->counters;
   if (counters.free_points > 0) --counters.free_points;
+  using enum proto::msg::Stat;
   switch (added.stat) {
     case Strength: counters.strength = added.value; break;
     case Agility: counters.agility = added.value; break;

@@ -9,7 +9,7 @@ namespace ovrid_client::client {
 namespace {
 
 asio::awaitable<Step> move_item_and_await(Session& session, bool trainer, std::uint8_t from, std::uint8_t to,
-                                          std::uint8_t direction, ReplySender<void, MoveItemError> reply) {
+                                          BoxMove direction, ReplySender<void, MoveItemError> reply) {
   auto* in_world = session.in_world();
   if (in_world == nullptr) {
     refuse(reply, MoveItemError{MoveItemError::NotInWorld});
@@ -26,7 +26,7 @@ asio::awaitable<Step> move_item_and_await(Session& session, bool trainer, std::u
   }
 
   const proto::msg::ItemRecord* item = nullptr;
-  if (direction == BOX_IN) {
+  if (direction == BoxMove::In) {
     item = world::item_in(world.inventory, from);
   } else if (box != nullptr) {
     item = record_at(*box, from);
@@ -36,7 +36,7 @@ asio::awaitable<Step> move_item_and_await(Session& session, bool trainer, std::u
     if (in_world->pending.pending_item_move.armed()) return MoveItemError::MovePending;
     if (box == nullptr) return MoveItemError::NoBoxOpen;
     if (item == nullptr) return MoveItemError::NothingInSlot;
-    if (direction != BOX_IN) return std::nullopt;
+    if (direction != BoxMove::In) return std::nullopt;
     const bool accepted =
         trainer ? is_mix_material(*item) : !data::harmony_npc_refuses(world.windows.mix_box->mix_kind, *item);
     if (!accepted) return MoveItemError::Refused;
@@ -48,8 +48,8 @@ asio::awaitable<Step> move_item_and_await(Session& session, bool trainer, std::u
   }
 
   ItemMove move{place, from, place, to};
-  if (direction == BOX_IN) move.source_kind = PLACE_INVENTORY;
-  if (direction == BOX_OUT) move.target_kind = PLACE_INVENTORY;
+  if (direction == BoxMove::In) move.source_kind = PLACE_INVENTORY;
+  if (direction == BoxMove::Out) move.target_kind = PLACE_INVENTORY;
   const proto::msg::ItemBytes bytes = item->raw;
   co_return co_await items::send_item_move(session, move, bytes, std::move(reply));
 }

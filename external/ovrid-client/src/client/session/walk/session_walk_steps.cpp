@@ -53,7 +53,7 @@ asio::awaitable<Step> Session::send_walk() {
   const region::Tile end = region::apply_steps(start, packet);
   own.x = end.x;
   own.y = end.y;
-  own.facing = packet.back();
+  own.facing = proto::msg::Facing{packet.back()};
 
   const Clock::time_point now = this->now();
   const auto& config = shared_->config;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ovrid_client/object_id.hpp"
+#include "ovrid_client/proto/msg/byte_sets.hpp"
 #include "ovrid_client/proto/msg/gbk_field.hpp"
 #include "ovrid_client/proto/msg/item.hpp"
 #include "ovrid_client/proto/msg/social_records.hpp"
@@ -43,10 +44,10 @@ inline constexpr std::size_t PLATFORM_ID_BYTES = 64;
 // With a listed character's name field, exactly as the server sent it.
 [[nodiscard]] RequestBody build_delete_character(const NameField& name);
 [[nodiscard]] RequestBody build_enter_world(const NameField& name);
-[[nodiscard]] RequestBody build_add_point(std::uint8_t stat);
+[[nodiscard]] RequestBody build_add_point(Stat stat);
 
 // Moving, fighting and the pet.
-[[nodiscard]] RequestBody build_face(std::uint8_t direction);
+[[nodiscard]] RequestBody build_face(Facing direction);
 [[nodiscard]] RequestBody build_skill_on_target(std::uint8_t skill, ObjectId target);
 [[nodiscard]] RequestBody build_gate_move(std::uint8_t gate);
 [[nodiscard]] RequestBody build_teleport(std::uint8_t x, std::uint8_t y);
@@ -60,7 +61,7 @@ inline constexpr std::size_t PLATFORM_ID_BYTES = 64;
 [[nodiscard]] RequestBody build_walk(std::uint8_t x, std::uint8_t y, std::span<const std::uint8_t> directions);
 [[nodiscard]] RequestBody build_attack(ObjectId target, std::uint8_t direction);
 // The target is sent only with command 3.
-[[nodiscard]] RequestBody build_pet_command(std::uint8_t command, std::optional<ObjectId> target);
+[[nodiscard]] RequestBody build_pet_command(PetOrder command, std::optional<ObjectId> target);
 [[nodiscard]] RequestBody build_pet_info_request(std::uint8_t key_1, std::uint8_t key_2);
 
 // Items and NPC windows. Box kinds: 0 inventory, 1 trade, 2 warehouse, 3 chaos machine,

@@ -14,6 +14,7 @@
 #include "ovrid_client/class_byte.hpp"
 #include "ovrid_client/object_id.hpp"
 #include "ovrid_client/proto/frame.hpp"
+#include "ovrid_client/proto/msg/byte_sets.hpp"
 #include "ovrid_client/proto/msg/item.hpp"
 #include "ovrid_client/proto/msg/session_records.hpp"
 #include "ovrid_client/proto/msg/social_records.hpp"
@@ -73,7 +74,7 @@ struct ServerMessageKinds {
     std::uint8_t x = 0;
     std::uint8_t y = 0;
     std::uint8_t map = 0;
-    std::uint8_t direction = 0;
+    Facing direction{};
     std::optional<CharacterFigures> figures;
     friend bool operator==(const WorldEntered&, const WorldEntered&) = default;
   };
@@ -139,7 +140,7 @@ struct ServerMessageKinds {
     friend bool operator==(const LevelUp&, const LevelUp&) = default;
   };
   struct PointAdded {
-    std::uint8_t stat = 0;  // 0 strength, 1 agility, 2 vitality, 3 energy, 4 command
+    Stat stat{};
     std::uint16_t value = 0;
     friend bool operator==(const PointAdded&, const PointAdded&) = default;
   };
@@ -151,8 +152,8 @@ struct ServerMessageKinds {
     friend bool operator==(const PetInfo&, const PetInfo&) = default;
   };
   struct PetMode {
-    std::uint8_t mode = 0;           // 0..3
-    std::optional<ObjectId> target;  // mode 3 only
+    PetOrder mode{};
+    std::optional<ObjectId> target;  // AttackTarget only
     friend bool operator==(const PetMode&, const PetMode&) = default;
   };
   struct PetAttack {
