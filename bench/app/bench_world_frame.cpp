@@ -123,7 +123,8 @@ void world_frame(benchmark::State& state) {
                                            .ping = {},
                                            .save = {},
                                            .keys = nullptr,
-                                           .update_notice = {}});
+                                           .update_notice = {},
+                                           .update_notice_width = 0});
     benchmark::DoNotOptimize(result);
     ImGui::End();
     ImGui::Render();

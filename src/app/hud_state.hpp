@@ -48,6 +48,7 @@ struct HudState {
   SkillChoices skills;
   std::optional<PlayerMenu> player_menu;
   bool pet_targeting = false;  // the next world click picks the merle's target
+  float bar_row_width = 0;     // the HUD bar's row as last painted, for the update notice's place
 };
 
 }  // namespace ovrid_gui::app

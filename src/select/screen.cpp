@@ -7,6 +7,7 @@
 #include "login/panel.hpp"
 #include "select/character_select.hpp"
 #include "tables/client_tables.hpp"
+#include "update/ui/update_ui.hpp"
 #include "world/show/show_world.hpp"
 
 namespace ovrid_gui::select {
@@ -99,6 +100,7 @@ std::optional<app::UserAction> screen(app::App& app, const std::optional<client:
           .save = [&](const config::Char&) { app.save_char_settings(); },
           .keys = session->frozen_snapshot ? nullptr : &app.frame_keys,
           .update_notice = [&] { return app::show_update_notice(session->gui->update, app.update_host.running); },
+          .update_notice_width = update::notice_width(session->gui->update.phase, app.update_host.running),
       });
       if (frame.grabbing) app.pointer_shape = app::PointerShape::Grabbing;
       if (session->frozen_snapshot) return std::nullopt;

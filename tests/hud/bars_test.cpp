@@ -106,6 +106,44 @@ TEST_F(BarRules, PartyCastsTheBuffChoiceOrSaysWhyNot) {
   EXPECT_EQ(party_cast(gui, ELF, 9, near), std::nullopt) << "48 is no elf's assist";
 }
 
+TEST_F(BarRules, ASummonRowCastsOnTheSummonInViewOrSaysWhyNot) {
+  ovrid_client::client::ClientState snapshot;
+  snapshot.own_character.emplace();
+  snapshot.own_character->id = 9;
+  snapshot.own_character->class_byte = ELF;
+  ovrid_client::world::Monster goblin;
+  goblin.id = 40;
+  snapshot.monsters = {goblin};
+  const SummonBarEntry in_view{.name = "小哥布林", .known = 1, .id = 40};
+  const SummonBarEntry away{.name = "石巨人", .known = 1, .id = 41};
+  EXPECT_EQ(summon_cast(gui, snapshot, in_view), std::nullopt);
+  EXPECT_EQ(take_effect(), test::line(test::red("请先在技能栏选择辅助技能")));
+  gui.hud.skills.buff_choice = 30;  // a summon, not an assist skill: still nothing to cast
+  EXPECT_FALSE(assist_chosen(gui, ELF));
+  EXPECT_EQ(summon_cast(gui, snapshot, in_view), std::nullopt);
+  EXPECT_EQ(take_effect(), test::line(test::red("请先在技能栏选择辅助技能")));
+  gui.hud.skills.buff_choice = 27;
+  EXPECT_EQ(summon_cast(gui, snapshot, in_view), (UserAction{app::action::CastBuff{40, 27}}));
+  EXPECT_EQ(summon_cast(gui, snapshot, away), std::nullopt);
+  EXPECT_EQ(take_effect(), test::line(test::red("召唤兽不在视野内")));
+  snapshot.own_character->class_byte = KNIGHT;
+  gui.hud.skills.buff_choice = 48;
+  EXPECT_EQ(summon_cast(gui, snapshot, away), (UserAction{app::action::CastBuff{9, 48}})) << "cast on oneself";
+}
+
+TEST(BarTooltips, SummonLifeAndBuffTexts) {
+  EXPECT_EQ(summon_life_tooltip({.life = 120, .max_life = 300}), "HP 120/300");
+  EXPECT_EQ(summon_life_tooltip({.life = 120, .max_life = 0}), std::nullopt) << "life not known";
+  const buffs::BuffList own{{buffs::kind_of_code(28), {}, {}}, {&buffs::POTION_KIND, {}, {}}};
+  EXPECT_EQ(buff_tooltip(own, 0), "战神之力：攻击力提升");
+  EXPECT_EQ(buff_tooltip(own, 1), "酒：攻击速度、魔法速度提升");
+  EXPECT_EQ(buff_tooltip(own, 2), std::nullopt);
+  const buffs::SummonBuffLists summons{{40, {{buffs::kind_of_code(27), {}, {}}}}};
+  EXPECT_EQ(summon_buff_tooltip(summons, 40, 0), "守护之光：防御力提升");
+  EXPECT_EQ(summon_buff_tooltip(summons, 40, 1), std::nullopt);
+  EXPECT_EQ(summon_buff_tooltip(summons, 41, 0), std::nullopt) << "another summon";
+}
+
 TEST_F(BarRules, MenuOptionsActOnThePlayer) {
   const auto menu = menu_at(0, 0);
   EXPECT_EQ(act_on_option(gui, menu, TRADE), (UserAction{app::action::TradeRequest{77}}));
@@ -136,7 +174,9 @@ class ShowBars : public test::ImGuiHarness {
       ImGui::SetNextWindowPos({0, 0});
       ImGui::SetNextWindowSize({800, 600});
       ImGui::Begin("world", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground);
-      action = show_bars(snapshot, gui, {qwe::slot_rects({0, 0, 800, 600}), {}, {}, {0, 0, 800, 600}});
+      action = show_bars(snapshot, gui,
+                         {.quick_slots = qwe::slot_rects({0, 0, 800, 600}), .summon_rows = summon_rows,
+                          .summons = summons, .area = {0, 0, 800, 600}});
       ImGui::End();
     });
     return action;
@@ -147,6 +187,8 @@ class ShowBars : public test::ImGuiHarness {
   }
 
   ovrid_client::client::ClientState snapshot;
+  std::vector<Rect> summon_rows;
+  std::vector<SummonBarEntry> summons;
   ovrid_client::test::SessionSide side = ovrid_client::test::make_session_side();
   app::GuiState gui{*side.client, footsteps::grids(), "Aria", config::Char{}};
 };
@@ -165,6 +207,19 @@ TEST_F(ShowBars, AGreyOptionOrAPressOutsideOnlyClosesTheMenu) {
   gui.hud.player_menu = menu_at(100, 100);
   EXPECT_EQ(click({500, 400}, 1), std::nullopt);
   EXPECT_FALSE(gui.hud.player_menu);
+}
+
+TEST_F(ShowBars, ASecondaryClickOnASummonRowCastsOnIt) {
+  snapshot.own_character->class_byte = ELF;
+  ovrid_client::world::Monster goblin;
+  goblin.id = 40;
+  snapshot.monsters = {goblin};
+  summon_rows = {{600, 500, 734, 516}};
+  summons = {{.name = "小哥布林", .life = 50, .max_life = 90, .known = 1, .id = 40}};
+  gui.hud.skills.buff_choice = 27;
+  EXPECT_EQ(click({650, 508}, 0), std::nullopt) << "the primary button does nothing";
+  EXPECT_EQ(click({650, 508}, 1), (UserAction{app::action::CastBuff{40, 27}}));
+  EXPECT_EQ(click({650, 530}, 1), std::nullopt) << "beside the row";
 }
 
 TEST_F(ShowBars, AQuickSlotTakesTheHeldPotion) {

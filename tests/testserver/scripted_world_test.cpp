@@ -1,6 +1,7 @@
 // The built-in server's small world, fed the client's own request bodies: what stands there on
 // entry, the walk it follows, two hits that kill the spider and leave its drop, pick-ups within
-// reach only, the shop and its wares, item moves, the pacing monster, and the trade a player may ask for.
+// reach only, using up what was picked up, chat lines said back, the shop and its wares, item moves,
+// the pacing monster, and the trade a player may ask for.
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,27 @@ TEST(ScriptedWorld, TheSpiderDiesAtItsSecondHitAndDropsAnItemThatCanBePickedUpNe
   EXPECT_EQ(world.own_x(), 132);
   EXPECT_EQ(sent(world.answer(pick)), (Names{"picked up an item", "ground items gone x1"}));
   EXPECT_EQ(sent(world.answer(pick)), Names{"picked up nothing"});
+}
+
+TEST(ScriptedWorld, APickedItemIsUsedUpOnceAndNothingElseCanBeUsed) {
+  ScriptedWorld world;
+  (void)world.enter(0, 130, 130);
+  const ovrid_client::ObjectId potion = world.ground_items().back().id;  // (128, 129)
+  EXPECT_EQ(sent(world.answer(c3(msg::build_pick_up(potion)))), (Names{"picked up an item", "ground items gone x1"}));
+  EXPECT_EQ(sent(world.answer(c3(msg::build_use_item(12)))), Names{"item removed 12"});
+  EXPECT_EQ(sent(world.answer(c3(msg::build_use_item(12)))), Names{"item removed 255"}) << "used up";
+  EXPECT_EQ(sent(world.answer(c3(msg::build_use_item(40)))), Names{"item removed 255"}) << "never picked up";
+}
+
+TEST(ScriptedWorld, AChatLineIsSaidBackToItsSpeakerByteForByte) {
+  ScriptedWorld world;
+  (void)world.enter(0, 130, 130);
+  const std::array<std::uint8_t, 6> text{'h', 'i', ' ', 0xC4, 0xE3, 0xBA};  // "hi 你" and half a glyph
+  const auto line = c1(msg::build_say("Hero", text));
+  const auto answer = world.answer(line);
+  ASSERT_EQ(sent(answer), Names{"chat line said back"});
+  EXPECT_EQ(answer[0].kind, FrameKind::C1);
+  EXPECT_EQ(answer[0].body, line.plain);
 }
 
 TEST(ScriptedWorld, NpcsCannotBeHitTheShopOpensAndThePacerWalks) {

@@ -248,9 +248,6 @@ TEST_F(AppUpdate, TheRestartWindowShowsWhileTheBuildIsReadyAndOnlyItsRestartButt
   app->update_status->set_state({UpdatePhase::Ready, 0, {0, 2, 4}});
   frame();
   click(notice());
-  // The world's prompts come before its top bar: the window shows in the frame after the click
-  // and has its size in the one after that.
-  frame();
   frame();
   click(restart_button());
   EXPECT_TRUE(app->restart_requested);

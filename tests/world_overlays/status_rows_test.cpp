@@ -115,6 +115,8 @@ TEST(SummonBars, SummonsOfAPlayerByLifeBarOrOwner) {
   EXPECT_EQ(entries[0].name, "召唤兽");  // not in view
   EXPECT_EQ(entries[0].id, 40);
   EXPECT_EQ(entries[0].known, 1);
+  snapshot.life_bars = {{10, 10, 40, 26, 100}};  // a goblin's bar, the goblin out of view
+  EXPECT_EQ(summon_entries(snapshot)[0].name, "小哥布林");
 }
 
 }  // namespace

@@ -26,4 +26,10 @@ if(TARGET ovrid-testserver)
                    $<TARGET_FILE:ovrid-testserver> $<TARGET_FILE:ovrid_gui_world_probe>
                    ${CMAKE_BINARY_DIR}/gui-world-items "青岚幻纪 v0.2.3" items)
   set_tests_properties(gui_world_items_e2e PROPERTIES LABELS gui-e2e TIMEOUT 120)
+  # The quick bar and the chat line as the server sees them (the same probe, a third mode).
+  add_test(NAME gui_world_hud_e2e
+           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/e2e/world_e2e.sh $<TARGET_FILE:ovrid-gui>
+                   $<TARGET_FILE:ovrid-testserver> $<TARGET_FILE:ovrid_gui_world_probe>
+                   ${CMAKE_BINARY_DIR}/gui-world-hud "青岚幻纪 v0.2.3" hud)
+  set_tests_properties(gui_world_hud_e2e PROPERTIES LABELS gui-e2e TIMEOUT 120)
 endif()

@@ -11,8 +11,10 @@
 #include "gui_fixture.hpp"
 #include "paint/recording_textures.hpp"
 #include "tables/client_tables.hpp"
+#include "qwe/quick_slots.hpp"
 #include "world/layout.hpp"
 #include "world/show/show_world.hpp"
+#include "world/tick/checks.hpp"
 
 namespace ovrid_gui::world::show {
 namespace {
@@ -95,7 +97,8 @@ class WorldFrames : public test::WithGui {
                                           .ping = {},
                                           .save = {},
                                           .keys = nullptr,
-                                          .update_notice = {}});
+                                          .update_notice = {},
+                                          .update_notice_width = 0});
     vertices = ImGui::GetWindowDrawList()->VtxBuffer.Size;
     ImGui::End();
     ImGui::Render();
@@ -171,6 +174,43 @@ TEST_F(WorldFrames, TheWindowSoundsComeInTheFrameTheBagOpens) {
   EXPECT_EQ(take_effect().sounds, (std::vector<std::string>{"iButtonClick.wav", "iCreateWindow.wav"}));
   (void)frame();
   EXPECT_TRUE(take_effect().sounds.empty());
+}
+
+// The Q, W and E slots with the panels that are open.
+std::array<paint::Rect, 3> quick_slots(const app::GuiState& gui) {
+  return qwe::slot_rects(panel_layout(window_flags(gui).packed(), SCREEN).overlay);
+}
+
+TEST_F(WorldFrames, AQuickKeyUsesItsSlotsPotionBeforeTheAutoHuntKey) {
+  const ItemRecord potion{.slot = 20, .group = 14, .index = 1, .durability = 3};
+  snapshot.inventory[20] = potion;
+  EXPECT_EQ(frame({SDL_SCANCODE_Q}).action, act(action::UseItem{20, potion}));
+  EXPECT_EQ(frame({SDL_SCANCODE_W}).action, std::nullopt) << "no mana potion in the bag";
+  EXPECT_EQ(frame({SDL_SCANCODE_E}).action, std::nullopt) << "E has no default";
+  EXPECT_EQ(frame({SDL_SCANCODE_Q, SDL_SCANCODE_X}).action, act(action::ToggleAutoHunt{}));
+}
+
+TEST_F(WorldFrames, AHeldPotionDroppedOnAQuickSlotGoesOnItAndTheWorldGetsNoClick) {
+  const ItemRecord potion{.slot = 21, .group = 14, .index = 2, .durability = 1};
+  snapshot.inventory[21] = potion;
+  gui.panels.inventory_open = true;  // the item comes from the open bag
+  gui.hands.hand = hand::HeldItem{hand::ContainerKind::Inventory, 21, potion, {1, 1}};
+  const paint::Rect w = quick_slots(gui)[1];
+  EXPECT_EQ(frame({}, w.centre()).action, std::nullopt);
+  EXPECT_EQ(gui.hud.qwe_slots[1], (qwe::QweSlot{true, {14, 2, 0}}));
+  EXPECT_FALSE(gui.hands.hand);
+  EXPECT_FALSE(gui.view.walk_marker.shown);
+  EXPECT_EQ(frame({SDL_SCANCODE_W}).action, act(action::UseItem{21, potion})) << "W now stands for it";
+}
+
+TEST_F(WorldFrames, ADigitKeyPicksTheSkillOnThatKey) {
+  snapshot.own_character->class_byte = 0x40;  // an elf
+  snapshot.own_character->learned_skills = {24, 26};
+  snapshot.own_character->key_settings.block = {0, 0, 0, 26, 0, 0, 0, 0};
+  (void)frame({SDL_SCANCODE_2});  // an empty key
+  EXPECT_EQ(gui.hud.skills.buff_choice, std::nullopt);
+  (void)frame({SDL_SCANCODE_3});
+  EXPECT_EQ(gui.hud.skills.buff_choice, 26);
 }
 
 TEST_F(WorldFrames, NoMinimapWithoutAGrid) {

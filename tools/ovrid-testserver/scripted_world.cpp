@@ -34,6 +34,10 @@ constexpr std::size_t ITEM_MOVE_SIZE = 4 + ovrid_client::proto::msg::ITEM_BYTES 
 constexpr std::uint8_t TRADE_ANSWER_HEAD = 0x37;
 constexpr std::uint8_t TRADE_CANCEL_HEAD = 0x3D;
 constexpr std::uint16_t TRADER_LEVEL = 42;
+constexpr std::uint8_t USE_ITEM_HEAD = 0x26;
+constexpr std::uint8_t CHAT_HEAD = 0x00;
+constexpr std::size_t CHAT_NAME_END = 11;  // the head and the speaker's 10-byte name
+constexpr std::uint8_t NO_SLOT = 0xFF;  // an item removal naming no slot refuses the use
 constexpr std::uint8_t SHOP_WINDOW = 0;
 constexpr std::uint8_t REACH = 2;  // tiles, as the pick-up's walk leaves the character beside the item
 constexpr std::uint16_t KILL_EXPERIENCE = 50;
@@ -56,6 +60,19 @@ bool is_c3(const ClientFrame& frame, std::uint8_t head) {
 std::optional<ObjectId> c3_request(const ClientFrame& frame, std::uint8_t head) {
   if (!is_c3(frame, head) || frame.plain.size() < 4) return std::nullopt;
   return id_at(frame.plain, 2);
+}
+
+// A chat line: the head, the speaker's name field, the GBK text and its closing zero; the server's
+// chat message has the same layout.
+bool is_chat_line(const ClientFrame& frame) {
+  const auto& p = frame.plain;
+  return frame.kind == FrameKind::C1 && p.size() > CHAT_NAME_END && p[0] == CHAT_HEAD && p.back() == 0x00;
+}
+
+std::optional<std::uint8_t> use_request(const ClientFrame& frame) {
+  const auto& p = frame.plain;
+  if (frame.kind != FrameKind::C3 || p.size() < 4 || p[1] != USE_ITEM_HEAD) return std::nullopt;
+  return p[2];
 }
 
 ServerFrame ground(const WorldGroundItem& item, bool new_drop) {
@@ -109,6 +126,10 @@ std::vector<ServerFrame> ScriptedWorld::answer(const ClientFrame& frame) {
   } else if (is_c3(frame, TRADE_CANCEL_HEAD) && trading_) {
     trading_ = false;
     frames = {script::party::trade_result(false)};
+  } else if (const auto slot = use_request(frame)) {
+    frames = used(*slot);
+  } else if (is_chat_line(frame)) {
+    frames = {{FrameKind::C1, frame.plain, "chat line said back"}};
   }
   if (auto moved = pace()) frames.push_back(std::move(*moved));
   return frames;
@@ -148,6 +169,7 @@ std::vector<ServerFrame> ScriptedWorld::picked(ObjectId item) {
     return {script::reply::picked_nothing()};
   }
   const std::array<ObjectId, 1> gone{item};
+  picked_slots_.push_back(inventory_slot_);
   std::vector<ServerFrame> frames{
       script::reply::picked_item({.slot = inventory_slot_++, .group = found->group, .index = found->index, .durability = 1}),
       script::ground_items_gone(gone)};
@@ -180,6 +202,12 @@ std::vector<ServerFrame> ScriptedWorld::trade_answered(bool accept) {
   if (!trade_asker_ || !accept) return {};
   trading_ = true;
   return {script::party::trade_opened(*trade_asker_, TRADER_LEVEL)};
+}
+
+// Each picked item is a stack of one: a use removes it.
+std::vector<ServerFrame> ScriptedWorld::used(std::uint8_t slot) {
+  if (std::erase(picked_slots_, slot) == 0) return {script::item_removed(NO_SLOT)};
+  return {script::item_removed(slot)};
 }
 
 // Two tiles down and back, one tile a turn.

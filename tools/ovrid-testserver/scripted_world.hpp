@@ -3,8 +3,9 @@
 // stand a few monsters (one paces up and down a little each time the client says something), a
 // shop NPC and a talking NPC, with some ground items. It follows the character's walks, answers
 // attacks with damage (a monster dies at its second hit and drops an item), opens the shop and
-// sells its wares into the bag, lets the character pick up what lies within reach, and grants every
-// item move. On request a player asks for a trade on each entry: an acceptance opens it, a cancel
+// sells its wares into the bag, lets the character pick up what lies within reach and use up what it
+// picked up, grants every item move, and says every chat line back to its speaker, as a server passes
+// a line on to everyone near. On request a player asks for a trade on each entry: an acceptance opens it, a cancel
 // ends it. No other game rules.
 
 #include <cstdint>
@@ -66,6 +67,7 @@ class ScriptedWorld {
   std::vector<ovrid_client::test::script::ServerFrame> bought(std::uint8_t shop_slot);
   std::vector<ovrid_client::test::script::ServerFrame> moved(const std::vector<std::uint8_t>& request);
   std::vector<ovrid_client::test::script::ServerFrame> trade_answered(bool accept);
+  std::vector<ovrid_client::test::script::ServerFrame> used(std::uint8_t slot);
   std::optional<ovrid_client::test::script::ServerFrame> pace();
 
   std::vector<WorldMonster> monsters_;
@@ -73,6 +75,7 @@ class ScriptedWorld {
   ovrid_client::ObjectId next_item_ = FIRST_ITEM;
   std::uint8_t map_ = 0, x_ = 0, y_ = 0;
   std::uint8_t inventory_slot_ = 12;  // the bag's first cell
+  std::vector<std::uint8_t> picked_slots_;  // what the bag holds of the world's
   unsigned pace_step_ = 0;
   std::optional<std::string> trade_asker_;
   bool trading_ = false;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/event_applier.hpp"
+#include "world/panels/map_names.hpp"
 #include "fonts/atlas.hpp"
 #include "world/hud/hud_rules.hpp"
 #include "world/skills/selectors.hpp"
@@ -98,7 +98,7 @@ void hud_bar(const HudBarView& view, app::GuiState& gui, std::optional<app::User
   separator();
   const float place_width = text_width("奥尔丹废墟") + ImGui::GetStyle().ItemSpacing.x + text_width("(888,888)");
   fixed_cell(place_width, [&] {
-    ImGui::TextColored(ImColor(MAP_COLOUR), "%s", app::map_name(own.map).c_str());
+    ImGui::TextColored(ImColor(MAP_COLOUR), "%s", panels::map_name(own.map).c_str());
     ImGui::SameLine();
     ImGui::Text("(%u,%u)", unsigned{own.x}, unsigned{own.y});
   });

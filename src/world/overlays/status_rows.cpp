@@ -5,6 +5,7 @@
 #include <string>
 
 #include "buffs/icons.hpp"
+#include "ovrid_client/data/skills.hpp"
 #include "paint/snapped.hpp"
 #include "party/member_states.hpp"
 
@@ -50,7 +51,10 @@ std::vector<SummonBarEntry> summon_entries(const ClientState& snapshot) {
   for (const auto& bar : snapshot.life_bars) {
     SummonBarEntry entry;
     const auto seen = std::ranges::find(snapshot.monsters, bar.id, &ovrid_client::world::Monster::id);
-    entry.name = seen == snapshot.monsters.end() ? "召唤兽" : seen->name;
+    const auto* listed = ovrid_client::data::Summon::by_monster(bar.second);
+    entry.name = seen != snapshot.monsters.end() ? seen->name
+                 : listed != nullptr            ? std::string{listed->monster_name}
+                                                : std::string{"召唤兽"};
     entry.alive = bar.current > 0 ? 1 : 0;
     entry.life = bar.current;
     entry.max_life = bar.estimated_max;

@@ -30,8 +30,8 @@ struct PartyRow {
 // within 12 tiles.
 [[nodiscard]] std::vector<PartyRow> party_rows(const ovrid_client::client::ClientState& snapshot);
 
-// The summon bar's rows until the HUD builds them: one per own summon the server reports a life
-// bar for, named after the summon in view (else "召唤兽").
+// The summon bar's rows: one per own summon the server reports a life bar for, named after the
+// summon in view, else after the summon list's row of its monster class, else "召唤兽".
 [[nodiscard]] std::vector<SummonBarEntry> summon_entries(const ovrid_client::client::ClientState& snapshot);
 
 // A buff icon with the summon it belongs to, for the panels' tooltips.

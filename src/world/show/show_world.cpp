@@ -20,6 +20,7 @@
 #include "world/panels/item_windows/item_slot_layout.hpp"
 #include "world/panels/party_panel.hpp"
 #include "world/prompts/show_prompts.hpp"
+#include "world/show/hud_steps.hpp"
 #include "world/show/item_window_places.hpp"
 #include "world/show/picks.hpp"
 #include "world/show/read_input.hpp"
@@ -27,7 +28,6 @@
 #include "world/show/window_bookkeeping.hpp"
 #include "world/show/world_clicks.hpp"
 #include "world/show/world_keys.hpp"
-#include "world/hud/hud_bar.hpp"
 #include "world/tick/checks.hpp"
 #include "world/tick/tick.hpp"
 #include "world/view_geometry.hpp"
@@ -36,7 +36,6 @@ namespace ovrid_gui::world::show {
 namespace {
 
 constexpr std::uint32_t BAR_FILL = 0xFF181620;
-constexpr paint::Colour QUICK_SLOT_FRAME = paint::argb(0xFF8A7A50);
 
 bool inside(const paint::Rect& r, paint::Point p) {
   return p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom;
@@ -66,10 +65,11 @@ void show_cursor(Cursor cursor) {
 }
 
 // The HUD over the world: banner, log rows, notices, quick slots, status rows and the event panel.
-void paint_hud(paint::Painter& painter, const ScreenLayout& layout, app::GuiState& gui, const ClientState& snapshot,
-               std::span<const SummonBarEntry> summons, std::optional<paint::Rect> minimap, app::Instant now) {
-  const auto slots = quick_slot_rects(layout.overlay);
-  const paint::Rect strip = overlays::banner_strip(layout.overlay, slots[0].left);
+overlays::StatusRows paint_hud(paint::Painter& painter, const ScreenLayout& layout, app::GuiState& gui,
+                               const ClientState& snapshot, std::span<const SummonBarEntry> summons,
+                               std::optional<paint::Rect> minimap, const QuickBar& quick,
+                               const ovrid_client::data::ItemAttrs& attrs, app::Instant now) {
+  const paint::Rect strip = overlays::banner_strip(layout.overlay, quick.slots[0].left);
   const bool banner = !gui.effects.overlays.banners.empty();
   overlays::paint_banner(gui.effects.overlays, painter, now, strip);
   paint::Rect log_rect = layout.overlay;
@@ -78,14 +78,14 @@ void paint_hud(paint::Painter& painter, const ScreenLayout& layout, app::GuiStat
   overlays::paint_notices(painter, gui.effects.overlays.notices, now,
                           {(layout.overlay.left + layout.overlay.right) / 2,
                            (banner ? strip.top : layout.overlay.bottom) - 8});
-  // The quick bar's items come with the HUD; its slots are framed already.
-  for (const paint::Rect& slot : slots) painter.stroke_rect(slot, {1.0f, QUICK_SLOT_FRAME});
+  paint_quick_bar(painter, quick, attrs);
   const overlays::StatusRows rows = overlays::paint_status_rows(
       painter, layout.overlay, snapshot, summons, gui.effects.own_buffs, gui.effects.summon_buffs, std::nullopt, now);
   std::vector<paint::Rect> occupied = rows.party;
   occupied.insert(occupied.end(), rows.own_buffs.begin(), rows.own_buffs.end());
   if (minimap) occupied.push_back(*minimap);
   overlays::paint_event_panel(painter, layout.overlay, occupied, snapshot, gui.effects.events, now);
+  return rows;
 }
 
 }  // namespace
@@ -147,7 +147,8 @@ WorldFrameResult show_world(const WorldFrame& frame) {
   }
   if (names_key(gui, input.alt_held)) result.settings_changed = true;
   log_height_key(gui, input);
-  paint_hud(painter, layout, gui, snapshot, summons, minimap, now);
+  const QuickBar quick = quick_bar(layout.overlay, gui.hud.qwe_slots, snapshot.inventory);
+  const overlays::StatusRows rows = paint_hud(painter, layout, gui, snapshot, summons, minimap, quick, frame.item_attrs, now);
 
   // Side panels, under the top bar.
   const ItemWindowPlaces item_places = item_window_places(layout, gui, snapshot);
@@ -163,8 +164,9 @@ WorldFrameResult show_world(const WorldFrame& frame) {
     stand_in::paint_side_panels(side, layout, gui, item_places.windows, slots, frame.item_attrs);
   }
 
-  // Candidates before the world's clicks. The quick slots' items come with the HUD.
+  // Candidates before the world's clicks.
   const ClickWorld world{snapshot, own, grid.get(), gui.hunt_settings_watch.current(), now};
+  choice.offer(quick_slot_use(quick, keys.quick_slot));
   if (keys.auto_hunt) choice.offer(app::action::ToggleAutoHunt{});
   choice.offer(arrow_walk(gui, world, keys));
 
@@ -175,7 +177,8 @@ WorldFrameResult show_world(const WorldFrame& frame) {
   ImGui::SetItemAllowOverlap();
   // The item windows take the clicks that land on them, unless a window of the toolkit lies above.
   const bool area_hovered = ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
-  read_view_pointer(input, covered(layout, minimap, {mouse.x, mouse.y}));
+  const std::vector<paint::Rect> bars = bar_cover(quick, rows, summons.size(), layout.overlay, gui, layout.view);
+  read_view_pointer(input, covered(layout, minimap, {mouse.x, mouse.y}) || over_any(bars, {mouse.x, mouse.y}));
   gui.screen.view_hovered = input.hovered;
 
   window_sounds(gui);
@@ -184,6 +187,7 @@ WorldFrameResult show_world(const WorldFrame& frame) {
     if (pick_up.refused) choice.drop();
     choice.offer(std::move(pick_up.action));
   }
+  choice.offer(show_bars(snapshot, gui, quick, rows, summons, layout.overlay, layout.view));
 
   const bool ready = nova_ready(gui, world);
   choice.offer(nova_click(gui, world, input, ready));
@@ -192,7 +196,7 @@ WorldFrameResult show_world(const WorldFrame& frame) {
   ClickResult click = on_world_click(gui, world, input, picks, ready);
   show_cursor(click.cursor);
   choice.offer(std::move(click.action));
-  // Skill-slot keys go to the skill bar with the HUD.
+  skill_key(gui, own, keys.skill_slot, frame.save);
 
   // Top bar and the chat line's strip.
   {
@@ -201,25 +205,16 @@ WorldFrameResult show_world(const WorldFrame& frame) {
     bars.fill_rect(layout.bottom_bar, paint::argb(BAR_FILL));
   }
   {
-    const paint::Rect& bar = layout.top_bar;
-    ImGui::SetNextWindowPos({bar.left, bar.top});
-    ImGui::SetNextWindowSize({bar.width(), bar.height()});
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {8, 6});
-    ImGui::Begin("hud-bar", nullptr,
-                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings);
-    ImGui::PopStyleVar();
-    std::optional<app::UserAction> hud_action;
     const Switches& on = frame.switches;
-    world::hud::hud_bar({snapshot, frame.ping, {on.auto_hunt, on.pk, on.music, on.sound}, frame.save}, gui,
-                        hud_action);
-    choice.offer(std::move(hud_action));
-    // The update notice sits at the bar's right end, in the bar's window so that it keeps its clicks.
-    if (frame.update_notice) choice.offer(frame.update_notice());
-    ImGui::End();
+    choice.offer(show_top_bar(layout.top_bar, layout.view,
+                              {snapshot, frame.ping, {on.auto_hunt, on.pk, on.music, on.sound}, frame.save}, gui,
+                              {frame.update_notice, frame.update_notice_width}));
   }
   // The held item or the tooltip of the item under the pointer, over every window, then the item clicks.
   {
     hand::DropLayout drop = item_places.drop;
+    drop.quick_bar = quick.area();
+    drop.quick_slots = quick.slots;
     panels::ItemWindowInput item_input;
     if (area_hovered) {
       drop.pointer = paint::Point{mouse.x, mouse.y};
@@ -227,7 +222,8 @@ WorldFrameResult show_world(const WorldFrame& frame) {
                                      ImGui::IsMouseClicked(ImGuiMouseButton_Right));
     }
     paint::DrawListPainter top{list, frame.region, ppp};
-    panels::ItemOverlayFrame items = panels::show_item_overlay(top, drop, snapshot, gui, slots, {}, item_input,
+    const std::vector<panels::PlacedItem> quick_items = quick.placed();
+    panels::ItemOverlayFrame items = panels::show_item_overlay(top, drop, snapshot, gui, slots, quick_items, item_input,
                                                                frame.region, frame.item_attrs);
     choice.offer(std::move(items.action));
     result.grabbing = items.grabbing;
@@ -237,10 +233,11 @@ WorldFrameResult show_world(const WorldFrame& frame) {
   if (frame.keys != nullptr) said = chat::show_chat_input(layout.bottom_bar, gui, *frame.keys);
   choice.offer(refuse_move_command(gui, snapshot, std::move(said), &chat::is_move_command));
 
-  choice.offer(trade_cancel(gui, cancel_trade, now));
-  // The floating windows last: a modal begun before the frame's other windows loses its clicks to them.
+  // The floating windows after the frame's other windows: a modal begun before them loses its clicks to them.
   input::FrameInput no_keys;
   choice.offer(prompts::show_prompts({gui, snapshot, frame.item_attrs, frame.keys ? *frame.keys : no_keys}));
+  // A trade cancel wins over every other action.
+  choice.offer(trade_cancel(gui, cancel_trade, now));
   result.action = choice.take();
   return result;
 }

@@ -40,6 +40,7 @@ struct WorldFrame {
   input::FrameInput* keys = nullptr;  // the frame's key presses for the chat line; none: no chat line
   // The update notice at the top bar's right end, with the action it may give.
   std::function<std::optional<app::UserAction>()> update_notice;
+  float update_notice_width = 0;  // the notice's width this frame; 0 while none shows
 };
 
 struct WorldFrameResult {

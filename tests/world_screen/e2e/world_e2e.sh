@@ -2,7 +2,8 @@
 # The world screen through the window, against the test server's scripted world: the probe logs
 # in, enters, opens and closes the bag, the move list and the minimap ("screen"), or walks there and back
 # and picks up the nearest item ("actions"), or buys from the shop and moves the bought item to
-# another bag cell ("items"), then goes back to the list and closes the window.
+# another bag cell ("items"), or picks up a potion, uses it with Q and says a line through the chat
+# line ("hud"), then goes back to the list and closes the window.
 # The server's log must show each step the mode sends. Screenshots stay in OUT_DIR.
 #   world_e2e.sh OVRID_GUI TESTSERVER PROBE OUT_DIR WINDOW_TITLE MODE
 set -euo pipefail
@@ -24,6 +25,12 @@ grep -q 'script failed' "$log" && { echo "the server's script failed" >&2; exit 
 if [ "$mode" = items ]; then
   expect_in_order 'enter world Hero' 'got C3 30' 'sent npc item list 0 x2' 'got C3 32' 'sent bought' \
     'got C3 24' 'sent item moved from 0/12 to 0/22' 'leave to character list'
+elif [ "$mode" = hud ]; then
+  # The potion picked into the bag's first cell (12) and used; the line as GBK after the speaker's
+  # 10-byte name field: "hello " 68 65 6c 6c 6f 20, "你好" c4 e3 ba c3, the closing zero.
+  expect_in_order 'enter world Hero' 'sent picked up an item' 'got C3 26 0c' 'sent item removed 12' \
+    'got C1 00 48: 00 48 65 72 6f 00 00 00 00 00 00 68 65 6c 6c 6f 20 c4 e3 ba c3 00' 'sent chat line said back' \
+    'leave to character list'
 elif [ "$mode" = actions ]; then
   expect_in_order 'enter world Hero' 'got C1 d7' 'got C1 d7' 'got C3 22' 'sent picked up an item' \
     'leave to character list'

@@ -7,11 +7,14 @@
 // window, a ware is bought into the bag, picked up and put into another cell (screenshots of the
 // shop and of the held item). With "prompts", the trade request the server sends on the entry
 // shows and "接受" is clicked; the trade opens, Escape cancels it and closes the bag, and the exit
-// menu shows (screenshots). Escape then opens the exit menu and its
+// menu shows (screenshots). With "hud", a click on a potion on the ground picks it up, the potion
+// shows in the Q slot, Q uses it up; then Enter opens the chat line, a line with Chinese in it is
+// typed and Enter sends it, and the server's answer shows over the character (screenshots). Escape
+// then opens the exit menu and its
 // "回到角色选择" returns to the list. Every wait looks at the window's pixels and is bounded; a
 // wait that runs out leaves the last frame as failed.png.
 //
-//   world_probe TITLE ACCOUNT PASSWORD OUT_DIR TIMEOUT_SECONDS screen|actions|items|prompts
+//   world_probe TITLE ACCOUNT PASSWORD OUT_DIR TIMEOUT_SECONDS screen|actions|items|prompts|hud
 
 #include <X11/keysym.h>
 
@@ -52,6 +55,11 @@ constexpr Rgb PLATE_INSIDE{10, 12, 22};
 // The scripted world: the character enters at (130, 130).
 constexpr int ENTRY_X = 130, ENTRY_Y = 130;
 constexpr int WALK_X = 130, WALK_Y = 126;
+constexpr int POTION_X = 128, POTION_Y = 129;  // the small healing potion on the ground
+// The line typed into the chat line; the script checks its GBK bytes.
+constexpr const char* CHAT_TEXT = "hello 你好";
+// The quick slots' empty fill.
+constexpr Rgb QUICK_SLOT_FILL{0x2c, 0x2a, 0x32};
 constexpr float TILE = 16, TOP_BAR_HEIGHT = 28, PANEL_WIDTH = 240;
 
 struct Frame {
@@ -146,6 +154,23 @@ class Probe {
   }
 
   void key(KeySym symbol) { x11_input::send_key(display_, *window_, symbol); }
+  // Any text, one code point a key: a spare key code is given each character's key symbol in turn,
+  // so that the program's input method reads the character from the key.
+  void type_any(const std::string& text) {
+    const int spare = spare_keycode();
+    for (std::size_t i = 0; i < text.size();) {
+      const auto c = static_cast<unsigned char>(text[i]);
+      const int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+      std::uint32_t point = length == 1 ? c : c & (0x3F >> (length - 1));
+      for (int k = 1; k < length && i + k < text.size(); ++k) point = point << 6 | (text[i + k] & 0x3F);
+      i += static_cast<std::size_t>(length);
+      KeySym symbol = point == ' ' ? XK_space : point < 0x80 ? point : 0x01000000 | point;
+      XChangeKeyboardMapping(display_, spare, 1, &symbol, 1);
+      XSync(display_, False);
+      x11_input::pause();
+      key(symbol);
+    }
+  }
   void type(const std::string& text) { x11_input::type_text(display_, *window_, text); }
   void click(std::array<float, 2> at) {
     x11_pointer::click(display_, *window_, static_cast<int>(at[0] * frame_.zoom), static_cast<int>(at[1] * frame_.zoom));
@@ -168,6 +193,24 @@ class Probe {
 
   Display* display_;
   std::string out_;
+  // The highest key code without a key symbol.
+  int spare_keycode() {
+    int low = 0, high = 0;
+    XDisplayKeycodes(display_, &low, &high);
+    int per_code = 0;
+    KeySym* symbols = XGetKeyboardMapping(display_, static_cast<KeyCode>(low), high - low + 1, &per_code);
+    int spare = high;
+    for (int code = high; code > low && symbols != nullptr; --code) {
+      const KeySym* row = symbols + static_cast<std::ptrdiff_t>(code - low) * per_code;
+      if (std::all_of(row, row + per_code, [](KeySym s) { return s == NoSymbol; })) {
+        spare = code;
+        break;
+      }
+    }
+    if (symbols != nullptr) XFree(symbols);
+    return spare;
+  }
+
   Clock::time_point deadline_;
   std::optional<Window> window_;
   Frame frame_;
@@ -334,6 +377,56 @@ bool prompt_checks(Probe& probe) {
   if (!probe.wait_for("the exit menu", exit_menu_shown) || !probe.save("world-exit-menu.png")) return false;
   probe.key(XK_Escape);
   return probe.wait_for("the exit menu closed", [](const Frame& f) { return world_shown(f) && !exit_menu_shown(f); });
+// The Q slot, 124 to 96 points left of the view's right edge and 40 to 12 above the chat strip.
+std::array<float, 2> q_slot(const Frame& f) {
+  const select::Rect a = f.area();
+  return {a.right - 110, a.bottom - 34 - 26};
+}
+bool q_slot_empty(const Frame& f) {
+  const auto [x, y] = q_slot(f);
+  return f.at(x, y) == QUICK_SLOT_FILL && f.at(x - 6, y + 6) == QUICK_SLOT_FILL;
+}
+
+// Share of the pixels round the character's head that differ between two frames.
+double changed_over_head(const Frame& a, const Frame& b) {
+  const auto [cx, cy] = a.tile(ENTRY_X, ENTRY_Y);
+  std::size_t changed = 0, seen = 0;
+  for (float y = cy - 80; y < cy - 24; y += 2) {
+    for (float x = cx - 80; x < cx + 80; x += 2) {
+      ++seen;
+      changed += a.at(x, y) != b.at(x, y) ? 1 : 0;
+    }
+  }
+  return static_cast<double>(changed) / static_cast<double>(seen);
+}
+
+bool hud_checks(Probe& probe) {
+  if (!q_slot_empty(probe.frame())) {
+    std::fprintf(stderr, "world_probe: the Q slot is not empty before the pick-up\n");
+    return false;
+  }
+  // A click on the potion walks there and picks it up.
+  probe.click(probe.frame().tile(POTION_X, POTION_Y));
+  if (!probe.wait_for("the potion in the Q slot", [](const Frame& f) { return !q_slot_empty(f); }) ||
+      !probe.save("hud-quick-bar.png")) {
+    return false;
+  }
+  probe.key(XK_q);
+  if (!probe.wait_for("the potion used up", q_slot_empty) || !probe.save("hud-potion-used.png")) return false;
+
+  probe.key(XK_Return);
+  settle();
+  probe.type_any(CHAT_TEXT);
+  settle();
+  if (!probe.save("hud-chat-typed.png")) return false;
+  const Frame typed = probe.frame();
+  probe.key(XK_Return);
+  // The server says the line back: it shows over the speaker and in the log.
+  if (!probe.wait_for("the line over the character", [&](const Frame& f) { return changed_over_head(typed, f) > 0.02; })) {
+    return false;
+  }
+  settle();
+  return probe.save("hud-chat-said.png");
 }
 
 bool back_to_list(Probe& probe) {
@@ -350,7 +443,7 @@ bool back_to_list(Probe& probe) {
 
 int main(int argc, char** argv) {
   if (argc != 7) {
-    std::fprintf(stderr, "usage: world_probe TITLE ACCOUNT PASSWORD OUT_DIR TIMEOUT_SECONDS screen|actions|items|prompts\n");
+    std::fprintf(stderr, "usage: world_probe TITLE ACCOUNT PASSWORD OUT_DIR TIMEOUT_SECONDS screen|actions|items|prompts|hud\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -363,6 +456,7 @@ int main(int argc, char** argv) {
   const auto checks = mode == "actions" ? action_checks
                       : mode == "items"   ? item_checks
                       : mode == "prompts" ? prompt_checks
+                      : mode == "hud"     ? hud_checks
                                           : screen_checks;
   const bool found = probe.find_window(argv[1]);
   const bool passed = found && enter(probe, argv) && checks(probe) && back_to_list(probe);

@@ -19,6 +19,8 @@
 #include "casts/casts.hpp"
 #include "casts/fades.hpp"
 #include "casts/merle_strikes.hpp"
+#include "guild/mark.hpp"
+#include "guild/name_plate.hpp"
 #include "mobs/figures/paint_mobs.hpp"
 #include "paint/shadowed_text.hpp"
 #include "scene_file.hpp"
@@ -33,6 +35,7 @@ using ovrid_client::proto::msg::ItemCode;
 using ovrid_client::proto::msg::ItemRecord;
 using ovrid_client::world::GroundItem;
 using ovrid_client::world::Monster;
+using ovrid_client::data::GuildInfo;
 using ovrid_client::world::Player;
 
 constexpr casts::Instant NOW{1000s};
@@ -136,7 +139,18 @@ Stage main_stage(float attack_progress) {
     Player& player = place(stage, id, "class " + std::to_string(i), classes[i],
                            {96, 86 + 4 * static_cast<float>(i)}, i == 3);
     player.weapons = {right[i], left[i]};
+    // The first two belong to a guild and carry its plate.
+    if (i < 2) {
+      player.guild_number = 7;
+      player.guild_status = 0;
+    }
   }
+  guild::GuildMark mark{};
+  for (std::size_t cell = 0; cell < mark.size(); ++cell) {
+    const std::size_t row = cell / 8, column = cell % 8;
+    mark[cell] = row == column || row + column == 7 ? 0x14 : (row == 0 || row == 7 || column == 0 || column == 7) ? 6 : 0;
+  }
+  stage.snapshot.guild_info[7] = {"龙盟", mark};
   stage.blows.start(20, NOW - 200ms, std::nullopt);
   stage.blows.start_pose(21, NOW - 150ms);
   stage.blows.start(22, NOW - 30ms, casts::TilePoint{1, 0});
@@ -236,7 +250,9 @@ void paint_stage(paint::Painter& painter, const Stage& stage, bool names, float 
                                   NOW,
                                   time,
                                   nullptr};
-  mobs::blows::paint_mobs(painter, map);
+  mobs::blows::paint_mobs(painter, map, {.name_plate = [](paint::Painter& p, paint::Point at, const GuildInfo& guild) {
+                                           guild::paint_name_plate(p, at.x, at.y, guild);
+                                         }});
   paint::paint_shadowed_text(painter, {(stage.rect.left + stage.rect.right) / 2, stage.rect.bottom - 6},
                              stage.caption, {13.0f, paint::FontFamily::Proportional}, CAPTION, 1.0f);
 }

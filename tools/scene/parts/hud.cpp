@@ -1,7 +1,9 @@
-// The HUD bar over a map-coloured strip, the open chat line with a Chinese line and a whisper
+// The HUD bar over the top bar's strip, the open chat line with a Chinese line and a whisper
 // target, and the Q, W and E bar with potions (one slot empty).
 //
 //   "hud": {"merle": true}   a merle keeper with the merle, so the stance selector shows
+//   "hud": {"notice": true}  an update ready to apply: its notice at the bar's end, or below the
+//                            bar when the row leaves it no room
 
 #include <memory>
 
@@ -10,7 +12,10 @@
 #include "client_harness.hpp"
 #include "footsteps/grids.hpp"
 #include "qwe/quick_bar.hpp"
-#include "world/hud/hud_bar.hpp"
+#include "app/update_prompts.hpp"
+#include "update/ui/update_ui.hpp"
+#include "update/version.hpp"
+#include "world/show/hud_steps.hpp"
 
 namespace ovrid_gui::scene {
 namespace {
@@ -30,8 +35,9 @@ ovrid_client::proto::msg::ItemRecord potion(std::uint8_t slot, std::uint8_t inde
   return item;
 }
 
-std::shared_ptr<HudScene> make_scene(bool merle) {
+std::shared_ptr<HudScene> make_scene(bool merle, bool notice) {
   auto scene = std::make_shared<HudScene>();
+  if (notice) scene->gui.update.phase = {update::UpdatePhase::Ready, 100, {0, 3, 0}};
   auto& own = scene->snapshot.own_character.emplace();
   own.name = "剑士Aria";
   own.level = 152;
@@ -63,16 +69,17 @@ std::shared_ptr<HudScene> make_scene(bool merle) {
 }
 
 void paint_hud(HudScene& scene, paint::Painter& painter, const SceneFrame& frame) {
-  painter.fill_rect({0, 0, frame.screen.right, 36}, paint::argb(0xFF2A2C30));
-  ImGui::SetNextWindowPos({0, 0});
-  ImGui::SetNextWindowSize({frame.screen.right, 36});
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {8, 6});  // the scene's own window has none
-  ImGui::Begin("hud-bar", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground);
-  ImGui::PopStyleVar();
-  std::optional<app::UserAction> action;
-  world::hud::hud_bar({scene.snapshot, ovrid_client::client::LatencyMark::Reading{1, 95, {}}, {true, false, true, true}, {}},
-                      scene.gui, action);
-  ImGui::End();
+  const paint::Rect bar{0, 0, frame.screen.right, 28};
+  const paint::Rect view{0, bar.bottom, frame.screen.right, frame.screen.bottom - 34};
+  painter.fill_rect(bar, paint::argb(0xFF181620));
+  const update::BuildVersion running{0, 2, 3};
+  const std::function<std::optional<app::UserAction>()> notice = [&] {
+    return app::show_update_notice(scene.gui.update, running);
+  };
+  (void)world::show::show_top_bar(
+      bar, view,
+      {scene.snapshot, ovrid_client::client::LatencyMark::Reading{1, 95, {}}, {true, false, true, true}, {}}, scene.gui,
+      {notice, update::notice_width(scene.gui.update.phase, running)});
   input::FrameInput keys;
   (void)chat::show_chat_input({0, frame.screen.bottom - 30, frame.screen.right, frame.screen.bottom}, scene.gui, keys);
   const paint::Rect above_chat{0, 0, frame.screen.right, frame.screen.bottom - 34};
@@ -84,10 +91,12 @@ void paint_hud(HudScene& scene, paint::Painter& painter, const SceneFrame& frame
 std::expected<Painting, SceneFault> read_hud(const json::Value& value, const std::string& where, SceneWorld&) {
   auto object = object_at(value, where);
   if (!object) return std::unexpected(object.error());
-  if (auto known = only_keys(**object, {"merle"}, where); !known) return std::unexpected(known.error());
-  bool merle = false;
-  if (const json::Value* flag = value.find("merle"); flag != nullptr && flag->flag() != nullptr) merle = *flag->flag();
-  auto scene = make_scene(merle);
+  if (auto known = only_keys(**object, {"merle", "notice"}, where); !known) return std::unexpected(known.error());
+  const auto merle = flag_or(value, "merle", false, where);
+  if (!merle) return std::unexpected(merle.error());
+  const auto notice = flag_or(value, "notice", false, where);
+  if (!notice) return std::unexpected(notice.error());
+  auto scene = make_scene(*merle, *notice);
   return [scene](paint::Painter& painter, SceneFrame& frame) { paint_hud(*scene, painter, frame); };
 }
 

@@ -89,6 +89,42 @@ std::optional<app::UserAction> party_cast(app::GuiState& gui, std::uint8_t class
   return std::nullopt;
 }
 
+bool assist_chosen(const app::GuiState& gui, std::uint8_t class_byte) { return assist_of(gui, class_byte).has_value(); }
+
+std::optional<app::UserAction> summon_cast(app::GuiState& gui, const ovrid_client::client::ClientState& snapshot,
+                                           const SummonBarEntry& summon) {
+  const auto& own = *snapshot.own_character;
+  const auto assist = assist_of(gui, own.class_byte);
+  if (!assist) {
+    gui.push_log("请先在技能栏选择辅助技能", app::LOG_RED);
+    return std::nullopt;
+  }
+  if (assist->skill == SELF_CAST_SKILL) return app::action::CastBuff{own.id, SELF_CAST_SKILL};
+  const bool in_view = summon.known != 0 && std::ranges::any_of(snapshot.monsters, [&](const auto& monster) {
+                         return monster.id == summon.id;
+                       });
+  if (in_view) return app::action::CastBuff{summon.id, assist->skill};
+  gui.push_log("召唤兽不在视野内", app::LOG_RED);
+  return std::nullopt;
+}
+
+std::optional<std::string> summon_life_tooltip(const SummonBarEntry& summon) {
+  if (summon.max_life == 0) return std::nullopt;
+  return "HP " + std::to_string(summon.life) + "/" + std::to_string(summon.max_life);
+}
+
+std::optional<std::string> buff_tooltip(const buffs::BuffList& list, std::uint64_t index) {
+  if (index >= list.size() || list[index].kind == nullptr) return std::nullopt;
+  const buffs::BuffKind& kind = *list[index].kind;
+  return std::string{kind.name} + "：" + std::string{kind.effect};
+}
+
+std::optional<std::string> summon_buff_tooltip(const buffs::SummonBuffLists& lists, ovrid_client::ObjectId summon,
+                                               std::uint64_t index) {
+  const buffs::BuffList* list = buffs::list_of(lists, summon);
+  return list != nullptr ? buff_tooltip(*list, index) : std::nullopt;
+}
+
 std::optional<app::UserAction> act_on_option(app::GuiState& gui, const app::PlayerMenu& menu, std::uint8_t option) {
   switch (option) {
     case TRADE: {

@@ -9,7 +9,9 @@
 
 #include "app/gui_state.hpp"
 #include "app/user_action.hpp"
+#include "buffs/buffs.hpp"
 #include "paint/geometry.hpp"
+#include "world/summon_bar_entry.hpp"
 
 namespace ovrid_gui::world::panels {
 
@@ -44,6 +46,18 @@ void quick_slot_secondary(app::GuiState& gui, std::size_t k);
                                                         ovrid_client::ObjectId own_id, const PartyRow& row);
 // Whether hovering the row shows the pointing hand.
 [[nodiscard]] bool party_row_castable(const app::GuiState& gui, std::uint8_t class_byte, const PartyRow& row);
+
+// The buff choice is an assist skill of the class: the summon rows show the pointing hand.
+[[nodiscard]] bool assist_chosen(const app::GuiState& gui, std::uint8_t class_byte);
+// A secondary click on a summon's row: the buff choice cast on the summon while it is in view.
+[[nodiscard]] std::optional<app::UserAction> summon_cast(app::GuiState& gui, const ovrid_client::client::ClientState& snapshot,
+                                                         const SummonBarEntry& summon);
+// "HP life/max", or none for a summon whose life is not known.
+[[nodiscard]] std::optional<std::string> summon_life_tooltip(const SummonBarEntry& summon);
+// A buff's name and what it does, or none past the list's end.
+[[nodiscard]] std::optional<std::string> buff_tooltip(const buffs::BuffList& list, std::uint64_t index);
+[[nodiscard]] std::optional<std::string> summon_buff_tooltip(const buffs::SummonBuffLists& lists,
+                                                             ovrid_client::ObjectId summon, std::uint64_t index);
 
 // The chosen option acted on; the menu is closed by the caller.
 [[nodiscard]] std::optional<app::UserAction> act_on_option(app::GuiState& gui, const app::PlayerMenu& menu,

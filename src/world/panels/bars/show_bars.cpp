@@ -98,6 +98,44 @@ std::optional<app::UserAction> show_party_bar(const ovrid_client::client::Client
   return action;
 }
 
+std::optional<app::UserAction> show_summon_bar(const ovrid_client::client::ClientState& snapshot, app::GuiState& gui,
+                                               const BarLayout& layout) {
+  std::optional<app::UserAction> action;
+  const bool castable = assist_chosen(gui, snapshot.own_character->class_byte);
+  const std::size_t rows = std::min(layout.summon_rows.size(), layout.summons.size());
+  for (std::size_t i = 0; i < rows; ++i) {
+    const SummonBarEntry& summon = layout.summons[i];
+    const Clicks clicks = click_area("summon-bar", static_cast<int>(i), layout.summon_rows[i]);
+    if (clicks.hovered) {
+      if (const auto life = summon_life_tooltip(summon)) ImGui::SetTooltip("%s", life->c_str());
+      if (castable) ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
+    }
+    if (clicks.secondary) {
+      if (auto cast = summon_cast(gui, snapshot, summon)) action = std::move(cast);
+    }
+  }
+  return action;
+}
+
+bool hovered_over(const Rect& rect, std::optional<Point> pointer) {
+  return pointer && rect.contains(*pointer) && !ImGui::IsAnyItemActive();
+}
+
+// Hover only: the icons take no clicks from the world.
+void show_buff_tooltips(const app::GuiState& gui, const BarLayout& layout) {
+  const auto pointer = pointer_position();
+  for (std::size_t i = 0; i < layout.own_buff_icons.size(); ++i) {
+    if (!hovered_over(layout.own_buff_icons[i], pointer)) continue;
+    if (const auto text = buff_tooltip(gui.effects.own_buffs, i)) ImGui::SetTooltip("%s", text->c_str());
+  }
+  for (const SummonBuffIcon& icon : layout.summon_buff_icons) {
+    if (!hovered_over(icon.rect, pointer)) continue;
+    if (const auto text = summon_buff_tooltip(gui.effects.summon_buffs, icon.summon, icon.index)) {
+      ImGui::SetTooltip("%s", text->c_str());
+    }
+  }
+}
+
 std::optional<app::UserAction> run_player_menu(const ovrid_client::client::ClientState& snapshot, app::GuiState& gui,
                                                const Rect& area) {
   if (!gui.hud.player_menu || gui.hud.player_menu->options.empty()) {
@@ -139,6 +177,8 @@ std::optional<app::UserAction> show_bars(const ovrid_client::client::ClientState
   std::optional<app::UserAction> action;
   show_quick_slots(gui, layout);
   if (auto cast = show_party_bar(snapshot, gui, layout)) action = std::move(cast);
+  if (auto cast = show_summon_bar(snapshot, gui, layout)) action = std::move(cast);
+  show_buff_tooltips(gui, layout);
   if (auto chosen = run_player_menu(snapshot, gui, layout.area)) action = std::move(chosen);
   return action;
 }
