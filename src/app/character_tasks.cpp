@@ -1,6 +1,6 @@
 #include "app/character_tasks.hpp"
 
-#include "select/classes.hpp"
+#include "select/classes/classes.hpp"
 
 namespace ovrid_gui::app::action {
 

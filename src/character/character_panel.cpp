@@ -6,7 +6,7 @@
 #include <string>
 
 #include "character/experience.hpp"
-#include "select/classes.hpp"
+#include "select/classes/classes.hpp"
 
 namespace ovrid_gui::character {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "imgui/modal.hpp"
-#include "select/classes.hpp"
+#include "select/classes/classes.hpp"
 #include "select/keys.hpp"
 #include "select/select_rules.hpp"
 

@@ -9,7 +9,7 @@
 #include "mobs/blows/entity_pictures.hpp"
 #include "ovrid_client/region/saturating.hpp"
 #include "paint/shadowed_text.hpp"
-#include "select/classes.hpp"
+#include "select/classes/classes.hpp"
 #include "terrain/backdrop_tiles.hpp"
 
 namespace ovrid_gui::select {

@@ -7,7 +7,7 @@
 
 #include "mobs/blows/entity_pictures.hpp"
 #include "select/card_layout.hpp"
-#include "select/classes.hpp"
+#include "select/classes/classes.hpp"
 #include "select/select_rules.hpp"
 #include "select/texts.hpp"
 

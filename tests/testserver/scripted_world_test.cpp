@@ -1,7 +1,7 @@
 // The built-in server's small world, fed the client's own request bodies: what stands there on
 // entry, the walk it follows, two hits that kill the spider and leave its drop, pick-ups within
-// reach only, using up what was picked up, chat lines said back, the shop and its wares, item moves,
-// the pacing monster, and the trade a player may ask for.
+// reach only, the shop and its wares, item moves, using up what the world gave, chat lines said
+// back, the pacing monster, the trade a player may ask for and the move command's warp to the gate.
 
 #include <gtest/gtest.h>
 
@@ -107,6 +107,20 @@ TEST(ScriptedWorld, NpcsCannotBeHitTheShopOpensAndThePacerWalks) {
   EXPECT_EQ(rows, (std::vector<int>{127, 128, 129, 128}));
   world.leave();
   EXPECT_TRUE(world.answer(c1({0x18, 0x01, 0x02})).empty());
+}
+
+TEST(ScriptedWorld, AMoveCommandTakesTheCharacterToTheGate) {
+  ScriptedWorld world;
+  (void)world.enter(0, 130, 130);
+  const auto say = [&](std::string_view text) {
+    const std::vector<std::uint8_t> bytes(text.begin(), text.end());
+    return sent(world.answer(c1(msg::build_say("Hero", bytes))));
+  };
+  EXPECT_EQ(say("/mov 银"), Names{});
+  EXPECT_EQ(world.own_x(), 130);
+  EXPECT_EQ(say("/move 银"), Names{"respawned on map 0"});
+  EXPECT_EQ(world.own_x(), ScriptedWorld::GATE_X);
+  EXPECT_EQ(world.own_y(), ScriptedWorld::GATE_Y);
 }
 
 TEST(ScriptedWorld, TheShopSellsItsWaresIntoTheBagAndEveryMoveIsGranted) {

@@ -3,9 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "gui_fixture.hpp"
+#include "scripted_clicks.hpp"
 #include "world/buttons/show_panel_buttons.hpp"
 
 namespace ovrid_gui::world::buttons {
@@ -14,22 +13,7 @@ namespace {
 using app::UserAction;
 using ovrid_client::client::OwnCharacter;
 
-// Clicks every area whose id is listed, and records every area laid.
-class ScriptedClicks final : public ButtonSense {
- public:
-  explicit ScriptedClicks(std::set<std::string> clicks) : clicks_(std::move(clicks)) {}
-  bool clicked(const paint::Rect&, std::string_view id, int index, bool) override {
-    const std::string name = std::string(id) + (index ? "/" + std::to_string(index) : "");
-    laid.insert(name);
-    return clicks_.contains(name);
-  }
-  void tooltip(std::string_view text) override { tips.emplace_back(text); }
-  std::set<std::string> laid;
-  std::vector<std::string> tips;
-
- private:
-  std::set<std::string> clicks_;
-};
+using test::ScriptedClicks;
 
 class PanelButtons : public test::WithGui {
  protected:

@@ -33,7 +33,7 @@ std::optional<Text> text_named(const paint::RecordingPainter& painter, std::stri
 
 const paint::Rect PANEL{1040, 28, 1280, 628};
 
-TEST(SidePanelTexts, ShopTitleTradeHeaderAndGuildLines) {
+TEST(SidePanelTexts, ShopTitleConfirmLabelAndGuildLines) {
   ovrid_client::world::Monster npc;
   npc.id = 42;
   npc.name = "药剂师";
@@ -41,7 +41,6 @@ TEST(SidePanelTexts, ShopTitleTradeHeaderAndGuildLines) {
   EXPECT_EQ(shop_title(view, 42), "药剂师");
   EXPECT_EQ(shop_title(view, 43), "商店");  // the NPC left the view
   EXPECT_EQ(shop_title(view, std::nullopt), "商店");
-  EXPECT_EQ(trade_partner_header("Bo", 57), "Bo（57级）");
   EXPECT_EQ(trade_confirm_label(false), "确认");
   EXPECT_EQ(trade_confirm_label(true), "取消确认");
   EXPECT_EQ(guild_help_lines()[3].text, "· 到银穗平原的战盟使者处创建战盟（100级以上）");
@@ -64,7 +63,6 @@ TEST(TradeFrame, ConfirmIsGreyedWhileNotPermitted) {
   EXPECT_EQ(text_named(lit, "取消确认")->colour, argb(0xFFE6E6EC));
   const auto fills = lit.all<paint::shape::FilledRect>();
   EXPECT_TRUE(std::ranges::any_of(fills, [](const auto& f) { return f.colour == argb(0xFF5C5278); }));
-  EXPECT_TRUE(has_text(lit, "Bo（57级）"));
 }
 
 TEST(GuildHead, HelpLinesWithoutAGuildAndTheRightButtonInOne) {

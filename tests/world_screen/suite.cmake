@@ -14,22 +14,14 @@ if(TARGET ovrid-testserver)
                       SOURCES ${CMAKE_CURRENT_LIST_DIR}/e2e/world_probe.cpp
                               ${CMAKE_CURRENT_LIST_DIR}/../app/smoke/x11_pointer.cpp)
   target_link_libraries(ovrid_gui_world_probe PRIVATE ovrid_gui_select)
-  # Walks and a pick-up as the server sees them (the same probe, another mode).
-  add_test(NAME gui_world_actions_e2e
-           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/e2e/world_e2e.sh $<TARGET_FILE:ovrid-gui>
-                   $<TARGET_FILE:ovrid-testserver> $<TARGET_FILE:ovrid_gui_world_probe>
-                   ${CMAKE_BINARY_DIR}/gui-world-actions "青岚幻纪 v0.2.3" actions)
-  set_tests_properties(gui_world_actions_e2e PROPERTIES LABELS gui-e2e TIMEOUT 120)
-  # The shop and the bag: a purchase, then the bought item moved to another cell.
-  add_test(NAME gui_world_items_e2e
-           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/e2e/world_e2e.sh $<TARGET_FILE:ovrid-gui>
-                   $<TARGET_FILE:ovrid-testserver> $<TARGET_FILE:ovrid_gui_world_probe>
-                   ${CMAKE_BINARY_DIR}/gui-world-items "青岚幻纪 v0.2.3" items)
-  set_tests_properties(gui_world_items_e2e PROPERTIES LABELS gui-e2e TIMEOUT 120)
-  # The quick bar and the chat line as the server sees them (the same probe, a third mode).
-  add_test(NAME gui_world_hud_e2e
-           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/e2e/world_e2e.sh $<TARGET_FILE:ovrid-gui>
-                   $<TARGET_FILE:ovrid-testserver> $<TARGET_FILE:ovrid_gui_world_probe>
-                   ${CMAKE_BINARY_DIR}/gui-world-hud "青岚幻纪 v0.2.3" hud)
-  set_tests_properties(gui_world_hud_e2e PROPERTIES LABELS gui-e2e TIMEOUT 120)
+  # Walks and a pick-up, the shop's purchase and a move in the bag, the quick bar and the chat line,
+  # the fight until the spider's death and drop, and the side panels with the move list's warp, as
+  # the server sees them (the same probe, other modes).
+  foreach(mode IN ITEMS actions items hud attack panels)
+    add_test(NAME gui_world_${mode}_e2e
+             COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/e2e/world_e2e.sh $<TARGET_FILE:ovrid-gui>
+                     $<TARGET_FILE:ovrid-testserver> $<TARGET_FILE:ovrid_gui_world_probe>
+                     ${CMAKE_BINARY_DIR}/gui-world-${mode} "青岚幻纪 v0.2.3" ${mode})
+    set_tests_properties(gui_world_${mode}_e2e PROPERTIES LABELS gui-e2e TIMEOUT 120)
+  endforeach()
 endif()

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <string_view>
 
 #include "items_messages.hpp"
 #include "party_messages.hpp"
@@ -27,6 +28,11 @@ constexpr std::uint16_t TALK_CLASS = 232;
 constexpr std::uint8_t ATTACK_HEAD = 0xD9;
 constexpr std::uint8_t PICK_UP_HEAD = 0x22;
 constexpr std::uint8_t NPC_TALK_HEAD = 0x30;
+constexpr std::uint8_t USE_ITEM_HEAD = 0x26;
+constexpr std::uint8_t CHAT_HEAD = 0x00;
+constexpr std::size_t CHAT_TEXT_AT = 11;  // after the head and the speaker's 10-byte name
+constexpr std::uint8_t NO_SLOT = 0xFF;  // an item removal naming no slot refuses the use
+constexpr std::uint8_t INVENTORY_KIND = 0;  // an item move's container kind
 constexpr std::uint8_t BUY_HEAD = 0x32;
 constexpr std::uint8_t ITEM_MOVE_HEAD = 0x24;
 // Lead byte, head, source kind and slot, the item's bytes, target kind and slot.
@@ -34,11 +40,8 @@ constexpr std::size_t ITEM_MOVE_SIZE = 4 + ovrid_client::proto::msg::ITEM_BYTES 
 constexpr std::uint8_t TRADE_ANSWER_HEAD = 0x37;
 constexpr std::uint8_t TRADE_CANCEL_HEAD = 0x3D;
 constexpr std::uint16_t TRADER_LEVEL = 42;
-constexpr std::uint8_t USE_ITEM_HEAD = 0x26;
-constexpr std::uint8_t CHAT_HEAD = 0x00;
-constexpr std::size_t CHAT_NAME_END = 11;  // the head and the speaker's 10-byte name
-constexpr std::uint8_t NO_SLOT = 0xFF;  // an item removal naming no slot refuses the use
 constexpr std::uint8_t SHOP_WINDOW = 0;
+constexpr std::string_view MOVE_COMMAND = "/move ";
 constexpr std::uint8_t REACH = 2;  // tiles, as the pick-up's walk leaves the character beside the item
 constexpr std::uint16_t KILL_EXPERIENCE = 50;
 // A potion drops; the ground starts with a jewel and a potion.
@@ -66,13 +69,17 @@ std::optional<ObjectId> c3_request(const ClientFrame& frame, std::uint8_t head) 
 // chat message has the same layout.
 bool is_chat_line(const ClientFrame& frame) {
   const auto& p = frame.plain;
-  return frame.kind == FrameKind::C1 && p.size() > CHAT_NAME_END && p[0] == CHAT_HEAD && p.back() == 0x00;
+  return frame.kind == FrameKind::C1 && p.size() > CHAT_TEXT_AT && p[0] == CHAT_HEAD && p.back() == 0x00;
 }
 
 std::optional<std::uint8_t> use_request(const ClientFrame& frame) {
+  if (!is_c3(frame, USE_ITEM_HEAD) || frame.plain.size() < 4) return std::nullopt;
+  return frame.plain[2];
+// A chat line whose text starts with the move command (ASCII, the same in GBK).
+bool move_command(const ClientFrame& frame) {
   const auto& p = frame.plain;
-  if (frame.kind != FrameKind::C3 || p.size() < 4 || p[1] != USE_ITEM_HEAD) return std::nullopt;
-  return p[2];
+  if (frame.kind != FrameKind::C1 || p.size() < CHAT_TEXT_AT + MOVE_COMMAND.size() || p[0] != CHAT_HEAD) return false;
+  return std::equal(MOVE_COMMAND.begin(), MOVE_COMMAND.end(), p.begin() + CHAT_TEXT_AT);
 }
 
 ServerFrame ground(const WorldGroundItem& item, bool new_drop) {
@@ -117,6 +124,12 @@ std::vector<ServerFrame> ScriptedWorld::answer(const ClientFrame& frame) {
     frames = picked(*item);
   } else if (const auto npc = c3_request(frame, NPC_TALK_HEAD)) {
     frames = talked(*npc);
+  } else if (move_command(frame)) {
+    frames = moved_to_gate();
+  } else if (const auto slot = use_request(frame)) {
+    frames = used(*slot);
+  } else if (is_chat_line(frame)) {
+    frames = {{FrameKind::C1, frame.plain, "chat line said back"}};
   } else if (is_c3(frame, BUY_HEAD) && frame.plain.size() >= 3) {
     frames = bought(frame.plain[2]);
   } else if (is_c3(frame, ITEM_MOVE_HEAD) && frame.plain.size() >= ITEM_MOVE_SIZE) {
@@ -126,10 +139,6 @@ std::vector<ServerFrame> ScriptedWorld::answer(const ClientFrame& frame) {
   } else if (is_c3(frame, TRADE_CANCEL_HEAD) && trading_) {
     trading_ = false;
     frames = {script::party::trade_result(false)};
-  } else if (const auto slot = use_request(frame)) {
-    frames = used(*slot);
-  } else if (is_chat_line(frame)) {
-    frames = {{FrameKind::C1, frame.plain, "chat line said back"}};
   }
   if (auto moved = pace()) frames.push_back(std::move(*moved));
   return frames;
@@ -169,7 +178,7 @@ std::vector<ServerFrame> ScriptedWorld::picked(ObjectId item) {
     return {script::reply::picked_nothing()};
   }
   const std::array<ObjectId, 1> gone{item};
-  picked_slots_.push_back(inventory_slot_);
+  given_slots_.push_back(inventory_slot_);
   std::vector<ServerFrame> frames{
       script::reply::picked_item({.slot = inventory_slot_++, .group = found->group, .index = found->index, .durability = 1}),
       script::ground_items_gone(gone)};
@@ -185,6 +194,7 @@ std::vector<ServerFrame> ScriptedWorld::talked(ObjectId npc) {
 std::vector<ServerFrame> ScriptedWorld::bought(std::uint8_t shop_slot) {
   const auto ware = std::ranges::find(WARES, shop_slot, &script::SlotItem::slot);
   if (ware == WARES.end()) return {script::reply::buy_result(std::nullopt)};
+  given_slots_.push_back(inventory_slot_);
   return {script::reply::buy_result(
       script::reply::Item{.slot = inventory_slot_++, .group = ware->item.group, .index = ware->item.index, .durability = 1})};
 }
@@ -192,10 +202,18 @@ std::vector<ServerFrame> ScriptedWorld::bought(std::uint8_t shop_slot) {
 // Every move succeeds; the answer's name tells where from and where to, for the logs.
 std::vector<ServerFrame> ScriptedWorld::moved(const std::vector<std::uint8_t>& p) {
   const std::uint8_t target_kind = p[ITEM_MOVE_SIZE - 2], target_slot = p[ITEM_MOVE_SIZE - 1];
+  // A given item moved within the bag is still the world's.
+  if (p[2] == INVENTORY_KIND && target_kind == INVENTORY_KIND) std::ranges::replace(given_slots_, p[3], target_slot);
   ServerFrame answer = script::item_move_result(target_kind, target_slot);
   answer.name = "item moved from " + std::to_string(p[2]) + "/" + std::to_string(p[3]) + " to " +
                 std::to_string(target_kind) + "/" + std::to_string(target_slot);
   return {std::move(answer)};
+}
+
+std::vector<ServerFrame> ScriptedWorld::moved_to_gate() {
+  x_ = GATE_X;
+  y_ = GATE_Y;
+  return {view::respawned(map_, x_, y_)};
 }
 
 std::vector<ServerFrame> ScriptedWorld::trade_answered(bool accept) {
@@ -204,9 +222,9 @@ std::vector<ServerFrame> ScriptedWorld::trade_answered(bool accept) {
   return {script::party::trade_opened(*trade_asker_, TRADER_LEVEL)};
 }
 
-// Each picked item is a stack of one: a use removes it.
+// Each item the world gave is a stack of one: a use removes it.
 std::vector<ServerFrame> ScriptedWorld::used(std::uint8_t slot) {
-  if (std::erase(picked_slots_, slot) == 0) return {script::item_removed(NO_SLOT)};
+  if (std::erase(given_slots_, slot) == 0) return {script::item_removed(NO_SLOT)};
   return {script::item_removed(slot)};
 }
 

@@ -3,10 +3,10 @@
 // stand a few monsters (one paces up and down a little each time the client says something), a
 // shop NPC and a talking NPC, with some ground items. It follows the character's walks, answers
 // attacks with damage (a monster dies at its second hit and drops an item), opens the shop and
-// sells its wares into the bag, lets the character pick up what lies within reach and use up what it
-// picked up, grants every item move, and says every chat line back to its speaker, as a server passes
-// a line on to everyone near. On request a player asks for a trade on each entry: an acceptance opens it, a cancel
-// ends it. No other game rules.
+// sells its wares into the bag, lets the character pick up what lies within reach and use up what
+// it picked up or bought, grants every item move, and says every chat line back to its speaker, as a
+// server passes a line on to everyone near. On request a player asks for a trade on each entry: an
+// acceptance opens it, a cancel ends it. No other game rules.
 
 #include <cstdint>
 #include <optional>
@@ -42,6 +42,8 @@ class ScriptedWorld {
   static constexpr ovrid_client::ObjectId FIRST_ITEM = 0x0200;
   static constexpr int MONSTER_HP = 100;
   static constexpr std::uint16_t HIT_DAMAGE = 60;
+  // Where a move command (a chat line "/move <map>") takes the character, whatever the map.
+  static constexpr std::uint8_t GATE_X = 140, GATE_Y = 136;
 
   // The world as a character finds it on entering at the spot; the dead are back.
   [[nodiscard]] std::vector<ovrid_client::test::script::ServerFrame> enter(std::uint8_t map, std::uint8_t x,
@@ -64,10 +66,11 @@ class ScriptedWorld {
   std::vector<ovrid_client::test::script::ServerFrame> attacked(ovrid_client::ObjectId target);
   std::vector<ovrid_client::test::script::ServerFrame> picked(ovrid_client::ObjectId item);
   std::vector<ovrid_client::test::script::ServerFrame> talked(ovrid_client::ObjectId npc);
+  std::vector<ovrid_client::test::script::ServerFrame> used(std::uint8_t slot);
+  std::vector<ovrid_client::test::script::ServerFrame> moved_to_gate();
   std::vector<ovrid_client::test::script::ServerFrame> bought(std::uint8_t shop_slot);
   std::vector<ovrid_client::test::script::ServerFrame> moved(const std::vector<std::uint8_t>& request);
   std::vector<ovrid_client::test::script::ServerFrame> trade_answered(bool accept);
-  std::vector<ovrid_client::test::script::ServerFrame> used(std::uint8_t slot);
   std::optional<ovrid_client::test::script::ServerFrame> pace();
 
   std::vector<WorldMonster> monsters_;
@@ -75,7 +78,7 @@ class ScriptedWorld {
   ovrid_client::ObjectId next_item_ = FIRST_ITEM;
   std::uint8_t map_ = 0, x_ = 0, y_ = 0;
   std::uint8_t inventory_slot_ = 12;  // the bag's first cell
-  std::vector<std::uint8_t> picked_slots_;  // what the bag holds of the world's
+  std::vector<std::uint8_t> given_slots_;  // the bag's cells holding what the world gave
   unsigned pace_step_ = 0;
   std::optional<std::string> trade_asker_;
   bool trading_ = false;

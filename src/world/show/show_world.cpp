@@ -15,17 +15,15 @@
 #include "world/overlays/speech_bubbles.hpp"
 #include "world/overlays/status_rows.hpp"
 #include "world/overlays/strip_overlays.hpp"
-#include "world/panels/item_panels/inventory_panel.hpp"
 #include "world/panels/item_windows/item_overlay_step.hpp"
 #include "world/panels/item_windows/item_slot_layout.hpp"
-#include "world/panels/party_panel.hpp"
 #include "world/prompts/show_prompts.hpp"
 #include "world/show/hud_steps.hpp"
 #include "world/show/item_window_places.hpp"
 #include "world/show/picks.hpp"
 #include "world/show/read_input.hpp"
-#include "world/show/stand_ins.hpp"
 #include "world/show/window_bookkeeping.hpp"
+#include "world/side/side_frame.hpp"
 #include "world/show/world_clicks.hpp"
 #include "world/show/world_keys.hpp"
 #include "world/tick/checks.hpp"
@@ -154,14 +152,10 @@ WorldFrameResult show_world(const WorldFrame& frame) {
   const ItemWindowPlaces item_places = item_window_places(layout, gui, snapshot);
   const panels::ItemWindowSlots slots = panels::layout_item_slots(item_places.windows, snapshot, gui, frame.item_attrs);
   const panels::Pointer panel_pointer = paint::Point{mouse.x, mouse.y};
+  mix::MixState mix;
   {
-    paint::DrawListPainter side{list, layout.below_top_bar, ppp};
-    if (layout.inventory.open) {
-      panels::paint_inventory(side, layout.inventory.rect, own.class_byte, slots.inventory, own.zen, frame.item_attrs,
-                              panel_pointer);
-    }
-    if (layout.party.open) panels::paint_party(side, layout.party.rect, panels::party_rows(snapshot), panel_pointer);
-    stand_in::paint_side_panels(side, layout, gui, item_places.windows, slots, frame.item_attrs);
+    paint::DrawListPainter painter_below_bar{list, layout.below_top_bar, ppp};
+    mix = side::paint_side(painter_below_bar, {layout, snapshot, gui, slots, frame.item_attrs, panel_pointer, now});
   }
 
   // Candidates before the world's clicks.
@@ -180,6 +174,10 @@ WorldFrameResult show_world(const WorldFrame& frame) {
   const std::vector<paint::Rect> bars = bar_cover(quick, rows, summons.size(), layout.overlay, gui, layout.view);
   read_view_pointer(input, covered(layout, minimap, {mouse.x, mouse.y}) || over_any(bars, {mouse.x, mouse.y}));
   gui.screen.view_hovered = input.hovered;
+  // The panels' buttons and the move list lie over the world view's area.
+  side::PanelClicks panel_clicks = side::show_side_clicks(layout, snapshot, mix, gui);
+  choice.offer(std::move(panel_clicks.action));
+  cancel_trade = panel_clicks.trade_cancel || cancel_trade;
 
   window_sounds(gui);
   if (keys.pick_up && !snapshot.ground_items.empty()) {
@@ -231,6 +229,7 @@ WorldFrameResult show_world(const WorldFrame& frame) {
   // The chat line, the frame's last widget; its line is checked against moving while blocked.
   std::optional<app::UserAction> said;
   if (frame.keys != nullptr) said = chat::show_chat_input(layout.bottom_bar, gui, *frame.keys);
+  if (!said) said = std::move(panel_clicks.move_command);
   choice.offer(refuse_move_command(gui, snapshot, std::move(said), &chat::is_move_command));
 
   // The floating windows after the frame's other windows: a modal begun before them loses its clicks to them.

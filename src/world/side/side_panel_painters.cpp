@@ -50,11 +50,6 @@ void paint_shop_panel(paint::Painter& painter, const Rect& panel, std::string_vi
 void paint_trade_frame(paint::Painter& painter, const Rect& panel, const ovrid_client::world::Trade& trade,
                        bool confirm_permitted, Pointer pointer) {
   panels::paint_panel_frame(painter, panel, "交易", pointer);
-  const float gx = panel.left + 8;
-  const float gy = panel.top + 38;
-  painter.text({gx, gy}, paint::LEFT_TOP, trade_partner_header(trade.partner_name, trade.partner_level), {13}, HINT);
-  painter.text({gx, gy + 172}, paint::LEFT_TOP, "我方", {13}, HINT);
-
   const auto [zen_button, ok_button] = buttons::bottom_pair(panel);
   panels::paint_button(painter, zen_button, "金币", 14, pointer);
   const bool lit = confirm_permitted && panels::hovered(ok_button, pointer);

@@ -1,7 +1,7 @@
 #pragma once
-// The side panels this screen draws itself: the trade window's frame with its two buttons and
-// the guild window's head. The trade sides, the member rows and the guild mark's cells are drawn
-// by their own windows' painters over these.
+// The side panels this screen draws itself: the shop, the trade window's frame with its two
+// buttons and the guild window's head. The trade sides with their headers, the member rows and
+// the guild mark's cells are drawn by their own windows' painters over these.
 
 #include <optional>
 #include <span>

@@ -13,10 +13,6 @@ std::string shop_title(std::span<const ovrid_client::world::Monster> in_view,
   return "商店";
 }
 
-std::string trade_partner_header(std::string_view name, std::uint16_t level) {
-  return std::string(name) + "（" + std::to_string(level) + "级）";
-}
-
 std::string_view trade_confirm_label(bool we_confirmed) { return we_confirmed ? "取消确认" : "确认"; }
 
 std::array<HelpLine, 5> guild_help_lines() {

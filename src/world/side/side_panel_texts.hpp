@@ -1,6 +1,6 @@
 #pragma once
 // The texts of the side panels that depend on the snapshot: the shop's title, the trade
-// partner's header, the trade confirm button and the guild window's head.
+// confirm button and the guild window's head.
 
 #include <array>
 #include <cstdint>
@@ -16,7 +16,6 @@ namespace ovrid_gui::world::side {
 // The talking NPC's name while it is in view, else "商店".
 [[nodiscard]] std::string shop_title(std::span<const ovrid_client::world::Monster> in_view,
                                      std::optional<ovrid_client::ObjectId> npc);
-[[nodiscard]] std::string trade_partner_header(std::string_view name, std::uint16_t level);
 // Withdrawing our confirmation, or giving it.
 [[nodiscard]] std::string_view trade_confirm_label(bool we_confirmed);
 

@@ -9,12 +9,15 @@
 // shows and "接受" is clicked; the trade opens, Escape cancels it and closes the bag, and the exit
 // menu shows (screenshots). With "hud", a click on a potion on the ground picks it up, the potion
 // shows in the Q slot, Q uses it up; then Enter opens the chat line, a line with Chinese in it is
-// typed and Enter sends it, and the server's answer shows over the character (screenshots). Escape
-// then opens the exit menu and its
-// "回到角色选择" returns to the list. Every wait looks at the window's pixels and is bounded; a
-// wait that runs out leaves the last frame as failed.png.
+// typed and Enter sends it, and the server's answer shows over the character (screenshots).
+// With "attack", a click on the spider starts the fight, which the server's log shows through the
+// spider's death and its drop (screenshots). With "panels", the character, guild and friends
+// panels open beside the move list (screenshots), then a click on a gate's row warps the
+// character there as the server's log shows. These two read the server's log at SERVER_LOG.
+// Escape then opens the exit menu and its "回到角色选择" returns to the list. Every wait looks at
+// the window's pixels and is bounded; a wait that runs out leaves the last frame as failed.png.
 //
-//   world_probe TITLE ACCOUNT PASSWORD OUT_DIR TIMEOUT_SECONDS screen|actions|items|prompts|hud
+//   world_probe TITLE ACCOUNT PASSWORD OUT_DIR TIMEOUT_SECONDS screen|actions|items|prompts|hud|attack|panels [SERVER_LOG]
 
 #include <X11/keysym.h>
 
@@ -24,9 +27,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <initializer_list>
+#include <sstream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -49,6 +56,8 @@ constexpr Rgb rgb_of(std::uint32_t argb) {
 // Colours the screen paints (the top bar, the panel frame's fill).
 constexpr Rgb TOP_BAR = rgb_of(0xFF181620);
 constexpr Rgb PANEL_FILL = rgb_of(0xFF16141C);
+constexpr Rgb MOVE_CLOSE = rgb_of(0xFFA01010);
+constexpr Rgb MOVE_CLOSE_LIT = rgb_of(0xFFC82020);
 constexpr std::array<Rgb, 3> PLATE_BORDERS{{{128, 128, 136}, {208, 208, 216}, {240, 192, 64}}};
 constexpr Rgb PLATE_INSIDE{10, 12, 22};
 
@@ -60,7 +69,8 @@ constexpr int POTION_X = 128, POTION_Y = 129;  // the small healing potion on th
 constexpr const char* CHAT_TEXT = "hello 你好";
 // The quick slots' empty fill.
 constexpr Rgb QUICK_SLOT_FILL{0x2c, 0x2a, 0x32};
-constexpr float TILE = 16, TOP_BAR_HEIGHT = 28, PANEL_WIDTH = 240;
+constexpr int SPIDER_X = 133, SPIDER_Y = 130;
+constexpr float TILE = 16, TOP_BAR_HEIGHT = 28, BOTTOM_BAR_HEIGHT = 34, PANEL_WIDTH = 240;
 
 struct Frame {
   std::vector<unsigned char> rgb;
@@ -232,7 +242,17 @@ bool enter(Probe& probe, char** argv) {
   return probe.save("world-before.png");
 }
 
-bool move_list_shown(const Frame& frame) { return frame.at(PANEL_WIDTH / 2, TOP_BAR_HEIGHT + 30) == PANEL_FILL; }
+// The move list's rows are h points high, h = (the room above the chat strip - 94) / 29 within
+// 14..20, from 56 below its top; its close bar lies below the 29 rows.
+float move_row_height(const Frame& frame) {
+  const float room = frame.area().height() - TOP_BAR_HEIGHT - BOTTOM_BAR_HEIGHT;
+  return std::clamp((room - 94) / 29, 14.0f, 20.0f);
+}
+
+bool move_list_shown(const Frame& frame) {
+  const Rgb bar = frame.at(PANEL_WIDTH * 3 / 4, TOP_BAR_HEIGHT + 29 * move_row_height(frame) + 75);
+  return bar == MOVE_CLOSE || bar == MOVE_CLOSE_LIT;
+}
 
 bool screen_checks(Probe& probe) {
   probe.key(XK_i);
@@ -270,6 +290,58 @@ bool action_checks(Probe& probe) {
   if (!probe.wait_for("the bag", inventory_shown) || !probe.save("world-bag-after-pick-up.png")) return false;
   probe.key(XK_Escape);
   return probe.wait_for("the bag closed", [](const Frame& f) { return world_shown(f) && !inventory_shown(f); });
+}
+
+// The Q slot, 124 to 96 points left of the view's right edge and 40 to 12 above the chat strip.
+std::array<float, 2> q_slot(const Frame& f) {
+  const select::Rect a = f.area();
+  return {a.right - 110, a.bottom - 34 - 26};
+}
+bool q_slot_empty(const Frame& f) {
+  const auto [x, y] = q_slot(f);
+  return f.at(x, y) == QUICK_SLOT_FILL && f.at(x - 6, y + 6) == QUICK_SLOT_FILL;
+}
+
+// Share of the pixels round the character's head that differ between two frames.
+double changed_over_head(const Frame& a, const Frame& b) {
+  const auto [cx, cy] = a.tile(ENTRY_X, ENTRY_Y);
+  std::size_t changed = 0, seen = 0;
+  for (float y = cy - 80; y < cy - 24; y += 2) {
+    for (float x = cx - 80; x < cx + 80; x += 2) {
+      ++seen;
+      changed += a.at(x, y) != b.at(x, y) ? 1 : 0;
+    }
+  }
+  return static_cast<double>(changed) / static_cast<double>(seen);
+}
+
+bool hud_checks(Probe& probe) {
+  if (!q_slot_empty(probe.frame())) {
+    std::fprintf(stderr, "world_probe: the Q slot is not empty before the pick-up\n");
+    return false;
+  }
+  // A click on the potion walks there and picks it up.
+  probe.click(probe.frame().tile(POTION_X, POTION_Y));
+  if (!probe.wait_for("the potion in the Q slot", [](const Frame& f) { return !q_slot_empty(f); }) ||
+      !probe.save("hud-quick-bar.png")) {
+    return false;
+  }
+  probe.key(XK_q);
+  if (!probe.wait_for("the potion used up", q_slot_empty) || !probe.save("hud-potion-used.png")) return false;
+
+  probe.key(XK_Return);
+  settle();
+  probe.type_any(CHAT_TEXT);
+  settle();
+  if (!probe.save("hud-chat-typed.png")) return false;
+  const Frame typed = probe.frame();
+  probe.key(XK_Return);
+  // The server says the line back: it shows over the speaker and in the log.
+  if (!probe.wait_for("the line over the character", [&](const Frame& f) { return changed_over_head(typed, f) > 0.02; })) {
+    return false;
+  }
+  settle();
+  return probe.save("hud-chat-said.png");
 }
 
 // The NPC column left of the bag, and a 28-point cell's centre in a grid of either.
@@ -377,56 +449,78 @@ bool prompt_checks(Probe& probe) {
   if (!probe.wait_for("the exit menu", exit_menu_shown) || !probe.save("world-exit-menu.png")) return false;
   probe.key(XK_Escape);
   return probe.wait_for("the exit menu closed", [](const Frame& f) { return world_shown(f) && !exit_menu_shown(f); });
-// The Q slot, 124 to 96 points left of the view's right edge and 40 to 12 above the chat strip.
-std::array<float, 2> q_slot(const Frame& f) {
-  const select::Rect a = f.area();
-  return {a.right - 110, a.bottom - 34 - 26};
-}
-bool q_slot_empty(const Frame& f) {
-  const auto [x, y] = q_slot(f);
-  return f.at(x, y) == QUICK_SLOT_FILL && f.at(x - 6, y + 6) == QUICK_SLOT_FILL;
 }
 
-// Share of the pixels round the character's head that differ between two frames.
-double changed_over_head(const Frame& a, const Frame& b) {
-  const auto [cx, cy] = a.tile(ENTRY_X, ENTRY_Y);
-  std::size_t changed = 0, seen = 0;
-  for (float y = cy - 80; y < cy - 24; y += 2) {
-    for (float x = cx - 80; x < cx + 80; x += 2) {
-      ++seen;
-      changed += a.at(x, y) != b.at(x, y) ? 1 : 0;
+// Lines of the server's log, read again on each look.
+class ServerLog {
+ public:
+  explicit ServerLog(std::string path) : path_(std::move(path)) {}
+  // Each line after the one before it.
+  [[nodiscard]] bool has(std::initializer_list<std::string_view> lines) const {
+    std::ifstream in(path_);
+    std::stringstream read;
+    read << in.rdbuf();
+    const std::string text = read.str();
+    std::size_t from = 0;
+    for (const std::string_view line : lines) {
+      from = text.find(line, from);
+      if (from == std::string::npos) return false;
+      from += line.size();
     }
+    return true;
   }
-  return static_cast<double>(changed) / static_cast<double>(seen);
+
+ private:
+  std::string path_;
+};
+
+bool attack_checks(Probe& probe, const ServerLog& log) {
+  // The figure stands over its tile: the click goes a little above the tile's centre.
+  auto spider = probe.frame().tile(SPIDER_X, SPIDER_Y);
+  spider[1] -= TILE / 2;
+  probe.click(spider);
+  if (!probe.wait_for("the spider's death and its drop",
+                      [&](const Frame&) { return log.has({"sent object died 256", "sent ground items x1"}); })) {
+    return false;
+  }
+  settle();
+  return probe.save("attack-drop.png");
 }
 
-bool hud_checks(Probe& probe) {
-  if (!q_slot_empty(probe.frame())) {
-    std::fprintf(stderr, "world_probe: the Q slot is not empty before the pick-up\n");
-    return false;
-  }
-  // A click on the potion walks there and picks it up.
-  probe.click(probe.frame().tile(POTION_X, POTION_Y));
-  if (!probe.wait_for("the potion in the Q slot", [](const Frame& f) { return !q_slot_empty(f); }) ||
-      !probe.save("hud-quick-bar.png")) {
-    return false;
-  }
-  probe.key(XK_q);
-  if (!probe.wait_for("the potion used up", q_slot_empty) || !probe.save("hud-potion-used.png")) return false;
+// The social panels' column, just below its title bar.
+bool right_column_shown(const Frame& frame) {
+  const select::Rect a = frame.area();
+  return frame.at(a.right - PANEL_WIDTH / 2, TOP_BAR_HEIGHT + 34) == PANEL_FILL;
+}
 
-  probe.key(XK_Return);
-  settle();
-  probe.type_any(CHAT_TEXT);
-  settle();
-  if (!probe.save("hud-chat-typed.png")) return false;
-  const Frame typed = probe.frame();
-  probe.key(XK_Return);
-  // The server says the line back: it shows over the speaker and in the log.
-  if (!probe.wait_for("the line over the character", [&](const Frame& f) { return changed_over_head(typed, f) > 0.02; })) {
+bool panel_checks(Probe& probe, const ServerLog& log) {
+  probe.key(XK_m);
+  probe.key(XK_c);
+  if (!probe.wait_for("the move list and the character panel",
+                      [](const Frame& f) { return move_list_shown(f) && right_column_shown(f); })) {
     return false;
   }
   settle();
-  return probe.save("hud-chat-said.png");
+  if (!probe.save("panels-character-move-list.png")) return false;
+  for (const auto& [key, name] : {std::pair{XK_g, "panels-guild-move-list.png"}, std::pair{XK_f, "panels-friends-move-list.png"}}) {
+    probe.key(key);
+    settle();
+    if (!probe.wait_for("a social panel", right_column_shown) || !probe.save(name)) return false;
+  }
+  probe.key(XK_f);
+  if (!probe.wait_for("the social column closed", [](const Frame& f) { return move_list_shown(f) && !right_column_shown(f); })) {
+    return false;
+  }
+  // The second row: 银穗平原.
+  const Frame before = probe.frame();
+  probe.click({PANEL_WIDTH / 3, TOP_BAR_HEIGHT + 56 + move_row_height(before) * 1.5f});
+  if (!probe.wait_for("the warp to the gate", [&](const Frame& f) {
+        return log.has({"sent respawned on map 0"}) && !move_list_shown(f) && changed_share(before, f) > 0.05;
+      })) {
+    return false;
+  }
+  settle();
+  return probe.save("panels-after-gate.png");
 }
 
 bool back_to_list(Probe& probe) {
@@ -442,8 +536,10 @@ bool back_to_list(Probe& probe) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 7) {
-    std::fprintf(stderr, "usage: world_probe TITLE ACCOUNT PASSWORD OUT_DIR TIMEOUT_SECONDS screen|actions|items|prompts|hud\n");
+  if (argc != 7 && argc != 8) {
+    std::fprintf(stderr,
+                 "usage: world_probe TITLE ACCOUNT PASSWORD OUT_DIR TIMEOUT_SECONDS screen|actions|items|prompts|hud|attack|panels "
+                 "[SERVER_LOG]\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -453,13 +549,18 @@ int main(int argc, char** argv) {
   }
   Probe probe{display, argv[4], Clock::now() + std::chrono::seconds(std::atoi(argv[5]))};
   const std::string mode = argv[6];
-  const auto checks = mode == "actions" ? action_checks
-                      : mode == "items"   ? item_checks
-                      : mode == "prompts" ? prompt_checks
-                      : mode == "hud"     ? hud_checks
-                                          : screen_checks;
+  const ServerLog log{argc == 8 ? argv[7] : ""};
+  const auto checks = [&] {
+    if (mode == "actions") return action_checks(probe);
+    if (mode == "items") return item_checks(probe);
+    if (mode == "prompts") return prompt_checks(probe);
+    if (mode == "hud") return hud_checks(probe);
+    if (mode == "attack") return attack_checks(probe, log);
+    if (mode == "panels") return panel_checks(probe, log);
+    return screen_checks(probe);
+  };
   const bool found = probe.find_window(argv[1]);
-  const bool passed = found && enter(probe, argv) && checks(probe) && back_to_list(probe);
+  const bool passed = found && enter(probe, argv) && checks() && back_to_list(probe);
   if (found) probe.close();
   XCloseDisplay(display);
   if (passed) std::printf("entered the world, checked the %s, went back to the list and closed\n", argv[6]);

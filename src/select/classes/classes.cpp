@@ -1,4 +1,4 @@
-#include "select/classes.hpp"
+#include "select/classes/classes.hpp"
 
 #include <algorithm>
 
