@@ -76,8 +76,8 @@ using FriendsAnswer = std::variant<std::monostate, answer::AddFriend, answer::De
 
 // What the panel and its windows read of the snapshot.
 struct MailView {
-  const std::optional<std::vector<ovrid_client::world::Friend>>* friends = nullptr;
-  const std::optional<std::vector<ovrid_client::world::Letter>>* letters = nullptr;
+  const std::optional<ovrid_client::world::FriendList>* friends = nullptr;
+  const std::optional<ovrid_client::world::LetterList>* letters = nullptr;
   std::uint8_t letter_count = 0;
   std::uint8_t inbox_size = 0;
 

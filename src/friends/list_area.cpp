@@ -89,7 +89,7 @@ ListClick list_area(const paint::Rect& panel, const FriendsPanel& state, const M
   if (ImGui::BeginChild("friends-list", {area.width(), area.height()}, false, ImGuiWindowFlags_NoBackground)) {
     if (state.letters_tab == MAIL_TAB) {
       if (mail.letters != nullptr && *mail.letters) {
-        click = rows(**mail.letters, LETTER_ROW_HEIGHT,
+        click = rows((*mail.letters)->get(), LETTER_ROW_HEIGHT,
                      [&](paint::Painter& painter, const Row& r, const ovrid_client::world::Letter& letter) {
                        paint_letter_row(painter, r.rect, letter, r.hovered || state.marked_letter == letter.number);
                      },
@@ -98,7 +98,7 @@ ListClick list_area(const paint::Rect& panel, const FriendsPanel& state, const M
                      });
       }
     } else if (mail.friends != nullptr && *mail.friends) {
-      click = rows(**mail.friends, FRIEND_ROW_HEIGHT,
+      click = rows((*mail.friends)->get(), FRIEND_ROW_HEIGHT,
                    [&](paint::Painter& painter, const Row& r, const ovrid_client::world::Friend& entry) {
                      paint_friend_row(painter, r.rect, entry, r.hovered || state.marked_friend == entry.name);
                    },

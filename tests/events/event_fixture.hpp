@@ -69,11 +69,11 @@ struct EventWorld : SinkOwner {
   EventWorld() {
     snapshot.own_character = own_character("勇士", 0);
     snapshot.monsters.push_back(monster(MONSTER, MONSTER_CLASS, 13, 14));
-    snapshot.monsters.back().name = "血魔";
+    snapshot.monsters.edit().back().name = "血魔";
     snapshot.monsters.push_back(monster(SUMMON, 26, 10, 13));
-    snapshot.monsters.back().name = "小哥布林";
-    snapshot.monsters.back().owner = "勇士";
-    snapshot.monsters.back().from_summons = true;
+    snapshot.monsters.edit().back().name = "小哥布林";
+    snapshot.monsters.edit().back().owner = "勇士";
+    snapshot.monsters.edit().back().from_summons = true;
     ovrid_client::world::Player player;
     player.name = "路人";
     player.id = PLAYER;

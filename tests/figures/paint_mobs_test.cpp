@@ -94,7 +94,7 @@ TEST_F(Figures, LowerFiguresCoverHigherOnesAndTiesKeepPlayersMonstersOwn) {
 
 TEST_F(Figures, LabelsByKindAndMonsterLabelsOnlyOnHoverWithNamesOff) {
   add_monster(30, "ignored", {100, 103}).is_npc = true;
-  snapshot.monsters.back().monster_class = 233;
+  snapshot.monsters.edit().back().monster_class = 233;
   Monster& summon = add_monster(31, "Wolf", {100, 104});
   summon.owner = "Bo";
   summon.from_summons = true;

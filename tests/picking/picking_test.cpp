@@ -201,7 +201,7 @@ TEST_F(Picking, GroundItemsAndTilesUnderThePointer) {
 
   snapshot.ground_items[1].x = 103;
   snapshot.ground_items.push_back(first);
-  snapshot.ground_items.back().id = 3;
+  snapshot.ground_items.edit().back().id = 3;
   EXPECT_EQ(nearest_ground_item(snapshot.ground_items, {102, 101})->id, 2);
   EXPECT_EQ(nearest_ground_item(snapshot.ground_items, {100, 100})->id, 1) << "the first of equally near";
   EXPECT_EQ(nearest_ground_item({}, {100, 100}), nullptr);

@@ -149,8 +149,8 @@ TEST(ReplySubject, ReOnceAndShortenedByWholeCharacters) {
 }
 
 struct Mail {
-  std::optional<std::vector<ovrid_client::world::Friend>> friends;
-  std::optional<std::vector<ovrid_client::world::Letter>> letters;
+  std::optional<ovrid_client::world::FriendList> friends;
+  std::optional<ovrid_client::world::LetterList> letters;
   friends::MailView view() const { return {&friends, &letters, 2, 50}; }
 };
 

@@ -125,8 +125,8 @@ TEST_F(GuiHarness, TheLeaveConfirmationNamesDissolvingForTheMaster) {
 }
 
 struct Mail {
-  std::optional<std::vector<ovrid_client::world::Friend>> friends{{{"甲", true, 0}, {"乙", false, 0xFF}}};
-  std::optional<std::vector<ovrid_client::world::Letter>> letters{
+  std::optional<ovrid_client::world::FriendList> friends{{{"甲", true, 0}, {"乙", false, 0xFF}}};
+  std::optional<ovrid_client::world::LetterList> letters{
       {{"寄信人", {"2026-12-24", "18:30"}, "Re:你好", 7, false}, {"乙", {"2026-12-20", "09:00"}, "旧信", 3, true}}};
   friends::MailView view() const { return {&friends, &letters, 2, 50}; }
 };

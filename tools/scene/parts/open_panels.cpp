@@ -85,7 +85,7 @@ ClientState made_up_world() {
   own.max_mp = 260;
   own.zen = 12345678;
   own.speeds = ovrid_client::world::AttackSpeeds{86, 40};
-  auto& inventory = snapshot.inventory;
+  auto& inventory = snapshot.inventory.edit();
   inventory[0] = record({0, 3, 9, 0x85, 0x06});  // right hand: +9 with skill, luck and options
   inventory[1] = record({6, 1, 5, 0x01});
   inventory[2] = record({7, 1, 7});

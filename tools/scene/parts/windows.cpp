@@ -41,6 +41,8 @@ namespace {
 
 using ovrid_client::world::Friend;
 using ovrid_client::world::Letter;
+using ovrid_client::world::FriendList;
+using ovrid_client::world::LetterList;
 
 ovrid_client::proto::msg::ItemRecord item(std::uint8_t slot, std::uint8_t group, std::uint8_t index,
                                           std::uint8_t level) {
@@ -75,8 +77,8 @@ struct Contents {
   guild::GuildRoster roster{1200, "天空之城",
                             {{"盟主大人", true, 1, 0x80, true}, {"小骑士", true, 3, 0, false},
                              {"法师", false, 0, 0, false}, {"我自己", false, 0, 0, false}}};
-  std::optional<std::vector<Friend>> friends{{{"甲士", true, 0}, {"弓手乙", true, 2}, {"丙", false, 0xFF}}};
-  std::optional<std::vector<Letter>> letters{{{"甲士", {"2026-12-24", "18:30"}, "周末一起去广场", 7, false},
+  std::optional<FriendList> friends{{{"甲士", true, 0}, {"弓手乙", true, 2}, {"丙", false, 0xFF}}};
+  std::optional<LetterList> letters{{{"甲士", {"2026-12-24", "18:30"}, "周末一起去广场", 7, false},
                                               {"弓手乙", {"2026-12-20", "09:12"}, "Re: 交易", 3, true}}};
   friends::FriendsPanel panel{"弓手乙", std::nullopt, friends::FRIENDS_TAB, std::nullopt, {}, {}, false};
   friends::FriendsPanel mail_panel{std::nullopt, 3, friends::MAIL_TAB, std::nullopt, {}, {}, false};

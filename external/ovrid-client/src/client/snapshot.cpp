@@ -48,7 +48,7 @@ ClientState ClientState::in_world(OwnCharacter own, const world::World& world) {
   state.trade_asker = world.trade_asker;
   state.guild_number = world.guild_number;
   state.guild_status = world.guild_status;
-  state.guild_info = *world.guild_infos.infos();
+  state.guild_info = world.guild_infos.infos();
   state.guild = world.own_guild;
   if (world.guild_asker) {
     state.guild_asker = world.guild_asker->name;

@@ -6,15 +6,13 @@
 namespace ovrid_client::world {
 
 void GuildCache::put(std::uint32_t number, data::GuildInfo info) {
-  auto next = std::make_shared<GuildInfos>(*infos_);
-  if (!next->contains(number) && next->size() >= GUILD_CACHE_CAP) {
+  if (!infos_.contains(number) && infos_.size() >= GUILD_CACHE_CAP) {
     const auto oldest = std::ranges::min_element(used_at_, {}, [](const auto& entry) { return entry.second; });
-    next->erase(oldest->first);
+    infos_.erase(oldest->first);
     used_at_.erase(oldest);
   }
-  next->insert_or_assign(number, std::move(info));
+  infos_.insert_or_assign(number, std::move(info));
   used_at_.insert_or_assign(number, ++stamp_);
-  infos_ = std::move(next);
 }
 
 bool GuildCache::touch(std::uint32_t number) {

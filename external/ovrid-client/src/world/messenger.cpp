@@ -27,10 +27,11 @@ std::uint8_t Messenger::put_letter(const Letter& letter) {
   if (!letters) letters.emplace();
   const auto held = std::ranges::find(*letters, letter.number, &Letter::number);
   if (held != letters->end()) {
-    *held = letter;
+    (*letters)[static_cast<std::size_t>(held - letters->begin())] = letter;
   } else {
-    if (letters->size() >= LETTER_COUNT_CAP) letters->pop_back();
-    letters->insert(letters->begin(), letter);
+    std::vector<Letter>& list = letters->edit();
+    if (list.size() >= LETTER_COUNT_CAP) list.pop_back();
+    list.insert(list.begin(), letter);
   }
   recount_letters();
   return letter_count;
@@ -38,16 +39,17 @@ std::uint8_t Messenger::put_letter(const Letter& letter) {
 
 bool Messenger::remove_letter(std::uint16_t number) {
   if (!letters) return false;
-  const std::size_t before = letters->size();
-  std::erase_if(*letters, [number](const Letter& letter) { return letter.number == number; });
+  const auto held = std::ranges::find(*letters, number, &Letter::number);
+  if (held == letters->end()) return false;
+  std::erase_if(letters->edit(), [number](const Letter& letter) { return letter.number == number; });
   recount_letters();
-  return letters->size() != before;
+  return true;
 }
 
 void Messenger::mark_read(std::uint16_t number) {
   if (!letters) return;
   const auto found = std::ranges::find(*letters, number, &Letter::number);
-  if (found != letters->end()) found->read = true;
+  if (found != letters->end() && !found->read) (*letters)[static_cast<std::size_t>(found - letters->begin())].read = true;
 }
 
 std::optional<Friend> Messenger::find_friend(std::string_view name) const {
@@ -61,7 +63,7 @@ bool Messenger::put_friend(const Friend& entry) {
   if (!friends) friends.emplace();
   const auto found = std::ranges::find_if(*friends, named(entry.name));
   if (found != friends->end()) {
-    *found = entry;
+    (*friends)[static_cast<std::size_t>(found - friends->begin())] = entry;
   } else if (friends->size() < FRIEND_LIST_CAP) {
     friends->push_back(entry);
   } else {
@@ -71,8 +73,8 @@ bool Messenger::put_friend(const Friend& entry) {
 }
 
 bool Messenger::remove_friend(std::string_view name) {
-  if (!friends) return false;
-  return std::erase_if(*friends, named(name)) > 0;
+  if (!friends || std::ranges::none_of(*friends, named(name))) return false;
+  return std::erase_if(friends->edit(), named(name)) > 0;
 }
 
 bool Messenger::set_friend_status(std::string_view name, std::uint8_t server) {
@@ -81,8 +83,11 @@ bool Messenger::set_friend_status(std::string_view name, std::uint8_t server) {
   if (found == friends->end()) return false;
   const bool online = server != OFFLINE_SERVER;
   const bool unchanged = online ? found->online && found->server == server : !found->online;
-  found->online = online;
-  found->server = server;
+  if (found->online != online || found->server != server) {
+    Friend& held = (*friends)[static_cast<std::size_t>(found - friends->begin())];
+    held.online = online;
+    held.server = server;
+  }
   return !unchanged;
 }
 

@@ -7,12 +7,15 @@ namespace ovrid_client::world {
 
 namespace {
 
-template <class Record>
-std::vector<Record> values_of(const std::map<ObjectId, Record>& records) {
+template <class Record, class Cache>
+const SharedList<std::vector<Record>>& list_of(const SharedList<std::map<ObjectId, Record>>& records, Cache& cache) {
+  if (cache.built_from == records.stamp()) return cache.list;
   std::vector<Record> list;
   list.reserve(records.size());
   for (const auto& [id, record] : records) list.push_back(record);
-  return list;
+  cache.list = std::move(list);
+  cache.built_from = records.stamp();
+  return cache.list;
 }
 
 }  // namespace
@@ -34,8 +37,8 @@ bool World::remove_object(ObjectId id) {
   const auto held = monsters.find(id);
   if (held == monsters.end()) return false;
   if (recent_dead.size() >= RECENT_DEAD_CAP) recent_dead.pop_front();
-  recent_dead.push_back({id, std::move(held->second.name)});
-  monsters.erase(held);
+  recent_dead.push_back({id, held->second.name});
+  monsters.erase(id);
   return true;
 }
 
@@ -58,15 +61,18 @@ void World::clear_view() {
 }
 
 bool World::set_position(ObjectId id, std::uint8_t x, std::uint8_t y) {
-  const auto move = [x, y](auto& record) {
-    const bool changed = record.x != x || record.y != y;
+  // Written only on a change, so that an unchanged list stays shared.
+  const auto move = [id, x, y](auto& records) {
+    if (!records.contains(id)) return false;
+    const auto& held = records.at(id);
+    if (held.x == x && held.y == y) return false;
+    auto& record = records[id];
     record.x = x;
     record.y = y;
-    return changed;
+    return true;
   };
-  if (const auto held = players.find(id); held != players.end()) return move(held->second);
-  if (const auto held = monsters.find(id); held != monsters.end()) return move(held->second);
-  return false;
+  if (players.contains(id)) return move(players);
+  return move(monsters);
 }
 
 const Monster* World::monster(ObjectId id) const {
@@ -82,11 +88,13 @@ std::optional<std::string> World::monster_name(ObjectId id) const {
   return std::nullopt;
 }
 
-std::vector<Player> World::player_list() const { return values_of(players); }
+const SharedList<std::vector<Player>>& World::player_list() const { return list_of(players, player_cache_); }
 
-std::vector<Monster> World::monster_list() const { return values_of(monsters); }
+const SharedList<std::vector<Monster>>& World::monster_list() const { return list_of(monsters, monster_cache_); }
 
-std::vector<GroundItem> World::ground_item_list() const { return values_of(ground_items); }
+const SharedList<std::vector<GroundItem>>& World::ground_item_list() const {
+  return list_of(ground_items, ground_item_cache_);
+}
 
 void World::replace_inventory(std::span<const proto::msg::ItemRecord> items) {
   Inventory fresh;
@@ -95,7 +103,8 @@ void World::replace_inventory(std::span<const proto::msg::ItemRecord> items) {
 }
 
 std::optional<proto::msg::ItemRecord> World::take_inventory_item(std::uint8_t slot) {
-  auto held = inventory.extract(slot);
+  if (!inventory.contains(slot)) return std::nullopt;
+  auto held = inventory.edit().extract(slot);
   if (held.empty()) return std::nullopt;
   return std::move(held.mapped());
 }

@@ -61,7 +61,7 @@ bool World::put_summons(std::uint8_t map, std::span<const proto::msg::SummonEntr
 bool World::set_monster_owner(ObjectId id, const std::string& owner) {
   const auto held = monsters.find(id);
   if (held == monsters.end() || held->second.owner == owner) return false;
-  held->second.owner = owner;
+  monsters[id].owner = owner;
   return true;
 }
 

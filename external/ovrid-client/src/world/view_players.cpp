@@ -80,35 +80,35 @@ bool World::put_players(ObjectId own_id, std::uint8_t map, std::span<const proto
 }
 
 bool World::set_player_look(ObjectId id, std::uint8_t part, const PartLook& look) {
-  const auto held = players.find(id);
-  if (held == players.end()) return false;
-  Player& player = held->second;
-  const Appearance appearance_before = player.appearance;
-  const proto::msg::WeaponSummary weapons_before = player.weapons;
-  if (!apply_look(player, part, look)) return false;
-  return player.appearance != appearance_before || player.weapons != weapons_before;
+  const Player* held = player(id);
+  if (held == nullptr) return false;
+  Player changed = *held;
+  if (!apply_look(changed, part, look)) return false;
+  if (changed.appearance == held->appearance && changed.weapons == held->weapons) return false;
+  players[id] = std::move(changed);
+  return true;
 }
 
 bool World::set_player_state(ObjectId id, std::uint8_t state) {
   const auto held = players.find(id);
   if (held == players.end() || held->second.state == state) return false;
-  held->second.state = state;
+  players[id].state = state;
   return true;
 }
 
 bool World::set_player_guild(ObjectId id, std::uint32_t number, std::uint8_t status) {
-  const auto held = players.find(id);
-  Player* player = held == players.end() ? nullptr : &held->second;
+  const Player* held = this->player(id);
   if (status == NO_GUILD) {
     guild_of.erase(id);
-    if (player == nullptr || player->guild_status == NO_GUILD) return false;
+    if (held == nullptr || held->guild_status == NO_GUILD) return false;
   } else {
     guild_of.insert_or_assign(id, GuildMembership{number, status});
-    if (player == nullptr) return false;
-    if (player->guild_status == status && player->guild_number == number) return false;
+    if (held == nullptr) return false;
+    if (held->guild_status == status && held->guild_number == number) return false;
   }
-  player->guild_number = number;
-  player->guild_status = status;
+  Player& player = players[id];
+  player.guild_number = number;
+  player.guild_status = status;
   return true;
 }
 

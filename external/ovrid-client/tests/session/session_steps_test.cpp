@@ -113,7 +113,7 @@ TEST(PetStep, AsksAboutNewPetsAndKeepsEntriesWhoseDurabilityAloneChanged) {
   ASSERT_TRUE(asked);
   EXPECT_TRUE(asked->reason().starts_with("write: "));
   ASSERT_EQ(world.pets.count({0, 20}), 1u);
-  world.pets.at({0, 20}).info = 3;
+  world.pets[{0, 20}].info = 3;
 
   world.inventory[20] = pet_item(20, 150);
   EXPECT_FALSE(rig.run(rig.session().run_pet_step()));  // nothing to send

@@ -20,7 +20,7 @@ TEST(GuildCache, ForgetsTheLeastRecentlyUsedWhenFull) {
   EXPECT_TRUE(cache.contains(0));
   EXPECT_FALSE(cache.contains(1));
   EXPECT_TRUE(cache.contains(1'000'000));
-  EXPECT_EQ(cache.infos()->at(5).name, "g55");
+  EXPECT_EQ(cache.infos().at(5).name, "g55");
   EXPECT_FALSE(cache.touch(1));
 }
 
@@ -29,10 +29,10 @@ TEST(GuildCache, AChangeLeavesEarlierSharedMapsAlone) {
   cache.put(1, named(1));
   const auto before = cache.infos();
   cache.put(2, named(2));
-  EXPECT_EQ(before->size(), 1U);
-  EXPECT_EQ(cache.infos()->size(), 2U);
+  EXPECT_EQ(before.size(), 1U);
+  EXPECT_EQ(cache.infos().size(), 2U);
   EXPECT_TRUE(cache.touch(1));
-  EXPECT_EQ(cache.infos()->size(), 2U);
+  EXPECT_EQ(cache.infos().size(), 2U);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "ovrid_client/proto/msg/state_records.hpp"
 #include "ovrid_client/region/tile_pos.hpp"
 #include "ovrid_client/region/walk_path.hpp"
+#include "ovrid_client/shared_list.hpp"
 #include "ovrid_client/sum_type.hpp"
 #include "ovrid_client/world/character.hpp"
 #include "ovrid_client/world/messenger.hpp"
@@ -120,41 +121,42 @@ struct SquareEntry {
 using CastleEvent = proto::msg::CastleState;
 using OwnGuild = proto::msg::GuildMembers;
 
+// The large parts are shared with the snapshot before until they change.
 struct ClientState {
   ClientStatus status{ClientStatus::Connecting{}};
   std::optional<OwnCharacter> own_character;
-  std::vector<world::Player> players;      // ascending id
-  std::vector<world::Monster> monsters;    // monsters, NPCs and summons, ascending id
-  std::vector<world::GroundItem> ground_items;  // ascending id
-  world::Inventory inventory;
-  world::PetTable pet_info;
+  SharedList<std::vector<world::Player>> players;          // ascending id
+  SharedList<std::vector<world::Monster>> monsters;        // monsters, NPCs and summons, ascending id
+  SharedList<std::vector<world::GroundItem>> ground_items;  // ascending id
+  SharedList<world::Inventory> inventory;
+  SharedList<world::PetTable> pet_info;
   world::PetMode pet_mode;
   std::optional<world::Warehouse> warehouse;
   std::optional<world::ItemList> chaos_box;  // the other mixing NPCs use it too
   std::optional<world::ItemList> trainer_box;
-  std::vector<proto::msg::PartyMember> party;
+  SharedList<std::vector<proto::msg::PartyMember>> party;
   std::optional<CastleEvent> castle_event;
   SquareEntry square_entry;
   std::optional<world::Trade> trade;
   std::optional<std::string> trade_asker;
   std::uint32_t guild_number = 0;  // meaningful only while guild_status is not NO_GUILD
   std::uint8_t guild_status = world::NO_GUILD;
-  std::map<std::uint32_t, data::GuildInfo> guild_info;
+  SharedList<world::GuildInfos> guild_info;
   std::optional<OwnGuild> guild;
   std::optional<std::string> guild_asker;
   std::optional<std::string> party_inviter;
-  std::optional<std::vector<world::Friend>> friends;
+  std::optional<world::FriendList> friends;
   std::uint8_t letter_count = 0;
   std::uint8_t friend_list_byte = 0;
-  std::optional<std::vector<world::Letter>> letters;  // newest first
+  std::optional<world::LetterList> letters;  // newest first
   std::optional<std::string> friend_asker;
-  std::vector<world::LifeBarEntry> life_bars;
+  SharedList<std::vector<world::LifeBarEntry>> life_bars;
   std::optional<std::uint8_t> percentage;  // 1 to 100
 
   // The given status with every other part empty, as every snapshot outside the world is.
   [[nodiscard]] static ClientState with_status(ClientStatus status);
 
-  // The in-world snapshot: `own` and copies of the world's parts, in field order.
+  // The in-world snapshot: `own` and the world's parts, in field order; the large ones shared.
   [[nodiscard]] static ClientState in_world(OwnCharacter own, const world::World& world);
 
   friend bool operator==(const ClientState&, const ClientState&) = default;

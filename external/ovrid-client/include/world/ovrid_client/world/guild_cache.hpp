@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
-#include <memory>
 
 #include "ovrid_client/data/guild.hpp"
+#include "ovrid_client/shared_list.hpp"
 
 namespace ovrid_client::world {
 
@@ -22,13 +22,13 @@ class GuildCache {
   void put(std::uint32_t number, data::GuildInfo info);
   // Marks a held guild as used; false when it is not held.
   bool touch(std::uint32_t number);
-  [[nodiscard]] bool contains(std::uint32_t number) const { return infos_->contains(number); }
-  [[nodiscard]] std::size_t size() const { return infos_->size(); }
+  [[nodiscard]] bool contains(std::uint32_t number) const { return infos_.contains(number); }
+  [[nodiscard]] std::size_t size() const { return infos_.size(); }
   // Shared with the snapshots until the next change.
-  [[nodiscard]] const std::shared_ptr<const GuildInfos>& infos() const { return infos_; }
+  [[nodiscard]] const SharedList<GuildInfos>& infos() const { return infos_; }
 
  private:
-  std::shared_ptr<const GuildInfos> infos_ = std::make_shared<const GuildInfos>();
+  SharedList<GuildInfos> infos_;
   std::map<std::uint32_t, std::uint64_t> used_at_;  // guild → use stamp
   std::uint64_t stamp_ = 0;
 };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ovrid_client/proto/msg/social_records.hpp"
+#include "ovrid_client/shared_list.hpp"
 
 namespace ovrid_client::world {
 
@@ -35,9 +36,12 @@ inline constexpr std::size_t FRIEND_LIST_CAP = 255;
 // Same length and bytes, with ASCII letters compared case-blind; other bytes must be identical.
 [[nodiscard]] bool friend_names_match(std::string_view a, std::string_view b);
 
+using FriendList = SharedList<std::vector<Friend>>;
+using LetterList = SharedList<std::vector<Letter>>;  // newest first
+
 struct Messenger {
-  std::optional<std::vector<Friend>> friends{};  // absent until the friend list arrives
-  std::optional<std::vector<Letter>> letters{};  // newest first; absent until a letter is stored
+  std::optional<FriendList> friends{};  // absent until the friend list arrives
+  std::optional<LetterList> letters{};  // absent until a letter is stored
   std::optional<std::string> friend_request{};   // who last asked to become our friend
   std::uint8_t letter_count = 0;
 

@@ -15,6 +15,7 @@
 
 #include "ovrid_client/object_id.hpp"
 #include "ovrid_client/proto/msg/byte_sets.hpp"
+#include "ovrid_client/shared_list.hpp"
 #include "ovrid_client/proto/msg/state_records.hpp"
 #include "ovrid_client/proto/msg/social_records.hpp"
 #include "ovrid_client/proto/msg/view_records.hpp"
@@ -82,9 +83,10 @@ class World {
   [[nodiscard]] const Monster* monster(ObjectId id) const;
   // In view, else the newest death of that id.
   [[nodiscard]] std::optional<std::string> monster_name(ObjectId id) const;
-  [[nodiscard]] std::vector<Player> player_list() const;
-  [[nodiscard]] std::vector<Monster> monster_list() const;
-  [[nodiscard]] std::vector<GroundItem> ground_item_list() const;
+  // In ascending id order; built again only after the map changed, shared until then.
+  [[nodiscard]] const SharedList<std::vector<Player>>& player_list() const;
+  [[nodiscard]] const SharedList<std::vector<Monster>>& monster_list() const;
+  [[nodiscard]] const SharedList<std::vector<GroundItem>>& ground_item_list() const;
 
   // --- inventory
   // A later record for the same slot replaces an earlier one.
@@ -98,12 +100,12 @@ class World {
   std::vector<std::uint8_t> learned_skills;
 
   // --- view, in ascending id order
-  std::map<ObjectId, Player> players;
-  std::map<ObjectId, Monster> monsters;
-  std::map<ObjectId, GroundItem> ground_items;
+  SharedList<std::map<ObjectId, Player>> players;
+  SharedList<std::map<ObjectId, Monster>> monsters;
+  SharedList<std::map<ObjectId, GroundItem>> ground_items;
   std::map<ObjectId, GuildMembership> guild_of;  // also for players not yet in view
   std::deque<RecentDeath> recent_dead;           // oldest first, at most RECENT_DEAD_CAP
-  std::vector<LifeBarEntry> life_bars;
+  SharedList<std::vector<LifeBarEntry>> life_bars;
   GuildCache guild_infos;
   // Guilds asked for and not yet described, oldest first, at most GUILD_CACHE_CAP: a guild
   // dropped unanswered may be asked for again.
@@ -111,18 +113,18 @@ class World {
   std::optional<MonsterAttack> last_monster_attack;
 
   // --- pet
-  PetTable pets;
+  SharedList<PetTable> pets;
   PetMode pet_mode;
 
   // --- items
-  Inventory inventory;
+  SharedList<Inventory> inventory;
   ItemWindows windows;
 
   // --- trade, party and guild
   std::optional<Trade> trade;
   std::optional<std::string> trade_asker;  // who asks us to trade
   std::optional<std::string> trade_asked;  // whom we asked
-  std::vector<proto::msg::PartyMember> party;
+  SharedList<std::vector<proto::msg::PartyMember>> party;
   std::optional<std::string> party_inviter;
   std::uint32_t guild_number = 0;
   std::uint8_t guild_status = NO_GUILD;
@@ -143,6 +145,17 @@ class World {
   // --- swing pacing
   Clock::time_point next_swing;  // no new swing starts before this
   bool self_cast_sent = false;
+
+ private:
+  // A view map's list as the snapshot shows it, with the stamp of the map it was built from.
+  template <class Record>
+  struct ListCache {
+    SharedList<std::vector<Record>> list;
+    std::uint64_t built_from = 0;
+  };
+  mutable ListCache<Player> player_cache_;
+  mutable ListCache<Monster> monster_cache_;
+  mutable ListCache<GroundItem> ground_item_cache_;
 };
 
 }  // namespace ovrid_client::world

@@ -108,9 +108,12 @@ void view::on(Session& session, InWorld&, const M::LifeBar& bar) {
         maximum = estimated_max(value, percent);
       }
       changed = held->current != value || held->estimated_max != maximum || held->percent != percent;
-      held->current = value;
-      held->estimated_max = maximum;
-      held->percent = percent;
+      if (changed) {
+        const auto entry = bars.edit_at(held);
+        entry->current = value;
+        entry->estimated_max = maximum;
+        entry->percent = percent;
+      }
     }
   } else if (percent != 0) {
     const std::uint32_t maximum = value == 0 ? 0 : percent >= FULL_PERCENT ? value : estimated_max(value, percent);
@@ -171,7 +174,7 @@ void view::on(Session& session, InWorld&, const M::GuildLeft& left) {
     world.guild_of.erase(id);
     if (const auto player = world.players.find(id);
         player != world.players.end() && player->second.guild_status != world::NO_GUILD) {
-      player->second.guild_status = world::NO_GUILD;
+      world.players[id].guild_status = world::NO_GUILD;
       changed = true;
     }
   }

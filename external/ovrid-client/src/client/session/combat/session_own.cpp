@@ -62,13 +62,14 @@ bool apply_pet_info(world::World& world, const M::PetInfo& info) {
   if (info.box_kind == INVENTORY_BOX && info.durability) {
     const auto item = world.inventory.find(info.slot);
     if (item != world.inventory.end() && item->second.durability != *info.durability) {
-      item->second.durability = *info.durability;
-      item->second.raw[DURABILITY_BYTE] = *info.durability;
+      proto::msg::ItemRecord& held = world.inventory[info.slot];
+      held.durability = *info.durability;
+      held.raw[DURABILITY_BYTE] = *info.durability;
       changed = true;
     }
   }
   if (const auto pet = world.pets.find({info.box_kind, info.slot}); pet != world.pets.end()) {
-    pet->second.info = info.info;
+    world.pets.edit_at(pet)->second.info = info.info;
     changed = true;  // a fresh answer counts even when it says the same
   }
   return changed;

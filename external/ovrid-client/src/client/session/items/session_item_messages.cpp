@@ -179,11 +179,12 @@ void on(Session& session, InWorld&, const M::ItemChanged& message) {
 
 void on(Session& session, InWorld&, const M::DurabilityChanged& message) {
   auto& in_world = *session.in_world();
-  world::Inventory& inventory = in_world.world->inventory;
+  auto& inventory = in_world.world->inventory;
   if (const auto held = inventory.find(message.slot);
       held != inventory.end() && held->second.durability != message.durability) {
-    held->second.durability = message.durability;
-    held->second.raw[DURABILITY_BYTE] = message.durability;
+    proto::msg::ItemRecord& item = inventory.edit_at(held)->second;
+    item.durability = message.durability;
+    item.raw[DURABILITY_BYTE] = message.durability;
     session.publish_snapshot();
   }
   in_world.pending.pending_use_item.complete_if(message.slot, message.durability);

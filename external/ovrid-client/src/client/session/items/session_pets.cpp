@@ -55,7 +55,9 @@ asio::awaitable<Step> Session::run_pet_step() {
   }
   std::vector<PetKey> added;
   for (const auto& [key, item] : current) {
-    if (world.pets.emplace(key, world::PetEntry{item, std::nullopt}).second) added.push_back(key);
+    if (world.pets.contains(key)) continue;
+    world.pets.emplace(key, world::PetEntry{item, std::nullopt});
+    added.push_back(key);
   }
   if (removed) publish_snapshot();
   for (const PetKey& key : added) {
