@@ -35,18 +35,14 @@ namespace {
 
 constexpr std::uint32_t BAR_FILL = 0xFF181620;
 
-bool inside(const paint::Rect& r, paint::Point p) {
-  return p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom;
-}
-
 // Something painted above the world lies under the pointer.
 bool covered(const ScreenLayout& layout, std::optional<paint::Rect> minimap, paint::Point pointer) {
   for (const PanelRect* panel : {&layout.character, &layout.party, &layout.guild, &layout.friends, &layout.inventory,
                                  &layout.npc_window, &layout.move_list}) {
-    if (panel->open && inside(panel->rect, pointer)) return true;
+    if (panel->open && panel->rect.contains(pointer)) return true;
   }
-  if (minimap && inside(*minimap, pointer)) return true;
-  return !inside(layout.clip, pointer) || inside(layout.top_bar, pointer) || inside(layout.bottom_bar, pointer);
+  if (minimap && minimap->contains(pointer)) return true;
+  return !layout.clip.contains(pointer) || layout.top_bar.contains(pointer) || layout.bottom_bar.contains(pointer);
 }
 
 void paint_guild_plate(paint::Painter& painter, paint::Point at, const ovrid_client::data::GuildInfo& guild) {
