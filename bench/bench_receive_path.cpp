@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "server_crypto.hpp"
 #include "session_rig.hpp"
 #include "session_support.hpp"
 #include "view_messages.hpp"

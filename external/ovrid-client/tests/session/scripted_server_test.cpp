@@ -6,6 +6,7 @@
 #include <thread>
 
 #include <asio/connect.hpp>
+#include <asio/ip/tcp.hpp>
 #include <asio/read.hpp>
 #include <asio/write.hpp>
 
@@ -15,6 +16,7 @@
 #include "ovrid_client/proto/msg/requests.hpp"
 #include "ovrid_client/proto/msg/server_message.hpp"
 #include "scripted_server.hpp"
+#include "server_crypto.hpp"
 
 namespace ovrid_client::test {
 namespace {

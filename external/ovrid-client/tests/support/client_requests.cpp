@@ -6,6 +6,7 @@
 #include "hex.hpp"
 #include "ovrid_client/proto/login.hpp"
 #include "ovrid_client/proto/text.hpp"
+#include "server_crypto.hpp"
 
 namespace ovrid_client::test::script {
 namespace {

@@ -3,14 +3,20 @@
 // sub code, with an optional check of the rest of its body, and readers for the fields tests look
 // at. Bodies are the opened client frames of ServerCrypto.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "client_frame.hpp"
 #include "hex.hpp"
-#include "server_crypto.hpp"
+#include "ovrid_client/proto/frame_kind.hpp"
+
+namespace ovrid_client::test {
+class ServerCrypto;
+}
 
 namespace ovrid_client::test::script {
 

@@ -19,6 +19,8 @@
 #include <asio/use_awaitable.hpp>
 #include <asio/write.hpp>
 
+#include "server_crypto.hpp"
+
 namespace ovrid_client::test {
 namespace {
 

@@ -30,10 +30,15 @@
 
 #include "client_requests.hpp"
 #include "ovrid_client/client/clock.hpp"
-#include "ovrid_client/ovriddec/cipher_context.hpp"
 #include "server_messages.hpp"
 
+namespace ovrid_client::ovriddec {
+struct CipherContext;
+}
+
 namespace ovrid_client::test {
+
+class ServerCrypto;
 
 using ServerClock = std::chrono::steady_clock;
 

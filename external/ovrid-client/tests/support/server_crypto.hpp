@@ -12,6 +12,7 @@
 
 #include <asio/ip/tcp.hpp>
 
+#include "client_frame.hpp"
 #include "ovrid_client/ovriddec/cipher_context.hpp"
 #include "ovrid_client/proto/frame.hpp"
 #include "ovrid_client/proto/scramble.hpp"
@@ -24,14 +25,6 @@ namespace ovrid_client::test {
 
 // Undoes proto::xor32_scramble with the same table, first index and shift.
 void unscramble(const proto::ScrambleTable& table, std::span<std::uint8_t> bytes, std::size_t first, std::size_t shift);
-
-// A frame as the client sent it, opened: C1 body unscrambled (head code first); C3/C4 plain text
-// deciphered and unscrambled (leading byte, head code, data, zero padding).
-struct ClientFrame {
-  proto::FrameKind kind{};
-  std::vector<std::uint8_t> plain;
-  friend bool operator==(const ClientFrame&, const ClientFrame&) = default;
-};
 
 class ServerCrypto {
  public:

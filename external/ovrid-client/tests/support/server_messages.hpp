@@ -12,7 +12,7 @@
 #include "hex.hpp"
 #include "ovrid_client/class_byte.hpp"
 #include "ovrid_client/object_id.hpp"
-#include "ovrid_client/proto/frame.hpp"
+#include "ovrid_client/proto/frame_kind.hpp"
 #include "ovrid_client/proto/msg/session_records.hpp"
 
 namespace ovrid_client::test::script {

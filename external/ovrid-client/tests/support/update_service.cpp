@@ -4,6 +4,7 @@
 
 #include "messenger_messages.hpp"
 #include "reply_messages.hpp"
+#include "server_crypto.hpp"
 
 namespace ovrid_client::test {
 namespace {

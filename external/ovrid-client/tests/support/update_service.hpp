@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "ovrid_client/proto/msg/update_records.hpp"
-#include "server_crypto.hpp"
+#include "client_frame.hpp"
 #include "server_messages.hpp"
 
 namespace ovrid_client::test {

@@ -1,16 +1,15 @@
 #pragma once
-// The channels between the handle and the runner, and the client's shared record that the runner
-// and every session of the client reach.
+// What start_client hands the runner, and the client's shared record that the runner and every
+// session of the client reach.
 
 #include <chrono>
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "ovrid_client/client/channels.hpp"
 #include "ovrid_client/client/clock.hpp"
-#include "ovrid_client/client/command.hpp"
 #include "ovrid_client/client/config.hpp"
 #include "ovrid_client/client/events.hpp"
 #include "ovrid_client/client/halt.hpp"
@@ -20,19 +19,9 @@
 #include "ovrid_client/data/item_attrs.hpp"
 #include "ovrid_client/data/monster_table.hpp"
 #include "ovrid_client/ovriddec/cipher_context.hpp"
-#include "ovrid_client/sync/bounded_queue.hpp"
-#include "ovrid_client/sync/broadcast.hpp"
-#include "ovrid_client/sync/watch.hpp"
 #include "ovrid_client/terrain/cache.hpp"
 
 namespace ovrid_client::client {
-
-inline constexpr std::size_t COMMAND_CAPACITY = 32;
-
-using CommandSender = sync::QueueSender<ClientCommand>;
-using CommandReceiver = sync::QueueReceiver<ClientCommand>;
-using SnapshotSender = sync::WatchSender<Snapshot>;
-using SnapshotReceiver = sync::WatchReceiver<Snapshot>;
 
 // What start_client hands the runner.
 struct RunnerStart {

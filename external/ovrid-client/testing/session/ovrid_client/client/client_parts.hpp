@@ -5,8 +5,12 @@
 #include <chrono>
 #include <memory>
 
+#include "ovrid_client/client/channels.hpp"
 #include "ovrid_client/client/client.hpp"
-#include "ovrid_client/client/shared.hpp"
+#include "ovrid_client/client/clock.hpp"
+#include "ovrid_client/client/halt.hpp"
+#include "ovrid_client/client/latency.hpp"
+#include "ovrid_client/terrain/cache.hpp"
 
 namespace ovrid_client::client {
 
