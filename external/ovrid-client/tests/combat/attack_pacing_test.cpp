@@ -159,12 +159,13 @@ TEST(AttackPacing, TheSelfCastLastsOneSwing) {
   steps.push_back(script::expect(skill_on_target(40, OWN)));
   steps.push_back(script::send(skill_used(40, OWN, OWN)));
   server.script(steps);
-  TestClient client{combat_config(server.port(), scene, SWING_MS), combat_timings()};
+  const auto clock = std::make_shared<ManualClock>();
+  TestClient client{combat_config(server.port(), scene, SWING_MS), combat_timings(), clock};
   ASSERT_TRUE(wait_scene(client, scene));
 
-  EXPECT_EQ(reply_text(client.call(client->cast_self_skill())), "ok");
-  EXPECT_EQ(reply_text(client.call(client->attack_object(NORTH))), "ok 5");
-  EXPECT_EQ(reply_text(client.call(client->cast_area_skill(40))), "ok");
+  EXPECT_EQ(reply_text(answer_after_silence(*clock, client.start(client->cast_self_skill()))), "ok");
+  EXPECT_EQ(reply_text(answer_after_silence(*clock, client.start(client->attack_object(NORTH)))), "ok 5");
+  EXPECT_EQ(reply_text(answer_after_silence(*clock, client.start(client->cast_area_skill(40)))), "ok");
   EXPECT_TRUE(server.finished());
 }
 

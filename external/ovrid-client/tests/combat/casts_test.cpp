@@ -148,7 +148,7 @@ TEST(Facing, TurnsAndShowsTheNewFacing) {
   auto steps = scene_steps(scene);
   steps.push_back(script::expect(face(5)));
   server.script(steps);
-  TestClient client{combat_config(server.port(), scene), combat_timings()};
+  TestClient client{combat_config(server.port(), scene), combat_timings(), std::make_shared<ManualClock>()};
   ASSERT_TRUE(wait_scene(client, scene));
 
   EXPECT_EQ(text(client.call(client->face(proto::msg::Facing::South))), OK);
@@ -168,13 +168,14 @@ TEST(Facing, IsRefusedWhileWalking) {
   steps.push_back(script::pause_until("answered"));
   steps.push_back(script::hold(20ms));
   server.script(steps);
-  TestClient client{combat_config(server.port(), scene), combat_timings()};
+  const auto clock = std::make_shared<ManualClock>();
+  TestClient client{combat_config(server.port(), scene), combat_timings(), clock};
   ASSERT_TRUE(wait_scene(client, scene));
 
-  auto walk = std::async(std::launch::async, [&] { return client.call(client->walk({3, 3, 3}, std::nullopt, 100)); });
+  auto walk = client.start(client->walk({3, 3, 3}, std::nullopt, 100));
   ASSERT_TRUE(server.wait_reached("walking"));
   EXPECT_EQ(text(client.call(client->face(proto::msg::Facing::South))), refusal<FaceError>(FaceError::Walking));
-  EXPECT_TRUE(walk.get().has_value());
+  EXPECT_TRUE(answer_after_silence(*clock, std::move(walk)).has_value());
   server.resume("answered");
   EXPECT_TRUE(server.finished());
   clear_test_terrain();

@@ -7,6 +7,7 @@
 #include <future>
 #include <vector>
 
+#include "manual_clock.hpp"
 #include "view_messages.hpp"
 #include "view_session.hpp"
 
@@ -88,7 +89,7 @@ TEST(MapChange, AWalkIsInterruptedAfterTheMapChangeEvent) {
   steps.push_back(send(relocated(0, 2, 10, 10)));
   steps.push_back(stand_still(100ms));
   server.script(steps);
-  TestClient client{world_config(server.port())};
+  TestClient client{world_config(server.port()), test_timings(), std::make_shared<ManualClock>()};
   ASSERT_TRUE(wait_marker(client, "in the world"));
 
   const auto walked = client.call(client->walk({2, 2, 2}, std::nullopt, 1000));
@@ -125,7 +126,7 @@ TEST(MapChange, RelocationsSettleTeleportsAndGateMovesByMoveNumber) {
   steps.push_back(send(relocated(5, 4, 60, 61)));
   steps.push_back(stand_still(100ms));
   server.script(steps);
-  TestClient client{world_config(server.port(), start), patient_timings()};
+  TestClient client{world_config(server.port(), start), patient_timings(), std::make_shared<ManualClock>()};
   ASSERT_TRUE(wait_marker(client, "skills sent"));
 
   const auto teleported = client.call(client->teleport(133, 134));

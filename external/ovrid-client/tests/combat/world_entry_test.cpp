@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "manual_clock.hpp"
 #include "session_support.hpp"
 #include "world_session.hpp"
 
@@ -18,7 +19,7 @@ TEST(WorldStart, EntersTheWorldWithTheChosenCharacterAndFigures) {
   auto steps = enter_world_steps(start);
   steps.push_back(stand_still(300ms));
   server.script(steps);
-  TestClient client{world_config(server.port(), start)};
+  TestClient client{world_config(server.port(), start), test_timings(), std::make_shared<ManualClock>()};
 
   const auto world = client.wait_status<ClientStatus::InWorld>();
   ASSERT_TRUE(world);

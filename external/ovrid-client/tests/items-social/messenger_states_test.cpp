@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "manual_clock.hpp"
 #include "messenger_session.hpp"
 
 namespace ovrid_client::test {
@@ -23,7 +24,7 @@ TEST(MessengerStates, AtTheCharacterListEveryCommandIsNotInTheWorld) {
   ScriptedServer server;
   server.script({accept(), send(greeting()), expect(login()), send(login_result(1)),
                  expect(character_list_request()), send(character_list({{"Hero", 50, 0x40}})), hold(100ms)});
-  TestClient client{test_config(server.port())};
+  TestClient client{test_config(server.port()), test_timings(), std::make_shared<ManualClock>()};
   ASSERT_TRUE(client.wait_status<ClientStatus::CharacterList>());
   EXPECT_TRUE(not_in_world(client.call(client->chat("hello"))));
   EXPECT_TRUE(not_in_world(client.call(client->whisper("Mage", "hello"))));

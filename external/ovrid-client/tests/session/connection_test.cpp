@@ -139,16 +139,23 @@ TEST(SessionLoop, PeriodicKeepAlivesAtTheListAndTheEchoGivesTheLatency) {
 }
 
 TEST(SessionLoop, IdleKeepAliveInTheWorldIsTheFacingRequest) {
+  const auto clock = std::make_shared<ManualClock>();
   ScriptedServer::Options options;
   options.background = {};
   ScriptedServer server{options};
   auto steps = into_world();
-  steps.insert(steps.end(), {expect(request("face", proto::FrameKind::C1, 0x18)), stand_still(20ms)});
+  steps.insert(steps.end(), {expect(request("face", proto::FrameKind::C1, 0x18)), reached("faced"), stand_still(20ms)});
   server.script(steps);
   auto config = test_config(server.port());
   config.keepalive_secs = 0;
   config.choose_manually = false;
-  TestClient client{config};
+  TestClient client{config, test_timings(), clock};
+  ASSERT_TRUE(client.wait_status<ClientStatus::InWorld>());
+  // The world entry was the last write: the facing request follows it after the idle time.
+  ASSERT_TRUE(clock->advance(test_timings().idle_keepalive - 1ms));
+  EXPECT_FALSE(server.wait_reached("faced", 20ms));
+  ASSERT_TRUE(clock->advance(1ms));
+  EXPECT_TRUE(server.wait_reached("faced"));
   ASSERT_TRUE(server.finished());
 }
 
@@ -199,7 +206,7 @@ TEST(CharacterList, CreateAndDeleteAnswerByTheServersResult) {
                  expect(create_character("Fresh", 1)), send(character_created({"Fresh", 1, 0x20}, 2)),
                  expect(delete_character("Old")), send(character_deleted(0)), expect(delete_character("Old")),
                  send(character_deleted(1)), stand_still(2s)});
-  TestClient client{test_config(server.port())};
+  TestClient client{test_config(server.port()), test_timings(), std::make_shared<ManualClock>()};
   ASSERT_TRUE(client.wait_status<ClientStatus::CharacterList>());
 
   EXPECT_EQ(client.call(client->leave_to_character_list()).error(), client::StateError::NotInWorld);

@@ -46,7 +46,7 @@ TEST(LoginFlow, LogsInListsCharactersAndEntersTheWorld) {
                  send(character_list({{"Hero", 50, 0x20}, {"Mage", 12, 0x00}})), reached("listed"),
                  expect(enter_world("Mage")), send(world_entry({.map = 2, .x = 130, .y = 120, .direction = 3})),
                  stand_still(5s)});
-  TestClient client{test_config(server.port())};
+  TestClient client{test_config(server.port()), test_timings(), std::make_shared<ManualClock>()};
 
   const auto listed = client.wait_status<ClientStatus::CharacterList>();
   ASSERT_TRUE(listed);
@@ -86,7 +86,7 @@ TEST(LoginFlow, ANameGbkCannotDecodeGoesBackAsItCame) {
                  expect(exactly("delete the odd name", proto::FrameKind::C1, delete_body)), send(character_deleted(0)),
                  expect(exactly("enter the odd name", proto::FrameKind::C1, enter_body)),
                  send(world_entry({.map = 0, .x = 130, .y = 130})), stand_still(5s)});
-  TestClient client{test_config(server.port())};
+  TestClient client{test_config(server.port()), test_timings(), std::make_shared<ManualClock>()};
 
   const auto listed = client.wait_status<ClientStatus::CharacterList>();
   ASSERT_TRUE(listed);
@@ -267,7 +267,7 @@ TEST(LoginFlow, CreatesTheMissingCharacterItselfAndEntersIt) {
     config.character = c.wanted;
     config.create_class = 0x47;  // an elf: family 2
     {
-      TestClient client{config};
+      TestClient client{config, test_timings(), std::make_shared<ManualClock>()};
       ASSERT_TRUE(server.wait_reached("asked"));
       const auto frame = create.last().frame;
       ASSERT_EQ(frame.plain.size(), 13u);
@@ -308,6 +308,8 @@ TEST(LoginFlow, ThirdWorldEntryTimeOutInARowStopsTheClient) {
     steps.insert(steps.end(), {expect(enter_world("Hero")), expect_close()});
   }
   server.script(steps);
+  // Stays on the steady clock: a test clock cannot step past the stop, where nothing waits on it
+  // any more. The test counts the time-outs, not their length.
   TestClient client{test_config(server.port())};
   ASSERT_TRUE(server.wait_reached("listed"));
   client.wait_status<ClientStatus::CharacterList>();
@@ -328,7 +330,7 @@ TEST(LoginFlow, QuitInTheWorldSendsTheLogoutAndStops) {
                  expect(logout()), send(server_notice(1, "bye")), close()});
   auto config = test_config(server.port());
   config.choose_manually = false;
-  TestClient client{config};
+  TestClient client{config, test_timings(), std::make_shared<ManualClock>()};
   ASSERT_TRUE(client.wait_status<ClientStatus::InWorld>());
   client.call(client->quit());
   const auto stopped = client.wait_status<ClientStatus::Stopped>();
