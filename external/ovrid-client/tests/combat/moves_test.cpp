@@ -6,9 +6,9 @@
 
 #include <future>
 #include <optional>
-#include <thread>
 #include <vector>
 
+#include "manual_clock.hpp"
 #include "session_support.hpp"
 #include "walk_messages.hpp"
 #include "walk_session.hpp"
@@ -40,7 +40,7 @@ class MovesTest : public testing::Test {
     steps.insert(steps.end(), after.begin(), after.end());
     steps.push_back(pause_until("end"));
     server.script(steps);
-    client.emplace(walk_config(server.port()));
+    client.emplace(walk_config(server.port()), test_timings(), clock);
     ASSERT_TRUE(client->wait_status<ClientStatus::InWorld>());
   }
   // Waits until the script passed `mark` and the client has read what came before: the script
@@ -53,20 +53,21 @@ class MovesTest : public testing::Test {
     server.resume("end");
     return server.finished();
   }
+  // A call nothing answers: it ends as the test clock passes its time.
   template <class T>
-  auto later(T request) {
-    return std::async(std::launch::async, [this, request = std::move(request)]() mutable {
-      return client->call(std::move(request));
-    });
+  T after_silence(asio::awaitable<T> request) {
+    return answer_after_silence(*clock, client->start(std::move(request)));
   }
 
+  // Stands still but where a time-out or a walk's steps must pass.
+  std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
   ScriptedServer server{moving_server_options()};
   std::optional<TestClient> client;
 };
 
 TEST_F(MovesTest, AGateMoveIsSentAndTimesOutWithoutARelocation) {
   start({expect(gate_move_request(5))});
-  const auto answer = client->call((*client)->move_gate(5));
+  const auto answer = after_silence((*client)->move_gate(5));
   ASSERT_FALSE(answer);
   EXPECT_EQ(answer.error(), MoveGateError{MoveGateError::NotMoved});
   ASSERT_TRUE(end());
@@ -74,7 +75,7 @@ TEST_F(MovesTest, AGateMoveIsSentAndTimesOutWithoutARelocation) {
 
 TEST_F(MovesTest, AGateMoveCompletesWithTheRelocationAndRefusesMovesMeanwhile) {
   start({expect(gate_move_request(5)), reached("sent"), pause_until("relocate"), send(relocated(5, 2, 40, 50))});
-  auto gate = later((*client)->move_gate(5));
+  auto gate = client->start((*client)->move_gate(5));
   // The slot is armed before the request is written.
   ASSERT_TRUE(server.wait_reached("sent"));
   const auto second = client->call((*client)->move_gate(6));
@@ -90,7 +91,7 @@ TEST_F(MovesTest, AGateMoveCompletesWithTheRelocationAndRefusesMovesMeanwhile) {
 
 TEST_F(MovesTest, WhileWalkingAGateMoveAndAPickUpAreRefusedAsWalking) {
   start({expect(walk_packet()), reached("walking")});
-  auto walk = later((*client)->walk(std::vector<std::uint8_t>(8, EAST)));
+  auto walk = client->start((*client)->walk(std::vector<std::uint8_t>(8, EAST)));
   ASSERT_TRUE(server.wait_reached("walking"));
   const auto gate = client->call((*client)->move_gate(5));
   ASSERT_FALSE(gate);
@@ -99,7 +100,7 @@ TEST_F(MovesTest, WhileWalkingAGateMoveAndAPickUpAreRefusedAsWalking) {
   ASSERT_FALSE(pick_up);
   EXPECT_EQ(pick_up.error(), PickUpError{PickUpError::Walking});
   server.resume("end");
-  EXPECT_TRUE(walk.get());
+  EXPECT_TRUE(answer_after_silence(*clock, std::move(walk)));
   EXPECT_TRUE(server.finished());
 }
 
@@ -118,7 +119,7 @@ TEST_F(MovesTest, ATeleportCompletesWithTheRelocationAndHoldsOffWalksAndMovesMea
   start({send(skill_list(TELEPORT_LEARNED)), reached("learned"), sync_point("learned"), expect(teleport_request(136, 133)), reached("sent"),
          pause_until("relocate"), send(relocated(0, 0, 136, 133))});
   settle("learned");
-  auto teleport = later((*client)->teleport(136, 133));
+  auto teleport = client->start((*client)->teleport(136, 133));
   ASSERT_TRUE(server.wait_reached("sent"));
 
   const auto walk = client->call((*client)->walk({EAST}));
@@ -143,17 +144,17 @@ TEST_F(MovesTest, ATeleportTimesOutAsNotLandedAndATeleportWhileWalkingIsAnotherM
   start({send(skill_list(TELEPORT_LEARNED)), reached("learned"), sync_point("learned"), expect(teleport_request(131, 130)),
          expect(walk_packet()), reached("walking")});
   settle("learned");
-  const auto lost = client->call((*client)->teleport(131, 130));
+  const auto lost = after_silence((*client)->teleport(131, 130));
   ASSERT_FALSE(lost);
   EXPECT_EQ(lost.error(), TeleportError{TeleportError::NotLanded});
 
-  auto walk = later((*client)->walk(std::vector<std::uint8_t>(8, EAST)));
+  auto walk = client->start((*client)->walk(std::vector<std::uint8_t>(8, EAST)));
   ASSERT_TRUE(server.wait_reached("walking"));
   const auto moving = client->call((*client)->teleport(131, 130));
   ASSERT_FALSE(moving);
   EXPECT_EQ(moving.error(), TeleportError{TeleportError::MovePending});
   server.resume("end");
-  EXPECT_TRUE(walk.get());
+  EXPECT_TRUE(answer_after_silence(*clock, std::move(walk)));
   EXPECT_TRUE(server.finished());
 }
 
@@ -162,20 +163,20 @@ TEST_F(MovesTest, APickUpReachesOneTileAndAllowsOneAtATime) {
   start({send(ground_items_in_view(items)), reached("in view"), sync_point("in view"), expect(pick_up_request(0x0101)), reached("first"),
          expect(pick_up_request(0x0102))});
   settle("in view");
-  auto first = later((*client)->pick_up(0x0101));
+  auto first = client->start((*client)->pick_up(0x0101));
   ASSERT_TRUE(server.wait_reached("first"));
   const auto second = client->call((*client)->pick_up(0x0102));
   ASSERT_FALSE(second);
   EXPECT_EQ(second.error(), PickUpError{PickUpError::PickUpPending});
 
   // Nothing answers: the slot frees itself after its time.
-  const auto unanswered = first.get();
+  const auto unanswered = answer_after_silence(*clock, std::move(first));
   ASSERT_FALSE(unanswered);
   EXPECT_EQ(unanswered.error(), PickUpError{PickUpError::NoAnswer});
   const auto too_far = client->call((*client)->pick_up(0x0103));
   ASSERT_FALSE(too_far);
   EXPECT_EQ(too_far.error(), PickUpError{PickUpError::TooFar});
-  const auto diagonal = client->call((*client)->pick_up(0x0102));
+  const auto diagonal = after_silence((*client)->pick_up(0x0102));
   ASSERT_FALSE(diagonal);
   EXPECT_EQ(diagonal.error(), PickUpError{PickUpError::NoAnswer});
   ASSERT_TRUE(end());
