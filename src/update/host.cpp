@@ -28,6 +28,8 @@ void detach_thread(std::function<void()> job) {
   }
 }
 
+void pause_thread(std::chrono::milliseconds pause) { std::this_thread::sleep_for(pause); }
+
 std::optional<std::filesystem::path> update_dir(const Host& host) {
   if (!host.user_dir) return std::nullopt;
   return *host.user_dir / "update";

@@ -3,6 +3,7 @@
 // platform, the release keys, its version and its command line. The running program's are
 // gathered afresh by running_program(); tests build their own in temporary folders.
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -18,7 +19,15 @@ namespace ovrid_gui::update {
 // Runs a job on a detached thread of its own; a thread that cannot start is fatal.
 void detach_thread(std::function<void()> job);
 
-// `detach` runs the removal of the old build; tests run it in place.
+// The moments of a swap at which the files stand still: the running build is kept as ".old",
+// the new build has the program's name, the record is consumed (the new build starts next).
+enum class SwapStep { OldKept, NewInPlace, RecordConsumed };
+
+// Sleeps for a while: between tries to remove the old build.
+void pause_thread(std::chrono::milliseconds pause);
+
+// `detach` runs the removal of the old build and `pause` waits between its tries; tests run it in
+// place without waiting. `step` hears each step of a swap, so a test can stop it there.
 struct Host {
   std::optional<std::filesystem::path> exe;       // the running executable; none when unknown
   std::optional<std::filesystem::path> user_dir;  // none: not an installed copy, no self-update
@@ -27,6 +36,8 @@ struct Host {
   BuildVersion running;
   std::vector<std::string> args;                  // the command line without the program name
   std::function<void(std::function<void()>)> detach = detach_thread;
+  std::function<void(std::chrono::milliseconds)> pause = pause_thread;
+  std::function<void(SwapStep)> step;
 };
 
 [[nodiscard]] Host running_program();

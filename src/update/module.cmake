@@ -16,7 +16,13 @@ foreach(key IN LISTS update_key_list)
 endforeach()
 
 find_package(tomlplusplus REQUIRED)
-kestro_module(ovrid_gui_update DIRS ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/files
+# The file steps and the process start in this system's own forms.
+if(WIN32)
+  set(update_system_dir ${CMAKE_CURRENT_LIST_DIR}/windows)
+else()
+  set(update_system_dir ${CMAKE_CURRENT_LIST_DIR}/posix)
+endif()
+kestro_module(ovrid_gui_update DIRS ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/files ${update_system_dir}
               DEPS ovrid_gui_paths ovrid_gui_text ovrid_client tomlplusplus::tomlplusplus
                    PkgConfig::SODIUM PkgConfig::ZSTD Threads::Threads)
 target_include_directories(ovrid_gui_update PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)

@@ -1,6 +1,5 @@
 #include "update/start_up.hpp"
 
-#include <thread>
 #include <variant>
 
 #include "update/files/download.hpp"
@@ -8,6 +7,28 @@
 #include "update/files/lock.hpp"
 
 namespace ovrid_gui::update {
+
+namespace {
+
+// Under the lock: a record for a version not newer than the running one goes with the part file
+// and "<exe>.new", and so does a "<exe>.new" that no ready record names.
+void remove_stale(const std::filesystem::path& folder, const Host& host) {
+  const auto fresh = exe_with_suffix(*host.exe, ".new");
+  // Left by an installation that was cut off.
+  files::remove_entry(exe_with_suffix(fresh, files::unchecked_suffix));
+  const auto state = files::load_state(folder);
+  if (state) {
+    const auto version = parse_version(state->version);
+    if (!version || !(*version > host.running)) {
+      files::discard(folder);
+      files::remove_entry(fresh);
+      return;
+    }
+  }
+  if (!state || !state->ready) files::remove_entry(fresh);
+}
+
+}  // namespace
 
 bool apply_at_start(const Host& host) {
   const auto folder = update_dir(host);
@@ -20,26 +41,15 @@ bool apply_at_start(const Host& host) {
 void clean_up(const Host& host) {
   const auto folder = update_dir(host);
   if (!host.exe || !folder) return;
-  if (const auto old = exe_with_suffix(*host.exe, ".old"); files::entry_exists(old)) {
-    host.detach([old] {
-      remove_with_retries(old, Retries{}, [](std::chrono::milliseconds pause) { std::this_thread::sleep_for(pause); });
-    });
+  const auto old = exe_with_suffix(*host.exe, ".old");
+  if (const auto taken = files::lock(*folder); taken && std::holds_alternative<files::Locked>(*taken)) {
+    files::remove_entry(old);
+    remove_stale(*folder, host);
   }
-  const auto taken = files::lock(*folder);
-  if (!taken || !std::holds_alternative<files::Locked>(*taken)) return;
-  const auto fresh = exe_with_suffix(*host.exe, ".new");
-  // Left by an installation that was cut off.
-  files::remove_entry(exe_with_suffix(fresh, files::unchecked_suffix));
-  const auto state = files::load_state(*folder);
-  if (state) {
-    const auto version = parse_version(state->version);
-    if (!version || !(*version > host.running)) {
-      files::discard(*folder);
-      files::remove_entry(fresh);
-      return;
-    }
+  // Still there: the old build may be ending yet, or another copy holds the lock while it swaps.
+  if (files::entry_exists(old)) {
+    host.detach([old, folder = *folder, pause = host.pause] { remove_old_build(old, folder, Retries{}, pause); });
   }
-  if (!state || !state->ready) files::remove_entry(fresh);
 }
 
 bool can_write_program_dir(const Host& host) {
@@ -52,11 +62,16 @@ bool can_write_program_dir(const Host& host) {
   return true;
 }
 
-void remove_with_retries(const std::filesystem::path& file, Retries retries,
-                         const std::function<void(std::chrono::milliseconds)>& sleep) {
+void remove_old_build(const std::filesystem::path& old, const std::filesystem::path& folder, Retries retries,
+                      const std::function<void(std::chrono::milliseconds)>& pause) {
   for (int attempt = 1;; ++attempt) {
-    if (files::remove_entry(file) || !files::entry_exists(file) || attempt >= retries.tries) return;
-    sleep(retries.pause);
+    {
+      // A swap in progress holds the lock and may still need its ".old" to roll back.
+      const auto taken = files::lock(folder);
+      if (taken && std::holds_alternative<files::Locked>(*taken) && files::remove_entry(old)) return;
+    }
+    if (!files::entry_exists(old) || attempt >= retries.tries) return;
+    pause(retries.pause);
   }
 }
 

@@ -17,9 +17,10 @@ namespace ovrid_gui::update {
 // is dropped: the old build runs and the record stays for the update task.
 [[nodiscard]] bool apply_at_start(const Host& host = running_program());
 
-// Starts the removal of "<exe>.old" on a thread of its own, and under the update lock deletes a
-// record for a version not newer than the running one with the part file and "<exe>.new", and a
-// "<exe>.new" that no ready record names. Leaves everything to another copy that holds the lock.
+// Under the update lock: removes "<exe>.old", and deletes a record for a version not newer than
+// the running one with the part file and "<exe>.new", and a "<exe>.new" that no ready record
+// names. An ".old" still there afterwards is left to a thread of its own that retries. Leaves
+// everything to another copy that holds the lock.
 void clean_up(const Host& host = running_program());
 
 // Whether a probe file can be created beside the program (never through a link) and removed.
@@ -31,8 +32,10 @@ struct Retries {
   std::chrono::milliseconds pause{500};
 };
 
-// Deletes `file`, trying again after a pause while it is still there, up to `retries.tries` times.
-void remove_with_retries(const std::filesystem::path& file, Retries retries,
-                         const std::function<void(std::chrono::milliseconds)>& sleep);
+// Deletes the old build `old` under the lock of the update folder `folder`, trying again after a
+// pause while it is still there, up to `retries.tries` times; a try on which another copy holds
+// the lock counts as failed.
+void remove_old_build(const std::filesystem::path& old, const std::filesystem::path& folder, Retries retries,
+                      const std::function<void(std::chrono::milliseconds)>& pause);
 
 }  // namespace ovrid_gui::update

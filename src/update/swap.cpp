@@ -6,6 +6,7 @@
 #include "update/files/lock.hpp"
 #include "update/install.hpp"
 #include "update/process.hpp"
+#include "update/swap_steps.hpp"
 
 namespace ovrid_gui::update {
 namespace {
@@ -26,21 +27,15 @@ std::expected<void, std::string> apply_new_build(const Host& host) {
   if (!host.exe) return Failure("no executable");
 
   const auto& exe = *host.exe;
-  const auto fresh = exe_with_suffix(exe, ".new");
-  const auto old = exe_with_suffix(exe, ".old");
-  files::remove_entry(old);
-  if (auto renamed = files::rename_over(exe, old); !renamed) {
-    return Failure("rename to .old: " + renamed.error().message());
-  }
-  if (auto renamed = files::rename_over(fresh, exe); !renamed) {
-    (void)files::rename_over(old, exe);
-    return Failure("rename .new: " + renamed.error().message());
-  }
-  files::discard(*folder);
+  const SwapFiles swap{exe, exe_with_suffix(exe, ".new"), exe_with_suffix(exe, ".old")};
+  files::remove_entry(swap.old);
+  if (auto swapped = swap_in(swap, host.step); !swapped) return Failure(swapped.error());
   (void)files::sync_folder(exe.parent_path());
+  if (host.step) host.step(SwapStep::NewInPlace);
+  files::discard(*folder);
+  if (host.step) host.step(SwapStep::RecordConsumed);
   if (auto started = start_process(exe, host.args); !started) {
-    (void)files::rename_over(exe, fresh);
-    (void)files::rename_over(old, exe);
+    swap_back(swap);
     (void)files::save_state(*folder, *state);
     return Failure("start the new build: " + started.error().message());
   }

@@ -113,6 +113,7 @@ class ProgramFolder : public ovrid_gui::testing::TempDirTest {
     host.running = {0, 2, 3};
     host.args = {"--server", "127.0.0.1:5599", "", "two words", "-u", "名字"};
     host.detach = [](std::function<void()> job) { job(); };
+    host.pause = [](std::chrono::milliseconds) {};
   }
 
   [[nodiscard]] std::filesystem::path folder() const { return *update_dir(host); }

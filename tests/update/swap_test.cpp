@@ -99,6 +99,61 @@ TEST_F(Swap, AFailedStartPutsEverythingBack) {
   EXPECT_TRUE(verify_new_build(ready, host));  // and it can be tried again
 }
 
+// A process that dies between two steps of a swap.
+struct Crash {};
+
+TEST_F(Swap, ACrashBetweenItsStepsLeavesAProgramToStart) {
+  const Bytes probe = file_bytes(KESTRO_ARGV_PROBE);
+  const Bytes old = testing::bytes_of(old_build);
+  for (const SwapStep crash_at : {SwapStep::OldKept, SwapStep::NewInPlace, SwapStep::RecordConsumed}) {
+    SCOPED_TRACE("crash at step " + std::to_string(static_cast<int>(crash_at)));
+    std::filesystem::remove_all(root() / "program");
+    write("program/kestro", std::string(old_build));
+    files::discard(folder());
+    (void)install(probe);
+    bool crashed = false;
+    Host crashing = host;
+    crashing.step = [&](SwapStep at) {
+      if (at != crash_at) return;
+      crashed = true;
+      throw Crash{};
+    };
+    try {
+      if (apply_new_build(crashing)) ASSERT_TRUE(child_succeeded());
+    } catch (const Crash&) {
+    }
+    if (!crashed) continue;  // this system's swap has no such moment
+    const Bytes program = file_bytes(*host.exe);
+    ASSERT_TRUE(program == old || program == probe) << "the program's path holds no whole build";
+
+    // The next start, of whichever build has the program's name now, finishes or forgets the swap.
+    Host next = host;
+    next.running = program == probe ? BuildVersion{0, 2, 4} : BuildVersion{0, 2, 3};
+    if (apply_at_start(next)) ASSERT_TRUE(child_succeeded());
+    clean_up(next);
+    EXPECT_EQ(file_bytes(*host.exe), probe);
+    EXPECT_FALSE(files::entry_exists(beside(".old")));
+    EXPECT_FALSE(files::entry_exists(beside(".new")));
+    EXPECT_FALSE(files::load_state(folder()));
+  }
+}
+
+TEST_F(Swap, ACopyStartingDuringTheSwapLeavesTheOldBuildAlone) {
+  for (const SwapStep second_start : {SwapStep::OldKept, SwapStep::NewInPlace, SwapStep::RecordConsumed}) {
+    SCOPED_TRACE("second copy starts at step " + std::to_string(static_cast<int>(second_start)));
+    files::discard(folder());
+    const files::State ready = install(testing::filler(4000));  // signed, but it does not start
+    const auto before = program();
+    Host swapping = host;
+    swapping.step = [&](SwapStep at) {
+      if (at == second_start) clean_up(host);
+    };
+    EXPECT_TRUE(testing::fails_with(apply_new_build(swapping), "start the new build: *"));
+    EXPECT_EQ(program(), before);
+    EXPECT_EQ(files::load_state(folder()), ready);
+  }
+}
+
 TEST_F(Swap, ARefusedSwapChangesNothing) {
   const files::State ready = install(testing::filler(4000));
   struct Case {
@@ -184,25 +239,24 @@ TEST_F(Swap, CleanUpLeavesAnotherCopysWorkAlone) {
   EXPECT_TRUE(std::filesystem::exists(beside(".new")));
 }
 
-TEST(RemoveWithRetries, TriesUntilGoneOrOutOfTries) {
-  const auto dir = std::filesystem::temp_directory_path() / ("kestro-retries-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  const auto blocked = dir / "kestro.old";
+TEST_F(Swap, TheOldBuildIsRemovedUnderTheLockUntilGoneOrOutOfTries) {
+  const auto blocked = beside(".old");
   std::filesystem::create_directories(blocked / "still-running");  // a folder with content will not go
   std::vector<std::chrono::milliseconds> pauses;
-  remove_with_retries(blocked, Retries{3, std::chrono::milliseconds(500)},
-                      [&](std::chrono::milliseconds pause) { pauses.push_back(pause); });
+  const auto count = [&](std::chrono::milliseconds pause) { pauses.push_back(pause); };
+  remove_old_build(blocked, folder(), Retries{3, std::chrono::milliseconds(500)}, count);
   EXPECT_EQ(pauses, (std::vector<std::chrono::milliseconds>(2, std::chrono::milliseconds(500))));
   EXPECT_TRUE(std::filesystem::exists(blocked));
 
   pauses.clear();
-  remove_with_retries(blocked, Retries{}, [&](std::chrono::milliseconds pause) {
-    pauses.push_back(pause);
-    if (pauses.size() == 4) std::filesystem::remove(blocked / "still-running");  // the old build has ended
+  std::filesystem::remove(blocked / "still-running");  // the old build has ended
+  std::optional<files::LockOutcome> other_copy = files::lock(folder()).value();
+  remove_old_build(blocked, folder(), Retries{}, [&](std::chrono::milliseconds pause) {
+    count(pause);
+    if (pauses.size() == 4) other_copy.reset();  // its swap is done
   });
   EXPECT_EQ(pauses.size(), 4u);
   EXPECT_FALSE(std::filesystem::exists(blocked));
-  std::filesystem::remove_all(dir);
 }
 
 TEST_F(Swap, TheWriteProbeNeverFollowsALink) {

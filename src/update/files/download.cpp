@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "update/files/folder.hpp"
+
 namespace ovrid_gui::update::files {
 
 IoResult<void> Download::write_part(std::span<const std::uint8_t> bytes) {
@@ -21,9 +23,7 @@ IoResult<void> Download::checkpoint(const std::filesystem::path& folder) {
 }
 
 IoResult<Download> prepare_download(const std::filesystem::path& folder, const UpdateOffer& offer) {
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) return std::unexpected(error);
+  if (auto made = prepare_folder(folder); !made) return std::unexpected(made.error());
   auto state = load_state(folder);
   // A ready record is replaced too: a download is asked for only after the ready build failed.
   if (!state || state->ready || !same_build(*state, offer)) state = offer_fields(offer);
@@ -41,6 +41,7 @@ IoResult<Download> prepare_download(const std::filesystem::path& folder, const U
 }
 
 IoResult<bool> hash_part(const std::filesystem::path& folder, const State& state) {
+  if (auto own = check_folder(folder); !own) return std::unexpected(own.error());
   auto file = File::open_read(folder / part_file_name);
   if (!file) return std::unexpected(file.error());
   const auto length = file->length();

@@ -1,6 +1,7 @@
 #pragma once
 // The updater's open files. Every one is opened close-on-exec, so the build started by a swap
-// inherits none of them (above all not the held "lock"), and none follows a link at its own name.
+// inherits none of them (above all not the held "lock"); none follows a link at its own name, and
+// nothing but a regular file is opened, without ever waiting on what lies at the name (a FIFO).
 
 #include <cstdint>
 #include <expected>
@@ -13,6 +14,13 @@ namespace ovrid_gui::update::files {
 template <typename T>
 using IoResult = std::expected<T, std::error_code>;
 
+// The updater's own refusals, beside the system's errors.
+enum class FileError {
+  NotARegularFile = 1,  // a FIFO, a device, a folder or a link where a file belongs
+  ForeignFolder,        // the update folder is a link, another user's, or others may write it
+};
+[[nodiscard]] std::error_code make_error_code(FileError error);
+
 class File {
  public:
   File() = default;
@@ -22,9 +30,10 @@ class File {
   File& operator=(const File&) = delete;
   ~File();
 
-  // Read-only.
+  // Read-only; a regular file only.
   [[nodiscard]] static IoResult<File> open_read(const std::filesystem::path& file);
-  // Read and write, created when missing, never truncated; positioned at the start.
+  // Read and write, created when missing, never truncated; positioned at the start; a regular
+  // file only.
   [[nodiscard]] static IoResult<File> open_update(const std::filesystem::path& file);
   // A new, empty file for writing. A file or link already at that name is removed first, and
   // the create fails rather than follow a link that appears in between.
@@ -45,15 +54,23 @@ class File {
   // (in this process or another).
   [[nodiscard]] IoResult<bool> try_lock();
 
-  [[nodiscard]] bool is_open() const { return fd_ >= 0; }
+  [[nodiscard]] bool is_open() const { return handle_ != closed; }
   // Closes now; the error of the close, if any, is the system's.
   IoResult<void> close();
 
+#if defined(_WIN32)
+  using Handle = void*;
+  static inline const Handle closed = reinterpret_cast<Handle>(-1);
+#else
+  using Handle = int;
+  static constexpr Handle closed = -1;
+#endif
+
  private:
-  explicit File(int fd) : fd_(fd) {}
-  // The file of a descriptor just opened; the open's error when it failed (fd < 0).
-  static IoResult<File> adopt(int fd);
-  int fd_ = -1;
+  explicit File(Handle handle) : handle_(handle) {}
+  // The file of a handle just opened; the open's error when it failed (`closed`).
+  static IoResult<File> adopt(Handle handle);
+  Handle handle_ = closed;
 };
 
 // Flushes a folder's entries to disk, so a rename inside it survives a crash.
@@ -70,3 +87,6 @@ bool remove_entry(const std::filesystem::path& file);
 [[nodiscard]] bool entry_exists(const std::filesystem::path& file);
 
 }  // namespace ovrid_gui::update::files
+
+template <>
+struct std::is_error_code_enum<ovrid_gui::update::files::FileError> : std::true_type {};

@@ -7,6 +7,7 @@
 #include <zstd.h>
 
 #include "update/files/download.hpp"
+#include "update/files/folder.hpp"
 
 namespace ovrid_gui::update::files {
 namespace {
@@ -67,6 +68,7 @@ std::expected<Digest, std::string> decode(File& in, File& out, std::uint32_t raw
 
 std::expected<void, std::string> write_checked(const std::filesystem::path& folder, const State& state,
                                                const std::filesystem::path& unchecked) {
+  if (auto own = check_folder(folder); !own) return Failure("open .part: " + own.error().message());
   auto in = File::open_read(folder / part_file_name);
   if (!in) return Failure("open .part: " + in.error().message());
   auto out = File::create_fresh(unchecked, true);

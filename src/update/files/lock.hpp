@@ -21,7 +21,8 @@ struct HeldElsewhere {};
 
 using LockOutcome = std::variant<Locked, HeldElsewhere>;
 
-// Takes the lock without waiting; creates the folder and the lock file when missing.
+// Takes the lock without waiting; creates the folder (see prepare_folder) and the lock file when
+// missing. A folder that is not the user's own is an error.
 [[nodiscard]] IoResult<LockOutcome> lock(const std::filesystem::path& folder);
 
 }  // namespace ovrid_gui::update::files

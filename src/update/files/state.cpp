@@ -9,6 +9,7 @@
 
 #include "text/hex.hpp"
 #include "text/utf8.hpp"
+#include "update/files/folder.hpp"
 #include "update/version.hpp"
 
 namespace ovrid_gui::update::files {
@@ -113,6 +114,7 @@ std::optional<State> parse_state(std::string_view text) {
 }
 
 std::optional<State> load_state(const std::filesystem::path& folder) {
+  if (!check_folder(folder)) return std::nullopt;
   auto file = File::open_read(folder / state_file_name);
   if (!file) return std::nullopt;
   std::string text(longest_state_file + 1, '\0');
@@ -129,9 +131,7 @@ std::optional<State> load_state(const std::filesystem::path& folder) {
 }
 
 IoResult<void> save_state(const std::filesystem::path& folder, const State& state) {
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) return std::unexpected(error);
+  if (auto made = prepare_folder(folder); !made) return made;
   const auto temporary = folder / state_temporary_name;
   const std::string text = state_text(state);
   auto file = File::create_fresh(temporary);

@@ -44,10 +44,11 @@ inline constexpr std::string_view state_temporary_name = "state.toml.tmp";
 // The record of a TOML text, or none.
 [[nodiscard]] std::optional<State> parse_state(std::string_view text);
 
-// The record in `folder`, or none when it is missing or unusable.
+// The record in `folder`, or none when it is missing or unusable, or the folder is not the user's
+// own.
 [[nodiscard]] std::optional<State> load_state(const std::filesystem::path& folder);
 // Replaces the record through "state.toml.tmp", flushed, renamed and the folder flushed, so a
-// crash leaves the old record or the new one. Creates the folder when missing.
+// crash leaves the old record or the new one. Creates the folder when missing (prepare_folder).
 [[nodiscard]] IoResult<void> save_state(const std::filesystem::path& folder, const State& state);
 
 // A fresh record (nothing done, not ready) for an offer.
