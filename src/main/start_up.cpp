@@ -15,6 +15,7 @@
 #include "tables/client_tables.hpp"
 #include "text/utf8.hpp"
 #include "update/start_up.hpp"
+#include "update/version.hpp"
 
 namespace ovrid_gui::main {
 
@@ -31,7 +32,7 @@ std::filesystem::path choose_data_dir(const std::optional<std::filesystem::path>
 
 shell::WindowOptions window_options(const config::Config& settings) {
   shell::WindowOptions options;
-  options.title = window_title;
+  options.title = std::string(window_title_prefix) + update::version_text(update::own_version());
   options.app_id = app_id;
   options.min_inner_size = {800, 600};
   const config::WindowMode& size = settings.window.size;

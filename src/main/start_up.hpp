@@ -14,7 +14,8 @@
 
 namespace ovrid_gui::main {
 
-inline constexpr std::string_view window_title = "青岚幻纪 v0.2.3";
+// The window's title is this and the running version ("青岚幻纪 v0.2.3").
+inline constexpr std::string_view window_title_prefix = "青岚幻纪 v";
 inline constexpr std::string_view app_id = "com.kestro.OvridGui";
 // Test runs set it to a frame count: the window paints continuously and closes after that many.
 inline constexpr std::string_view exit_after_frames_variable = "KESTRO_EXIT_AFTER_FRAMES";

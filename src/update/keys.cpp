@@ -4,10 +4,7 @@
 #include <exception>
 
 #include "text/hex.hpp"
-
-#ifndef KESTRO_UPDATE_PUBKEYS
-#define KESTRO_UPDATE_PUBKEYS ""
-#endif
+#include "update/identity.hpp"
 
 namespace ovrid_gui::update {
 namespace {
@@ -34,7 +31,7 @@ std::optional<std::vector<PublicKey>> parse_keys(std::string_view text) {
 }
 
 const std::vector<PublicKey>& release_keys() {
-  static const auto keys = parse_keys(KESTRO_UPDATE_PUBKEYS);
+  static const auto keys = parse_keys(identity::release_keys_text());
   if (!keys) std::terminate();  // the build checks the setting's form
   return *keys;
 }

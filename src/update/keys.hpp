@@ -1,6 +1,7 @@
 #pragma once
-// The Ed25519 public keys that sign releases. They are a build setting (KESTRO_UPDATE_PUBKEYS);
-// the private keys belong to the release process and never enter the sources.
+// The Ed25519 public keys that sign releases. They are a build setting (KESTRO_UPDATE_PUBKEYS, in
+// the build's identity); the private keys belong to the release process and never enter the
+// sources.
 
 #include <array>
 #include <cstdint>

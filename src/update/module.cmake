@@ -3,17 +3,35 @@
 # the task over the game connection (task/) and the painters (ui/) are modules of their own.
 set(KESTRO_UPDATE_PUBKEYS "" CACHE STRING
     "Ed25519 public keys that sign releases, 64 hex digits each, separated by commas; none accepts no update")
-string(REGEX REPLACE "[ \t\r\n]" "" update_keys "${KESTRO_UPDATE_PUBKEYS}")
-if(NOT update_keys STREQUAL "" AND NOT update_keys MATCHES "^[0-9A-Fa-f]+(,[0-9A-Fa-f]+)*$")
-  message(FATAL_ERROR "KESTRO_UPDATE_PUBKEYS must be 64-digit hex keys separated by commas")
-endif()
-string(REPLACE "," ";" update_key_list "${update_keys}")
-foreach(key IN LISTS update_key_list)
-  string(LENGTH "${key}" key_length)
-  if(NOT key_length EQUAL 64)
-    message(FATAL_ERROR "KESTRO_UPDATE_PUBKEYS: \"${key}\" is not 64 hex digits")
+
+# An identity for programs to link in place of the build settings' own (a program names it in its
+# KESTRO_BUILD_IDENTITY property): a version, release keys as in KESTRO_UPDATE_PUBKEYS, and an
+# update platform (default: "windows-x86_64" for a Windows x86-64 program, none elsewhere).
+#   kestro_update_identity(NAME VERSION X.Y.Z KEYS HEX,... [PLATFORM ID])
+function(kestro_update_identity name)
+  cmake_parse_arguments(I "" "VERSION;KEYS;PLATFORM" "" ${ARGN})
+  if(NOT I_VERSION MATCHES "^[0-9]+\\.[0-9]+\\.[0-9]+$")
+    message(FATAL_ERROR "${name}: the version \"${I_VERSION}\" is not X.Y.Z")
   endif()
-endforeach()
+  string(REGEX REPLACE "[ \t\r\n]" "" keys "${I_KEYS}")
+  if(NOT keys STREQUAL "" AND NOT keys MATCHES "^[0-9A-Fa-f]+(,[0-9A-Fa-f]+)*$")
+    message(FATAL_ERROR "${name}: release keys must be 64-digit hex keys separated by commas")
+  endif()
+  string(REPLACE "," ";" key_list "${keys}")
+  foreach(key IN LISTS key_list)
+    string(LENGTH "${key}" key_length)
+    if(NOT key_length EQUAL 64)
+      message(FATAL_ERROR "${name}: the release key \"${key}\" is not 64 hex digits")
+    endif()
+  endforeach()
+  add_library(${name} STATIC ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/identity/identity.cpp)
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/..)
+  target_compile_definitions(${name} PRIVATE KESTRO_BUILD_VERSION="${I_VERSION}" KESTRO_UPDATE_PUBKEYS="${keys}")
+  if(DEFINED I_PLATFORM)
+    target_compile_definitions(${name} PRIVATE KESTRO_UPDATE_PLATFORM="${I_PLATFORM}")
+  endif()
+endfunction()
+kestro_update_identity(ovrid_gui_update_identity VERSION 0.2.3 KEYS "${KESTRO_UPDATE_PUBKEYS}")
 
 find_package(tomlplusplus REQUIRED)
 # The file steps and the process start in this system's own forms.
@@ -26,8 +44,8 @@ kestro_module(ovrid_gui_update DIRS ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LI
               DEPS ovrid_gui_paths ovrid_gui_text ovrid_client tomlplusplus::tomlplusplus
                    PkgConfig::SODIUM PkgConfig::ZSTD Threads::Threads)
 target_include_directories(ovrid_gui_update PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
-set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/keys.cpp APPEND PROPERTY
-             COMPILE_DEFINITIONS KESTRO_UPDATE_PUBKEYS="${update_keys}")
+target_link_libraries(ovrid_gui_update INTERFACE
+  "$<IF:$<BOOL:$<TARGET_PROPERTY:KESTRO_BUILD_IDENTITY>>,$<TARGET_PROPERTY:KESTRO_BUILD_IDENTITY>,ovrid_gui_update_identity>")
 
 include(${CMAKE_CURRENT_LIST_DIR}/task/module.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/ui/module.cmake)

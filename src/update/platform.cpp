@@ -1,13 +1,13 @@
 #include "update/platform.hpp"
 
+#include "update/identity.hpp"
+
 namespace ovrid_gui::update {
 
 std::optional<std::string_view> platform_id() {
-#if defined(_WIN32) && (defined(_M_X64) || defined(__x86_64__))
-  return "windows-x86_64";
-#else
-  return std::nullopt;
-#endif
+  const std::string_view platform = identity::platform_text();
+  if (platform.empty()) return std::nullopt;
+  return platform;
 }
 
 }  // namespace ovrid_gui::update

@@ -4,13 +4,9 @@
 #include <exception>
 
 #include "text/numbers.hpp"
+#include "update/identity.hpp"
 
 namespace ovrid_gui::update {
-namespace {
-
-constexpr std::string_view own_version_text = "0.2.3";
-
-}  // namespace
 
 std::optional<BuildVersion> parse_version(std::string_view text) {
   std::array<std::uint16_t, 3> numbers{};
@@ -31,8 +27,8 @@ std::string version_text(const BuildVersion& version) {
 }
 
 BuildVersion own_version() {
-  static const auto own = parse_version(own_version_text);
-  if (!own) std::terminate();  // the built-in text always parses
+  static const auto own = parse_version(identity::version_text());
+  if (!own) std::terminate();  // the build checks the version's form
   return *own;
 }
 
