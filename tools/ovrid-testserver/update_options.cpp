@@ -66,7 +66,8 @@ std::expected<test::ServedBuild, std::string> release(const UpdateOptions& optio
   if (!raw) return std::unexpected(raw.error());
   test::ServedBuild build;
   build.download.resize(ZSTD_compressBound(raw->size()));
-  const std::size_t size = ZSTD_compress(build.download.data(), build.download.size(), raw->data(), raw->size(), 19);
+  // A quick level: the server is ready at once, and over loopback the size hardly matters.
+  const std::size_t size = ZSTD_compress(build.download.data(), build.download.size(), raw->data(), raw->size(), 3);
   if (ZSTD_isError(size)) return std::unexpected(std::string("zstd: ") + ZSTD_getErrorName(size));
   build.download.resize(size);
   update::UpdateOffer& offer = build.offer;
@@ -76,6 +77,8 @@ std::expected<test::ServedBuild, std::string> release(const UpdateOptions& optio
   offer.sha256 = digest(build.download);
   offer.raw_size = static_cast<std::uint32_t>(raw->size());
   offer.raw_sha256 = digest(*raw);
+  // Signed as it is: only the download's own check can find it out.
+  if (options.wrong_digest) offer.raw_sha256[0] ^= 0x01;
   offer.chunk_size = options.part_size;
   const auto message = update::build_release_message(offer, options.platform);
   crypto_sign_detached(offer.sig.data(), nullptr, message.data(), message.size(), keys.secret_key.data());
@@ -113,6 +116,9 @@ void add_update_options(CLI::App& app, UpdateOptions& options) {
       ->check(CLI::Range(1, 65'000));
   app.add_option("--update-busy-at", options.busy_at, "OFFSET:MS: the first request at OFFSET hears busy for MS");
   app.add_option("--update-gone-after", options.gone_after, "the build goes away once this many bytes were served");
+  app.add_option("--update-short-part-at", options.short_part_at, "the part at this offset is answered one byte short");
+  app.add_flag("--update-wrong-digest", options.wrong_digest,
+               "the offer names (and signs) a digest that is not the build's, so the download fails its check");
   app.add_option("--update-website", options.website_version, "announce this version as on the website only");
 }
 
@@ -123,6 +129,8 @@ std::expected<std::optional<test::UpdatePlan>, std::string> update_plan(
   auto busy = busy_rules(options.busy_at);
   if (!busy) return std::unexpected(busy.error());
   plan.busy_once = std::move(*busy);
+  plan.short_at = options.short_part_at;
+  plan.heard = [log](std::string_view line) { log(std::string(line)); };
   if (!options.website_version.empty()) {
     const auto version = update::parse_version(options.website_version);
     if (!version) return std::unexpected("--update-website " + options.website_version + ": not X.Y.Z");

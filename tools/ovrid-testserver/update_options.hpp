@@ -23,13 +23,15 @@ struct UpdateOptions {
   std::uint16_t part_size = 16'384;
   std::vector<std::string> busy_at;  // OFFSET:MS
   std::optional<std::uint64_t> gone_after;
+  std::optional<std::uint32_t> short_part_at;
+  bool wrong_digest = false;
   std::string website_version;
 };
 
 void add_update_options(CLI::App& app, UpdateOptions& options);
 
 // The plan the options ask for, none without --update-build or --update-website; the error says
-// what is wrong. `log` hears the release's public key.
+// what is wrong. `log` hears the release's public key, and then every update request.
 [[nodiscard]] std::expected<std::optional<ovrid_client::test::UpdatePlan>, std::string> update_plan(
     const UpdateOptions& options, const std::function<void(const std::string&)>& log);
 

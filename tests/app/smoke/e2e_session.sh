@@ -8,6 +8,9 @@
 #                                   ($program, in OUT/program) pointed at it, with empty settings
 #                                   folders and no saved login; all but the screenshots in OUT is
 #                                   undone on exit
+#   e2e_start_server SERVER SCRIPT [SERVER_OPTION...]
+#                                   starts the server as e2e_start does (in $home, which the caller
+#                                   made), setting $server_pid and $port
 #   e2e_wait_gui_exit               waits a while for the program to end; fails unless it ended cleanly
 #                                   (one still running then is killed)
 #   expect_in_order WANTED...       fails unless the server's log holds each text, one after the other
@@ -45,9 +48,16 @@ e2e_start() {
   home=$(mktemp -d)
   trap e2e_cleanup EXIT
   cd "$home"
+  e2e_start_server "$server" "$script" "${@:5}"
+  HOME="$home" XDG_CONFIG_HOME="$home" "$program" --server "127.0.0.1:$port" &
+  gui_pid=$!
+}
+
+e2e_start_server() {
+  local server=$1 script=$2
   local script_option=()
   [ -n "$script" ] && script_option=(--script "$script")
-  "$server" --port 0 "${script_option[@]}" "${@:5}" > "$home/server.log" 2>&1 &
+  "$server" --port 0 "${script_option[@]}" "${@:3}" > "$home/server.log" 2>&1 &
   server_pid=$!
   for _ in $(seq 100); do
     port=$(sed -n 's/.*listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$home/server.log" | head -n 1)
@@ -55,8 +65,6 @@ e2e_start() {
     sleep 0.1
   done
   [ -n "$port" ] || { echo "the test server did not start" >&2; cat "$home/server.log" >&2; exit 1; }
-  HOME="$home" XDG_CONFIG_HOME="$home" "$program" --server "127.0.0.1:$port" &
-  gui_pid=$!
 }
 
 e2e_wait_gui_exit() {

@@ -30,6 +30,20 @@ std::uint32_t u32_be_at(const Bytes& bytes, std::size_t at) {
   return value;
 }
 
+// "version 0.2.3, platform windows-x86_64" of a query body (FA 01, three u16 BE, length, id).
+std::string query_text(const Bytes& body) {
+  if (body.size() < 9) return "too short";
+  std::string text = "version ";
+  for (std::size_t part = 0; part < 3; ++part) {
+    if (part > 0) text += '.';
+    text += std::to_string(body[2 + 2 * part] << 8 | body[3 + 2 * part]);
+  }
+  const std::size_t length = std::min<std::size_t>(body[8], body.size() - 9);
+  text += ", platform ";
+  text.append(body.begin() + 9, body.begin() + 9 + static_cast<std::ptrdiff_t>(length));
+  return text;
+}
+
 }  // namespace
 
 QueryReply offer_of(std::size_t build) { return {QueryReply::Kind::Offer, {}, build}; }
@@ -41,6 +55,7 @@ std::optional<std::vector<script::ServerFrame>> UpdateService::answer(const Clie
   if (frame.kind != proto::FrameKind::C1 || body.size() < 2 || body[0] != update_head) return std::nullopt;
   const std::lock_guard lock(mutex_);
   if (body[1] == query_sub) {
+    if (plan_.heard) plan_.heard("update query: " + query_text(body));
     ++queries_;
     if (plan_.replies.empty()) return std::vector<script::ServerFrame>{};
     const QueryReply& reply = plan_.replies[std::min<std::size_t>(queries_, plan_.replies.size()) - 1];
@@ -49,6 +64,7 @@ std::optional<std::vector<script::ServerFrame>> UpdateService::answer(const Clie
   }
   if (body[1] != part_sub || body.size() < part_request_size) return std::nullopt;
   const std::uint32_t offset = u32_be_at(body, 6);
+  if (plan_.heard) plan_.heard("part request: offset " + std::to_string(offset));
   part_offsets_.push_back(offset);
   return part_answer(u32_le_at(body, 2), offset);
 }
@@ -73,7 +89,8 @@ std::vector<script::ServerFrame> UpdateService::part_answer(std::uint32_t id, st
   if ((build->gone_after && served >= *build->gone_after) || offset >= build->download.size()) {
     return {script::update_chunk(part_gone, id, offset, {})};
   }
-  const std::size_t length = std::min<std::size_t>(build->offer.chunk_size, build->download.size() - offset);
+  std::size_t length = std::min<std::size_t>(build->offer.chunk_size, build->download.size() - offset);
+  if (plan_.short_at == offset && length > 0) --length;
   const auto from = build->download.begin() + offset;
   served += length;
   return {script::update_chunk(part_data, id, offset, Bytes(from, from + static_cast<std::ptrdiff_t>(length)))};

@@ -14,6 +14,8 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "ovrid_client/proto/msg/update_records.hpp"
@@ -46,6 +48,11 @@ struct UpdatePlan {
   std::map<std::uint32_t, std::uint16_t> busy_once{};
   // Part requests at or beyond this offset are never answered.
   std::optional<std::uint32_t> silent_from{};
+  // The part at this offset is answered one byte short.
+  std::optional<std::uint32_t> short_at{};
+  // Hears each update request as a line: "update query: version 0.2.3, platform windows-x86_64",
+  // "part request: offset 16384".
+  std::function<void(std::string_view)> heard{};
 };
 
 class UpdateService {

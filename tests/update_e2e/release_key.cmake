@@ -1,0 +1,41 @@
+# A release key pair for the update's end-to-end tests, made when the build folder is configured
+# the first time and kept there: never in the sources, and never a key of a real release.
+#   kestro_update_test_key(DIR PUBLIC_VAR SEED_FILE_VAR)
+# sets PUBLIC_VAR to the public key (64 hex digits) and SEED_FILE_VAR to the file with the private
+# seed (64 hex digits), which the test server signs with.
+include_guard(GLOBAL)
+
+function(kestro_update_test_key dir public_var seed_file_var)
+  set(seed_file ${dir}/release-seed.hex)
+  set(public_file ${dir}/release-public.hex)
+  if(NOT EXISTS ${seed_file} OR NOT EXISTS ${public_file})
+    find_program(KESTRO_OPENSSL openssl REQUIRED)
+    file(MAKE_DIRECTORY ${dir})
+    set(pem ${dir}/release.pem)
+    execute_process(COMMAND ${KESTRO_OPENSSL} genpkey -algorithm ed25519 -out ${pem} RESULT_VARIABLE made)
+    if(made EQUAL 0)
+      execute_process(COMMAND ${KESTRO_OPENSSL} pkey -in ${pem} -outform DER -out ${dir}/release.der RESULT_VARIABLE made)
+    endif()
+    if(made EQUAL 0)
+      execute_process(COMMAND ${KESTRO_OPENSSL} pkey -in ${pem} -pubout -outform DER -out ${dir}/public.der
+                      RESULT_VARIABLE made)
+    endif()
+    if(NOT made EQUAL 0)
+      message(FATAL_ERROR "openssl could not make the update tests' key pair")
+    endif()
+    # PKCS#8 and SubjectPublicKeyInfo of Ed25519: the 32 key bytes close each file.
+    file(READ ${dir}/release.der seed OFFSET 16 HEX)
+    file(READ ${dir}/public.der public OFFSET 12 HEX)
+    file(REMOVE ${pem} ${dir}/release.der ${dir}/public.der)
+    string(LENGTH "${seed}" seed_length)
+    string(LENGTH "${public}" public_length)
+    if(NOT seed_length EQUAL 64 OR NOT public_length EQUAL 64)
+      message(FATAL_ERROR "openssl made an Ed25519 key of an unknown form")
+    endif()
+    file(WRITE ${seed_file} "${seed}\n")
+    file(WRITE ${public_file} "${public}")
+  endif()
+  file(READ ${public_file} public)
+  set(${public_var} ${public} PARENT_SCOPE)
+  set(${seed_file_var} ${seed_file} PARENT_SCOPE)
+endfunction()
