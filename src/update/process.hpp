@@ -18,4 +18,10 @@ namespace ovrid_gui::update {
 // This process's command-line arguments after the program name, as the system holds them.
 [[nodiscard]] std::vector<std::string> own_arguments();
 
+#if defined(_WIN32)
+// The one string a Windows program takes its arguments from: the program's path in quotes, then
+// each argument (UTF-8) quoted so that CommandLineToArgvW and the C runtime split it back unchanged.
+[[nodiscard]] std::wstring command_line(const std::filesystem::path& exe, std::span<const std::string> args);
+#endif
+
 }  // namespace ovrid_gui::update

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#if defined(_WIN32)
+#include <windows.h>
+#include <aclapi.h>
+#else
 #include <sys/stat.h>
+#endif
 
 #include <string>
 
@@ -92,18 +97,52 @@ TEST(SavedLoginText, OneBadLineLosesTheWhole) {
   }
 }
 
+// Nobody but the owner may read or write the file: mode 0600, or on Windows no access-control
+// entry but the owner's (and the system's, which Windows grants everything).
+::testing::AssertionResult only_owner_may_read(const std::filesystem::path& file) {
+#if defined(_WIN32)
+  PSID owner = nullptr;
+  PACL dacl = nullptr;
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  if (GetNamedSecurityInfoW(file.c_str(), SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION, &owner,
+                            nullptr, &dacl, nullptr, &descriptor) != ERROR_SUCCESS) {
+    return ::testing::AssertionFailure() << "its security descriptor cannot be read";
+  }
+  ::testing::AssertionResult result = ::testing::AssertionSuccess();
+  if (dacl == nullptr) result = ::testing::AssertionFailure() << "it has no access list: everyone may read it";
+  SID_IDENTIFIER_AUTHORITY nt = SECURITY_NT_AUTHORITY;
+  PSID system = nullptr;
+  AllocateAndInitializeSid(&nt, 1, SECURITY_LOCAL_SYSTEM_RID, 0, 0, 0, 0, 0, 0, 0, &system);
+  for (DWORD i = 0; dacl != nullptr && i < dacl->AceCount; ++i) {
+    void* entry = nullptr;
+    if (!GetAce(dacl, i, &entry)) continue;
+    const auto* allowed = static_cast<const ACCESS_ALLOWED_ACE*>(entry);
+    if (allowed->Header.AceType != ACCESS_ALLOWED_ACE_TYPE) continue;
+    const PSID who = const_cast<DWORD*>(&allowed->SidStart);
+    if (!EqualSid(who, owner) && !EqualSid(who, system)) result = ::testing::AssertionFailure() << "another may use it";
+  }
+  FreeSid(system);
+  LocalFree(descriptor);
+  return result;
+#else
+  struct stat info {};
+  if (::stat(file.c_str(), &info) != 0) return ::testing::AssertionFailure() << "it cannot be read";
+  if ((info.st_mode & 0777) != 0600) return ::testing::AssertionFailure() << "its mode is " << std::oct << (info.st_mode & 0777);
+  return ::testing::AssertionSuccess();
+#endif
+}
+
 class SavedLoginFile : public testing::TempDirTest {};
 
 TEST_F(SavedLoginFile, SavesOwnerOnlyAndLoadsBack) {
   const auto file = root() / "kestro-auth.txt";
   ASSERT_TRUE(save_login("alice", "s3cret", file, key));
   EXPECT_EQ(load_saved_login(file, key), (SavedLogin{"alice", "s3cret"}));
-  struct stat info {};
-  ASSERT_EQ(::stat(file.c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  EXPECT_TRUE(only_owner_may_read(file));
 
   ASSERT_TRUE(save_login("bob", "", file, key));
   EXPECT_EQ(load_saved_login(file, key), (SavedLogin{"bob", ""}));
+  EXPECT_TRUE(only_owner_may_read(file));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root()), {}), 1) << "no temporary file is left";
   EXPECT_EQ(read(file).find("bob"), std::string::npos);
 }

@@ -50,18 +50,6 @@ IoResult<int> open_regular(const std::filesystem::path& file, int flags, mode_t 
 
 }  // namespace
 
-File::File(File&& other) noexcept : handle_(std::exchange(other.handle_, closed)) {}
-
-File& File::operator=(File&& other) noexcept {
-  if (this != &other) {
-    (void)close();
-    handle_ = std::exchange(other.handle_, closed);
-  }
-  return *this;
-}
-
-File::~File() { (void)close(); }
-
 IoResult<File> File::adopt(Handle fd) {
   if (fd < 0) return std::unexpected(last_error());
   return File(fd);
@@ -162,17 +150,6 @@ IoResult<void> sync_folder(const std::filesystem::path& folder) {
 IoResult<void> rename_over(const std::filesystem::path& from, const std::filesystem::path& to) {
   if (::rename(from.c_str(), to.c_str()) != 0) return std::unexpected(last_error());
   return {};
-}
-
-bool remove_entry(const std::filesystem::path& file) {
-  std::error_code error;
-  std::filesystem::remove(file, error);
-  return !error;
-}
-
-bool entry_exists(const std::filesystem::path& file) {
-  std::error_code error;
-  return std::filesystem::exists(std::filesystem::symlink_status(file, error));
 }
 
 }  // namespace ovrid_gui::update::files

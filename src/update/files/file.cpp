@@ -1,6 +1,7 @@
 #include "update/files/file.hpp"
 
 #include <string>
+#include <utility>
 
 namespace ovrid_gui::update::files {
 namespace {
@@ -20,6 +21,30 @@ class FileErrorCategory final : public std::error_category {
 };
 
 }  // namespace
+
+// The forms of each system: posix/file.cpp and windows/file.cpp.
+File::File(File&& other) noexcept : handle_(std::exchange(other.handle_, closed)) {}
+
+File& File::operator=(File&& other) noexcept {
+  if (this != &other) {
+    (void)close();
+    handle_ = std::exchange(other.handle_, closed);
+  }
+  return *this;
+}
+
+File::~File() { (void)close(); }
+
+bool remove_entry(const std::filesystem::path& file) {
+  std::error_code error;
+  std::filesystem::remove(file, error);
+  return !error;
+}
+
+bool entry_exists(const std::filesystem::path& file) {
+  std::error_code error;
+  return std::filesystem::exists(std::filesystem::symlink_status(file, error));
+}
 
 std::error_code make_error_code(FileError error) {
   static const FileErrorCategory category;
