@@ -55,19 +55,10 @@ class PlantedFifo {
   std::thread writer_;
 };
 
-class PlantedFiles : public ProgramFolder {
- protected:
-  // A ready record for a build whose ".new" is in place.
-  files::State ready_build() {
-    const auto release = testing::make_release(key, testing::filler(3000));
-    const files::State state = download(release).state;
-    EXPECT_TRUE(install_download(folder(), state, host));
-    return files::load_state(folder()).value();
-  }
-};
+using PlantedFiles = ProgramFolder;
 
 TEST_F(PlantedFiles, AFifoAtAnUpdaterNameIsRefusedWithoutWaiting) {
-  const files::State ready = ready_build();
+  const files::State ready = install_ready(testing::filler(3000));
   {
     // Every start-up step would read the record.
     PlantedFifo fifo(folder() / "state.toml");
@@ -98,7 +89,7 @@ TEST_F(PlantedFiles, AFifoAtAnUpdaterNameIsRefusedWithoutWaiting) {
 }
 
 TEST_F(PlantedFiles, AnUpdateFolderThatIsNotTheUsersOwnIsNotUsed) {
-  const files::State ready = ready_build();
+  const files::State ready = install_ready(testing::filler(3000));
   struct Case {
     const char* name;
     std::function<bool()> plant;  // false: this system cannot stage the case

@@ -18,6 +18,7 @@
 #include "update/files/digest.hpp"
 #include "update/files/download.hpp"
 #include "update/host.hpp"
+#include "update/install.hpp"
 #include "update/release.hpp"
 
 namespace ovrid_gui::update::testing {
@@ -129,6 +130,13 @@ class ProgramFolder : public ovrid_gui::testing::TempDirTest {
     }
     EXPECT_TRUE(download->checkpoint(folder()));
     return std::move(*download);
+  }
+
+  // Downloads and installs `raw` as the ready build 0.2.4; the ready record.
+  files::State install_ready(const Bytes& raw) const {
+    const files::State state = download(make_release(key, raw)).state;
+    EXPECT_TRUE(install_download(folder(), state, host));
+    return files::load_state(folder()).value();
   }
 
   // The names in a folder, sorted, so a test sees what was left behind.

@@ -4,11 +4,8 @@
 
 #include <fstream>
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "release_fixture.hpp"
+#include "started_build.hpp"
 #include "update/files/lock.hpp"
 #include "update/install.hpp"
 #include "update/limits.hpp"
@@ -40,22 +37,8 @@ std::vector<std::string> probe_arguments(const std::filesystem::path& file) {
   return args;
 }
 
-// Waits for the one child a swap started and tells whether it ended well.
-bool child_succeeded() {
-  int status = 0;
-  const pid_t child = ::waitpid(-1, &status, 0);
-  return child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 class Swap : public ProgramFolder {
  protected:
-  // Downloads and installs `raw` as the ready build 0.2.4.
-  files::State install(const Bytes& raw) {
-    const auto release = testing::make_release(key, raw);
-    const files::State state = download(release).state;
-    EXPECT_TRUE(install_download(folder(), state, host));
-    return files::load_state(folder()).value();
-  }
   // The program folder's names with the content of each file.
   [[nodiscard]] std::map<std::string, std::string> program() const {
     std::map<std::string, std::string> files;
@@ -70,14 +53,13 @@ class Swap : public ProgramFolder {
 TEST_F(Swap, TheNewBuildRunsWithTheSameArguments) {
   const Bytes probe = file_bytes(KESTRO_ARGV_PROBE);
   ASSERT_FALSE(probe.empty());
-  (void)install(probe);
+  (void)install_ready(probe);
 
-  // A file that some other part of the program opened without close-on-exec.
-  const int leaked = ::open(folder().c_str(), O_RDONLY | O_DIRECTORY);
-  ASSERT_GE(leaked, 0);
-  ASSERT_TRUE(apply_at_start(host));
-  ::close(leaked);
-  ASSERT_TRUE(child_succeeded());
+  {
+    const testing::LeakedFile leaked(folder());
+    ASSERT_TRUE(apply_at_start(host));
+  }
+  ASSERT_TRUE(testing::started_build_succeeded(*host.exe));
   EXPECT_EQ(probe_arguments(beside(".argv")), host.args);
   EXPECT_EQ(read(beside(".fds")), "");
   EXPECT_EQ(file_bytes(*host.exe), probe);
@@ -91,7 +73,7 @@ TEST_F(Swap, TheNewBuildRunsWithTheSameArguments) {
 }
 
 TEST_F(Swap, AFailedStartPutsEverythingBack) {
-  const files::State ready = install(testing::filler(4000));  // signed, but no program
+  const files::State ready = install_ready(testing::filler(4000));  // signed, but no program
   const auto before = program();
   EXPECT_TRUE(testing::fails_with(apply_new_build(host), "start the new build: *"));
   EXPECT_EQ(program(), before);
@@ -110,7 +92,7 @@ TEST_F(Swap, ACrashBetweenItsStepsLeavesAProgramToStart) {
     std::filesystem::remove_all(root() / "program");
     write("program/kestro", std::string(old_build));
     files::discard(folder());
-    (void)install(probe);
+    (void)install_ready(probe);
     bool crashed = false;
     Host crashing = host;
     crashing.step = [&](SwapStep at) {
@@ -119,7 +101,7 @@ TEST_F(Swap, ACrashBetweenItsStepsLeavesAProgramToStart) {
       throw Crash{};
     };
     try {
-      if (apply_new_build(crashing)) ASSERT_TRUE(child_succeeded());
+      if (apply_new_build(crashing)) ASSERT_TRUE(testing::started_build_succeeded(*host.exe));
     } catch (const Crash&) {
     }
     if (!crashed) continue;  // this system's swap has no such moment
@@ -129,7 +111,7 @@ TEST_F(Swap, ACrashBetweenItsStepsLeavesAProgramToStart) {
     // The next start, of whichever build has the program's name now, finishes or forgets the swap.
     Host next = host;
     next.running = program == probe ? BuildVersion{0, 2, 4} : BuildVersion{0, 2, 3};
-    if (apply_at_start(next)) ASSERT_TRUE(child_succeeded());
+    if (apply_at_start(next)) ASSERT_TRUE(testing::started_build_succeeded(*host.exe));
     clean_up(next);
     EXPECT_EQ(file_bytes(*host.exe), probe);
     EXPECT_FALSE(files::entry_exists(beside(".old")));
@@ -142,7 +124,7 @@ TEST_F(Swap, ACopyStartingDuringTheSwapLeavesTheOldBuildAlone) {
   for (const SwapStep second_start : {SwapStep::OldKept, SwapStep::NewInPlace, SwapStep::RecordConsumed}) {
     SCOPED_TRACE("second copy starts at step " + std::to_string(static_cast<int>(second_start)));
     files::discard(folder());
-    const files::State ready = install(testing::filler(4000));  // signed, but it does not start
+    const files::State ready = install_ready(testing::filler(4000));  // signed, but it does not start
     const auto before = program();
     Host swapping = host;
     swapping.step = [&](SwapStep at) {
@@ -155,7 +137,7 @@ TEST_F(Swap, ACopyStartingDuringTheSwapLeavesTheOldBuildAlone) {
 }
 
 TEST_F(Swap, ARefusedSwapChangesNothing) {
-  const files::State ready = install(testing::filler(4000));
+  const files::State ready = install_ready(testing::filler(4000));
   struct Case {
     const char* name;
     std::function<void()> arrange;
