@@ -6,7 +6,8 @@
 # the build's ("wrong-digest"), or with a part one byte short ("short-part"). The road ends with the
 # new build in the program's place, started with the same command line and asking with its own
 # version, and the old build removed; every refusal leaves the program byte for byte as it was.
-# Screenshots stay in OUT_DIR.
+# Screenshots stay in OUT_DIR. With KESTRO_E2E_WINE (and WINEPREFIX) set, the builds are Windows
+# programs run under Wine, each test as a Windows user of its own (its own per-user folder).
 #   update_e2e.sh MODE OLD_BUILD NEW_BUILD TESTSERVER PROBE SEED_FILE PLATFORM OUT_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -20,8 +21,15 @@ program="$out/program/$(basename "$old")"
 cp "$old" "$program"
 home=$(mktemp -d)
 trap e2e_cleanup EXIT
-export APPDATA="$home/appdata"
-update_dir="$APPDATA/Kestro/update"
+run=()
+if [ -n "${KESTRO_E2E_WINE:-}" ]; then
+  run=("$KESTRO_E2E_WINE")
+  export WINEDEBUG=-all USER="kestro-update-$mode"
+  update_dir="$WINEPREFIX/drive_c/users/$USER/AppData/Roaming/Kestro/update"
+else
+  export APPDATA="$home/appdata"
+  update_dir="$APPDATA/Kestro/update"
+fi
 cd "$home"
 
 options=(--update-build "$new" --update-version 0.2.4 --update-platform "$platform")
@@ -34,17 +42,20 @@ case "$mode" in
 esac
 e2e_start_server "$server" "" "${options[@]}"
 
-HOME="$home" XDG_CONFIG_HOME="$home" "$program" --server "127.0.0.1:$port" &
+HOME="$home" XDG_CONFIG_HOME="$home" "${run[@]}" "$program" --server "127.0.0.1:$port" &
 gui_pid=$!
 probe_status=0
 "$probe" "$mode" "青岚幻纪 v0.2.3" "青岚幻纪 v0.2.4" e2eplayer pw1234 "$out" "$home/server.log" "$update_dir" 120 ||
   probe_status=$?
 
-# The processes that run the program's file now: the old one, or after the swap the new one.
+# The processes that run the program's file now: the old one, or after the swap the new one (its
+# first argument is the program's path, under Wine perhaps as a Windows path of drive Z:).
 running_program() {
-  local p
+  local p first
   for p in /proc/[0-9]*; do
-    [ "$(readlink "$p/exe" 2>/dev/null)" = "$program" ] && echo "${p#/proc/}"
+    first=$(tr '\0' '\n' 2>/dev/null < "$p/cmdline" | head -n 1) || continue
+    first=${first//\\//}
+    [ "${first#Z:}" = "$program" ] && echo "${p#/proc/}"
   done
   return 0
 }
