@@ -45,7 +45,8 @@ e2e_start_server "$server" "" "${options[@]}"
 HOME="$home" XDG_CONFIG_HOME="$home" "${run[@]}" "$program" --server "127.0.0.1:$port" &
 gui_pid=$!
 probe_status=0
-"$probe" "$mode" "青岚幻纪 v0.2.3" "青岚幻纪 v0.2.4" e2eplayer pw1234 "$out" "$home/server.log" "$update_dir" 120 ||
+"$probe" "$mode" "青岚幻纪 v0.2.3" "青岚幻纪 v0.2.4" e2eplayer pw1234 "$out" "$home/server.log" "$update_dir" \
+  "$program.old" 120 ||
   probe_status=$?
 
 # The processes that run the program's file now: the old one, or after the swap the new one (its

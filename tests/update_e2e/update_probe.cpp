@@ -3,14 +3,15 @@
 // and then, by MODE:
 //   road           waits for the download ("更新 N%"), presses the "重启" notice and the restart
 //                  question's "重启"; waits for the new build's window, logs in with the saved
-//                  login and enters the world, where it asks for updates with its own version;
+//                  login and enters the world, where it asks for updates with its own version,
+//                  and waits until the new build's start has removed OLD_FILE;
 //   bad-signature  waits until the offer was sent and some time more: nothing is downloaded;
 //   wrong-digest   waits until both attempts were downloaded and the record was discarded;
 //   short-part     waits until the part that came short was asked for and the download stopped.
 // Every wait looks at the window's pixels, the server's log or the update folder, and is bounded;
 // screenshots of each step stay in OUT_DIR (a wait that runs out leaves failed.png).
 //
-//   update_probe MODE OLD_TITLE NEW_TITLE ACCOUNT PASSWORD OUT_DIR SERVER_LOG UPDATE_DIR TIMEOUT_SECONDS
+//   update_probe MODE OLD_TITLE NEW_TITLE ACCOUNT PASSWORD OUT_DIR SERVER_LOG UPDATE_DIR OLD_FILE TIMEOUT_SECONDS
 
 #include <X11/keysym.h>
 
@@ -187,6 +188,7 @@ struct Run {
   Probe& probe;
   ServerLog log;
   std::filesystem::path update_dir;
+  std::filesystem::path old_file;
   std::string account, password;
 
   // From the login form (filled in unless it already holds the saved login) into the world.
@@ -243,7 +245,8 @@ struct Run {
     if (!probe.wait_for("the new build's update query", [&] { return log.count("update query: version 0.2.4") > queries; })) {
       return false;
     }
-    return probe.save("new-build-world.png");
+    return probe.save("new-build-world.png") &&
+           probe.wait_for("the old build removed", [&] { return !std::filesystem::exists(old_file); });
   }
 
   [[nodiscard]] bool record_holds(std::string_view line) const {
@@ -280,9 +283,9 @@ struct Run {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 10) {
+  if (argc != 11) {
     std::fprintf(stderr,
-                 "usage: update_probe MODE OLD_TITLE NEW_TITLE ACCOUNT PASSWORD OUT_DIR SERVER_LOG UPDATE_DIR "
+                 "usage: update_probe MODE OLD_TITLE NEW_TITLE ACCOUNT PASSWORD OUT_DIR SERVER_LOG UPDATE_DIR OLD_FILE "
                  "TIMEOUT_SECONDS\n");
     return 2;
   }
@@ -292,8 +295,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::string mode = argv[1];
-  Probe probe{display, argv[6], Clock::now() + std::chrono::seconds(std::atoi(argv[9]))};
-  Run run{probe, ServerLog{argv[7]}, argv[8], argv[4], argv[5]};
+  Probe probe{display, argv[6], Clock::now() + std::chrono::seconds(std::atoi(argv[10]))};
+  Run run{probe, ServerLog{argv[7]}, argv[8], argv[9], argv[4], argv[5]};
   const bool passed = probe.find_window(argv[2]) && run.enter_world("old-build", true) && run.allow_automatic_updates() &&
                       (mode == "road" ? run.road(argv[3]) : run.refused(mode));
   probe.close();
