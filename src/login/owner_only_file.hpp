@@ -13,7 +13,7 @@ namespace ovrid_gui::login {
 // renamed over it, so a crash leaves the old content or the new, never a part. The file is for
 // its owner alone: mode 0600 on POSIX, a security descriptor granting the owner only (and none of
 // the folder's inherited entries) on Windows.
-[[nodiscard]] std::expected<void, std::error_code> replace_owner_only(const std::filesystem::path& file,
+[[nodiscard]] std::expected<void, std::error_code> write_owner_only(const std::filesystem::path& file,
                                                                       std::string_view content);
 
 }  // namespace ovrid_gui::login

@@ -23,7 +23,7 @@ std::filesystem::path temporary_beside(const std::filesystem::path& file) {
 
 }  // namespace
 
-std::expected<void, std::error_code> replace_owner_only(const std::filesystem::path& file, std::string_view content) {
+std::expected<void, std::error_code> write_owner_only(const std::filesystem::path& file, std::string_view content) {
   const auto temporary = temporary_beside(file);
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
   if (fd < 0) return std::unexpected(last_error());

@@ -46,7 +46,7 @@ std::filesystem::path temporary_beside(const std::filesystem::path& file) {
 
 }  // namespace
 
-std::expected<void, std::error_code> replace_owner_only(const std::filesystem::path& file, std::string_view content) {
+std::expected<void, std::error_code> write_owner_only(const std::filesystem::path& file, std::string_view content) {
   const auto sddl = owner_only_descriptor();
   if (!sddl) return std::unexpected(sddl.error());
   PSECURITY_DESCRIPTOR descriptor = nullptr;

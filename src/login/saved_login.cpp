@@ -109,7 +109,7 @@ std::optional<SavedLogin> load_saved_login(const std::filesystem::path& file, st
 
 std::expected<void, std::error_code> save_login(std::string_view account, std::string_view password,
                                                 const std::filesystem::path& file, std::string_view key) {
-  return replace_owner_only(file, format_saved_login(key, account, password));
+  return write_owner_only(file, format_saved_login(key, account, password));
 }
 
 }  // namespace ovrid_gui::login

@@ -34,13 +34,9 @@ endfunction()
 kestro_update_identity(ovrid_gui_update_identity VERSION 0.2.3 KEYS "${KESTRO_UPDATE_PUBKEYS}")
 
 find_package(tomlplusplus REQUIRED)
-# The file steps and the process start in this system's own forms.
-if(WIN32)
-  set(update_system_dir ${CMAKE_CURRENT_LIST_DIR}/windows)
-else()
-  set(update_system_dir ${CMAKE_CURRENT_LIST_DIR}/posix)
-endif()
-kestro_module(ovrid_gui_update DIRS ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/files ${update_system_dir}
+# The file steps, the swap's steps and the process start have a form per system (*_posix.cpp,
+# *_win32.cpp).
+kestro_module(ovrid_gui_update DIRS ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/files
               DEPS ovrid_gui_paths ovrid_gui_text ovrid_client tomlplusplus::tomlplusplus
                    PkgConfig::SODIUM PkgConfig::ZSTD Threads::Threads)
 target_include_directories(ovrid_gui_update PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)

@@ -22,7 +22,7 @@ class FileErrorCategory final : public std::error_category {
 
 }  // namespace
 
-// The forms of each system: posix/file.cpp and windows/file.cpp.
+// The system calls are in file_posix.cpp and file_win32.cpp.
 File::File(File&& other) noexcept : handle_(std::exchange(other.handle_, closed)) {}
 
 File& File::operator=(File&& other) noexcept {

@@ -1,3 +1,4 @@
+#if defined(_WIN32)
 #include "update/swap_steps.hpp"
 
 #include <windows.h>
@@ -45,3 +46,4 @@ void swap_back(const SwapFiles& files) {
 }
 
 }  // namespace ovrid_gui::update
+#endif

@@ -1,3 +1,4 @@
+#if !defined(_WIN32)
 #include "update/process.hpp"
 
 #include <array>
@@ -54,3 +55,4 @@ std::vector<std::string> own_arguments() {
 }
 
 }  // namespace ovrid_gui::update
+#endif

@@ -1,3 +1,4 @@
+#if defined(_WIN32)
 #include "update/files/file.hpp"
 
 #include <windows.h>
@@ -149,3 +150,4 @@ IoResult<void> rename_over(const std::filesystem::path& from, const std::filesys
 }
 
 }  // namespace ovrid_gui::update::files
+#endif

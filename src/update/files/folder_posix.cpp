@@ -1,3 +1,4 @@
+#if !defined(_WIN32)
 #include "update/files/folder.hpp"
 
 #include <cerrno>
@@ -26,3 +27,4 @@ IoResult<void> check_folder(const std::filesystem::path& folder) {
 }
 
 }  // namespace ovrid_gui::update::files
+#endif

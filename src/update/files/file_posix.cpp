@@ -1,3 +1,4 @@
+#if !defined(_WIN32)
 #include "update/files/file.hpp"
 
 #include <cerrno>
@@ -153,3 +154,4 @@ IoResult<void> rename_over(const std::filesystem::path& from, const std::filesys
 }
 
 }  // namespace ovrid_gui::update::files
+#endif

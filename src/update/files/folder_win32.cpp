@@ -1,3 +1,4 @@
+#if defined(_WIN32)
 #include "update/files/folder.hpp"
 
 #include <windows.h>
@@ -80,3 +81,4 @@ IoResult<void> check_folder(const std::filesystem::path& folder) {
 }
 
 }  // namespace ovrid_gui::update::files
+#endif
