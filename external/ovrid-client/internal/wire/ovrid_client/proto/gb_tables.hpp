@@ -30,6 +30,12 @@ struct Character {
 // Appends the code point in `to`; false when `to` cannot hold it (iconv would stop there too).
 [[nodiscard]] bool write_character(Charset to, char32_t code_point, std::string& out);
 
+// Whether these tables convert from one set into the other: GB18030, UTF-16 and UTF-8 are read,
+// UTF-8 and GBK are written.
+[[nodiscard]] constexpr bool can_convert(Charset to, Charset from) {
+  return (to == Charset::Utf8 || to == Charset::Gbk) && from != Charset::Gbk;
+}
+
 // The whole input from one set into another, as iconv converts it: where iconv stops, `mend`
 // gets the rest of the input and answers how many bytes to drop (`drop`) and what to write for
 // them (`text`); dropping none makes the conversion fail.
