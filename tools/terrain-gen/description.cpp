@@ -132,8 +132,8 @@ Shape read_shape(Words& words, MapKind kind) {
   const std::string_view name = words.next();
   if (name == "all") {
     shape.kind = ShapeKind::All;
-  } else if (name == "rect" || name == "ring") {
-    shape.kind = name == "rect" ? ShapeKind::Rect : ShapeKind::Ring;
+  } else if (name == "rect" || name == "ring" || name == "grid") {
+    shape.kind = name == "rect" ? ShapeKind::Rect : name == "ring" ? ShapeKind::Ring : ShapeKind::Grid;
     read_points(words, shape, 4);
   } else if (name == "disc" || name == "blob") {
     shape.kind = name == "disc" ? ShapeKind::Disc : ShapeKind::Blob;
@@ -165,6 +165,8 @@ void read_options(Words& words, MapKind kind, Paint& paint) {
       shape.rough = words.integer(0, 64);
     } else if (option == "grain") {
       shape.grain = words.integer(1, 128);
+    } else if (option == "step") {
+      shape.step = words.integer(1, TILE_MAX);
     } else if (option == "cover") {
       shape.cover = words.integer(0, 100);
     } else if (option == "seed") {

@@ -20,6 +20,7 @@ enum class ShapeKind : std::uint8_t {
   All,    // every tile
   Rect,   // x0 y0 x1 y1, inclusive
   Ring,   // the outline of a rect, `width` tiles thick
+  Grid,   // a rect's pillars: `width` square, one every `step` tiles from its corner
   Disc,   // x y r
   Blob,   // a disc whose outline the noise bends
   Line,   // a polyline through two or more points, `width` tiles wide
@@ -37,6 +38,7 @@ struct Shape {
   int rough = 0;  // how far the noise displaces the outline, in tiles
   int grain = 8;  // the noise's feature size, in tiles
   int cover = 0;  // Noise: percent of the tiles considered
+  int step = 4;   // Grid
   std::optional<std::array<int, 4>> within;  // Noise: the rect it is drawn in
   std::uint32_t seed = 0;
 };

@@ -162,6 +162,13 @@ Mask shape_mask(const Shape& shape, std::uint32_t map_seed, const Tiles& attribu
       });
       break;
     }
+    case ShapeKind::Grid: {
+      const int x0 = std::min(p[0], p[2]), y0 = std::min(p[1], p[3]);
+      fill_box(mask, clipped(p[0], p[1], p[2], p[3]), [&](int x, int y) {
+        return (x - x0) % shape.step < shape.width && (y - y0) % shape.step < shape.width;
+      });
+      break;
+    }
     case ShapeKind::Disc:
     case ShapeKind::Blob: {
       const std::int64_t cx = std::int64_t{p[0]} * UNIT, cy = std::int64_t{p[1]} * UNIT;
