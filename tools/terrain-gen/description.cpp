@@ -266,11 +266,6 @@ const Place* Description::town() const {
   return found == places.end() ? nullptr : &*found;
 }
 
-const Place* Description::mark(std::string_view name) const {
-  const auto found = std::ranges::find_if(places, [&](const Place& p) { return p.kind == PlaceKind::Mark && p.name == name; });
-  return found == places.end() ? nullptr : &*found;
-}
-
 std::expected<Description, ParseFault> parse_description(std::string_view text) {
   Description description;
   bool kind_given = false;

@@ -94,7 +94,6 @@ struct Description {
 
   [[nodiscard]] bool has_ground() const;
   [[nodiscard]] const Place* town() const;
-  [[nodiscard]] const Place* mark(std::string_view name) const;
 };
 
 struct ParseFault {

@@ -43,20 +43,4 @@ int fractal_noise(std::uint32_t seed, std::int64_t x, std::int64_t y, int grain)
   return static_cast<int>(std::clamp<std::int64_t>(sum / 7, 0, NOISE_TOP));
 }
 
-std::uint64_t isqrt(std::uint64_t n) {
-  std::uint64_t root = 0;
-  std::uint64_t bit = std::uint64_t{1} << 62;
-  while (bit > n) bit >>= 2;
-  while (bit != 0) {
-    if (n >= root + bit) {
-      n -= root + bit;
-      root = (root >> 1) + bit;
-    } else {
-      root >>= 1;
-    }
-    bit >>= 2;
-  }
-  return root;
-}
-
 }  // namespace terrain_gen

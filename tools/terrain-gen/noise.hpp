@@ -28,6 +28,4 @@ inline constexpr int NOISE_TOP = 65535;
 // Smooth noise at a fixed-point position, features about `grain` tiles apart: three octaves.
 [[nodiscard]] int fractal_noise(std::uint32_t seed, std::int64_t x, std::int64_t y, int grain);
 
-[[nodiscard]] std::uint64_t isqrt(std::uint64_t n);
-
 }  // namespace terrain_gen

@@ -143,7 +143,9 @@ TEST(BuiltInTerrain, EveryMapHasATownWallsVoidAndOpenGroundOfItsClass) {
     EXPECT_GE(g.safe, 60) << "a town";
     EXPECT_GE(g.open, 1000) << "open ground";
     EXPECT_GE(g.void_tiles, 9) << "void";
-    if (description.kind != MapKind::Square) EXPECT_GE(g.walls, 8) << "walls";
+    if (description.kind != MapKind::Square) {
+      EXPECT_GE(g.walls, 8) << "walls";
+    }
   }
 }
 
