@@ -3,8 +3,6 @@
 #if defined(_WIN32)
 
 #include <windows.h>
-#include <aclapi.h>
-#include <sddl.h>
 #include <shellapi.h>
 
 #include <gtest/gtest.h>
@@ -12,6 +10,7 @@
 #include <chrono>
 #include <thread>
 
+#include "planted_link.hpp"
 #include "release_fixture.hpp"
 #include "update/files/folder.hpp"
 #include "update/files/lock.hpp"
@@ -24,27 +23,26 @@ namespace {
 
 using testing::ProgramFolder;
 
-class FileSteps : public ProgramFolder {
- protected:
-  // A symbolic link at `at` to `target`, as another user of the folder could plant.
-  static bool plant_link(const std::filesystem::path& at, const std::filesystem::path& target, bool folder = false) {
-    std::filesystem::remove(at);
-    const DWORD flags = SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE | (folder ? SYMBOLIC_LINK_FLAG_DIRECTORY : 0);
-    return CreateSymbolicLinkW(at.c_str(), target.c_str(), flags) != 0;
-  }
-};
+using FileSteps = ProgramFolder;
+using testing::plant_link;
 
-TEST_F(FileSteps, LinksAtTheUpdatersNamesAreNeverFollowed) {
+TEST_F(FileSteps, LinksAtTheTemporaryAndTheNewBuildAreReplacedNotFollowed) {
   const auto victim = write("victim", "not to be touched");
-  // The installation's temporary file and the new build: the link is replaced, not written through.
   ASSERT_TRUE(plant_link(beside(".new.tmp"), victim));
   ASSERT_TRUE(plant_link(beside(".new"), victim));
   const files::State ready = install_ready(testing::filler(3000));
   EXPECT_EQ(read(victim), "not to be touched");
   EXPECT_TRUE(verify_new_build(ready, host));
+  EXPECT_FALSE(testing::links_are_seen(beside(".new")));
+}
 
-  // The record, the part file and the lock: refused.
+TEST_F(FileSteps, LinksAtTheRecordThePartTheLockAndTheFolderAreRefused) {
+  const files::State ready = install_ready(testing::filler(3000));
+  const auto victim = write("victim", "not to be touched");
   ASSERT_TRUE(plant_link(folder() / "state.toml", victim));
+  if (!testing::links_are_seen(folder() / "state.toml")) {
+    GTEST_SKIP() << "this system follows links without showing them (Wine): their refusal cannot be seen here";
+  }
   EXPECT_FALSE(files::load_state(folder()));
   ASSERT_TRUE(plant_link(folder() / "download.part", victim));
   EXPECT_FALSE(files::prepare_download(folder(), testing::make_release(key, testing::filler(10)).offer));
@@ -69,22 +67,14 @@ TEST_F(FileSteps, LinksAtTheUpdatersNamesAreNeverFollowed) {
 }
 
 TEST_F(FileSteps, AnUpdateFolderOfAnotherOwnerIsNotUsed) {
-  ASSERT_TRUE(files::prepare_folder(folder()));
-  PSID other = nullptr;
-  ASSERT_TRUE(ConvertStringSidToSidW(L"S-1-5-21-1-2-3-4321", &other));
-  const DWORD set = SetNamedSecurityInfoW(const_cast<wchar_t*>(folder().c_str()), SE_FILE_OBJECT,
-                                          OWNER_SECURITY_INFORMATION, other, nullptr, nullptr, nullptr);
-  PSID owner = nullptr;
-  PSECURITY_DESCRIPTOR descriptor = nullptr;
-  GetNamedSecurityInfoW(folder().c_str(), SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr, nullptr, nullptr,
-                        &descriptor);
-  const bool taken_over = set == ERROR_SUCCESS && owner != nullptr && EqualSid(owner, other);
-  LocalFree(descriptor);
-  LocalFree(other);
-  if (!taken_over) GTEST_SKIP() << "this system does not let the test give the folder another owner";
+  const files::State ready = install_ready(testing::filler(3000));
+  if (!testing::give_to_another_user(folder())) GTEST_SKIP() << "this system does not let the test give the folder away";
   EXPECT_FALSE(files::check_folder(folder()));
   EXPECT_FALSE(files::lock(folder()));
   EXPECT_FALSE(files::load_state(folder()));
+  EXPECT_FALSE(apply_at_start(host));
+  EXPECT_EQ(read(*host.exe), old_build);
+  (void)ready;
 }
 
 // A process of its own that takes the update lock and keeps it until told to let go.

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#if !defined(_WIN32)
 #include <sys/stat.h>
+#endif
 
+#include "planted_link.hpp"
 #include "release_fixture.hpp"
 
 namespace ovrid_gui::update::files {
@@ -43,10 +46,13 @@ TEST_F(FinishDownload, WritesAnExecutableNewBuild) {
   const Bytes raw = testing::filler(300'000);  // several chunks each way
   ASSERT_TRUE(finish(testing::zstd_compress(raw), raw));
   EXPECT_EQ(read(beside(".new")), std::string(raw.begin(), raw.end()));
+#if !defined(_WIN32)
+  // Windows runs any program file; elsewhere the new build must be made executable.
   struct stat info {};
   ASSERT_EQ(::lstat(beside(".new").c_str(), &info), 0);
   EXPECT_TRUE(S_ISREG(info.st_mode));
   EXPECT_NE(info.st_mode & S_IXUSR, 0u);
+#endif
   EXPECT_EQ(program_entries(), (std::vector<std::string>{"kestro", "kestro.new"}));
 }
 
@@ -81,7 +87,7 @@ TEST_F(FinishDownload, NeverWritesThroughAPlantedLink) {
   const Bytes raw = testing::filler(2000);
   const auto victim = write("victim", "not to be touched");
   for (const char* suffix : {".new", ".new.tmp"}) {
-    std::filesystem::create_symlink(victim, beside(suffix));
+    ASSERT_TRUE(testing::plant_link(beside(suffix), victim));
     EXPECT_FALSE(finish(testing::zstd_compress(testing::filler(10)), raw)) << suffix;
     ASSERT_TRUE(finish(testing::zstd_compress(raw), raw)) << suffix;
     EXPECT_EQ(read(victim), "not to be touched") << suffix;

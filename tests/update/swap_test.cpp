@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "planted_link.hpp"
 #include "release_fixture.hpp"
 #include "started_build.hpp"
 #include "update/files/lock.hpp"
@@ -244,7 +245,7 @@ TEST_F(Swap, TheOldBuildIsRemovedUnderTheLockUntilGoneOrOutOfTries) {
 TEST_F(Swap, TheWriteProbeNeverFollowsALink) {
   EXPECT_TRUE(can_write_program_dir(host));
   const auto victim = write("victim", "not to be touched");
-  std::filesystem::create_symlink(victim, beside(".write-test"));
+  ASSERT_TRUE(testing::plant_link(beside(".write-test"), victim));
   EXPECT_TRUE(can_write_program_dir(host));
   EXPECT_EQ(read(victim), "not to be touched");
   EXPECT_EQ(entries(root() / "program"), std::vector<std::string>{"kestro"});

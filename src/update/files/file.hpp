@@ -35,8 +35,8 @@ class File {
   // Read and write, created when missing, never truncated; positioned at the start; a regular
   // file only.
   [[nodiscard]] static IoResult<File> open_update(const std::filesystem::path& file);
-  // A new, empty file for writing. A file or link already at that name is removed first, and
-  // the create fails rather than follow a link that appears in between.
+  // A new, empty file for writing. A file or link already at that name goes (a link itself, never
+  // what it names), and nothing that appears at the name in between is written through.
   [[nodiscard]] static IoResult<File> create_fresh(const std::filesystem::path& file, bool executable = false);
 
   // Up to `buffer.size()` bytes from the current position; 0 at the end.

@@ -4,6 +4,8 @@
 #include <windows.h>
 
 #include <limits>
+#include <random>
+#include <string>
 #include <utility>
 
 namespace ovrid_gui::update::files {
@@ -68,9 +70,21 @@ IoResult<File> File::open_update(const std::filesystem::path& file) {
 }
 
 IoResult<File> File::create_fresh(const std::filesystem::path& file, bool) {
-  // A link is removed, not what it names; CREATE_NEW then fails on anything put there meanwhile.
-  if (!DeleteFileW(file.c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND) return std::unexpected(last_error());
-  return adopt(open_own(file, GENERIC_WRITE, CREATE_NEW));
+  // Made new under a name nobody can have planted anything at, then renamed over whatever has the
+  // name: a link there is replaced, never written through (nor, as Wine would, deleted at its
+  // target).
+  static thread_local std::mt19937_64 random{std::random_device{}()};
+  auto fresh = file;
+  fresh += L".fresh-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(random());
+  const HANDLE handle = open_own(fresh, GENERIC_WRITE, CREATE_NEW);
+  if (handle == INVALID_HANDLE_VALUE) return std::unexpected(last_error());
+  if (!MoveFileExW(fresh.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    const auto error = last_error();
+    CloseHandle(handle);
+    DeleteFileW(fresh.c_str());
+    return std::unexpected(error);
+  }
+  return File(handle);
 }
 
 IoResult<std::size_t> File::read(std::span<std::uint8_t> buffer) {
