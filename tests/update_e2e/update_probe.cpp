@@ -40,6 +40,7 @@ using Rgb = std::array<int, 3>;
 
 // What the screens paint: the world's top bar, the question windows' buttons, the notice's text.
 constexpr Rgb TOP_BAR{0x18, 0x16, 0x20};
+constexpr Rgb FRONT_SCREEN{14, 14, 14};  // the login form's backdrop; the select screen has its night sky
 constexpr Rgb QUESTION_BUTTON{38, 72, 113};
 constexpr int TOP_BAR_PIXELS = 24;  // at a zoom of 1 and more
 
@@ -67,6 +68,8 @@ bool world_shown(const Frame& f) {
   const Rgb bar = f.at(f.width - 3, 3);
   return (near(bar, TOP_BAR, 0) || near(bar, dimmed(TOP_BAR), 1)) && !near(f.at(f.width - 3, 60), bar, 0);
 }
+
+bool select_shown(const Frame& f) { return !world_shown(f) && !near(f.at(5, 5), FRONT_SCREEN, 0); }
 
 // The centres of the question window's buttons, left to right: the runs of their fill on the
 // lowest row of the screen's middle that has them.
@@ -206,7 +209,7 @@ struct Run {
     probe.key(XK_Return);
     if (!probe.wait_for("the character list", [&] { return log.count("sent character list") > lists; })) return false;
     // The list shows a few frames after it arrived.
-    if (!probe.wait_frame("the select screen", [](const Frame& f) { return !world_shown(f); })) return false;
+    if (!probe.wait_frame("the select screen", select_shown)) return false;
     probe.key(XK_Right);
     probe.key(XK_Return);
     return probe.wait_for("the entry", [&] { return log.count("enter world Hero") > entries; }) &&
