@@ -57,7 +57,9 @@ e2e_start_server() {
   local server=$1 script=$2
   local script_option=()
   [ -n "$script" ] && script_option=(--script "$script")
-  "$server" --port 0 "${script_option[@]}" "${@:3}" > "$home/server.log" 2>&1 &
+  # The log is there before the server starts, so it can be read at once.
+  : > "$home/server.log"
+  "$server" --port 0 "${script_option[@]}" "${@:3}" >> "$home/server.log" 2>&1 &
   server_pid=$!
   for _ in $(seq 100); do
     port=$(sed -n 's/.*listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$home/server.log" | head -n 1)
