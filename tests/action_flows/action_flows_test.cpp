@@ -7,8 +7,8 @@
 #include <string_view>
 #include <utility>
 
-#include "app/action_tasks.hpp"
-#include "app/session.hpp"
+#include "app/action/action_tasks.hpp"
+#include "app/session/session.hpp"
 #include "items_messages.hpp"
 #include "script_file.hpp"
 #include "session/session_fixture.hpp"

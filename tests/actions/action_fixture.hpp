@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/action_tasks.hpp"
-#include "app/tracked_task.hpp"
+#include "app/action/action_tasks.hpp"
+#include "app/session/tracked_task.hpp"
 #include "client_harness.hpp"
 #include "session/session_fixture.hpp"
 

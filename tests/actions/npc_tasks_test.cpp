@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "action_fixture.hpp"
-#include "app/npc_requests.hpp"
+#include "app/requests/npc_requests.hpp"
 #include "ovrid_client/client/box_move.hpp"
 
 namespace ovrid_gui::app {

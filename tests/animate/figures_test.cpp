@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "footsteps/footstep.hpp"
-#include "world/animate/animate_figures.hpp"
-#include "world/animate/walk_cycle.hpp"
+#include "figures/animate/animate_figures.hpp"
+#include "figures/animate/walk_cycle.hpp"
 
 namespace ovrid_gui::world::animate {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "world/animate/glide.hpp"
-#include "world/animate/walk_cycle.hpp"
+#include "figures/animate/glide.hpp"
+#include "figures/animate/walk_cycle.hpp"
 
 namespace ovrid_gui::world::animate {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "app/app.hpp"
 #include "app/login_prefill.hpp"
-#include "app/runtime.hpp"
+#include "app/session/runtime.hpp"
 #include "assets/embedded.hpp"
 #include "config/fixture.hpp"
 #include "main/start_up.hpp"

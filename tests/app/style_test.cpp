@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/style.hpp"
+#include "select/style.hpp"
 
 namespace ovrid_gui::app {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/text_layout.hpp"
+#include "imgui/text_layout.hpp"
 
 namespace ovrid_gui::app {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "castle/object_kind.hpp"
+#include "tables/castle_objects.hpp"
 
 namespace ovrid_gui::castle {
 namespace {

@@ -12,7 +12,7 @@
 #include "casts/nova/paint_casts.hpp"
 #include "casts/nova/paint_cells.hpp"
 #include "casts/paint_cast.hpp"
-#include "mobs/blows/entity_pictures.hpp"
+#include "arts/entity_pictures.hpp"
 #include "paint/recording_painter.hpp"
 
 namespace ovrid_gui::casts {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/event_applier.hpp"
+#include "app/events/event_applier.hpp"
 #include "sink_owner.hpp"
 #include "sound/character_sounds.hpp"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/event_applier.hpp"
+#include "app/events/event_applier.hpp"
 
 namespace ovrid_gui::app::testing {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/animate_world.hpp"
+#include "world/tick/animate_world.hpp"
 #include "gui_fixture.hpp"
 
 namespace ovrid_gui::test {

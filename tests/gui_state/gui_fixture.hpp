@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/gui_state.hpp"
+#include "world/gui_state.hpp"
 #include "client_harness.hpp"
 
 namespace ovrid_gui::test {

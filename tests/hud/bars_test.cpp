@@ -3,7 +3,7 @@
 #include "gui_fixture.hpp"
 #include "imgui_harness.hpp"
 #include "items/item_maker.hpp"
-#include "world/panels/bars/show_bars.hpp"
+#include "world/bars/show_bars.hpp"
 
 namespace ovrid_gui::world::panels {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "app/tracked_task.hpp"
+#include "app/session/tracked_task.hpp"
 #include "attack_requests.hpp"
 #include "hunt/run.hpp"
 #include "ovrid_client/client/test_start.hpp"

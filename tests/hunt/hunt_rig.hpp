@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/tracked_task.hpp"
+#include "app/session/tracked_task.hpp"
 #include "hunt/run.hpp"
 #include "ovrid_client/sync/watch.hpp"
 #include "session/session_fixture.hpp"

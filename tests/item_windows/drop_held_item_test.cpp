@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "window_fixture.hpp"
-#include "world/panels/item_windows/drop_held_item.hpp"
+#include "world/item_windows/drop_held_item.hpp"
 
 namespace ovrid_gui::test {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "paint/recording_painter.hpp"
 #include "window_fixture.hpp"
-#include "world/panels/item_panels/held_item_painter.hpp"
-#include "world/panels/item_windows/item_overlay_step.hpp"
+#include "panels/items/held_item_painter.hpp"
+#include "world/item_windows/item_overlay_step.hpp"
 
 namespace ovrid_gui::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "window_fixture.hpp"
-#include "world/panels/item_windows/item_overlay.hpp"
+#include "world/item_windows/item_overlay.hpp"
 
 namespace ovrid_gui::test {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "gui_fixture.hpp"
 #include "hand/item_fixture.hpp"
-#include "world/panels/item_windows/item_clicks.hpp"
+#include "world/item_windows/item_clicks.hpp"
 
 namespace ovrid_gui::test {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "mobs/blows/entity_pictures.hpp"
+#include "arts/entity_pictures.hpp"
 
 namespace ovrid_gui::mobs::blows {
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "mobs/blows/entity_pictures.hpp"
+#include "arts/entity_pictures.hpp"
 #include "mobs/blows/paint_blow.hpp"
 #include "paint/recording_painter.hpp"
 

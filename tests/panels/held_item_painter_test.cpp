@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "recorded.hpp"
-#include "world/panels/item_panels/held_item_painter.hpp"
+#include "panels/items/held_item_painter.hpp"
 
 namespace ovrid_gui::world::panels {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "recorded.hpp"
-#include "world/panels/item_panels/inventory_panel.hpp"
+#include "panels/items/inventory_panel.hpp"
 
 namespace ovrid_gui::world::panels {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "recorded.hpp"
-#include "world/panels/item_panels/npc_box_panels.hpp"
+#include "panels/items/npc_box_panels.hpp"
 
 namespace ovrid_gui::world::panels {
 namespace {

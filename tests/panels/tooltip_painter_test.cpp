@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "recorded.hpp"
-#include "world/panels/tooltip_painter.hpp"
+#include "panels/tooltip_painter.hpp"
 
 namespace ovrid_gui::world::panels {
 namespace {

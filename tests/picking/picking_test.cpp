@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/world_picks.hpp"
+#include "figures/pick/world_picks.hpp"
 #include "arts/builtin_looks.hpp"
-#include "world/pick/cone.hpp"
-#include "world/pick/picking.hpp"
+#include "combat/cone.hpp"
+#include "figures/pick/picking.hpp"
 
 namespace ovrid_gui::world::pick {
 namespace {

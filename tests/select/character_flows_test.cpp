@@ -13,8 +13,8 @@
 #include <memory>
 #include <thread>
 
-#include "app/character_outcomes.hpp"
-#include "app/character_tasks.hpp"
+#include "app/replies/character_outcomes.hpp"
+#include "app/action/character_tasks.hpp"
 #include "ovrid_client/client/test_start.hpp"
 #include "scripted_server.hpp"
 #include "select/select_rules.hpp"

@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "app/character_outcomes.hpp"
-#include "app/character_tasks.hpp"
+#include "app/replies/character_outcomes.hpp"
+#include "app/action/character_tasks.hpp"
 #include "client_harness.hpp"
 
 namespace ovrid_gui::app {

@@ -12,5 +12,5 @@ if(TARGET ovrid-testserver)
                       OUT gui-select
                       SOURCES ${CMAKE_CURRENT_LIST_DIR}/e2e/select_probe.cpp
                               ${CMAKE_CURRENT_LIST_DIR}/../app/smoke/x11_pointer.cpp)
-  target_link_libraries(ovrid_gui_select_probe PRIVATE ovrid_gui_select)
+  target_link_libraries(ovrid_gui_select_probe PRIVATE ovrid_gui_app)
 endif()

@@ -9,7 +9,7 @@
 #include "app/app.hpp"
 #include "app/dispatch.hpp"
 #include "app/fonts.hpp"
-#include "select/screen.hpp"
+#include "app/front_screen.hpp"
 #include "session_fixture.hpp"
 
 namespace ovrid_gui::app {

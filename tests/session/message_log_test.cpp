@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/message_log.hpp"
+#include "feedback/message_log.hpp"
 
 namespace ovrid_gui::app {
 namespace {

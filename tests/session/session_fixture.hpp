@@ -9,7 +9,7 @@
 #include <memory>
 #include <thread>
 
-#include "app/runtime.hpp"
+#include "app/session/runtime.hpp"
 #include "client_harness.hpp"
 
 namespace ovrid_gui::test {

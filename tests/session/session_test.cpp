@@ -8,10 +8,10 @@
 
 #include <atomic>
 
-#include "app/character_tasks.hpp"
-#include "app/quit_task.hpp"
-#include "app/session.hpp"
-#include "app/session_start.hpp"
+#include "app/action/character_tasks.hpp"
+#include "app/action/quit_task.hpp"
+#include "app/session/session.hpp"
+#include "app/session/session_start.hpp"
 #include "session_fixture.hpp"
 
 namespace ovrid_gui::app {

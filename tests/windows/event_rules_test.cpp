@@ -5,8 +5,8 @@
 
 #include <chrono>
 
-#include "castle/object_sounds.hpp"
-#include "castle/windows/event.hpp"
+#include "tables/castle_sounds.hpp"
+#include "castle/event.hpp"
 #include "square/entry.hpp"
 #include "square/event.hpp"
 

@@ -4,7 +4,7 @@
 
 #include "../items/item_maker.hpp"
 
-#include "castle/windows/windows.hpp"
+#include "castle/windows.hpp"
 #include "gui_harness.hpp"
 #include "square/windows.hpp"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "items/item_maker.hpp"
-#include "world/panels/item_tooltip.hpp"
+#include "panels/item_tooltip.hpp"
 
 namespace ovrid_gui::world::panels {
 namespace {

@@ -9,8 +9,8 @@
 
 #include "paint/raster.hpp"
 #include "terrain/texture_image.hpp"
-#include "world/map_tiles.hpp"
-#include "world/view_geometry.hpp"
+#include "view/map_tiles.hpp"
+#include "view/view_geometry.hpp"
 
 namespace ovrid_gui::world {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "paint/recording_painter.hpp"
-#include "world/marks.hpp"
+#include "view/marks.hpp"
 
 namespace ovrid_gui::world {
 namespace {

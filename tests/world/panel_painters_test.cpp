@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "paint/recording_painter.hpp"
-#include "world/panels/item_look.hpp"
-#include "world/panels/panel_painters.hpp"
+#include "panels/item_look.hpp"
+#include "panels/panel_painters.hpp"
 
 namespace ovrid_gui::world::panels {
 namespace {

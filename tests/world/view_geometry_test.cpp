@@ -5,7 +5,7 @@
 
 #include <limits>
 
-#include "world/view_geometry.hpp"
+#include "view/view_geometry.hpp"
 
 namespace ovrid_gui::world {
 namespace {

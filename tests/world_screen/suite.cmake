@@ -13,7 +13,7 @@ if(TARGET ovrid-testserver)
                       OUT gui-world ARGS screen
                       SOURCES ${CMAKE_CURRENT_LIST_DIR}/e2e/world_probe.cpp
                               ${CMAKE_CURRENT_LIST_DIR}/../app/smoke/x11_pointer.cpp)
-  target_link_libraries(ovrid_gui_world_probe PRIVATE ovrid_gui_select)
+  target_link_libraries(ovrid_gui_world_probe PRIVATE ovrid_gui_app)
   # Walks and a pick-up, the shop's purchase and a move in the bag, the quick bar and the chat line,
   # the fight until the spider's death and drop, and the side panels with the move list's warp, as
   # the server sees them (the same probe, other modes).

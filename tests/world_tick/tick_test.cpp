@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "castle/windows/event.hpp"
+#include "castle/event.hpp"
 #include "square/event.hpp"
 #include "world/tick/tick.hpp"
 

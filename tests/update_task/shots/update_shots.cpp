@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "app/fonts.hpp"
-#include "app/update_prompts.hpp"
+#include "update/ui/update_prompts.hpp"
 #include "update/ui/update_ui.hpp"
 
 namespace {

@@ -28,7 +28,7 @@
 #include "minimap/minimap_texture.hpp"
 #include "paint/shadowed_text.hpp"
 #include "terrain/terrain_texture.hpp"
-#include "world/map_tiles.hpp"
+#include "view/map_tiles.hpp"
 
 namespace ovrid_gui::scene {
 namespace {
