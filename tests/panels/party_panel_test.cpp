@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "recorded.hpp"
+#include "kit/recorded.hpp"
 #include "panels/map_names.hpp"
 #include "panels/party_panel.hpp"
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "recorded.hpp"
+#include "kit/recorded.hpp"
 #include "panels/tooltip_painter.hpp"
 
 namespace ovrid_gui::world::panels {
