@@ -10,8 +10,8 @@
 #include <chrono>
 #include <thread>
 
-#include "planted_link.hpp"
-#include "release_fixture.hpp"
+#include "update/planted_link.hpp"
+#include "update/release_fixture.hpp"
 #include "update/files/folder.hpp"
 #include "update/files/lock.hpp"
 #include "update/install.hpp"

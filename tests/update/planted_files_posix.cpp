@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "release_fixture.hpp"
+#include "update/release_fixture.hpp"
 #include "update/files/lock.hpp"
 #include "update/install.hpp"
 #include "update/start_up.hpp"

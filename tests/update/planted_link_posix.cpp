@@ -1,5 +1,5 @@
 #if !defined(_WIN32)
-#include "planted_link.hpp"
+#include "update/planted_link.hpp"
 
 namespace ovrid_gui::update::testing {
 

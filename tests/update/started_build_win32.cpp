@@ -1,5 +1,5 @@
 #if defined(_WIN32)
-#include "started_build.hpp"
+#include "update/started_build.hpp"
 
 #include <windows.h>
 

@@ -4,9 +4,9 @@
 
 #include <fstream>
 
-#include "planted_link.hpp"
-#include "release_fixture.hpp"
-#include "started_build.hpp"
+#include "update/planted_link.hpp"
+#include "update/release_fixture.hpp"
+#include "update/started_build.hpp"
 #include "update/files/lock.hpp"
 #include "update/install.hpp"
 #include "update/limits.hpp"

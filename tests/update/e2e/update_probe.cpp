@@ -1,0 +1,309 @@
+// Test helper for the self-update's end-to-end test: drives the window of the old build through a
+// login into the test server's world, answers the automatic-update question with "开启自动更新",
+// and then, by MODE:
+//   road           waits for the download ("更新 N%"), presses the "重启" notice and the restart
+//                  question's "重启"; waits for the new build's window, logs in with the saved
+//                  login and enters the world, where it asks for updates with its own version,
+//                  and waits until the new build's start has removed OLD_FILE;
+//   bad-signature  waits until the offer was sent and some time more: nothing is downloaded;
+//   wrong-digest   waits until both attempts were downloaded and the record was discarded;
+//   short-part     waits until the part that came short was asked for and the download stopped.
+// Every wait looks at the window's pixels, the server's log or the update folder, and is bounded;
+// screenshots of each step stay in OUT_DIR (a wait that runs out leaves failed.png).
+//
+//   update_probe MODE OLD_TITLE NEW_TITLE ACCOUNT PASSWORD OUT_DIR SERVER_LOG UPDATE_DIR OLD_FILE TIMEOUT_SECONDS
+
+#include <X11/keysym.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "kit/x11/x11_input.hpp"
+#include "kit/x11/x11_pointer.hpp"
+#include "kit/x11/x11_window.hpp"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Rgb = std::array<int, 3>;
+
+// What the screens paint: the world's top bar, the question windows' buttons, the notice's text.
+constexpr Rgb TOP_BAR{0x18, 0x16, 0x20};
+constexpr Rgb FRONT_SCREEN{14, 14, 14};  // the login form's backdrop; the select screen has its night sky
+constexpr Rgb QUESTION_BUTTON{38, 72, 113};
+constexpr int TOP_BAR_PIXELS = 24;  // at a zoom of 1 and more
+
+struct Frame {
+  std::vector<unsigned char> rgb;
+  int width = 0, height = 0;
+
+  [[nodiscard]] Rgb at(int x, int y) const {
+    const unsigned char* p = &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
+    return {p[0], p[1], p[2]};
+  }
+};
+
+bool near(const Rgb& a, const Rgb& b, int tolerance = 3) {
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::abs(a[i] - b[i]) > tolerance) return false;
+  }
+  return true;
+}
+
+// A question window dims the rest of the screen with black at alpha 100.
+constexpr Rgb dimmed(const Rgb& c) { return {c[0] * 155 / 255, c[1] * 155 / 255, c[2] * 155 / 255}; }
+
+bool world_shown(const Frame& f) {
+  const Rgb bar = f.at(f.width - 3, 3);
+  return (near(bar, TOP_BAR, 0) || near(bar, dimmed(TOP_BAR), 1)) && !near(f.at(f.width - 3, 60), bar, 0);
+}
+
+bool select_shown(const Frame& f) { return !world_shown(f) && !near(f.at(5, 5), FRONT_SCREEN, 0); }
+
+// The centres of the question window's buttons, left to right: the runs of their fill on the
+// lowest row of the screen's middle that has them.
+std::vector<std::array<int, 2>> question_buttons(const Frame& f) {
+  for (int y = f.height * 3 / 4; y > f.height / 4; --y) {
+    std::vector<std::array<int, 2>> buttons;
+    for (int x = 0; x < f.width;) {
+      if (!near(f.at(x, y), QUESTION_BUTTON)) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < f.width && near(f.at(x, y), QUESTION_BUTTON)) ++x;
+      if (x - start >= 12) buttons.push_back({(start + x) / 2, y});
+    }
+    if (buttons.size() >= 2) return buttons;
+  }
+  return {};
+}
+
+// The notice's text in the top bar's right half: green for the buttons, grey for the progress.
+std::optional<std::array<int, 2>> notice_at(const Frame& f, const std::function<bool(const Rgb&)>& ink) {
+  int left = f.width, right = -1, top = TOP_BAR_PIXELS, bottom = -1;
+  for (int y = 2; y < TOP_BAR_PIXELS; ++y) {
+    for (int x = f.width / 2; x < f.width; ++x) {
+      if (!ink(f.at(x, y))) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return std::nullopt;
+  return std::array<int, 2>{(left + right) / 2, (top + bottom) / 2};
+}
+bool green_ink(const Rgb& c) { return c[1] > 190 && c[0] < 140 && c[2] < 150; }
+bool grey_ink(const Rgb& c) { return c[0] > 120 && c[0] < 170 && std::abs(c[0] - c[1]) < 8 && c[2] >= c[0] && c[2] - c[0] < 16; }
+
+class ServerLog {
+ public:
+  explicit ServerLog(std::string path) : path_(std::move(path)) {}
+  [[nodiscard]] std::size_t count(std::string_view line) const {
+    std::ifstream in(path_);
+    std::stringstream read;
+    read << in.rdbuf();
+    const std::string text = read.str();
+    std::size_t found = 0;
+    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + line.size())) ++found;
+    return found;
+  }
+
+ private:
+  std::string path_;
+};
+
+class Probe {
+ public:
+  Probe(Display* display, std::string out_dir, Clock::time_point deadline)
+      : display_(display), out_(std::move(out_dir)), deadline_(deadline) {}
+
+  bool find_window(const std::string& title) {
+    window_.reset();
+    return wait_for(("a window titled " + title).c_str(), [&] {
+      if (!window_) window_ = x11_window::find(display_, DefaultRootWindow(display_), title);
+      return window_ && capture();
+    }) && focus();
+  }
+
+  // Waits for a condition of anything; the window's frame is fresh for each look.
+  bool wait_for(const char* what, const std::function<bool()>& ready) {
+    while (Clock::now() < deadline_) {
+      if (ready()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    std::fprintf(stderr, "update_probe: timed out waiting for %s\n", what);
+    if (window_) save("failed.png");
+    return false;
+  }
+  bool wait_frame(const char* what, const std::function<bool(const Frame&)>& ready) {
+    return wait_for(what, [&] { return capture() && ready(frame_); });
+  }
+
+  bool save(const std::string& name) {
+    const std::string path = out_ + "/" + name;
+    const bool saved = x11_input::save_screenshot(display_, *window_, path.c_str());
+    if (!saved) std::fprintf(stderr, "update_probe: cannot save %s\n", path.c_str());
+    return saved;
+  }
+  void key(KeySym symbol) { x11_input::send_key(display_, *window_, symbol); }
+  void type(const std::string& text) { x11_input::type_text(display_, *window_, text); }
+  void click(std::array<int, 2> at) { x11_pointer::click(display_, *window_, at[0], at[1]); }
+  [[nodiscard]] const Frame& frame() const { return frame_; }
+  void close() {
+    if (window_) x11_window::ask_to_close(display_, *window_);
+  }
+
+ private:
+  bool focus() {
+    XSetInputFocus(display_, *window_, RevertToParent, CurrentTime);
+    XFlush(display_);
+    return true;
+  }
+  bool capture() {
+    int width = 0, height = 0;
+    auto rgb = x11_window::capture(display_, *window_, width, height);
+    if (!rgb || !x11_window::has_several_colours(*rgb)) return false;
+    frame_ = {std::move(*rgb), width, height};
+    return true;
+  }
+
+  Display* display_;
+  std::string out_;
+  Clock::time_point deadline_;
+  std::optional<Window> window_;
+  Frame frame_;
+};
+
+struct Run {
+  Probe& probe;
+  ServerLog log;
+  std::filesystem::path update_dir;
+  std::filesystem::path old_file;
+  std::string account, password;
+
+  // From the login form (filled in unless it already holds the saved login) into the world.
+  bool enter_world(const std::string& shots, bool type_login) {
+    const std::size_t lists = log.count("sent character list");
+    const std::size_t entries = log.count("enter world Hero");
+    if (!probe.wait_frame("the login form", [](const Frame&) { return true; }) || !probe.save(shots + "-login.png")) {
+      return false;
+    }
+    if (type_login) {
+      probe.type(account);
+      probe.key(XK_Tab);
+      probe.type(password);
+    }
+    probe.key(XK_Return);
+    if (!probe.wait_for("the character list", [&] { return log.count("sent character list") > lists; })) return false;
+    // The list shows a few frames after it arrived.
+    if (!probe.wait_frame("the select screen", select_shown)) return false;
+    probe.key(XK_Right);
+    probe.key(XK_Return);
+    return probe.wait_for("the entry", [&] { return log.count("enter world Hero") > entries; }) &&
+           probe.wait_frame("the world", world_shown);
+  }
+
+  // The automatic-update question, answered "开启自动更新".
+  bool allow_automatic_updates() {
+    if (!probe.wait_frame("the automatic-update question", [](const Frame& f) { return question_buttons(f).size() == 2; }) ||
+        !probe.save("auto-update-question.png")) {
+      return false;
+    }
+    probe.click(question_buttons(probe.frame())[0]);
+    return probe.wait_frame("the question gone", [](const Frame& f) { return question_buttons(f).empty(); });
+  }
+
+  bool road(const std::string& new_title) {
+    if (!probe.wait_for("the busy answer", [&] { return log.count("part request: offset 16384") >= 2; })) return false;
+    if (!probe.wait_frame("the progress", [](const Frame& f) { return notice_at(f, grey_ink).has_value(); }) ||
+        !probe.save("notice-downloading.png")) {
+      return false;
+    }
+    if (!probe.wait_frame("the restart notice", [](const Frame& f) { return notice_at(f, green_ink).has_value(); }) ||
+        !probe.save("notice-ready.png")) {
+      return false;
+    }
+    probe.click(*notice_at(probe.frame(), green_ink));
+    if (!probe.wait_frame("the restart question", [](const Frame& f) { return question_buttons(f).size() == 2; }) ||
+        !probe.save("restart-question.png")) {
+      return false;
+    }
+    probe.click(question_buttons(probe.frame())[0]);
+    // The old build ends; the new one starts in its place with the same command line.
+    const std::size_t queries = log.count("update query: version 0.2.4");
+    if (!probe.find_window(new_title) || !enter_world("new-build", false)) return false;
+    if (!probe.wait_for("the new build's update query", [&] { return log.count("update query: version 0.2.4") > queries; })) {
+      return false;
+    }
+    return probe.save("new-build-world.png") &&
+           probe.wait_for("the old build removed", [&] { return !std::filesystem::exists(old_file); });
+  }
+
+  [[nodiscard]] bool record_holds(std::string_view line) const {
+    std::ifstream in(update_dir / "state.toml");
+    std::stringstream read;
+    read << in.rdbuf();
+    return read.str().find(line) != std::string::npos;
+  }
+
+  bool refused(const std::string& mode) {
+    if (mode == "bad-signature") {
+      if (!probe.wait_for("the offer", [&] { return log.count("sent update offer of build") > 0; })) return false;
+      // Nothing answers a refused offer: give a download the time it would take to begin.
+      std::this_thread::sleep_for(std::chrono::seconds(3));
+    } else if (mode == "wrong-digest") {
+      // Two attempts, each from the first part; then the record is gone.
+      if (!probe.wait_for("the second attempt", [&] { return log.count("part request: offset 0\n") >= 2; }) ||
+          !probe.wait_for("the record discarded", [&] { return !std::filesystem::exists(update_dir / "state.toml"); })) {
+        return false;
+      }
+    } else {
+      // The download stops at the short part and keeps what came before it for a later run.
+      if (!probe.wait_for("the short part", [&] { return log.count("part request: offset 32768") > 0; }) ||
+          !probe.wait_for("the download stopped", [&] { return record_holds("done = 32768"); })) {
+        return false;
+      }
+    }
+    // The failure text reaches the message log in the next frames.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    return probe.save(mode + "-refused.png");
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 11) {
+    std::fprintf(stderr,
+                 "usage: update_probe MODE OLD_TITLE NEW_TITLE ACCOUNT PASSWORD OUT_DIR SERVER_LOG UPDATE_DIR OLD_FILE "
+                 "TIMEOUT_SECONDS\n");
+    return 2;
+  }
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr || !x11_pointer::available(display)) {
+    std::fprintf(stderr, "update_probe: no display with the test extension for clicks\n");
+    return 1;
+  }
+  const std::string mode = argv[1];
+  Probe probe{display, argv[6], Clock::now() + std::chrono::seconds(std::atoi(argv[10]))};
+  Run run{probe, ServerLog{argv[7]}, argv[8], argv[9], argv[4], argv[5]};
+  const bool passed = probe.find_window(argv[2]) && run.enter_world("old-build", true) && run.allow_automatic_updates() &&
+                      (mode == "road" ? run.road(argv[3]) : run.refused(mode));
+  probe.close();
+  XCloseDisplay(display);
+  if (passed) std::printf("update %s: done\n", mode.c_str());
+  return passed ? 0 : 1;
+}
