@@ -102,7 +102,9 @@ TEST_F(Swap, ACrashBetweenItsStepsLeavesAProgramToStart) {
       throw Crash{};
     };
     try {
-      if (apply_new_build(crashing)) ASSERT_TRUE(testing::started_build_succeeded(*host.exe));
+      if (apply_new_build(crashing)) {
+        ASSERT_TRUE(testing::started_build_succeeded(*host.exe));
+      }
     } catch (const Crash&) {
     }
     if (!crashed) continue;  // this system's swap has no such moment
@@ -112,7 +114,9 @@ TEST_F(Swap, ACrashBetweenItsStepsLeavesAProgramToStart) {
     // The next start, of whichever build has the program's name now, finishes or forgets the swap.
     Host next = host;
     next.running = program == probe ? BuildVersion{0, 2, 4} : BuildVersion{0, 2, 3};
-    if (apply_at_start(next)) ASSERT_TRUE(testing::started_build_succeeded(*host.exe));
+    if (apply_at_start(next)) {
+      ASSERT_TRUE(testing::started_build_succeeded(*host.exe));
+    }
     clean_up(next);
     EXPECT_EQ(file_bytes(*host.exe), probe);
     EXPECT_FALSE(files::entry_exists(beside(".old")));
