@@ -2,6 +2,8 @@
 #include "update/planted_link.hpp"
 
 #include <windows.h>
+// Without OLE's headers, which take types of the window manager that the build leaves out.
+#define COM_NO_WINDOWS_H
 #include <aclapi.h>
 #include <sddl.h>
 
