@@ -18,13 +18,15 @@ target_compile_definitions(ovrid_gui_update_tests PRIVATE
 add_dependencies(ovrid_gui_update_tests ovrid_gui_update_argv_probe)
 
 # The notice in each phase and the two questions, painted into PNGs under Xvfb to look at
-# (label gui-smoke).
-find_package(OpenGL REQUIRED)
-add_executable(ovrid_gui_update_shots ${CMAKE_CURRENT_LIST_DIR}/ui/shots/update_shots.cpp)
-target_link_libraries(ovrid_gui_update_shots PRIVATE ovrid_gui_update_ui ovrid_gui_app OpenGL::GL PkgConfig::STB)
-add_test(NAME update_shots
-         COMMAND xvfb-run -a -s "-screen 0 1024x768x24" $<TARGET_FILE:ovrid_gui_update_shots> ${CMAKE_BINARY_DIR}/update-shots)
-set_tests_properties(update_shots PROPERTIES LABELS gui-smoke TIMEOUT 60)
+# (label gui-smoke); a cross build's are the end-to-end test's screenshots.
+if(NOT CMAKE_CROSSCOMPILING)
+  find_package(OpenGL REQUIRED)
+  add_executable(ovrid_gui_update_shots ${CMAKE_CURRENT_LIST_DIR}/ui/shots/update_shots.cpp)
+  target_link_libraries(ovrid_gui_update_shots PRIVATE ovrid_gui_update_ui ovrid_gui_app OpenGL::GL PkgConfig::STB)
+  add_test(NAME update_shots
+           COMMAND xvfb-run -a -s "-screen 0 1024x768x24" $<TARGET_FILE:ovrid_gui_update_shots> ${CMAKE_BINARY_DIR}/update-shots)
+  set_tests_properties(update_shots PROPERTIES LABELS gui-smoke TIMEOUT 60)
+endif()
 
 # The self-update end to end through the window, against the test server's update service (label
 # gui-e2e): the old build logs in, is offered the new one, downloads it in parts (one busy answer),
@@ -32,7 +34,16 @@ set_tests_properties(update_shots PROPERTIES LABELS gui-smoke TIMEOUT 60)
 # asks with its own version. The same road with a bad signature, a wrong digest and a part that
 # comes short leaves the program as it was. Both builds are test builds that run only releases
 # signed with a key made for this build folder; off Windows they have a test platform of their own.
-if(TARGET ovrid-testserver AND TARGET ovrid_gui_main)
+# A cross build's programs run under the emulator (Wine), driven by the native build's server and
+# probe.
+if(CMAKE_CROSSCOMPILING)
+  set(update_server host::ovrid-testserver)
+  set(update_probe host::ovrid_gui_update_probe)
+else()
+  set(update_server ovrid-testserver)
+  set(update_probe ovrid_gui_update_probe)
+endif()
+if(TARGET ${update_server} AND TARGET ovrid_gui_main)
   include(${CMAKE_CURRENT_LIST_DIR}/e2e/release_key.cmake)
   kestro_update_test_key(${CMAKE_BINARY_DIR}/update-e2e-key update_test_public update_test_seed)
   if(WIN32)
@@ -41,6 +52,13 @@ if(TARGET ovrid-testserver AND TARGET ovrid_gui_main)
     set(update_test_platform linux-x86_64-test)
   endif()
   set(update_builds ${CMAKE_BINARY_DIR}/update-e2e-builds)
+  if(CMAKE_CROSSCOMPILING)
+    # Starts a Windows program under the emulator: the builds run through it.
+    set(update_emulator ${CMAKE_BINARY_DIR}/update-e2e-emulator)
+    list(JOIN CMAKE_CROSSCOMPILING_EMULATOR "\" \"" emulator)
+    file(GENERATE OUTPUT ${update_emulator} CONTENT "#!/bin/sh\nexec \"${emulator}\" \"$@\"\n"
+         FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  endif()
   foreach(build IN ITEMS old new)
     if(build STREQUAL old)
       set(version 0.2.3)
@@ -63,15 +81,21 @@ if(TARGET ovrid-testserver AND TARGET ovrid_gui_main)
   endforeach()
   add_custom_target(ovrid_gui_update_e2e_builds ALL DEPENDS ${update_stripped})
 
-  add_executable(ovrid_gui_update_probe ${CMAKE_CURRENT_LIST_DIR}/e2e/update_probe.cpp)
-  target_link_libraries(ovrid_gui_update_probe PRIVATE ovrid_gui_test_x11)
+  if(NOT CMAKE_CROSSCOMPILING)
+    add_executable(ovrid_gui_update_probe ${CMAKE_CURRENT_LIST_DIR}/e2e/update_probe.cpp)
+    target_link_libraries(ovrid_gui_update_probe PRIVATE ovrid_gui_test_x11)
+  endif()
   foreach(mode IN ITEMS road bad-signature wrong-digest short-part)
     string(REPLACE "-" "_" test_mode ${mode})
     add_test(NAME gui_update_${test_mode}_e2e
              COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/e2e/update_e2e.sh ${mode} ${update_builds}/old/kestro${CMAKE_EXECUTABLE_SUFFIX}
-                     ${update_builds}/new/kestro${CMAKE_EXECUTABLE_SUFFIX} $<TARGET_FILE:ovrid-testserver>
-                     $<TARGET_FILE:ovrid_gui_update_probe> ${update_test_seed} ${update_test_platform}
+                     ${update_builds}/new/kestro${CMAKE_EXECUTABLE_SUFFIX} $<TARGET_FILE:${update_server}>
+                     $<TARGET_FILE:${update_probe}> ${update_test_seed} ${update_test_platform}
                      ${CMAKE_BINARY_DIR}/gui-update-${mode})
     set_tests_properties(gui_update_${test_mode}_e2e PROPERTIES LABELS gui-e2e TIMEOUT 180)
+    if(CMAKE_CROSSCOMPILING)
+      set_tests_properties(gui_update_${test_mode}_e2e PROPERTIES ENVIRONMENT
+                           "KESTRO_E2E_WINE=${update_emulator};WINEPREFIX=${KESTRO_WINE_PREFIX}")
+    endif()
   endforeach()
 endif()
