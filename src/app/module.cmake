@@ -6,7 +6,7 @@ kestro_module(ovrid_gui_app DIRS ${CMAKE_CURRENT_LIST_DIR}
                    ovrid_gui_buffs ovrid_gui_combat ovrid_gui_castle ovrid_gui_hand ovrid_gui_world_animate
                    ovrid_gui_world_pick ovrid_gui_mobs_figures ovrid_gui_modals ovrid_gui_guild ovrid_gui_friends
                    ovrid_gui_square ovrid_gui_castle_windows ovrid_gui_chat ovrid_gui_qwe ovrid_gui_input
-                   ovrid_gui_terrain ovrid_gui_minimap ovrid_gui_mix
+                   ovrid_gui_terrain ovrid_gui_minimap ovrid_gui_mix ovrid_gui_text
                    ovrid_client)
 target_include_directories(ovrid_gui_app PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
 # The user-action records alone, header only: the window bodies write them without the core.
