@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "arts/picture.hpp"
+#include "vocab/pointer_shape.hpp"
 
 namespace ovrid_gui::app {
 
@@ -34,8 +35,6 @@ inline constexpr std::array<std::string_view, 11> crosshair_picture{
 };
 
 inline constexpr float pointer_cell = 2.0f;
-
-enum class PointerShape : std::uint8_t { Arrow, Grabbing, Crosshair };
 
 struct PointerLook {
   arts::PictureRows picture;

@@ -6,9 +6,9 @@
 #include <functional>
 #include <optional>
 
-#include "app/gui_state.hpp"
-#include "app/pointer.hpp"
-#include "app/user_action.hpp"
+#include "world/gui_state.hpp"
+#include "vocab/pointer_shape.hpp"
+#include "vocab/user_action.hpp"
 #include "input/frame_input.hpp"
 #include "ovrid_client/client/latency.hpp"
 #include "ovrid_client/client/snapshot.hpp"
