@@ -240,18 +240,20 @@ TEST_F(WorldFrame, OnlyTheCurrentHuntsReportEndsIt) {
 
 TEST_F(WorldFrame, AnAutoHuntThatFindsNothingNearTurnsItsSwitchOffAndSaysWhy) {
   GuiState& gui = enter();
-  carry_out(*app, UserAction::ToggleAutoHunt{});
-  ASSERT_TRUE(app->auto_hunt);
-  ASSERT_TRUE(app->session->hunt_task);
-  post(ActionOutcome::HuntEnded{app->session->hunt_task->start_number, 2, 0, ""});
+  // A hunt on a player's object, so only the reports posted here end it.
+  const auto auto_hunt = [&] {
+    app->auto_hunt = true;
+    app->session->start_hunt(0x1000007, true);
+    return app->session->hunt_task->start_number;
+  };
+  post(ActionOutcome::HuntEnded{auto_hunt(), 2, 0, ""});
   (void)frame();
   EXPECT_FALSE(app->auto_hunt) << "the switch shows that nothing hunts";
   EXPECT_EQ(saved("Aria").auto_hunt, false);
   EXPECT_EQ(test::effect_of(gui), line(gold("附近没有怪物了，自动攻击停止")));
 
   // Seven kills end a hunt that resumes on the next walk: the switch stays on.
-  carry_out(*app, UserAction::ToggleAutoHunt{});
-  post(ActionOutcome::HuntEnded{app->session->hunt_task->start_number, 0, 0, ""});
+  post(ActionOutcome::HuntEnded{auto_hunt(), 0, 0, ""});
   (void)frame();
   EXPECT_TRUE(app->auto_hunt);
   EXPECT_EQ(test::effect_of(gui), (Effect{{gold("附近没有怪物了，自动攻击停止"), gold("自动攻击结束：左键走动继续")}, {}}));
