@@ -27,7 +27,14 @@ void Overlays::push_damage_number(DamageNumber number) {
 
 void Overlays::add_speech_line(std::string_view speaker, std::string_view text, Instant now) {
   if (text::trim_white_space(text).empty()) return;
-  push_capped(speech_lines, SpeechLine{std::string(speaker), std::string(text), now}, SPEECH_CAP);
+  SpeechEntry entry{std::string(speaker), {}};
+  if (const auto held = std::ranges::find(speech_lines, speaker, &SpeechEntry::speaker); held != speech_lines.end()) {
+    entry = std::move(*held);
+    speech_lines.erase(held);
+    if (entry.lines.size() >= SPEAKER_LINES) entry.lines.pop_front();
+  }
+  entry.lines.push_back({std::string(text), now});
+  push_capped(speech_lines, std::move(entry), SPEAKER_CAP);
 }
 
 void Overlays::push_notice(std::string_view text, Instant now) {
