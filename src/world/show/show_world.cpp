@@ -225,15 +225,15 @@ WorldFrameResult show_world(const WorldFrame& frame) {
     choice.offer(std::move(items.action));
     if (items.grabbing) result.pointer = app::PointerShape::Grabbing;
   }
+  // The floating windows after the frame's other windows: a modal begun before them loses its clicks to them.
+  // They take their keys before the chat line, so the Enter that closes one does not open the line.
+  input::FrameInput no_keys;
+  choice.offer(prompts::show_prompts({gui, snapshot, frame.item_attrs, frame.keys ? *frame.keys : no_keys}));
   // The chat line, the frame's last widget; its line is checked against moving while blocked.
   std::optional<app::UserAction> said;
   if (frame.keys != nullptr) said = chat::show_chat_input(layout.bottom_bar, gui, *frame.keys);
   if (!said) said = std::move(panel_clicks.move_command);
   choice.offer(refuse_move_command(gui, snapshot, std::move(said), &chat::is_move_command));
-
-  // The floating windows after the frame's other windows: a modal begun before them loses its clicks to them.
-  input::FrameInput no_keys;
-  choice.offer(prompts::show_prompts({gui, snapshot, frame.item_attrs, frame.keys ? *frame.keys : no_keys}));
   // A trade cancel wins over every other action.
   choice.offer(trade_cancel(gui, cancel_trade, now));
   result.action = choice.take();

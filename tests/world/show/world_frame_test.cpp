@@ -100,7 +100,7 @@ class WorldFrames : public test::WithGui {
                                           .now = now,
                                           .ping = {},
                                           .save = {},
-                                          .keys = nullptr,
+                                          .keys = presses,
                                           .update_notice = {},
                                           .update_notice_width = 0});
     const ImDrawList& list = *ImGui::GetWindowDrawList();
@@ -135,6 +135,7 @@ class WorldFrames : public test::WithGui {
   std::vector<ImDrawVert> hud_drawn;  // the HUD bar's
   ImGuiMouseCursor cursor = ImGuiMouseCursor_Arrow;  // the system pointer the last frame asked for
   paint::Point pointer{20, 500};  // where the pointer rests in frames without a click
+  input::FrameInput* presses = nullptr;  // the key presses the frame's windows take theirs from
 };
 
 // Whether the frame painted in this colour where `where` holds.
@@ -361,6 +362,22 @@ TEST_F(WorldFrames, TheClosedChatLineLeavesTheBottomToTheWorld) {
   constexpr std::uint32_t BAR = 0xFF181620;
   EXPECT_TRUE(painted(drawn, BAR, [](ImVec2 at) { return at.y <= TOP_BAR_HEIGHT; })) << "the top bar";
   EXPECT_FALSE(painted(drawn, BAR, [](ImVec2 at) { return at.y > TOP_BAR_HEIGHT; }));
+}
+
+TEST_F(WorldFrames, TheEnterThatClosesTheMessageBoxLeavesTheChatLineClosed) {
+  const auto press_enter = [&] {
+    input::FrameInput enter({input::KeyPress{.key = input::Key::Enter}});
+    presses = &enter;
+    (void)frame();
+    presses = nullptr;
+  };
+  gui.dialogs.event_entry_answer = app::EventEntryAnswer{"试炼广场", "现在可以进入"};
+  (void)frame();
+  press_enter();
+  EXPECT_FALSE(gui.dialogs.event_entry_answer) << "Enter answers the box";
+  EXPECT_FALSE(gui.hud.chat_line.open);
+  press_enter();
+  EXPECT_TRUE(gui.hud.chat_line.open) << "with no box open, Enter opens the line";
 }
 
 }  // namespace
