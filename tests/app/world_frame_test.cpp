@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <algorithm>
+
 #include "app/app.hpp"
 #include "app/dispatch.hpp"
 #include "app/fonts.hpp"
@@ -13,6 +15,7 @@
 #include "sound/fake_output.hpp"
 #include "world/gui_fixture.hpp"
 #include "app/session/session_fixture.hpp"
+#include "panels/map_names.hpp"
 
 namespace ovrid_gui::app {
 namespace {
@@ -236,6 +239,17 @@ TEST_F(WorldFrame, OnlyTheCurrentHuntsReportEndsIt) {
   (void)frame();
   EXPECT_FALSE(app->session->hunt_task);
   EXPECT_EQ(test::effect_of(gui), line(gold("附近没有怪物了，自动攻击停止：击杀了 4 只")));
+}
+
+TEST_F(WorldFrame, TheEntrysOwnEventReachesTheLog) {
+  publish(character_list());
+  (void)frame();
+  carry_out(*app, UserAction::EnterWorld{"Aria"});
+  // The library tells of the entry before the frame that first shows the character.
+  side.events.send(client::ClientEvent{client::ClientEvent::EnteredWorld{own("Aria")}});
+  GuiState& gui = enter();
+  const std::vector<test::Logged> lines = test::effect_of(gui).lines;
+  EXPECT_NE(std::ranges::find(lines, gold("Aria 进入了" + world::panels::map_name(2))), lines.end()) << test::effect_of(gui);
 }
 
 TEST_F(WorldFrame, AnAutoHuntThatFindsNothingNearTurnsItsSwitchOffAndSaysWhy) {
