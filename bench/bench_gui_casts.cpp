@@ -52,4 +52,19 @@ void BuildCharge(benchmark::State& state) {
 }
 BENCHMARK(BuildCharge)->Unit(benchmark::kMicrosecond);
 
+// The charge at level 12 at one point of its first three seconds (t in milliseconds), so the
+// slowest point of the run shows, not only the average.
+void BuildChargeAt(benchmark::State& state) {
+  casts::EffectCells canvas;
+  const float t = static_cast<float>(state.range(0)) / 1000.0f;
+  casts::nova::paint_charge(canvas, t, 12);  // the canvas grows once
+  for (auto _ : state) {
+    casts::nova::paint_charge(canvas, t, 12);
+    benchmark::DoNotOptimize(canvas.cells().data());
+    benchmark::ClobberMemory();
+  }
+  state.counters["cells"] = static_cast<double>(canvas.size());
+}
+BENCHMARK(BuildChargeAt)->DenseRange(0, 3000, 100)->ArgName("t_ms")->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -58,11 +58,23 @@ void TakenCells::grow() {
   }
 }
 
+namespace {
+
+// Rounded half away from zero, saturating; without a library call for the values effects take.
+std::int32_t rounded(float v) {
+  if (!(std::fabs(v) < 4194304.0f)) return ovrid_client::region::saturating_round<std::int32_t>(v);
+  const auto whole = static_cast<std::int32_t>(v);
+  const float rest = v - static_cast<float>(whole);  // exact below 2^22
+  return rest >= 0.5f ? whole + 1 : rest <= -0.5f ? whole - 1 : whole;
+}
+
+}  // namespace
+
+EffectCells::CellIndex EffectCells::cell_of(float x, float y) { return {rounded(x / 2.0f), rounded(y / 2.0f)}; }
+
 void EffectCells::plot(float x, float y, Colour colour, bool front) {
-  using ovrid_client::region::saturating_round;
   if (colour.a == 0) return;
-  const auto column = saturating_round<std::int32_t>(x / 2.0f);
-  const auto row = saturating_round<std::int32_t>(y / 2.0f);
+  const auto [column, row] = cell_of(x, y);
   if (!taken_.insert(column, row)) return;
   cells_.push_back({2.0f * static_cast<float>(column), 2.0f * static_cast<float>(row), colour, front});
 }

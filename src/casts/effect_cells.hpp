@@ -52,12 +52,27 @@ class EffectCells {
   // Alpha 0 plots nothing. Otherwise the point's cell (round(x / 2), round(y / 2), halves away from
   // zero, saturating) takes the colour unless an earlier plot took it.
   void plot(float x, float y, Colour colour, bool front);
+  // `plot` for a colour whose alpha the caller knows to be above 0, asking `colour_of` for it only
+  // when the cell is free: most plots of a dense shape land on a cell taken already.
+  template <class ColourOf>
+  void plot_visible(float x, float y, bool front, ColourOf colour_of) {
+    const auto [column, row] = cell_of(x, y);
+    if (taken_.insert(column, row)) {
+      cells_.push_back({2.0f * static_cast<float>(column), 2.0f * static_cast<float>(row), colour_of(), front});
+    }
+  }
   void clear();
 
   [[nodiscard]] std::span<const Cell> cells() const { return cells_; }
   [[nodiscard]] std::size_t size() const { return cells_.size(); }
 
  private:
+  struct CellIndex {
+    std::int32_t column, row;
+  };
+  // round(x / 2), round(y / 2): halves away from zero, saturating.
+  [[nodiscard]] static CellIndex cell_of(float x, float y);
+
   std::vector<Cell> cells_;
   TakenCells taken_;
 };

@@ -36,6 +36,7 @@ GlTextureService::~GlTextureService() { destroy_released(); }
 std::expected<paint::TextureId, paint::TextureError> GlTextureService::upload(std::string_view,
                                                                               const paint::RgbaImage& image,
                                                                               paint::TextureFilter filter) {
+  ++generation_;
   while (glGetError() != GL_NO_ERROR) {
   }
   const KeepBoundTexture keep;
@@ -61,6 +62,7 @@ std::expected<paint::TextureId, paint::TextureError> GlTextureService::upload(st
 }
 
 void GlTextureService::destroy(paint::TextureId id) {
+  ++generation_;
   const GLuint texture = name_of(id);
   glDeleteTextures(1, &texture);
 }

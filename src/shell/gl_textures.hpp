@@ -2,6 +2,8 @@
 // Textures in the window's OpenGL context: RGBA images uploaded as they are, sampled without
 // mipmaps and clamped to their edges. Made, used and destroyed on the thread of the context.
 
+#include <cstdint>
+
 #include "paint/texture_service.hpp"
 
 namespace ovrid_gui::shell {
@@ -13,6 +15,9 @@ class GlTextureService final : public paint::TextureService {
   ~GlTextureService() override;
 
   [[nodiscard]] int max_side() const override { return max_side_; }
+  // Counts the textures made and destroyed: a frame drawn with the same names may show other
+  // texels when it changed.
+  [[nodiscard]] std::uint64_t generation() const { return generation_; }
 
  private:
   [[nodiscard]] std::expected<paint::TextureId, paint::TextureError> upload(std::string_view name,
@@ -21,6 +26,7 @@ class GlTextureService final : public paint::TextureService {
   void destroy(paint::TextureId id) override;
 
   int max_side_ = 0;
+  std::uint64_t generation_ = 0;
 };
 
 }  // namespace ovrid_gui::shell

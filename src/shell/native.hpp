@@ -125,7 +125,7 @@ using AppCreator = std::function<std::unique_ptr<Application>(Context& context)>
 // would then run unseen. Such a driver is taken only when asked for by name (SDL_VIDEODRIVER).
 [[nodiscard]] bool shows_on_screen(std::string_view driver, std::string_view requested_driver);
 
-enum class ShellError { VideoUnavailable, WindowFailed, GlContextFailed, GuiBackendFailed };
+enum class ShellError { VideoUnavailable, WindowFailed, GlContextFailed, GuiBackendFailed, RendererFailed };
 [[nodiscard]] std::string_view error_text(ShellError error);
 
 // Opens the window and runs the event loop until the window closes.
