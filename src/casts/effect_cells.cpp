@@ -19,15 +19,16 @@ std::size_t TakenCells::slot_of(std::uint64_t key) const {
   return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - bits_));
 }
 
-bool TakenCells::insert(std::int32_t column, std::int32_t row) {
+bool TakenCells::insert_far(std::int32_t column, std::int32_t row) {
   // At most half full, so a probe always ends on a free slot quickly.
-  if (2 * (count_ + 1) > slots_.size()) grow();
+  if (2 * (far_count_ + 1) > slots_.size()) grow();
   const std::uint64_t key = key_of(column, row);
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t i = slot_of(key);; i = (i + 1) & mask) {
     Slot& slot = slots_[i];
     if (slot.generation != generation_) {
       slot = {key, generation_};
+      ++far_count_;
       ++count_;
       return true;
     }
@@ -36,7 +37,10 @@ bool TakenCells::insert(std::int32_t column, std::int32_t row) {
 }
 
 void TakenCells::clear() {
+  for (const std::uint16_t word : set_words_) window_[word] = 0;
+  set_words_.clear();
   count_ = 0;
+  far_count_ = 0;
   if (++generation_ != 0) return;
   // After 2^32 clears the stamps start over: no old slot may look current.
   for (Slot& slot : slots_) slot.generation = 0;
@@ -58,19 +62,7 @@ void TakenCells::grow() {
   }
 }
 
-namespace {
-
-// Rounded half away from zero, saturating; without a library call for the values effects take.
-std::int32_t rounded(float v) {
-  if (!(std::fabs(v) < 4194304.0f)) return ovrid_client::region::saturating_round<std::int32_t>(v);
-  const auto whole = static_cast<std::int32_t>(v);
-  const float rest = v - static_cast<float>(whole);  // exact below 2^22
-  return rest >= 0.5f ? whole + 1 : rest <= -0.5f ? whole - 1 : whole;
-}
-
-}  // namespace
-
-EffectCells::CellIndex EffectCells::cell_of(float x, float y) { return {rounded(x / 2.0f), rounded(y / 2.0f)}; }
+std::int32_t EffectCells::rounded_far(float v) { return ovrid_client::region::saturating_round<std::int32_t>(v); }
 
 void EffectCells::plot(float x, float y, Colour colour, bool front) {
   if (colour.a == 0) return;

@@ -67,22 +67,33 @@ const std::vector<Drawable>& drawable_repertoire() {
   return drawable;
 }
 
-// Every drawable character the font lacks, laid out as the toolkit's own atlas builder would,
+// Every drawable character the font lacks, laid out as the toolkit's own atlas builder would (as
+// ImFont::AddGlyph with the font's configuration: snapped advance, no clamp, no extra spacing),
 // its texels deferred to the cache.
 void add_deferred_glyphs(ImFont& font, int font_index, const std::vector<Drawable>& drawable, GlyphCache& cache) {
   const Faces& faces = Faces::embedded();
   const float scales[] = {faces.scale_for(Face::Latin, font.FontSize), faces.scale_for(Face::Cjk, font.FontSize)};
-  const float top = std::floor(font.Ascent + 0.5f);
-  const ImFontConfig* config = font.ConfigData;
-  font.Glyphs.reserve(font.Glyphs.Size + static_cast<int>(drawable.size()) + 1);
+  // The toolkit rounds as IM_ROUND does: plus a half, truncated.
+  const auto rounded = [](float v) { return static_cast<float>(static_cast<int>(v + 0.5f)); };
+  const float top = rounded(font.Ascent);
+  const int first = font.Glyphs.Size;
+  font.Glyphs.resize(first + static_cast<int>(drawable.size()));
+  int next = first;
   for (const Drawable& d : drawable) {
     if (font.FindGlyphNoFallback(d.code) != nullptr) continue;
-    const float scale = scales[d.face == Face::Latin ? 0 : 1];
-    const GlyphBox box = box_at(d.outline, scale);
-    font.AddGlyph(config, d.code, static_cast<float>(box.x0), static_cast<float>(box.y0) + top,
-                  static_cast<float>(box.x1), static_cast<float>(box.y1) + top, 0, 0, 0, 0, box.advance);
-    cache.defer(font_index, font.Glyphs.Size - 1);
+    const GlyphBox box = box_at(d.outline, scales[d.face == Face::Latin ? 0 : 1]);
+    ImFontGlyph& glyph = font.Glyphs[next];
+    glyph.Codepoint = d.code;
+    glyph.Colored = 0;
+    glyph.X0 = static_cast<float>(box.x0);
+    glyph.Y0 = static_cast<float>(box.y0) + top;
+    glyph.X1 = static_cast<float>(box.x1);
+    glyph.Y1 = static_cast<float>(box.y1) + top;
+    glyph.Visible = glyph.X0 != glyph.X1 && glyph.Y0 != glyph.Y1;
+    glyph.AdvanceX = rounded(box.advance);
+    cache.defer(font_index, next++);
   }
+  font.Glyphs.resize(next);
   // The replacement mark, as before, for a character of no font.
   font.FallbackChar = static_cast<ImWchar>(IM_UNICODE_CODEPOINT_INVALID);
   font.BuildLookupTable();

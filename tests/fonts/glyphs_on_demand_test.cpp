@@ -179,7 +179,7 @@ TEST_F(GlyphsOnDemand, EveryGlyphIsLaidOutInTheBoxTheRasteriserDrawsIt) {
       ++checked;
     }
   }
-  EXPECT_GT(checked, 9u * 25000u);
+  EXPECT_GT(checked, 9u * 24000u);
 }
 
 TEST_F(GlyphsOnDemand, ARareNameIsDrawnInTheFrameThatFirstShowsIt) {

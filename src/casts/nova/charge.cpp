@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "casts/effect_shapes.hpp"
 
@@ -52,9 +53,13 @@ void streaks(EffectCells& cells, float t) {
         // Most points land on a cell an earlier one took: a colour is worked out only for a new
         // cell (its alpha is that of the opacity, above 0 here).
         for (float m = 0.0f; m <= half; m += 0.5f) {
+          std::optional<Colour> worked_out;
           const auto colour = [&] {
-            const float across = std::clamp(std::max(half == 0.0f ? 0.0f : m / half, 1.0f - o), 0.0f, 1.0f);
-            return faded(rgb(244.0f - 132.0f * across, 248.0f - 88.0f * across, 255.0f), opacity);
+            if (!worked_out) {
+              const float across = std::clamp(std::max(half == 0.0f ? 0.0f : m / half, 1.0f - o), 0.0f, 1.0f);
+              worked_out = faded(rgb(244.0f - 132.0f * across, 248.0f - 88.0f * across, 255.0f), opacity);
+            }
+            return *worked_out;
           };
           cells.plot_visible(base.x + 2.0f * (d * c + m * s), base.y + 2.0f * (d * s - m * c), front, colour);
           // On the middle line both sides are the same point.
