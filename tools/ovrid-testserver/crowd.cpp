@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "view_messages.hpp"
-
 namespace ovrid_testserver {
 namespace {
 
@@ -22,10 +20,10 @@ std::uint8_t tile(int centre, int offset) { return static_cast<std::uint8_t>(std
 
 }  // namespace
 
-std::vector<ServerFrame> crowd_in_view(std::size_t count, std::uint8_t x, std::uint8_t y) {
+Crowd crowd_around(std::size_t count, std::uint8_t x, std::uint8_t y) {
   count = std::min(count, MOST_IN_CROWD);
-  std::vector<view::MonsterSpec> monsters;
-  std::vector<view::PlayerSpec> players;
+  Crowd crowd;
+  auto& [monsters, players] = crowd;
   for (std::size_t i = 0; i < count; ++i) {
     // A walk over the view's tiles that spreads any count evenly (37 and 30 share no factor).
     const int place = static_cast<int>((i * 37) % (DOWN * ACROSS));
@@ -42,6 +40,11 @@ std::vector<ServerFrame> crowd_in_view(std::size_t count, std::uint8_t x, std::u
                           .y = ty});
     }
   }
+  return crowd;
+}
+
+std::vector<ServerFrame> crowd_in_view(std::size_t count, std::uint8_t x, std::uint8_t y) {
+  const auto [monsters, players] = crowd_around(count, x, y);
   std::vector<ServerFrame> frames;
   for (std::size_t at = 0; at < monsters.size(); at += PER_MESSAGE) {
     const std::size_t n = std::min(PER_MESSAGE, monsters.size() - at);
