@@ -151,6 +151,16 @@ void GlRenderer::begin_frame() { fonts::begin_glyph_frame(sink_); }
 
 fonts::Resolved GlRenderer::prepare(ImDrawData& frame) { return fonts::resolve_glyphs(frame, sink_); }
 
+// Every vertex of the command fully opaque, over an opaque texture.
+bool GlRenderer::draws_opaque(const ImDrawList& list, const ImDrawCmd& cmd) const {
+  if (textures_ == nullptr || !textures_->opaque(cmd.GetTexID())) return false;
+  for (unsigned i = 0; i < cmd.ElemCount; ++i) {
+    const ImDrawVert& v = list.VtxBuffer[static_cast<int>(cmd.VtxOffset + list.IdxBuffer[static_cast<int>(cmd.IdxOffset + i)])];
+    if ((v.col & IM_COL32_A_MASK) != IM_COL32_A_MASK) return false;
+  }
+  return true;
+}
+
 void GlRenderer::draw(const ImDrawData& frame) {
   const int width = static_cast<int>(frame.DisplaySize.x * frame.FramebufferScale.x);
   const int height = static_cast<int>(frame.DisplaySize.y * frame.FramebufferScale.y);
@@ -180,6 +190,7 @@ void GlRenderer::draw(const ImDrawData& frame) {
 
   const ImVec2 clip_offset = frame.DisplayPos, clip_scale = frame.FramebufferScale;
   const Program* bound = nullptr;
+  bool blending = true;
   for (int n = 0; n < frame.CmdListsCount; ++n) {
     const ImDrawList& list = *frame.CmdLists[n];
     const auto vertex_bytes = static_cast<GLsizeiptr>(list.VtxBuffer.Size) * static_cast<GLsizeiptr>(sizeof(ImDrawVert));
@@ -214,6 +225,10 @@ void GlRenderer::draw(const ImDrawData& frame) {
         gl_.use_program(program->handle);
         bound = program;
       }
+      if (const bool blend = !draws_opaque(list, cmd); blend != blending) {
+        blend ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+        blending = blend;
+      }
       glBindTexture(GL_TEXTURE_2D, texture);
       constexpr GLenum index_type = sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
       const auto* offset = reinterpret_cast<const void*>(static_cast<std::uintptr_t>(cmd.IdxOffset) * sizeof(ImDrawIdx));
@@ -227,6 +242,7 @@ void GlRenderer::draw(const ImDrawData& frame) {
   }
   gl_.bind_vertex_array(0);
   glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_BLEND);
 }
 
 }  // namespace ovrid_gui::shell

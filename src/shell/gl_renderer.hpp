@@ -2,14 +2,16 @@
 // Draws the GUI toolkit's frames with OpenGL 3: one shader program for ordinary textures and one
 // for the font atlas (one coverage byte a texel, a quarter of the memory of colour texels), one
 // vertex array with buffers that grow and are refilled each frame but never made anew, and the
-// atlas's glyph texels drawn on demand (fonts/glyph_cache.hpp). Made, used and destroyed on the
-// thread of the current context.
+// atlas's glyph texels drawn on demand (fonts/glyph_cache.hpp). An opaque texture drawn opaque
+// (the ground) is drawn without blending: the same pixels, without reading those under it. Made,
+// used and destroyed on the thread of the current context.
 
 #include <expected>
 #include <memory>
 
 #include "fonts/glyph_cache.hpp"
 #include "shell/gl_calls.hpp"
+#include "shell/gl_textures.hpp"
 
 struct ImDrawData;
 
@@ -28,6 +30,8 @@ class GlRenderer {
   // After the fonts were (re)built: the atlas's texels go to a texture of their own and the
   // atlas gives its copy back.
   void upload_fonts();
+  // The service whose opaque textures may be drawn without blending; none by default.
+  void know_textures(const GlTextureService* textures) { textures_ = textures; }
   // Before a frame is laid out.
   void begin_frame();
   // Once it is laid out: the glyphs it shows for the first time get their texels.
@@ -38,6 +42,7 @@ class GlRenderer {
  private:
   GlRenderer() = default;
   [[nodiscard]] bool build_programs();
+  [[nodiscard]] bool draws_opaque(const ImDrawList& list, const ImDrawCmd& cmd) const;
   void put_texels(const fonts::TexelPatch& patch) const;
 
   GlCalls gl_;
@@ -51,6 +56,7 @@ class GlRenderer {
   GLuint vertex_array_ = 0, vertices_ = 0, indices_ = 0;
   GLsizeiptr vertex_capacity_ = 0, index_capacity_ = 0;
   GLuint font_texture_ = 0;
+  const GlTextureService* textures_ = nullptr;
   fonts::PatchSink sink_;
 };
 

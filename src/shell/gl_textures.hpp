@@ -3,6 +3,7 @@
 // mipmaps and clamped to their edges. Made, used and destroyed on the thread of the context.
 
 #include <cstdint>
+#include <unordered_set>
 
 #include "paint/texture_service.hpp"
 
@@ -18,6 +19,8 @@ class GlTextureService final : public paint::TextureService {
   // Counts the textures made and destroyed: a frame drawn with the same names may show other
   // texels when it changed.
   [[nodiscard]] std::uint64_t generation() const { return generation_; }
+  // A texture of this service whose every texel is opaque: drawn without blending, it shows the same.
+  [[nodiscard]] bool opaque(paint::TextureId id) const { return opaque_.contains(id); }
 
  private:
   [[nodiscard]] std::expected<paint::TextureId, paint::TextureError> upload(std::string_view name,
@@ -27,6 +30,7 @@ class GlTextureService final : public paint::TextureService {
 
   int max_side_ = 0;
   std::uint64_t generation_ = 0;
+  std::unordered_set<paint::TextureId> opaque_;
 };
 
 }  // namespace ovrid_gui::shell

@@ -98,6 +98,7 @@ class Shell {
     auto renderer = GlRenderer::create();
     if (!renderer) return std::unexpected(ShellError::RendererFailed);
     renderer_ = std::move(*renderer);
+    renderer_->know_textures(textures_.get());
     imgui::enable_ime(&ime_zoom_);
     close_after_frames_ = options.close_after_frames;
     read_window_state();

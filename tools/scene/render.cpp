@@ -90,6 +90,7 @@ class Renderer {
     renderer_ = std::move(*renderer);
     renderer_->upload_fonts();
     textures_ = std::make_unique<shell::GlTextureService>();
+    renderer_->know_textures(textures_.get());
     return {};
   }
 
