@@ -7,9 +7,10 @@
 // of name=value figures. The bench/frames/run script starts the X server and the test server
 // around it.
 //
-//   frame_driver CLIENT COUNTER_LIB WORK_DIR SERVER SERVER_LOG CORES FPS SECONDS stand|walk|login
+//   frame_driver CLIENT COUNTER_LIB WORK_DIR SERVER SERVER_LOG CORES FPS SECONDS stand|walk|login [SHOT.png]
 //     FPS: "default" (no settings file) or a number for kestro.toml's fps (0: no limit)
 //     login: stop after the login screen's figures
+//     SHOT.png: the window as the measured stretch ends
 
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
@@ -293,6 +294,7 @@ int main(int argc, char** argv) {
                 static_cast<double>(counter.most_cpu_ns.load()) / 1e6);
   }
   std::printf(" world_rss_mib=%.1f\n", mib_of(world_status, "VmRSS"));
+  if (argc > 10 && !x11_input::save_screenshot(display, *window, argv[10])) fail("cannot save the screenshot");
   x11_window::ask_to_close(display, *window);
   // Leaving the world takes the program a few seconds; a kill after that is no fault of the measure.
   (void)program.wait_exit(std::chrono::seconds(10));
