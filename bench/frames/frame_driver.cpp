@@ -272,9 +272,10 @@ int main(int argc, char** argv) {
   const Usage whole0 = usage_of(proc + "/stat"), main0 = usage_of(proc + "/task/" + std::to_string(program.pid()) + "/stat");
   const std::uint64_t frames0 = counter.frames.load();
   const auto t0 = Clock::now();
+  // A new target every 0.8 s, before the last one is reached: the character never stops.
   while (Clock::now() - t0 < std::chrono::duration<double>(seconds)) {
     walk();
-    sleep_seconds(std::min(2.0, seconds - std::chrono::duration<double>(Clock::now() - t0).count()));
+    sleep_seconds(std::min(0.8, seconds - std::chrono::duration<double>(Clock::now() - t0).count()));
   }
   const Usage whole1 = usage_of(proc + "/stat"), main1 = usage_of(proc + "/task/" + std::to_string(program.pid()) + "/stat");
   const std::uint64_t frames1 = counter.frames.load();

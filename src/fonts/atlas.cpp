@@ -1,9 +1,7 @@
 #include "fonts/atlas.hpp"
 
-#include <cmath>
 #include <cstdio>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "assets/embedded.hpp"
@@ -34,7 +32,8 @@ GlyphCache* cache_of_context() {
 void add_size(ImFontAtlas& atlas, float size, float pixels_per_point) {
   const auto latin = assets::latin_font();
   ImFontConfig config;
-  // The atlas reads the bytes in the executable: it must neither copy nor free them.
+  // The font's bytes stay in the executable. Handed over as the atlas's own, they are not copied
+  // (the toolkit copies a borrowed font for every size); taken back at once, they are never freed.
   config.FontDataOwnedByAtlas = true;
   config.OversampleH = 1;  // rasterised at the exact pixel size: nothing to gain
   config.OversampleV = 1;

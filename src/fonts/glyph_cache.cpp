@@ -87,15 +87,13 @@ Resolved GlyphCache::resolve(ImDrawData& frame, const PatchSink& sink) {
       if (!marked(v[i])) continue;
       // A glyph's quad: top left, top right, bottom right, bottom left, as the fonts lay them out.
       ImDrawVert* q = v + i;
+      // A point that names no glyph, or not as a glyph's quad, is some other shape's: left alone.
       int font = 0, index = 0;
       ImFontGlyph* glyph = i + 3 < count ? named(q[0].uv.x, font, index) : nullptr;
       const bool quad = glyph != nullptr && std::all_of(q + 1, q + 4, [&](const ImDrawVert& c) {
         return c.uv.x == q[0].uv.x && c.uv.y == q[0].uv.y;
       });
-      if (!quad) {
-        resolved.incomplete = true;
-        continue;
-      }
+      if (!quad) continue;
       i += 3;
       if (!has_texels(*glyph)) {
         if (!draw(font, index, *glyph, sink)) {

@@ -30,7 +30,7 @@ using PatchSink = std::function<void(const TexelPatch&)>;
 
 struct Resolved {
   int drawn = 0;            // glyphs given texels
-  bool incomplete = false;  // some quads stay clear this frame: another frame shows them
+  bool incomplete = false;  // some glyphs' quads stay clear this frame: another frame shows them
 };
 
 // Texels of the atlas, in texels from its top left.

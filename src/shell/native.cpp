@@ -40,7 +40,7 @@ std::string_view error_text(ShellError error) {
   return "unknown shell error";
 }
 
-// A display refresh at 60 Hz.
+// A display refresh at 60 Hz: the least wait before a frame after one that showed nothing new.
 constexpr Clock::duration UNCHANGED_FRAME_WAIT = std::chrono::microseconds(16'667);
 
 // Owns SDL, the window, the GL context and the GUI context for the lifetime of one run.
@@ -80,7 +80,7 @@ class Shell {
                                options.inner_size.width, options.inner_size.height, flags);
     if (window_ == nullptr) return std::unexpected(ShellError::WindowFailed);
     SDL_SetWindowMinimumSize(window_, options.min_inner_size.width, options.min_inner_size.height);
-    if (options.icon) set_icon(*options.icon);
+    icon_ = std::move(options.icon);
 
     gl_ = SDL_GL_CreateContext(window_);
     if (gl_ == nullptr) return std::unexpected(ShellError::GlContextFailed);
@@ -127,6 +127,10 @@ class Shell {
       app->update(context_, frame);
       const bool drawn = end_frame();
       apply(frame.commands());
+      if (icon_) {
+        if (const auto icon = icon_()) set_icon(*icon);
+        icon_ = nullptr;
+      }
 
       schedule = frame.repaints();
       // A frame that showed nothing new does not make the next one come sooner than a display
@@ -136,9 +140,11 @@ class Shell {
         schedule.request_after(frame.now(), UNCHANGED_FRAME_WAIT);
       }
       // ImGui settles hover and layout one frame after the input that changed them, and sizes
-      // auto-fitted by text over the frames after new fonts; glyphs a frame could not show yet
-      // show in the next.
-      if (had_input || glyphs_pending_) schedule.request_now(frame.now());
+      // auto-fitted by text over the frames after new fonts. Glyphs a frame could not show yet
+      // show in the next, a display refresh later (so a screen of more new glyphs than the
+      // atlas holds cannot keep the loop spinning).
+      if (had_input) schedule.request_now(frame.now());
+      if (glyphs_pending_) schedule.request_after(frame.now(), UNCHANGED_FRAME_WAIT);
       if (settle_frames_ > 0) {
         --settle_frames_;
         schedule.request_now(frame.now());
@@ -292,6 +298,7 @@ class Shell {
   float fonts_pixels_per_point_ = 0.0f;  // none built yet
   int settle_frames_ = 0;
   std::optional<int> close_after_frames_;
+  std::function<std::optional<assets::Picture>()> icon_;
 };
 
 std::expected<void, ShellError> run_native(std::string_view app_name, WindowOptions options,

@@ -33,7 +33,8 @@ struct WindowOptions {
   Size min_inner_size{800, 600};
   Size inner_size{800, 600};           // also the windowed size when starting full screen
   bool fullscreen = false;
-  std::optional<assets::Picture> icon;
+  // The window icon, asked for once the first frame shows: decoding it need not delay that frame.
+  std::function<std::optional<assets::Picture>()> icon;
   std::optional<int> close_after_frames;  // test runs: paint continuously, then close
 };
 
