@@ -35,9 +35,9 @@
 #include <vector>
 
 #include "frame_counter.hpp"
-#include "x11_input.hpp"
-#include "x11_pointer.hpp"
-#include "x11_window.hpp"
+#include "kit/x11/x11_input.hpp"
+#include "kit/x11/x11_pointer.hpp"
+#include "kit/x11/x11_window.hpp"
 
 namespace {
 
