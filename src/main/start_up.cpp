@@ -20,7 +20,7 @@
 namespace ovrid_gui::main {
 
 std::optional<std::string> given_server(const std::optional<std::string>& option) {
-  if (!option || text::trim_ascii(*option).empty()) return std::nullopt;
+  if (!option || text::trim_white_space(*option).empty()) return std::nullopt;
   return *option;
 }
 
@@ -38,7 +38,7 @@ shell::WindowOptions window_options(const config::Config& settings) {
   const config::WindowMode& size = settings.window.size;
   options.fullscreen = size.is_fullscreen();
   options.inner_size = options.fullscreen ? shell::Size{800, 600} : shell::Size{size.width, size.height};
-  options.icon = assets::window_icon();
+  options.icon = &assets::window_icon;
   return options;
 }
 
