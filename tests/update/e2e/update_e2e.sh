@@ -25,6 +25,8 @@ run=()
 if [ -n "${KESTRO_E2E_WINE:-}" ]; then
   run=("$KESTRO_E2E_WINE")
   export WINEDEBUG=-all USER="kestro-update-$mode"
+  # The prefix outlives the test: what an earlier run left in this user's folder goes first.
+  rm -rf "$WINEPREFIX/drive_c/users/$USER/AppData/Roaming/Kestro"
   update_dir="$WINEPREFIX/drive_c/users/$USER/AppData/Roaming/Kestro/update"
 else
   export APPDATA="$home/appdata"
