@@ -58,7 +58,7 @@ TEST(Args, HelpShowsTheAboutLineValueNamesAndTextsAndEndsWell) {
   ASSERT_TRUE(std::holds_alternative<ParseExit>(result));
   const auto& exit = std::get<ParseExit>(result);
   EXPECT_EQ(exit.status, 0);
-  for (const char* part : {"A desktop 1.02w client", "ovrid-gui", "-s,--server HOST:PORT\n", "-u,--username USERNAME",
+  for (const char* part : {"A desktop 1.02w client", "ovrid-gui", "-s,--server HOST:PORT ", "-u,--username USERNAME",
                            "--data-dir DATA_DIR",
                            "1.02w game-server address, HOST:PORT (the server's `port_102w`). Default: the IP published at ",
                            ", cached in `kestro-metainfo.txt` beside the executable, port 9999",
