@@ -1,7 +1,7 @@
 #pragma once
-// What the two visits of the session share: the message route (route_messages.cpp) and the
-// command route (route_commands.cpp), each in a unit of its own, as each visit instantiates every
-// state with every kind.
+// What the two visits of the session share: the message route (message_route.hpp) and the
+// command route (command_route.hpp). Each visit is split by state over three units (the world's
+// state, the login's, the character list's), as each pair of state and kind costs the compiler.
 //
 // A handler's parameters say where it acts. One that takes a state (SessionState::InWorld&,
 // SessionState::AwaitGreeting&, ...) runs only in that state; one that takes the session alone
@@ -9,12 +9,14 @@
 // could serve it. A kind with no handler at all does not compile, unless it is a message listed
 // as ignored.
 
+#include <optional>
 #include <type_traits>
 #include <utility>
 
 #include <asio/awaitable.hpp>
 
 #include "ovrid_client/client/session.hpp"
+#include "session/request_steps.hpp"
 
 namespace ovrid_client::client::route {
 
@@ -31,5 +33,13 @@ asio::awaitable<Step> step_of(Call&& call) {
     return std::forward<Call>(call)();
   }
 }
+
+// The message's step in `state` (route_messages_*.cpp instantiate it for each state).
+template <class State>
+asio::awaitable<Step> message_in(Session& session, State& state, const proto::msg::ServerMessage& message);
+
+// The command's step in `state`, or none when no handler serves it there (route_commands_*.cpp).
+template <class State>
+std::optional<asio::awaitable<Step>> command_in(Session& session, State& state, ClientCommand& command);
 
 }  // namespace ovrid_client::client::route

@@ -1,83 +1,19 @@
-// Every message reaches its handler here, in one visit of the state and the message's kind
-// (session/route.hpp says how a handler names where it acts).
+// Every message reaches its handler through the state it arrives in (route.hpp).
 
-#include <type_traits>
 #include <variant>
 
 #include "ovrid_client/client/session.hpp"
-#include "session/combat/combat_routes.hpp"
-#include "session/items/item_steps.hpp"
-#include "session/login/login_routes.hpp"
-#include "session/messenger/messenger_steps.hpp"
-#include "session/party/party_steps.hpp"
-#include "session/request_steps.hpp"
 #include "session/route.hpp"
-#include "session/update/update_routes.hpp"
-#include "session/walk/walk_routes.hpp"
 
 namespace ovrid_client::client {
-namespace {
-
-using namespace combat;
-using namespace items;
-using namespace login;
-using namespace messenger;
-using namespace party;
-using namespace update;
-using namespace view;
-using namespace walk;
-
-using proto::msg::ServerMessage;
-
-// The messages no state acts on.
-template <class Message>
-constexpr bool is_ignored = std::is_same_v<Message, ServerMessage::Unknown>;
-
-template <class State, class Message>
-concept MessageOfState = requires(Session& session, State& state, const Message& message) {
-  on(session, state, message);
-};
-
-template <class Message>
-concept MessageOfEveryState = requires(Session& session, const Message& message) { on(session, message); };
-
-template <class Kind, class Sum>
-struct ActedOnSomewhere;
-
-template <class Kind, class... States>
-struct ActedOnSomewhere<Kind, std::variant<States...>> {
-  static constexpr bool value = MessageOfEveryState<Kind> || (MessageOfState<States, Kind> || ...);
-};
-
-template <class Kind>
-constexpr bool acted_on = ActedOnSomewhere<Kind, SessionState::Value>::value;
-
-struct MessageRoute {
-  Session& session;
-
-  template <class State, class Message>
-  asio::awaitable<Step> operator()(State& state, const Message& message) const {
-    static_assert(acted_on<Message> != is_ignored<Message>,
-                  "every message has a handler or is listed as ignored, not both");
-    if constexpr (MessageOfState<State, Message>) {
-      return route::step_of([&] { return on(session, state, message); });
-    } else if constexpr (MessageOfEveryState<Message>) {
-      return route::step_of([&] { return on(session, message); });
-    } else {
-      return ready_step();
-    }
-  }
-};
-
-}  // namespace
 
 asio::awaitable<Step> Session::handle_frame(const proto::Frame& frame) {
-  const ServerMessage message = proto::msg::decode_message(frame);
+  const proto::msg::ServerMessage message = proto::msg::decode_message(frame);
   co_return co_await handle_message(message);
 }
 
-asio::awaitable<Step> Session::handle_message(const ServerMessage& message) {
-  auto step = std::visit(MessageRoute{*this}, state_.value, message.value);
+asio::awaitable<Step> Session::handle_message(const proto::msg::ServerMessage& message) {
+  auto step = std::visit([&](auto& state) { return route::message_in(*this, state, message); }, state_.value);
   co_return co_await std::move(step);
 }
 
