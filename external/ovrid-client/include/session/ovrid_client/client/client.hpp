@@ -221,9 +221,11 @@ class Client {
   [[nodiscard]] std::optional<LatencyMark::Reading> read_timed_mark() const;
 
  private:
-  template <class Command>
+  // Timed: the answer is awaited until `deadline` on the client's clock. A template argument, so
+  // the race with the clock is compiled only for the few commands that have one.
+  template <class Command, bool Timed = false>
   Request<typename Command::Success, typename Command::Error> request(
-      Command command, std::optional<std::chrono::steady_clock::time_point> deadline = std::nullopt);
+      Command command, std::chrono::steady_clock::time_point deadline = {});
   template <class Command>
   Request<typename Command::Success, typename Command::Error> request_within_update_limit(Command command);
   template <class Error>
