@@ -1,4 +1,6 @@
-# The test server's built-in character room and its script format (label tools).
+# The test server's accounts, character rooms, world and script format (label tools); the world's
+# item kinds are checked against the client's item table.
 if(TARGET ovrid_testserver_script)
-  kestro_test_suite(ovrid_testserver_tests LABEL tools DIR ${CMAKE_CURRENT_LIST_DIR} DEPS ovrid_testserver_script)
+  kestro_test_suite(ovrid_testserver_tests LABEL tools DIR ${CMAKE_CURRENT_LIST_DIR}
+                    DEPS ovrid_testserver_script ovrid_gui_tables)
 endif()

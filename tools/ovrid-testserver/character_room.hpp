@@ -1,29 +1,34 @@
 #pragma once
-// The built-in server's side of the conversation after the login: it keeps the account's
-// characters (across connections, for as long as the server runs), lists, creates and deletes
-// them, lets one enter the small scripted world and plays it, answers the return to the list, and
-// closes on logout.
+// The built-in server's side of the conversation after the login, for one account: it keeps the
+// account (its characters with all they carry, its warehouse and guilds) for as long as the
+// server runs, lists, creates and deletes characters, lets one enter the scripted world and plays
+// it, answers the return to the list and the update service's questions, and closes on logout.
 
 #include <string>
 #include <vector>
 
 #include "scripted_server.hpp"
 #include "scripted_world.hpp"
+#include "world/account.hpp"
 
 namespace ovrid_testserver {
 
 class CharacterRoom {
  public:
-  explicit CharacterRoom(std::vector<ovrid_client::test::script::CharacterSpec> characters);
+  explicit CharacterRoom(const std::vector<ovrid_client::test::script::CharacterSpec>& characters);
+  CharacterRoom(const CharacterRoom&) = delete;
+  CharacterRoom& operator=(const CharacterRoom&) = delete;
 
   [[nodiscard]] ovrid_client::test::script::Answer answer(const ovrid_client::test::ClientFrame& frame);
   // A player of this name asks the entering character for a trade.
   void ask_trade_on_entry(std::string player) { world_.ask_trade_on_entry(std::move(player)); }
-  [[nodiscard]] const std::vector<ovrid_client::test::script::CharacterSpec>& characters() const { return characters_; }
+  [[nodiscard]] std::vector<ovrid_client::test::script::CharacterSpec> characters() const;
+  [[nodiscard]] const Account& account() const { return account_; }
+  [[nodiscard]] const ScriptedWorld& world() const { return world_; }
 
  private:
-  std::vector<ovrid_client::test::script::CharacterSpec> characters_;
-  ScriptedWorld world_;
+  Account account_;
+  ScriptedWorld world_{account_};
 };
 
 }  // namespace ovrid_testserver

@@ -39,10 +39,10 @@ int main(int argc, char** argv) {
 #endif
   CLI11_PARSE(app, argc, argv);
 
-  auto room = std::make_shared<ovrid_testserver::CharacterRoom>(
+  auto accounts = std::make_shared<ovrid_testserver::Accounts>(
       std::vector<ovrid_client::test::script::CharacterSpec>{{"Hero", 50, 0x20}, {"Mage", 30, 0x00}});
-  if (!trade_asker.empty()) room->ask_trade_on_entry(trade_asker);
-  auto steps = ovrid_testserver::default_script(room);
+  if (!trade_asker.empty()) accounts->ask_trade_on_entry(trade_asker);
+  auto steps = ovrid_testserver::default_script(accounts);
   if (!script_path.empty()) {
     std::ifstream file{script_path};
     std::stringstream text;

@@ -55,6 +55,14 @@ struct MemberSpec {
 
 // Guild.
 [[nodiscard]] ServerFrame guild_members(std::string_view guild_name, const std::vector<std::string>& members);
+// With each member's online flag and master mark, and the guild's score.
+struct GuildMemberSpec {
+  std::string name;
+  bool online = false;
+  bool master = false;
+};
+[[nodiscard]] ServerFrame guild_members(std::string_view guild_name, std::int32_t score,
+                                        const std::vector<GuildMemberSpec>& members);
 [[nodiscard]] ServerFrame guild_create_refused();
 [[nodiscard]] ServerFrame guild_create_ended();
 [[nodiscard]] ServerFrame guild_join_asked(ObjectId asker);
