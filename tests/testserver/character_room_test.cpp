@@ -75,7 +75,7 @@ TEST(Accounts, EachAccountKeepsItsOwnWorldAcrossConnections) {
   CharacterRoom& again = accounts.room("e2eplayer");
   EXPECT_EQ(&again, &first);
   const auto entered = again.answer(c1(msg::build_enter_world("Hero")));
-  EXPECT_EQ(entered.frames.at(1).name, "inventory x19") << "the bought potion is still there";
+  EXPECT_EQ(entered.frames.at(1).name, "inventory x20") << "the bought potion is still there";
   EXPECT_EQ(again.account().heroes.front().zen, zen);
 
   const CharacterRoom& other = accounts.room("someone");

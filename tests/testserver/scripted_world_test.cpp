@@ -24,7 +24,7 @@ const GroundItem* lying(const World& world, std::uint8_t group, std::uint8_t ind
 TEST(ScriptedWorld, TheEntryShowsTheKitTheSkillsAndTheTownAroundTheSpot) {
   Visit visit;
   const Names entered = visit.ask(c1(msg::build_enter_world("Hero")));
-  EXPECT_EQ(entered, (Names{"world entry map 0 (130, 130)", "inventory x18", "skill list", "monsters in view",
+  EXPECT_EQ(entered, (Names{"world entry map 0 (130, 130)", "inventory x19", "skill list", "monsters in view",
                             "players in view", "player guilds", "ground items x1", "ground items x1"}));
   const World& world = visit.world();
   EXPECT_EQ(world.figures.size(), 13u);
@@ -65,13 +65,13 @@ TEST(ScriptedWorld, PotionsAreDrunkScrollsTakeHomeAndJewelsRaiseGear) {
   EXPECT_EQ(visit.ask(c3(msg::build_pick_up(potion->id))), (Names{"picked up an item", "ground items gone x1"}));
   EXPECT_EQ(visit.ask(c3(msg::build_use_item(12))), (Names{"hp 110", "item removed 12"}));
   EXPECT_EQ(visit.ask(c3(msg::build_use_item(12))), Names{"item removed 255"}) << "used up";
-  EXPECT_EQ(visit.ask(c3(msg::build_use_item(47))), Names{"item removed 255"}) << "a jewel on nothing";
+  EXPECT_EQ(visit.ask(c3(msg::build_use_item(48))), Names{"item removed 255"}) << "a jewel on nothing";
 
-  // The kit's bless jewel (49) on the +4 sword (44); again on a sword at +6 it does nothing.
-  EXPECT_EQ(visit.ask(c3(msg::build_use_item_on(49, 44))), (Names{"item changed in 44", "item removed 49"}));
+  // The kit's bless jewel (50) on the +4 sword (44).
+  EXPECT_EQ(visit.ask(c3(msg::build_use_item_on(50, 44))), (Names{"item changed in 44", "item removed 50"}));
   EXPECT_EQ(visit.hero().inventory.at(44)->level, 5);
-  EXPECT_EQ(visit.hero().inventory.at(49), nullptr);
-  EXPECT_EQ(visit.ask(c3(msg::build_use_item_on(56, 44))), (Names{"item changed in 44", "item removed 56"}))
+  EXPECT_EQ(visit.hero().inventory.at(50), nullptr);
+  EXPECT_EQ(visit.ask(c3(msg::build_use_item_on(58, 44))), (Names{"item changed in 44", "item removed 58"}))
       << "the life jewel adds an option";
   EXPECT_EQ(visit.hero().inventory.at(44)->options & 0x03, 2);
 

@@ -20,14 +20,14 @@ TEST(WorldTrade, AriaTradesHerPotionAndZenForOurOfferWhenWePressOk) {
   EXPECT_EQ(visit.ask(c3(msg::build_trade_request(BORIS))), Names{"trade refused by Boris"});
   EXPECT_EQ(visit.ask(c3(msg::build_trade_request(ARIA))),
             (Names{"trade opened with Aria", "trade item added in 0", "trade zen offered 1000"}));
-  EXPECT_EQ(visit.ask(c3(msg::build_item_move(0, 47, bytes_at(visit, 47), 1, 0))), Names{"item moved from 0/47 to 1/0"});
+  EXPECT_EQ(visit.ask(c3(msg::build_item_move(0, 48, bytes_at(visit, 48), 1, 0))), Names{"item moved from 0/48 to 1/0"});
   EXPECT_EQ(visit.ask(c1(msg::build_trade_zen(5'000))), Names{"trade zen accepted"});
   EXPECT_EQ(visit.ask(c1(msg::build_trade_zen(visit.hero().zen + 1))), Names{}) << "more than is carried";
   const std::uint32_t zen = visit.hero().zen;
   EXPECT_EQ(visit.ask(c3(msg::build_trade_ok(0))), Names{});
-  EXPECT_EQ(visit.ask(c3(msg::build_trade_ok(1))), (Names{"trade ok state", "trade completed", "inventory x18"}));
+  EXPECT_EQ(visit.ask(c3(msg::build_trade_ok(1))), (Names{"trade ok state", "trade completed", "inventory x19"}));
   EXPECT_EQ(visit.hero().zen, zen - 5'000 + 1'000);
-  EXPECT_EQ(visit.hero().inventory.at(47), nullptr) << "the jewel went to Aria";
+  EXPECT_EQ(visit.hero().inventory.at(48), nullptr) << "the jewel went to Aria";
   ASSERT_NE(visit.hero().inventory.at(12), nullptr);
   EXPECT_EQ(visit.hero().inventory.at(12)->index, 3) << "her potion came";
   EXPECT_FALSE(visit.world().trade.has_value());
@@ -36,9 +36,9 @@ TEST(WorldTrade, AriaTradesHerPotionAndZenForOurOfferWhenWePressOk) {
 TEST(WorldTrade, ACancelGivesOurOfferBackAndAnAskedTradeOpensOnAcceptance) {
   Visit visit;
   (void)visit.ask(c3(msg::build_trade_request(ARIA)));
-  (void)visit.ask(c3(msg::build_item_move(0, 47, bytes_at(visit, 47), 1, 3)));
+  (void)visit.ask(c3(msg::build_item_move(0, 48, bytes_at(visit, 48), 1, 3)));
   const std::uint32_t zen = visit.hero().zen;
-  EXPECT_EQ(visit.ask(c3(msg::build_trade_cancel())), (Names{"trade ended", "inventory x18"}));
+  EXPECT_EQ(visit.ask(c3(msg::build_trade_cancel())), (Names{"trade ended", "inventory x19"}));
   EXPECT_EQ(visit.hero().zen, zen);
   EXPECT_EQ(visit.ask(c3(msg::build_trade_cancel())), Names{}) << "no trade is open";
 

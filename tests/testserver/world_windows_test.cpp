@@ -103,14 +103,14 @@ TEST(WorldWindows, ItemMovesAreCheckedAgainstTheGrids) {
   const auto move = [&](std::uint8_t from, std::uint8_t to, std::optional<msg::ItemBytes> item = {}) {
     return visit.ask(c3(msg::build_item_move(0, from, item.value_or(bytes_at(visit, from)), 0, to)));
   };
-  EXPECT_EQ(move(47, 12), Names{"item moved from 0/47 to 0/12"});
+  EXPECT_EQ(move(48, 12), Names{"item moved from 0/48 to 0/12"});
   EXPECT_EQ(move(44, 13), Names{"item moved from 0/44 to 0/13"}) << "the sword, three cells high";
   EXPECT_EQ(move(12, 21), Names{"item moved to 255/255"}) << "onto the sword's second cell";
   EXPECT_EQ(move(13, 14), Names{"item moved from 0/13 to 0/14"}) << "within its own cells";
   EXPECT_EQ(move(12, 5), Names{"item moved from 0/12 to 0/5"}) << "an empty equipment slot";
   EXPECT_EQ(move(5, 0), Names{"item moved to 255/255"}) << "a worn slot";
-  EXPECT_EQ(move(48, 71, bytes_at(visit, 49)), Names{"item moved to 255/255"}) << "another item's bytes";
-  EXPECT_EQ(visit.ask(c3(msg::build_item_move(0, 48, bytes_at(visit, 48), 3, 0))), Names{"item moved to 255/255"})
+  EXPECT_EQ(move(49, 71, bytes_at(visit, 50)), Names{"item moved to 255/255"}) << "another item's bytes";
+  EXPECT_EQ(visit.ask(c3(msg::build_item_move(0, 49, bytes_at(visit, 49), 3, 0))), Names{"item moved to 255/255"})
       << "no chaos machine open";
 }
 
@@ -125,42 +125,42 @@ TEST(WorldWindows, TheGoblinMakesFailsAndRefusesAndGivesTheBoxBackOnClose) {
     return visit.ask(c3(msg::build_item_move(0, from, bytes_at(visit, from), 3, to)));
   };
   EXPECT_EQ(into_box(44, 0), Names{"item moved from 0/44 to 3/0"});
-  EXPECT_EQ(into_box(47, 1), Names{"item moved from 0/47 to 3/1"});
+  EXPECT_EQ(into_box(48, 1), Names{"item moved from 0/48 to 3/1"});
   EXPECT_EQ(visit.ask(c1(msg::build_mix(1))), Names{"mix result 1 with item"});
   EXPECT_EQ(visit.hero().mix_box.list().size(), 1u);
   EXPECT_EQ(visit.hero().mix_box.at(0)->group, 2);
 
-  EXPECT_EQ(into_box(48, 2), Names{"item moved from 0/48 to 3/2"});
+  EXPECT_EQ(into_box(49, 2), Names{"item moved from 0/49 to 3/2"});
   EXPECT_EQ(visit.ask(c1(msg::build_mix(1))), Names{"npc item list 3 x1"}) << "failed: the jewel is used up";
   EXPECT_EQ(visit.hero().mix_box.list().size(), 1u);
 
-  EXPECT_EQ(visit.ask(c1(msg::build_close_chaos_machine())), Names{"inventory x16"}) << "the axe is back in the bag";
+  EXPECT_EQ(visit.ask(c1(msg::build_close_chaos_machine())), Names{"inventory x17"}) << "the axe is back in the bag";
   EXPECT_TRUE(visit.hero().mix_box.empty());
 }
 
 TEST(WorldWindows, TheHarmonyHousesAndTheTrainerMixTheirOwnBoxes) {
   Visit visit;
   (void)visit.ask(c3(msg::build_npc_talk(REFINERY_NPC)));
-  EXPECT_EQ(visit.ask(c3(msg::build_item_move(0, 58, bytes_at(visit, 58), 7, 0))), Names{"item moved to 255/255"})
+  EXPECT_EQ(visit.ask(c3(msg::build_item_move(0, 62, bytes_at(visit, 62), 7, 0))), Names{"item moved to 255/255"})
       << "the refinery's box is kind 6";
-  EXPECT_EQ(visit.ask(c3(msg::build_item_move(0, 58, bytes_at(visit, 58), 6, 0))), Names{"item moved from 0/58 to 6/0"});
+  EXPECT_EQ(visit.ask(c3(msg::build_item_move(0, 62, bytes_at(visit, 62), 6, 0))), Names{"item moved from 0/62 to 6/0"});
   EXPECT_EQ(visit.ask(c1(msg::build_mix(34))), Names{"mix result 2"}) << "another house's mix";
   EXPECT_EQ(visit.ask(c1(msg::build_mix(33))), Names{"mix result 1 with item"});
   EXPECT_EQ(visit.hero().mix_box.at(0)->index, 42);
   (void)visit.ask(c1(msg::build_close_chaos_machine()));
 
   (void)visit.ask(c3(msg::build_npc_talk(TRAINER_NPC)));
-  EXPECT_EQ(visit.ask(c3(msg::build_item_move(0, 59, bytes_at(visit, 59), 5, 0))), Names{"item moved from 0/59 to 5/0"});
+  EXPECT_EQ(visit.ask(c3(msg::build_item_move(0, 64, bytes_at(visit, 64), 5, 0))), Names{"item moved from 0/64 to 5/0"});
   EXPECT_EQ(visit.ask(c1(msg::build_mix(1))), Names{"npc item list 5 x1"}) << "the hero's second mix fails";
   EXPECT_EQ(visit.ask(c1(msg::build_mix(1))), Names{"mix result 100 with item"});
   EXPECT_EQ(visit.hero().trainer_box.at(0)->index, 5);
-  EXPECT_EQ(visit.ask(c1(msg::build_close_npc())), Names{"inventory x18"});
+  EXPECT_EQ(visit.ask(c1(msg::build_close_npc())), Names{"inventory x19"});
 }
 
 TEST(WorldWindows, ABoxLeftFullShowsWhatItHoldsOnTheNextOpening) {
   Visit visit;
   (void)visit.ask(c3(msg::build_npc_talk(GOBLIN_NPC)));
-  (void)visit.ask(c3(msg::build_item_move(0, 47, bytes_at(visit, 47), 3, 0)));
+  (void)visit.ask(c3(msg::build_item_move(0, 48, bytes_at(visit, 48), 3, 0)));
   visit.reenter();  // the connection went before the window closed
   EXPECT_EQ(visit.ask(c3(msg::build_npc_talk(GOBLIN_NPC))), (Names{"npc answer 3", "npc item list 3 x1"}));
   EXPECT_EQ(visit.ask(c3(msg::build_npc_talk(REFINERY_NPC))), (Names{"NPC event answer 0", "npc item list 3 x1"}))

@@ -16,9 +16,9 @@ constexpr std::uint32_t STARTING_WAREHOUSE_ZEN = 200'000;
 // The two low option bits: +4 of added damage.
 constexpr std::uint8_t OPTION_4 = 0x01;
 
-// Worn, then in the bag from its fifth row: a sword for the goblin's weapon mix, the Square's
+// Worn, then in the bag from its fifth row: two swords for the goblin's weapon mix, the Square's
 // ticket and the Castle's cloak, jewels for the machines and the merle claw for the trainer.
-const std::array<SlotItem, 18> KIT{{
+const auto KIT = std::to_array<SlotItem>({
     {0, {.group = 0, .index = 1, .durability = 22}},
     {1, {.group = 13, .index = 5, .durability = 200}},
     {2, {.group = 7, .index = 2, .durability = 20}},
@@ -26,18 +26,19 @@ const std::array<SlotItem, 18> KIT{{
     {44, {.group = 0, .index = 5, .level = 4, .durability = 30, .options = OPTION_4}},
     {45, {.group = 14, .index = 19, .level = 1, .durability = 1}},
     {46, {.group = 13, .index = 18, .level = 1, .durability = 1}},
-    {47, {.group = 12, .index = 15, .durability = 1}},
+    {47, {.group = 0, .index = 5, .level = 4, .durability = 30, .options = OPTION_4}},
     {48, {.group = 12, .index = 15, .durability = 1}},
-    {49, {.group = 14, .index = 13, .durability = 1}},
+    {49, {.group = 12, .index = 15, .durability = 1}},
     {50, {.group = 14, .index = 13, .durability = 1}},
-    {51, {.group = 14, .index = 14, .durability = 1}},
-    {55, {.group = 14, .index = 14, .durability = 1}},
-    {56, {.group = 14, .index = 16, .durability = 1}},
-    {57, {.group = 14, .index = 22, .durability = 1}},
-    {58, {.group = 14, .index = 41, .durability = 1}},
-    {59, {.group = 13, .index = 31, .level = 1, .durability = 1}},
+    {51, {.group = 14, .index = 13, .durability = 1}},
+    {56, {.group = 14, .index = 14, .durability = 1}},
+    {57, {.group = 14, .index = 14, .durability = 1}},
+    {58, {.group = 14, .index = 16, .durability = 1}},
+    {59, {.group = 14, .index = 22, .durability = 1}},
     {61, {.group = 14, .index = 10, .durability = 1}},
-}};
+    {62, {.group = 14, .index = 41, .durability = 1}},
+    {64, {.group = 13, .index = 31, .level = 1, .durability = 1}},
+});
 
 const std::array<SlotItem, 2> WAREHOUSE_KIT{{
     {0, {.group = 7, .index = 2, .level = 2, .durability = 20}},

@@ -125,9 +125,13 @@ Frames on(World& world, const in::MultiHit& request) {
   return frames;
 }
 
-// The area is shown; the client names the monsters it hits in a multi-hit that follows.
-Frames on(World&, const in::AreaSkill& request) {
-  return {view::area_skill_used(request.skill, OWN_ID, request.x, request.y, request.direction)};
+// The area is shown and an aimed skill hits its target; the client names the other monsters it
+// hits in a multi-hit that follows.
+Frames on(World& world, const in::AreaSkill& request) {
+  Frames frames{view::area_skill_used(request.skill, OWN_ID, request.x, request.y, request.direction)};
+  if (!request.target) return frames;
+  for (auto& frame : hit(world, *request.target)) frames.push_back(std::move(frame));
+  return frames;
 }
 
 Frames on(World& world, const in::PickUp& request) {
