@@ -51,10 +51,11 @@ TEST(WorldWindows, TheShopSellsForZenBuysBackForAThirdAndRepairs) {
   EXPECT_EQ(visit.hero().inventory.at(12), nullptr);
   EXPECT_EQ(visit.ask(c3(msg::build_sell(12))), Names{"sell refused"});
 
-  // The worn merle claw (200 of 255) and everything else at once.
+  // The worn merle claw (200 of 255, a level 3 pet) for what the trainer's window shows, and
+  // everything else at once.
   const std::uint32_t before = visit.hero().zen;
-  EXPECT_EQ(visit.ask(c3(msg::build_repair(1, 0))), (Names{"durability 255", "repaired, zen " + std::to_string(before - 125'000)}));
-  EXPECT_EQ(visit.ask(c3(msg::build_repair(std::nullopt, 1))), Names{"repaired, zen " + std::to_string(before - 125'000)})
+  EXPECT_EQ(visit.ask(c3(msg::build_repair(1, 0))), (Names{"durability 255", "repaired, zen " + std::to_string(before - 46'600)}));
+  EXPECT_EQ(visit.ask(c3(msg::build_repair(std::nullopt, 1))), Names{"repaired, zen " + std::to_string(before - 46'600)})
       << "nothing else is worn down";
 }
 

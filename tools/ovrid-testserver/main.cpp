@@ -17,12 +17,14 @@
 
 int main(int argc, char** argv) {
   CLI::App app{"A scripted game server on 127.0.0.1 for trying the client.\n"
-               "Built-in script: greet, accept any login and keep the account's characters (Hero and Mage "
-               "to begin with, then as created and deleted, for as long as the server runs): list, create and delete "
-               "them, let one enter a small world (two monsters, one pacing, a shop NPC, a talking NPC and ground "
-               "items around (130, 130) of map 0) where walks are followed, a monster dies at its second hit and "
-               "drops an item, the shop opens and items within two tiles are picked up; answer the return to the "
-               "list, and close on logout; keep-alives are echoed and everything that arrives is logged."};
+               "Built-in script: greet, accept any login and keep each account for as long as the server runs "
+               "(its characters, Hero and Mage to begin with, each with zen, items, skills, friends, letters and "
+               "guild, and its warehouse); list, create and delete characters, and let one enter a small world "
+               "around (130, 130) of map 0 that answers every request of the client: monsters to fight, the shop, "
+               "the warehouse, the goblin, the trainer and the harmony houses, the Square's and the Castle's "
+               "gatekeepers, the guild master, and two players who trade, party, guild, befriend and write back. "
+               "Chat lines are said back; /trade, /invite, /friend, /join and /mail make a player ask for what the "
+               "invitation windows show. Keep-alives are echoed and everything that arrives is logged."};
   app.footer(std::string{ovrid_testserver::script_format()});
   std::uint16_t port = 0;
   std::string script_path;

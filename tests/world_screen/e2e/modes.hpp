@@ -22,8 +22,8 @@ bool back_to_list(Probe& probe);
 
 // A figure stands over the tile: the area above its centre is not ground.
 [[nodiscard]] bool figure_at(const Frame& frame, Point tile_centre);
-// The ground stands still: the view's corners the same in two frames a moment apart.
-bool wait_until_still(Probe& probe, const char* what);
+// The ground stands still: a corner of the view (or the region given) the same for a moment.
+bool wait_until_still(Probe& probe, const char* what, std::optional<Rect> region = {});
 // The panel of `window` in the layout with these windows open shows where the layout puts it.
 [[nodiscard]] bool panel_shown(const Frame& frame, const Open& open, ovrid_gui::world::PanelRect ovrid_gui::world::ScreenLayout::*window);
 [[nodiscard]] bool inventory_shown(const Frame& frame);

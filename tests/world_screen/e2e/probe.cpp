@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/window_rules.hpp"
+#include "ovrid_client/region/direction.hpp"
 #include "x11_input.hpp"
 #include "x11_pointer.hpp"
 #include "x11_window.hpp"
@@ -165,6 +166,30 @@ std::size_t ServerLog::count(std::string_view line) const {
   std::size_t n = 0;
   for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + line.size())) ++n;
   return n;
+}
+
+std::optional<std::array<int, 2>> ServerLog::last_walk_end() const {
+  const std::string text = read_all(path_);
+  const std::size_t at = text.rfind("got C1 d7");
+  if (at == std::string::npos) return std::nullopt;
+  const std::size_t hex = text.find(": ", at);
+  const std::size_t end = text.find('\n', at);
+  if (hex == std::string::npos || hex > end) return std::nullopt;
+  std::vector<int> bytes;
+  std::istringstream in(text.substr(hex + 2, end - hex - 2));
+  for (std::string word; in >> word;) bytes.push_back(std::stoi(word, nullptr, 16));
+  // d7, x, y, the count in the header's low nibble, then the directions two to a byte.
+  if (bytes.size() < 4) return std::nullopt;
+  std::array<int, 2> tile{bytes[1], bytes[2]};
+  const int count = bytes[3] & 0x0F;
+  for (int k = 0; k < count && 4 + k / 2 < static_cast<int>(bytes.size()); ++k) {
+    const int packed = bytes[static_cast<std::size_t>(4 + k / 2)];
+    const int direction = k % 2 == 0 ? packed >> 4 & 7 : packed & 7;
+    const auto step = ovrid_client::region::step_offset(static_cast<ovrid_client::region::Direction>(direction));
+    tile[0] += step.dx;
+    tile[1] += step.dy;
+  }
+  return tile;
 }
 
 bool Probe::find_window(const std::string& title) {

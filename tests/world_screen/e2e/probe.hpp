@@ -81,6 +81,9 @@ class ServerLog {
   [[nodiscard]] bool has(std::initializer_list<std::string_view> lines) const;
   // How often a line stands in it.
   [[nodiscard]] std::size_t count(std::string_view line) const;
+  // Where the client's last walk ends, as its last walk request tells: the start tile and the
+  // steps; none before the first walk.
+  [[nodiscard]] std::optional<std::array<int, 2>> last_walk_end() const;
 
  private:
   std::string path_;

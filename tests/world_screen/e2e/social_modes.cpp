@@ -1,13 +1,150 @@
-// The players' modes: the player menu, trade, party, friends and mail with the world's players,
-// and the guild.
+// The players' modes: the player menu and a trade with Aria, her party invitation and the party
+// panel, her friendship with the friend list and a letter read; the guild master's question, a
+// guild founded with its form, its member list and Aria's request to join.
 
 #include <X11/keysym.h>
 
 #include "modes.hpp"
 
 namespace world_probe {
+namespace {
 
-bool social_mode(Probe&) { return false; }
-bool guild_mode(Probe&) { return false; }
+using ovrid_gui::world::ScreenLayout;
+
+constexpr std::array<int, 2> ARIA{128, 125};
+constexpr std::array<int, 2> GUILD_MASTER{133, 124};
+constexpr float MENU_ROW_WIDTH = 104, MENU_ROW_HEIGHT = 22, MENU_OFFSET = 8;
+constexpr Rgb MENU_FILL = rgb_of(0xFF16141C);
+
+// The invitations stand under the screen's top edge, in its middle.
+Rect invitation_area(const Frame& frame) {
+  const Rect a = frame.area();
+  return {a.width() / 2 - 140, 48, a.width() / 2 + 140, 208};
+}
+
+Rect middle_area(const Frame& frame) {
+  const Rect a = frame.area();
+  return {a.width() / 2 - 220, a.height() / 2 - 220, a.width() / 2 + 220, a.height() / 2 + 220};
+}
+
+// An invitation shows; its first button accepts.
+bool accept_invitation(Probe& probe, const std::string& shot, std::string_view answered) {
+  if (!probe.wait_for("the invitation", [](const Frame& f) { return find_button(f, invitation_area(f)).has_value(); }) ||
+      !probe.save(shot)) {
+    return false;
+  }
+  probe.click(*find_button(probe.frame(), invitation_area(probe.frame())));
+  const std::string line{answered};
+  return probe.wait_for_log(line.c_str(), {line}) &&
+         probe.wait_for("the invitation gone", [](const Frame& f) { return !find_button(f, invitation_area(f)); });
+}
+
+bool social_panel(Probe& probe, KeySym key, const Open& open, ovrid_gui::world::PanelRect ScreenLayout::*panel) {
+  return probe.key_until("a social panel", key, [&](const Frame& f) { return panel_shown(f, open, panel); });
+}
+
+bool close_social_panel(Probe& probe, KeySym key, const Open& open, ovrid_gui::world::PanelRect ScreenLayout::*panel) {
+  return probe.key_until("a social panel closed", key, [&](const Frame& f) { return !panel_shown(f, open, panel); });
+}
+
+}  // namespace
+
+bool social_mode(Probe& probe) {
+  // A click on Aria opens the player menu beside the pointer: her name, then trade, party,
+  // whisper and befriend.
+  const Point aria = npc_figure(probe.frame(), ARIA[0], ARIA[1]);
+  const Rect menu{aria[0] + MENU_OFFSET, aria[1], aria[0] + MENU_OFFSET + MENU_ROW_WIDTH, aria[1] + 5 * MENU_ROW_HEIGHT};
+  probe.click(aria);
+  if (!probe.wait_for("the player menu",
+                      [&](const Frame& f) { return share_of(f, menu, [](Rgb c) { return c == MENU_FILL; }) > 0.4; }) ||
+      !probe.save("player-menu.png")) {
+    return false;
+  }
+  probe.click({(menu.left + menu.right) / 2, menu.top + MENU_ROW_HEIGHT * 1.5f});
+  const auto trade_shown = [](const Frame& f) {
+    return panel_shown(f, {.inventory = true, .trade = true}, &ScreenLayout::npc_window);
+  };
+  if (!probe.wait_for_log("the trade", {"got C3 36", "sent trade opened with Aria"}) ||
+      !probe.wait_for("the trade window", trade_shown) || !probe.save("trade-with-aria.png")) {
+    return false;
+  }
+  if (!probe.key_until("the trade's end", XK_Escape, [&](const Frame& f) { return !trade_shown(f); }) ||
+      !probe.wait_for_log("the trade's end", {"got C3 3d", "sent trade ended"}) ||
+      !probe.key_until("the bag closed", XK_Escape, [](const Frame& f) { return world_shown(f) && !inventory_shown(f); })) {
+    return false;
+  }
+
+  // Aria's party: her invitation, then the party panel.
+  if (!say(probe, "/invite") ||
+      !accept_invitation(probe, "party-invitation.png", "sent party list [Aria, Hero]")) {
+    return false;
+  }
+  const Open party{.party = true};
+  if (!social_panel(probe, XK_p, party, &ScreenLayout::party) || !wait_until_still(probe, "the party panel", probe.frame().layout(party).party.rect) ||
+      !probe.save("party.png") || !close_social_panel(probe, XK_p, party, &ScreenLayout::party)) {
+    return false;
+  }
+
+  // Her friendship, the friend list, and her welcome letter read from the mail tab.
+  if (!say(probe, "/friend") || !accept_invitation(probe, "friend-invitation.png", "sent friend list of 1")) return false;
+  const Open friends{.friends = true};
+  if (!social_panel(probe, XK_f, friends, &ScreenLayout::friends) ||
+      !wait_until_still(probe, "the friend list", probe.frame().layout(friends).friends.rect) || !probe.save("friends.png")) {
+    return false;
+  }
+  const Rect panel = probe.frame().layout(friends).friends.rect;
+  const float tab_width = (panel.width() - 16) / 2;
+  probe.click({panel.left + 8 + tab_width * 1.5f, panel.top + 50});
+  if (!probe.wait_for_log("the letter list", {"got C1 c9", "sent letter 1 received"}) ||
+      !wait_until_still(probe, "the letter list", panel) || !probe.save("mail.png")) {
+    return false;
+  }
+  // The first letter marked, then "阅读".
+  probe.click({panel.left + 60, panel.top + 96});
+  const float button_width = (panel.width() - 56) / 3;
+  probe.click({panel.left + 40 + button_width * 1.5f + 4, panel.bottom - 20});
+  if (!probe.wait_for_log("the letter read", {"got C1 c7", "sent letter 1 content"}) ||
+      !probe.wait_for("the letter", [](const Frame& f) { return find_button(f, middle_area(f)).has_value(); }) ||
+      !probe.save("letter.png")) {
+    return false;
+  }
+  return probe.key_until("the letter closed", XK_Escape, [](const Frame& f) { return !find_button(f, middle_area(f)); }) &&
+         close_social_panel(probe, XK_f, friends, &ScreenLayout::friends);
+}
+
+bool guild_mode(Probe& probe) {
+  probe.click(npc_figure(probe.frame(), GUILD_MASTER[0], GUILD_MASTER[1]));
+  if (!probe.wait_for_log("the guild master's question", {"sent guild master question"}) ||
+      !probe.wait_for("the question", [](const Frame& f) { return find_buttons(f, middle_area(f)).size() >= 2; }) ||
+      !wait_until_still(probe, "the walk to the guild master") || !probe.save("guild-master-question.png")) {
+    return false;
+  }
+  probe.click(find_buttons(probe.frame(), middle_area(probe.frame())).front());
+  if (!probe.wait_for_log("the founding form", {"got C1 54 01", "sent guild create refused"}) ||
+      !probe.wait_for("the founding form", [](const Frame& f) { return find_buttons(f, middle_area(f)).size() >= 2; }) ||
+      !probe.save("guild-create.png")) {
+    return false;
+  }
+  probe.type("晨星");
+  if (!probe.save("guild-create-named.png")) return false;
+  probe.key(XK_Return);
+  if (!probe.wait_for_log("the guild founded", {"got C1 55", "sent guild create ended"}) ||
+      !probe.wait_for("the form closed", [](const Frame& f) { return find_buttons(f, middle_area(f)).empty(); })) {
+    return false;
+  }
+  const Open guild{.guild = true};
+  if (!social_panel(probe, XK_g, guild, &ScreenLayout::guild) ||
+      !probe.wait_for_log("the members", {"got C1 52", "sent guild members of"}) ||
+      !wait_until_still(probe, "the member list", probe.frame().layout(guild).guild.rect) || !probe.save("guild.png")) {
+    return false;
+  }
+  if (!close_social_panel(probe, XK_g, guild, &ScreenLayout::guild) || !say(probe, "/join") ||
+      !accept_invitation(probe, "guild-invitation.png", "got C1 51 01")) {
+    return false;
+  }
+  return social_panel(probe, XK_g, guild, &ScreenLayout::guild) &&
+         wait_until_still(probe, "the member list with Aria", probe.frame().layout(guild).guild.rect) &&
+         probe.save("guild-with-aria.png") && close_social_panel(probe, XK_g, guild, &ScreenLayout::guild);
+}
 
 }  // namespace world_probe

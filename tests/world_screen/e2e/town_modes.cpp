@@ -92,9 +92,9 @@ bool figure_at(const Frame& frame, Point tile_centre) {
   return share_of(frame, {x - 8, y - 20, x + 8, y + 4}, [](Rgb c) { return !green(c); }) > 0.2;
 }
 
-bool wait_until_still(Probe& probe, const char* what) {
+bool wait_until_still(Probe& probe, const char* what, std::optional<Rect> region) {
   const Rect a = probe.frame().area();
-  const Rect corner{a.left + 250, TOP_BAR_HEIGHT + 4, a.left + 330, TOP_BAR_HEIGHT + 60};
+  const Rect corner = region.value_or(Rect{a.left + 250, TOP_BAR_HEIGHT + 4, a.left + 330, TOP_BAR_HEIGHT + 60});
   std::optional<Frame> before;
   auto since = Clock::now();
   return probe.wait_for(what, [&](const Frame& f) {

@@ -54,11 +54,13 @@ case "$mode" in
       'sent mix result 1 with item' 'sent NPC event answer 1' 'sent NPC event answer 2' 'leave to character list' ;;
   social)
     expect_in_order 'enter world Hero' 'got C3 36' 'sent trade opened with Aria' 'got C3 3d' 'sent trade ended' \
-      'sent party list [Hero, Aria]' 'sent friend asked by Aria' 'got C1 c2 01' 'sent friend list of 1' \
+      'sent party invite from 288' 'sent party list [Aria, Hero]' 'sent friend asked by Aria' 'got C1 c2 01' \
+      'sent friend list of 1' 'got C1 c9' \
       'got C1 c7' 'sent letter 1 content' 'leave to character list' ;;
   guild)
     expect_in_order 'enter world Hero' 'sent guild master question' 'got C1 54 01' 'got C1 55' \
-      'sent guild create ended' 'got C1 52' 'sent guild members of' 'leave to character list' ;;
+      'sent guild create ended' 'got C1 52' 'sent guild members of' 'sent guild join asked by 288' 'got C1 51 01' \
+      'leave to character list' ;;
   events)
     expect_in_order 'enter world Hero' 'sent npc answer 4' 'got C1 90' 'sent square entry result 0' \
       'sent relocated to map 9' 'sent event ranking x3' 'sent npc answer 6' 'got C1 9a' 'sent castle entry result 0' \

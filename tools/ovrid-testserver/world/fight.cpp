@@ -25,8 +25,6 @@ constexpr std::uint16_t KILL_EXPERIENCE = 50;
 constexpr std::uint8_t REACH = 2;  // tiles, as the pick-up's walk leaves the character beside the item
 // A potion drops.
 const ItemSpec DROP{.group = 14, .index = 1, .durability = 1};
-// The pet's information byte the trainer shows as its level.
-constexpr std::uint8_t PET_LEVEL = 3;
 constexpr std::uint8_t PET_GROUP = 13;
 constexpr std::uint8_t LAST_PET_INDEX = 5;
 constexpr std::uint8_t WAREHOUSE_PLACE = 1;

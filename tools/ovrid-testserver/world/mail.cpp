@@ -34,7 +34,8 @@ Frames friend_list(const World& world) {
   std::vector<script::FriendSpec> friends;
   for (const std::string& name : world.hero->friends) friends.push_back({name, server_of(name)});
   const auto letters = static_cast<std::uint8_t>(std::min<std::size_t>(world.hero->letters.size(), 255));
-  return {script::friend_list(letters, 0, std::move(friends))};
+  // The second counter is the inbox's size.
+  return {script::friend_list(letters, static_cast<std::uint8_t>(INBOX), std::move(friends))};
 }
 
 // Into the character's inbox; the number it got, none when the inbox is full.

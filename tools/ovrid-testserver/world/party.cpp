@@ -20,9 +20,12 @@ Frames party_list(const World& world) {
   std::vector<script::party::MemberSpec> members;
   for (const std::string& name : world.party) {
     const bool own = name == world.hero->spec.name;
+    const Player* player = world.player(name);
     const auto hp = own ? world.hero->figures.hp : MEMBER_HP;
     const auto max_hp = own ? world.hero->figures.max_hp : MEMBER_HP;
-    members.push_back({name, hp, max_hp});
+    const std::uint8_t x = own ? world.x : player ? player->x : 0;
+    const std::uint8_t y = own ? world.y : player ? player->y : 0;
+    members.push_back({name, hp, max_hp, world.map, x, y});
   }
   return {script::party::party_list(members)};
 }

@@ -41,6 +41,8 @@ inline constexpr std::uint16_t CASTLE_CLASS = 233;
 inline constexpr std::uint16_t GUILD_CLASS = 241;
 
 inline constexpr int MONSTER_HP = 100;
+// The pet information byte of every pet: its level, as the trainer shows it.
+inline constexpr std::uint8_t PET_LEVEL = 3;
 // Where a move command (a chat line "/move <map>") takes the character, whatever the map.
 inline constexpr std::uint8_t GATE_X = 140, GATE_Y = 136;
 // The event maps and where they are entered.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "items_messages.hpp"
 #include "party_messages.hpp"
@@ -34,6 +35,7 @@ constexpr std::uint8_t HARMONY_KINDS = 3;
 constexpr std::uint32_t SELL_SHARE = 3;    // a shop pays a third of its price
 constexpr std::uint32_t REPAIR_SHARE = 20;  // and asks a twentieth of it for a repair
 constexpr std::uint32_t SMALLEST_REPAIR = 10;
+constexpr ItemSpec MERLE_CLAW{.group = 13, .index = 5};
 
 // The shop's wares by shop slot: potions and a scroll.
 const std::array<SlotItem, 4> WARES{{
@@ -48,9 +50,20 @@ Frames talk_window(World& world, Open window, std::uint8_t kind) {
   return {script::npc_answer(kind)};
 }
 
+// A merle claw's life costs what its damage and its level ask, rounded as prices are; the
+// trainer's window shows the same sum.
+std::uint32_t merle_restore_cost(const ItemSpec& claw) {
+  constexpr double FULL_LIFE = 255, LEVEL_ZEN = 1'000'000, MOST = 400'000'000, SCALE = 3, POWER = 0.75;
+  const double damage = 1.0 - claw.durability / FULL_LIFE;
+  const double cost = damage * SCALE * std::pow(std::min(PET_LEVEL * LEVEL_ZEN, MOST), POWER) + 1.0;
+  const auto zen = static_cast<std::uint32_t>(cost);
+  return zen > 999 ? zen / 100 * 100 : zen >= 100 ? zen / 10 * 10 : zen;
+}
+
 std::uint32_t repair_cost(const ItemSpec& item) {
   const ItemKind kind = kind_of(item);
   if (item.durability >= kind.durability) return 0;
+  if (item.group == MERLE_CLAW.group && item.index == MERLE_CLAW.index) return merle_restore_cost(item);
   return std::max(SMALLEST_REPAIR, kind.price / REPAIR_SHARE);
 }
 

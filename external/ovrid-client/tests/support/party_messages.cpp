@@ -83,7 +83,8 @@ ServerFrame party_list(const std::vector<MemberSpec>& members) {
   std::string names;
   for (const MemberSpec& member : members) {
     const std::size_t start = body.bytes.size();
-    body.name(member.name).to(start + PARTY_MEMBER_HP_AT).u32(member.hp).u32(member.max_hp);
+    body.name(member.name).zeros(1).u8(member.map).u8(member.x).u8(member.y);
+    body.to(start + PARTY_MEMBER_HP_AT).u32(member.hp).u32(member.max_hp);
     body.to(start + PARTY_MEMBER_BYTES);
     names += (names.empty() ? "" : ", ") + member.name;
   }

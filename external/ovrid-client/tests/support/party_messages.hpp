@@ -46,6 +46,9 @@ struct MemberSpec {
   std::string name;
   std::uint32_t hp = 100;
   std::uint32_t max_hp = 100;
+  std::uint8_t map = 0;
+  std::uint8_t x = 0;
+  std::uint8_t y = 0;
 };
 [[nodiscard]] ServerFrame party_list(const std::vector<MemberSpec>& members);
 [[nodiscard]] ServerFrame party_left();

@@ -161,6 +161,7 @@ class Client {
   Request<std::uint16_t, AddPointError> add_point(proto::msg::Stat stat);
 
   // --- events
+  // `slot` is the pass's bag cell, counted from 0 at the bag's first slot (inventory slot 12).
   Request<void, CastleEntryError> enter_castle(std::uint8_t castle, std::uint8_t slot);
   Request<void, SquareEntryError> enter_square(std::uint8_t square, std::uint8_t slot);
   Request<std::optional<std::uint8_t>, EventInfoError> ask_event_entry(std::uint8_t event, std::uint8_t second);
