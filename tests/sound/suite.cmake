@@ -5,7 +5,7 @@ if(NOT OVRID_LAME)
   set(OVRID_LAME "")
 endif()
 kestro_test_suite(ovrid_gui_sound_tests LABEL sound DIR ${CMAKE_CURRENT_LIST_DIR}
-                  DEPS ovrid_gui_sound ovrid_gui_ground_layout ovrid_wav_writer)
+                  DEPS ovrid_gui_sound ovrid_gui_ground_layout ovrid_wav_writer ovrid_client)
 target_compile_definitions(ovrid_gui_sound_tests PRIVATE OVRID_LAME="${OVRID_LAME}")
 
 # The fake output, for the application's tests of its music step too.

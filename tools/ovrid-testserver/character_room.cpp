@@ -16,8 +16,6 @@ constexpr std::size_t MOST_CHARACTERS = 5;
 // A refusal other than "name taken" (code 0).
 constexpr std::uint8_t NAME_TAKEN = 0;
 constexpr std::uint8_t CREATE_REFUSED = 2;
-constexpr std::uint8_t ENTRY_X = 130;
-constexpr std::uint8_t ENTRY_Y = 130;
 constexpr std::uint8_t ENTRY_DIRECTION = 1;
 constexpr std::uint8_t BUILD_GONE = 1;
 
@@ -61,9 +59,9 @@ script::Answer CharacterRoom::answer(const ClientFrame& frame) {
         } else if constexpr (std::is_same_v<R, in::EnterWorld>) {
           Hero* hero = account_.hero(asked.name);
           if (hero == nullptr) return {};
-          script::Answer entered{{script::world_entry({.map = 0, .x = ENTRY_X, .y = ENTRY_Y, .direction = ENTRY_DIRECTION},
-                                                      figures_of(*hero))}};
-          for (auto& sent : world_.enter(*hero, 0, ENTRY_X, ENTRY_Y)) entered.frames.push_back(std::move(sent));
+          script::Answer entered{{script::world_entry(
+              {.map = ENTRY_MAP, .x = ENTRY_X, .y = ENTRY_Y, .direction = ENTRY_DIRECTION}, figures_of(*hero))}};
+          for (auto& sent : world_.enter(*hero, ENTRY_MAP, ENTRY_X, ENTRY_Y)) entered.frames.push_back(std::move(sent));
           return entered;
         } else if constexpr (std::is_same_v<R, in::LeaveToCharacterList>) {
           world_.leave();

@@ -15,6 +15,11 @@ namespace ovrid_testserver {
 
 class CharacterRoom {
  public:
+  // Where an entering character stands.
+  static constexpr std::uint8_t ENTRY_MAP = 0;
+  static constexpr std::uint8_t ENTRY_X = 130;
+  static constexpr std::uint8_t ENTRY_Y = 130;
+
   explicit CharacterRoom(const std::vector<ovrid_client::test::script::CharacterSpec>& characters);
   CharacterRoom(const CharacterRoom&) = delete;
   CharacterRoom& operator=(const CharacterRoom&) = delete;

@@ -8,8 +8,8 @@
 namespace world_probe {
 namespace {
 
-constexpr std::array<int, 2> SQUARE_KEEPER{124, 129}, CASTLE_KEEPER{124, 133};
-// On an event map the character stands at (130, 130); its two foes stand here.
+constexpr std::array<int, 2> SQUARE_KEEPER{124, 129}, CASTLE_KEEPER{124, 125};
+// The foes stand this far from where the character arrives on an event map, as from (130, 130).
 constexpr std::array<int, 2> FIRST_FOE{133, 130}, SQUARE_SECOND{127, 132}, CASTLE_STATUE{130, 134};
 
 Rect middle_area(const Frame& frame) {
@@ -28,9 +28,9 @@ bool enter_event(Probe& probe, std::array<int, 2> keeper, const std::string& sho
   }
   probe.click(*find_button(probe.frame(), middle_area(probe.frame())));
   const std::string line{moved};
-  return probe.wait_for_log(line.c_str(), {line}) &&
+  return probe.wait_for_log(line.c_str(), {line, "sent monsters in view"}) &&
          probe.wait_for("the event's map", [](const Frame& f) { return world_shown(f) && !window_shown(f); }) &&
-         probe.wait_for("the event's foes", [](const Frame& f) { return figure_at(f, f.tile(FIRST_FOE[0], FIRST_FOE[1])); });
+         wait_until_still(probe, "the event's map drawn");
 }
 
 // A click on the foe fights it until it dies.

@@ -20,8 +20,6 @@ bool enter(Probe& probe, const std::string& account, const std::string& password
 // The exit menu's "回到角色选择", and the list again.
 bool back_to_list(Probe& probe);
 
-// A figure stands over the tile: the area above its centre is not ground.
-[[nodiscard]] bool figure_at(const Frame& frame, Point tile_centre);
 // The ground stands still: a corner of the view (or the region given) the same for a moment.
 bool wait_until_still(Probe& probe, const char* what, std::optional<Rect> region = {});
 // The panel of `window` in the layout with these windows open shows where the layout puts it.

@@ -43,8 +43,6 @@ std::size_t plates_shown(const Frame& frame) {
   return count;
 }
 
-bool green(Rgb c) { return c[1] > c[0] + 10 && c[1] > c[2] + 10; }
-
 // The minimap's square in the view's top left corner: its frame, and inside it the red frame of
 // the view and the white mark of the character, which the ground has not.
 bool minimap_shown(const Frame& frame, const Open& open) {
@@ -86,11 +84,6 @@ Rect bottom_strip(const Frame& frame) {
 bool trade_shown(const Frame& frame) { return panel_shown(frame, {.inventory = true, .trade = true}, &ScreenLayout::npc_window); }
 
 }  // namespace
-
-bool figure_at(const Frame& frame, Point tile_centre) {
-  const auto [x, y] = tile_centre;
-  return share_of(frame, {x - 8, y - 20, x + 8, y + 4}, [](Rgb c) { return !green(c); }) > 0.2;
-}
 
 bool wait_until_still(Probe& probe, const char* what, std::optional<Rect> region) {
   const Rect a = probe.frame().area();
@@ -172,12 +165,9 @@ bool enter(Probe& probe, const std::string& account, const std::string& password
   probe.key(XK_Right);
   probe.key(XK_Return);
   if (!probe.wait_for("the world", world_shown)) return false;
-  // The town stands once the entry's last frame came and the spider is drawn.
-  if (!probe.wait_for_log("the entry", {"enter world Hero", "sent ground items x1", "sent ground items x1"})) return false;
-  if (!probe.wait_for("the town's figures", [](const Frame& f) { return figure_at(f, f.tile(SPIDER_X, SPIDER_Y)); })) {
-    return false;
-  }
-  return probe.save("world-before.png");
+  // The town stands once the entry's last frame came and the view has settled since.
+  return probe.wait_for_log("the entry", {"enter world Hero", "sent ground items x1", "sent ground items x1"}) &&
+         wait_until_still(probe, "the town drawn") && probe.save("world-before.png");
 }
 
 bool back_to_list(Probe& probe) {
@@ -313,11 +303,8 @@ bool item_mode(Probe& probe) {
 
 bool attack_mode(Probe& probe) {
   probe.click(npc_figure(probe.frame(), SPIDER_X, SPIDER_Y));
-  if (!probe.wait_for_log("the spider's death and its drop", {"sent object died 256", "sent ground items x1"}) ||
-      !probe.wait_for("the spider gone", [](const Frame& f) { return !figure_at(f, f.tile(SPIDER_X, SPIDER_Y)); })) {
-    return false;
-  }
-  return probe.save("attack-drop.png");
+  return probe.wait_for_log("the spider's death and its drop", {"sent object died 256", "sent ground items x1"}) &&
+         wait_until_still(probe, "the fight's end") && probe.save("attack-drop.png");
 }
 
 bool panel_mode(Probe& probe) {

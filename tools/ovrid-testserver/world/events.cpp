@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 #include "messenger_messages.hpp"
 #include "items_messages.hpp"
@@ -55,8 +56,7 @@ Frames go_in(World& world, std::uint8_t slot, std::uint8_t map, ServerFrame admi
   Frames frames{script::item_removed(slot), std::move(admitted)};
   for (auto& frame : clear_place(world)) frames.push_back(std::move(frame));
   world.map = map;
-  world.x = EVENT_X;
-  world.y = EVENT_Y;
+  std::tie(world.x, world.y) = event_arrival(map);
   frames.push_back(view::relocated(EVENT_MOVE, world.map, world.x, world.y));
   for (auto& frame : enter_event_place(world)) frames.push_back(std::move(frame));
   return frames;

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <map>
+#include <mutex>
 
 #include "items_messages.hpp"
+#include "ovrid_client/client/built_in_terrain.hpp"
 #include "party_messages.hpp"
 #include "world/guild_book.hpp"
 
@@ -33,19 +37,20 @@ struct Spot {
   int hp;
   bool paces;
 };
+// The NPCs stand in the town's safe zone west of the entry, the monsters in the commons east of it.
 const auto TOWN = std::to_array<Spot>({
     {SPIDER, SPIDER_CLASS, 3, 0, MONSTER_HP, false},
     {PACER, PACER_CLASS, -3, 3, MONSTER_HP, true},
     {SHOP_NPC, SHOP_CLASS, -4, -3, 0, false},
     {TALK_NPC, TALK_CLASS, 4, -4, 0, false},
-    {WAREHOUSE_NPC, WAREHOUSE_CLASS, -4, 1, 0, false},
-    {GOBLIN_NPC, GOBLIN_CLASS, -4, 5, 0, false},
-    {TRAINER_NPC, TRAINER_CLASS, 0, 6, 0, false},
-    {REFINERY_NPC, HARMONY_CLASS, 4, 4, 0, false},
-    {REFINERY_NPC + 1, HARMONY_CLASS + 1, 6, 1, 0, false},
-    {REFINERY_NPC + 2, HARMONY_CLASS + 2, 4, 7, 0, false},
+    {WAREHOUSE_NPC, WAREHOUSE_CLASS, -4, -7, 0, false},
+    {GOBLIN_NPC, GOBLIN_CLASS, -8, -4, 0, false},
+    {TRAINER_NPC, TRAINER_CLASS, 0, -9, 0, false},
+    {REFINERY_NPC, HARMONY_CLASS, 6, -10, 0, false},
+    {REFINERY_NPC + 1, HARMONY_CLASS + 1, 6, -6, 0, false},
+    {REFINERY_NPC + 2, HARMONY_CLASS + 2, 3, -10, 0, false},
     {SQUARE_NPC, SQUARE_CLASS, -6, -1, 0, false},
-    {CASTLE_NPC, CASTLE_CLASS, -6, 3, 0, false},
+    {CASTLE_NPC, CASTLE_CLASS, -6, -5, 0, false},
     {GUILD_NPC, GUILD_CLASS, 3, -6, 0, false},
 });
 struct PlayerSpot {
@@ -69,7 +74,7 @@ const std::array<GroundSpot, 2> GROUND{{
     {-2, -1, {.group = 14, .index = 1, .durability = 1}},
 }};
 
-// Two of the square's monsters, or the castle's gate and statue.
+// Two of the square's monsters, or the castle's gate and statue, around the arrival.
 std::vector<Figure> event_figures(const World& world) {
   if (world.event.kind == EventRun::Kind::Square) {
     return {{EVENT_MONSTER, SQUARE_MONSTER_CLASS, tile(world.x + 3), world.y, MONSTER_HP, false},
@@ -79,7 +84,40 @@ std::vector<Figure> event_figures(const World& world) {
           {EVENT_MONSTER + 1, CASTLE_STATUE_CLASS, tile(world.x), tile(world.y + 4), MONSTER_HP, false}};
 }
 
+// Whether every tile within `reach` of (x, y) may be walked on.
+bool clear_around(const ovrid_client::terrain::TerrainGrid& grid, int x, int y, int reach) {
+  for (int dx = -reach; dx <= reach; ++dx) {
+    for (int dy = -reach; dy <= reach; ++dy) {
+      if (!grid.walkable({tile(x + dx), tile(y + dy)})) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
+
+std::pair<std::uint8_t, std::uint8_t> event_arrival(std::uint8_t map) {
+  // The client's own grids tell where its maps are open; they are read once a map.
+  static std::mutex guard;
+  static std::map<std::uint8_t, std::pair<std::uint8_t, std::uint8_t>> found;
+  const std::lock_guard lock{guard};
+  if (const auto known = found.find(map); known != found.end()) return known->second;
+  constexpr int REACH = 5, EDGE = 8;
+  std::pair<std::uint8_t, std::uint8_t> best{EVENT_X, EVENT_Y};
+  const auto cache = ovrid_client::terrain::TerrainCache::from_provider(ovrid_client::client::built_in_terrain_provider());
+  if (const auto grid = load_map_terrain(*cache, map)) {
+    int nearest = std::numeric_limits<int>::max();
+    for (int x = EDGE; x < 256 - EDGE; ++x) {
+      for (int y = EDGE; y < 256 - EDGE; ++y) {
+        const int distance = (x - EVENT_X) * (x - EVENT_X) + (y - EVENT_Y) * (y - EVENT_Y);
+        if (distance >= nearest || !clear_around(*grid, x, y, REACH)) continue;
+        nearest = distance;
+        best = {tile(x), tile(y)};
+      }
+    }
+  }
+  return found[map] = best;
+}
 
 Frames enter_town(World& world) {
   world.map = world.entry_map;

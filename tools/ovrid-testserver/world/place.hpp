@@ -4,6 +4,7 @@
 // map's terrain in one place.
 
 #include <cstdint>
+#include <utility>
 
 #include "world/world.hpp"
 
@@ -45,10 +46,14 @@ inline constexpr int MONSTER_HP = 100;
 inline constexpr std::uint8_t PET_LEVEL = 3;
 // Where a move command (a chat line "/move <map>") takes the character, whatever the map.
 inline constexpr std::uint8_t GATE_X = 140, GATE_Y = 136;
-// The event maps and where they are entered.
+// The event maps; the arrival on one is the open ground nearest to (EVENT_X, EVENT_Y).
 inline constexpr std::uint8_t SQUARE_MAP = 9;
 inline constexpr std::uint8_t CASTLE_MAP = 11;
 inline constexpr std::uint8_t EVENT_X = 130, EVENT_Y = 130;
+
+// Where a character arrives on an event map: the tile nearest to (EVENT_X, EVENT_Y) with open
+// ground all round for its foes, on the client's built-in grid of the map.
+[[nodiscard]] std::pair<std::uint8_t, std::uint8_t> event_arrival(std::uint8_t map);
 
 // Sets the town up around the entry spot (the dead are back, the ground keeps what lies there) and
 // gives what the client sees of it.
