@@ -83,7 +83,7 @@ TEST(WorldGuild, TheMastersQuestionLeadsToANewGuildThatAriaMayJoin) {
   EXPECT_EQ(visit.ask(c1(msg::build_create_guild("晨星", mark))), (Names{"player guilds", "guild create ended"}));
   ASSERT_TRUE(visit.hero().guild.has_value());
   EXPECT_TRUE(visit.hero().guild->master);
-  EXPECT_EQ(visit.ask(c1(msg::build_code66(visit.hero().guild->guild))), Names{"guild info 101"});
+  EXPECT_EQ(visit.ask(c1(msg::build_code66(visit.hero().guild->guild))), Names{"guild info 100"});
   EXPECT_EQ(visit.ask(c3(msg::build_npc_talk(GUILD_NPC))), Names{"npc answer 32"}) << "in a guild already";
 
   EXPECT_EQ(visit.ask(say("/join")), Names{"guild join asked by 288"});

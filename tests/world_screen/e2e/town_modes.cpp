@@ -297,6 +297,22 @@ bool item_mode(Probe& probe) {
       !probe.save("world-bag-after-move.png")) {
     return false;
   }
+  // The potion dropped on the shop's window is sold, after the sale's question when one is asked.
+  probe.click(bag_cell(probe.frame(), shop, 22));
+  probe.click({(wares.left + wares.right) / 2, (wares.top + wares.bottom) / 2});
+  const Rect a = probe.frame().area();
+  const Rect middle{a.width() / 2 - 200, a.height() / 2 - 150, a.width() / 2 + 200, a.height() / 2 + 150};
+  if (!probe.wait_for("the sale", [&](const Frame& f) { return probe.log().has({"got C3 33"}) || find_button(f, middle); })) {
+    return false;
+  }
+  if (!probe.log().has({"got C3 33"})) {
+    if (!probe.save("world-sell-prompt.png")) return false;
+    probe.click(*find_button(probe.frame(), middle));
+  }
+  if (!probe.wait_for_log("the sale", {"got C3 33", "sent sold, zen"}) || !wait_until_still(probe, "the sale shown", wares) ||
+      !probe.save("world-sold.png")) {
+    return false;
+  }
   return probe.key_until("the bag and the shop closed", XK_Escape,
                          [](const Frame& f) { return world_shown(f) && !inventory_shown(f); });
 }
@@ -313,6 +329,24 @@ bool panel_mode(Probe& probe) {
       !probe.key_until("the character panel", XK_c,
                        [&](const Frame& f) { return panel_shown(f, character, &ScreenLayout::character); }) ||
       !probe.save("panels-character-move-list.png")) {
+    return false;
+  }
+  // The first of the stat buttons, strength's: the topmost red in the panel's right strip.
+  const Rect stats = probe.frame().layout(character).character.rect;
+  std::optional<Point> plus;
+  for (float y = stats.top + 40; y < stats.bottom && !plus; ++y) {
+    for (float x = stats.right - 40; x < stats.right - 8 && !plus; ++x) {
+      const Rgb c = probe.frame().at(x, y);
+      if (c[0] > 150 && c[1] < 60 && c[2] < 60) plus = Point{x + 6, y + 6};
+    }
+  }
+  if (!plus) {
+    std::fprintf(stderr, "world_probe: no stat button on the character panel\n");
+    return false;
+  }
+  probe.click(*plus);
+  if (!probe.wait_for_log("the point", {"got C1 f3 06", "sent point added to stat 0"}) ||
+      !wait_until_still(probe, "the new strength", stats) || !probe.save("panels-point-added.png")) {
     return false;
   }
   const Open guild{.guild = true, .move_list = true};

@@ -25,7 +25,8 @@ grep -q 'script failed' "$log" && { echo "the server's script failed" >&2; exit 
 case "$mode" in
   items)
     expect_in_order 'enter world Hero' 'got C3 30' 'sent npc item list 0 x4' 'got C3 32' 'sent bought' \
-      'sent warehouse zen' 'got C3 24' 'sent item moved from 0/12 to 0/22' 'leave to character list' ;;
+      'sent warehouse zen' 'got C3 24' 'sent item moved from 0/12 to 0/22' 'got C3 33 16' 'sent sold, zen' \
+      'leave to character list' ;;
   hud)
     # The potion picked into the bag's first cell (12) and used; the line as GBK after the speaker's
     # 10-byte name field: "hello " 68 65 6c 6c 6f 20, "你好" c4 e3 ba c3, the closing zero.
@@ -41,7 +42,8 @@ case "$mode" in
       'sent object died 256' 'sent ground items x1' 'leave to character list' ;;
   panels)
     # The move list's row sends the move command; the server warps the character to the gate.
-    expect_in_order 'enter world Hero' 'got C1 c0' 'sent friend list of' 'got C1 00' 'sent respawned on map 0' \
+    expect_in_order 'enter world Hero' 'got C1 f3 06' 'sent point added to stat 0' 'got C1 c0' 'sent friend list of' \
+      'got C1 00' 'sent respawned on map 0' \
       'leave to character list' ;;
   warehouse)
     expect_in_order 'enter world Hero' 'sent npc answer 2' 'got C1 81' 'sent warehouse zen 201000' \

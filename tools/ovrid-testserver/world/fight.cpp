@@ -22,6 +22,7 @@ namespace view = ovrid_client::test::view;
 
 constexpr std::uint16_t HIT_DAMAGE = 60;
 constexpr std::uint16_t KILL_EXPERIENCE = 50;
+constexpr std::size_t MOST_ON_THE_GROUND = 64;
 constexpr std::uint8_t REACH = 2;  // tiles, as the pick-up's walk leaves the character beside the item
 // A potion drops.
 const ItemSpec DROP{.group = 14, .index = 1, .durability = 1};
@@ -43,6 +44,8 @@ Frames hit(World& world, ObjectId target) {
   if (figure->hp > 0) return frames;
   const Figure dead = *figure;
   const GroundItem drop{world.next_item++, dead.x, dead.y, DROP, {}};
+  // The ground keeps the latest drops.
+  if (world.ground.size() >= MOST_ON_THE_GROUND) world.ground.erase(world.ground.begin());
   world.ground.push_back(drop);
   world.hero->figures.experience += KILL_EXPERIENCE;
   const std::array<ObjectId, 1> gone{target};

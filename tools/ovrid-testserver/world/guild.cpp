@@ -80,7 +80,9 @@ Frames on(World& world, const in::CreateGuild& request) {
   auto& guilds = world.account->guilds;
   const bool taken = std::ranges::any_of(guilds, [&](const Guild& g) { return g.name == request.name; });
   if (world.hero->guild || request.name.empty() || taken) return {script::party::guild_create_refused()};
-  const std::uint32_t number = FIRST_FOUNDED_GUILD + static_cast<std::uint32_t>(guilds.size());
+  // A number no standing guild has: guilds come and go.
+  std::uint32_t number = FIRST_FOUNDED_GUILD;
+  for (const Guild& g : guilds) number = std::max(number, g.number + 1);
   guilds.push_back({number, request.name, request.mark, {world.hero->spec.name}});
   world.hero->guild = Membership{number, true};
   const std::array<view::PlayerGuildSpec, 1> own{{{OWN_ID, number, true}}};
