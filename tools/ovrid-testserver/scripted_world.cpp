@@ -60,6 +60,11 @@ Frames ScriptedWorld::answer(const ovrid_client::test::incoming::Request& reques
   return frames;
 }
 
+Frames ScriptedWorld::answer(const ovrid_client::test::ClientFrame& frame) {
+  const auto request = in::read(frame);
+  return request ? answer(*request) : Frames{};
+}
+
 // What lies on the ground stays for the next entry.
 void ScriptedWorld::leave() {
   if (!world_) return;

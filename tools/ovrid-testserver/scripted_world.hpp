@@ -28,6 +28,8 @@ class ScriptedWorld {
   void leave();
   // The answer to one request in the world; empty for what the world ignores or when nobody is in.
   [[nodiscard]] Frames answer(const ovrid_client::test::incoming::Request& request);
+  // The same for a frame of the client; nothing for one that is no request.
+  [[nodiscard]] Frames answer(const ovrid_client::test::ClientFrame& frame);
 
   // The world of the character in it, for tests.
   [[nodiscard]] const World* world() const { return world_ ? &*world_ : nullptr; }

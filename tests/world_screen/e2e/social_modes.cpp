@@ -127,8 +127,8 @@ bool guild_mode(Probe& probe) {
   }
   probe.type("晨星");
   if (!probe.save("guild-create-named.png")) return false;
-  probe.key(XK_Return);
-  if (!probe.wait_for_log("the guild founded", {"got C1 55", "sent guild create ended"}) ||
+  if (!probe.key_until("the form sent", XK_Return, [&](const Frame&) { return probe.log().has({"got C1 55"}); }) ||
+      !probe.wait_for_log("the guild founded", {"got C1 55", "sent guild create ended"}) ||
       !probe.wait_for("the form closed", [](const Frame& f) { return find_buttons(f, middle_area(f)).empty(); })) {
     return false;
   }

@@ -150,10 +150,9 @@ bool say(Probe& probe, const std::string& line) {
     return false;
   }
   probe.type(line);
-  const Frame typed = probe.frame();
-  probe.key(XK_Return);
-  return probe.wait_for("the chat line sent and closed",
-                        [&](const Frame& f) { return changed_share(typed, f, bottom_strip(f)) > 0.02; });
+  // Sent, the line closes and the strip looks as before it opened.
+  return probe.key_until("the chat line sent and closed", XK_Return,
+                         [&](const Frame& f) { return changed_share(closed, f, bottom_strip(f)) < 0.01; });
 }
 
 bool enter(Probe& probe, const std::string& account, const std::string& password) {
@@ -217,8 +216,8 @@ bool action_mode(Probe& probe) {
   if (!probe.wait_for_log("the walk back", {"got C1 d7", "got C1 d7"}) || !wait_until_still(probe, "the walk back's end")) {
     return false;
   }
-  probe.key(XK_space);
-  if (!probe.wait_for_log("the pick-up", {"sent picked up an item"}) || !wait_until_still(probe, "the pick-up's walk") ||
+  if (!probe.key_until("the pick-up", XK_space, [&](const Frame&) { return probe.log().has({"got C3 22"}); }) ||
+      !probe.wait_for_log("the pick-up", {"sent picked up an item"}) || !wait_until_still(probe, "the pick-up's walk") ||
       !probe.save("world-after-pick-up.png")) {
     return false;
   }
@@ -251,9 +250,8 @@ bool hud_mode(Probe& probe) {
     return false;
   }
   const Frame typed = probe.frame();
-  probe.key(XK_Return);
   // The server says the line back: it shows over the speaker and in the log.
-  if (!probe.wait_for_log("the line said back", {"sent chat line said back"}) ||
+  if (!probe.key_until("the line sent", XK_Return, [&](const Frame&) { return probe.log().has({"sent chat line said back"}); }) ||
       !probe.wait_for("the line over the character",
                       [&](const Frame& f) { return changed_share(typed, f, over_head(f)) > 0.02; })) {
     return false;

@@ -103,8 +103,8 @@ bool warehouse_mode(Probe& probe) {
   }
   probe.type("1000");
   if (!probe.save("warehouse-deposit-typed.png")) return false;
-  probe.key(XK_Return);
-  if (!probe.wait_for_log("the deposit", {"got C1 81", "sent warehouse zen 201000"}) ||
+  if (!probe.key_until("the amount sent", XK_Return, [&](const Frame&) { return probe.log().has({"got C1 81"}); }) ||
+      !probe.wait_for_log("the deposit", {"got C1 81", "sent warehouse zen 201000"}) ||
       !probe.wait_for("the amount window closed", [&](const Frame& f) { return find_buttons(f, middle).empty(); }) ||
       !probe.save("warehouse-after-deposit.png")) {
     return false;
