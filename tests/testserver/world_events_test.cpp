@@ -78,6 +78,16 @@ TEST(WorldEvents, TheCastleOpensItsGateAndEndsWithTheStatue) {
   EXPECT_EQ(visit.world().map, 0);
 }
 
+TEST(WorldEvents, AScrollHomeEndsTheEventSoAnotherMayBeEntered) {
+  Visit visit;
+  (void)visit.ask(c1(msg::build_enter_square(1, TICKET_SLOT - 12)));
+  const Names home = visit.ask(c3(msg::build_use_item(61)));
+  EXPECT_NE(std::ranges::find(home, "respawned on map 0"), home.end());
+  EXPECT_EQ(visit.world().event.kind, EventRun::Kind::None);
+  const Names entered = visit.ask(c1(msg::build_enter_castle(1, CLOAK_SLOT - 12)));
+  EXPECT_NE(std::ranges::find(entered, "castle entry result 0"), entered.end());
+}
+
 TEST(WorldEvents, BothEventsAreOpenNow) {
   Visit visit;
   const auto answer = visit.answer(c1(msg::build_event_entry_question(1, 3)));

@@ -120,6 +120,8 @@ std::pair<std::uint8_t, std::uint8_t> event_arrival(std::uint8_t map) {
 }
 
 Frames enter_town(World& world) {
+  // Back in town the event is over, however the character left it.
+  world.event = {};
   world.map = world.entry_map;
   world.pace_step = 0;
   world.figures.clear();
