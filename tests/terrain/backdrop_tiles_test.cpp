@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "paint/raster.hpp"
-#include "picture_art.hpp"
+#include "terrain/picture_art.hpp"
 #include "terrain/backdrop_tiles.hpp"
 
 namespace ovrid_gui::terrain {

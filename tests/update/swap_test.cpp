@@ -8,7 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "release_fixture.hpp"
+#include "update/release_fixture.hpp"
 #include "update/files/lock.hpp"
 #include "update/install.hpp"
 #include "update/limits.hpp"

@@ -31,7 +31,7 @@
 #include "ovrid_client/client/built_in_terrain.hpp"
 #include "paint/shadowed_text.hpp"
 #include "terrain/terrain_texture.hpp"
-#include "world/map_tiles.hpp"
+#include "view/map_tiles.hpp"
 
 namespace ovrid_gui::scene {
 namespace {
