@@ -43,12 +43,12 @@ std::size_t plates_shown(const Frame& frame) {
   return count;
 }
 
-// The minimap's square in the view's top left corner: its frame, and inside it the red frame of
-// the view and the white mark of the character, which the ground has not.
+// The minimap's square in the world view's top left corner (an open move list takes the screen's):
+// its frame, and inside it the red frame of the view and the white mark of the character, which
+// the ground has not.
 bool minimap_shown(const Frame& frame, const Open& open) {
-  const ScreenLayout layout = frame.layout(open);
-  const Rect square{layout.below_top_bar.left + 8, layout.below_top_bar.top + 8, layout.below_top_bar.left + 136,
-                    layout.below_top_bar.top + 136};
+  const Rect view = frame.layout(open).view;
+  const Rect square{view.left + 8, view.top + 8, view.left + 136, view.top + 136};
   const auto is = [](Rgb colour) { return [colour](Rgb c) { return c == colour; }; };
   const Rect top_edge{square.left + 20, square.top - 1, square.right - 20, square.top + 2};
   const Rect inside{square.left + 3, square.top + 3, square.right - 3, square.bottom - 3};
@@ -194,6 +194,10 @@ bool screen_mode(Probe& probe) {
   const Open with_list{.move_list = true};
   if (!probe.key_until("the move list", XK_m, [&](const Frame& f) { return move_list_shown(f, with_list); }) ||
       !probe.save("world-move-list-minimap.png")) {
+    return false;
+  }
+  // Both open, the minimap still shows beside the list.
+  if (!probe.wait_for("the minimap beside the move list", [&](const Frame& f) { return minimap_shown(f, with_list); })) {
     return false;
   }
   if (!probe.key_until("the move list closed", XK_m, [&](const Frame& f) { return !move_list_shown(f, with_list); })) {
