@@ -4,6 +4,8 @@
 
 #include <X11/keysym.h>
 
+#include <algorithm>
+
 #include "modes.hpp"
 
 namespace world_probe {
@@ -15,6 +17,12 @@ constexpr std::array<int, 2> ARIA{128, 125};
 constexpr std::array<int, 2> GUILD_MASTER{133, 124};
 constexpr float MENU_ROW_WIDTH = 104, MENU_ROW_HEIGHT = 22, MENU_OFFSET = 8;
 constexpr Rgb MENU_FILL = rgb_of(0xFF16141C);
+// The mark editor: its checkerboard's squares, its cells, and the red its brush starts with.
+constexpr std::array<Rgb, 2> GRID_SQUARES{{rgb_of(0xFF3A3A3A), rgb_of(0xFF4A4A4A)}};
+constexpr float MARK_CELL = 22;
+constexpr Rgb MARK_RED{0xFF, 0x00, 0x00};
+// The cross painted into the mark: column 3 and row 3, cells 1 to 6.
+constexpr int CROSS_AT = 3, CROSS_FROM = 1, CROSS_TO = 6;
 
 // The invitations stand under the screen's top edge, in its middle.
 Rect invitation_area(const Frame& frame) {
@@ -25,6 +33,51 @@ Rect invitation_area(const Frame& frame) {
 Rect middle_area(const Frame& frame) {
   const Rect a = frame.area();
   return {a.width() / 2 - 220, a.height() / 2 - 220, a.width() / 2 + 220, a.height() / 2 + 220};
+}
+
+// The mark editor's grid: the rows and columns of the middle that are mostly its checkerboard (the
+// dimmed ground round the form may hold a pixel of its greys, not a row of them).
+std::optional<Rect> mark_grid(const Frame& frame) {
+  const Rect m = middle_area(frame);
+  const auto square = [&](float x, float y) { return std::ranges::find(GRID_SQUARES, frame.at(x, y)) != GRID_SQUARES.end(); };
+  const float least = MARK_CELL * 5;
+  std::optional<Rect> grid;
+  for (float y = m.top; y < m.bottom; ++y) {
+    float count = 0;
+    for (float x = m.left; x < m.right; ++x) count += square(x, y) ? 1 : 0;
+    if (count < least) continue;
+    if (!grid) grid = Rect{m.right, y, m.left, y};
+    grid->bottom = y + 1;
+  }
+  if (!grid) return std::nullopt;
+  for (float x = m.left; x < m.right; ++x) {
+    float count = 0;
+    for (float y = grid->top; y < grid->bottom; ++y) count += square(x, y) ? 1 : 0;
+    if (count < least) continue;
+    grid->left = std::min(grid->left, x);
+    grid->right = std::max(grid->right, x + 1);
+  }
+  return grid->width() >= MARK_CELL * 7 ? grid : std::nullopt;
+}
+
+bool red_in(const Frame& frame, const Rect& rect, double share) {
+  return share_of(frame, rect, [](Rgb c) { return c == MARK_RED; }) > share;
+}
+
+// A cross painted into the form's mark with the brush it opens with, one click a cell.
+bool paint_cross(Probe& probe) {
+  const auto grid = mark_grid(probe.frame());
+  if (!grid) return false;
+  const auto centre = [&](int column, int row) {
+    return Point{grid->left + MARK_CELL * static_cast<float>(column) + MARK_CELL / 2,
+                 grid->top + MARK_CELL * static_cast<float>(row) + MARK_CELL / 2};
+  };
+  for (int i = CROSS_FROM; i <= CROSS_TO; ++i) {
+    probe.click(centre(CROSS_AT, i));
+    if (i != CROSS_AT) probe.click(centre(i, CROSS_AT));
+  }
+  // Eleven of the sixty-four cells, less the grid's lines.
+  return probe.wait_for("the mark painted", [&](const Frame& f) { return red_in(f, *grid, 0.12); });
 }
 
 // An invitation shows; its first button accepts.
@@ -126,7 +179,7 @@ bool guild_mode(Probe& probe) {
     return false;
   }
   probe.type("晨星");
-  if (!probe.save("guild-create-named.png")) return false;
+  if (!paint_cross(probe) || !probe.save("guild-create-named.png")) return false;
   if (!probe.key_until("the form sent", XK_Return, [&](const Frame&) { return probe.log().has({"got C1 55"}); }) ||
       !probe.wait_for_log("the guild founded", {"got C1 55", "sent guild create ended"}) ||
       !probe.wait_for("the form closed", [](const Frame& f) { return find_buttons(f, middle_area(f)).empty(); })) {
@@ -136,6 +189,12 @@ bool guild_mode(Probe& probe) {
   if (!social_panel(probe, XK_g, guild, &ScreenLayout::guild) ||
       !probe.wait_for_log("the members", {"got C1 52", "sent guild members of"}) ||
       !wait_until_still(probe, "the member list", probe.frame().layout(guild).guild.rect) || !probe.save("guild.png")) {
+    return false;
+  }
+  // The mark the form sent comes back with the guild's record and stands in the panel's head.
+  const Rect panel = probe.frame().layout(guild).guild.rect;
+  const Rect head{panel.left, panel.top + 30, panel.left + panel.width() / 2, panel.top + 110};
+  if (!probe.wait_for("the guild's mark in its panel", [&](const Frame& f) { return red_in(f, head, 0.01); })) {
     return false;
   }
   if (!close_social_panel(probe, XK_g, guild, &ScreenLayout::guild) || !say(probe, "/join") ||
