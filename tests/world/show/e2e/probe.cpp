@@ -111,7 +111,10 @@ bool panel_frame_at(const Frame& frame, const Rect& rect) {
 
 bool world_shown(const Frame& frame) {
   const Rect a = frame.area();
-  return frame.at(a.right - 3, 3) == TOP_BAR && frame.at(a.right - 3, TOP_BAR_HEIGHT + 40) != TOP_BAR;
+  const auto bar = [](Rgb c) { return c == TOP_BAR; };
+  // The top bar's right end, where no button stands, undimmed; below it the ground or a panel.
+  return share_of(frame, {a.right - 120, 2, a.right - 2, TOP_BAR_HEIGHT - 2}, bar) > 0.95 &&
+         share_of(frame, {a.right - 120, TOP_BAR_HEIGHT + 8, a.right - 2, TOP_BAR_HEIGHT + 80}, bar) < 0.2;
 }
 
 bool button_fill(Rgb c) { return c[2] >= 90 && c[2] >= c[0] + 55 && c[1] >= c[0] + 20 && c[2] >= c[1] + 20; }
