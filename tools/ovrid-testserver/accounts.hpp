@@ -22,12 +22,15 @@ class Accounts {
 
   // In every account's world, a player of this name asks for a trade on each entry.
   void ask_trade_on_entry(std::string player) { trade_asker_ = std::move(player); }
+  // In every account's world, a crowd of this many figures stands around the entry spot.
+  void bring_crowd(std::size_t count) { crowd_ = count; }
   // The account's room, made on its first login.
   [[nodiscard]] CharacterRoom& room(const std::string& account);
 
  private:
   std::vector<ovrid_client::test::script::CharacterSpec> characters_;
   std::optional<std::string> trade_asker_;
+  std::size_t crowd_ = 0;
   std::vector<std::pair<std::string, std::unique_ptr<CharacterRoom>>> rooms_;  // the oldest first
 };
 

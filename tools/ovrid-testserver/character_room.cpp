@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "crowd.hpp"
 #include "messenger_messages.hpp"
 
 namespace ovrid_testserver {
@@ -62,6 +63,7 @@ script::Answer CharacterRoom::answer(const ClientFrame& frame) {
           script::Answer entered{{script::world_entry(
               {.map = ENTRY_MAP, .x = ENTRY_X, .y = ENTRY_Y, .direction = ENTRY_DIRECTION}, figures_of(*hero))}};
           for (auto& sent : world_.enter(*hero, ENTRY_MAP, ENTRY_X, ENTRY_Y)) entered.frames.push_back(std::move(sent));
+          for (auto& sent : crowd_in_view(crowd_, ENTRY_X, ENTRY_Y)) entered.frames.push_back(std::move(sent));
           return entered;
         } else if constexpr (std::is_same_v<R, in::LeaveToCharacterList>) {
           world_.leave();

@@ -4,6 +4,7 @@
 // server runs, lists, creates and deletes characters, lets one enter the scripted world and plays
 // it, answers the return to the list and the update service's questions, and closes on logout.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ class CharacterRoom {
   [[nodiscard]] ovrid_client::test::script::Answer answer(const ovrid_client::test::ClientFrame& frame);
   // A player of this name asks the entering character for a trade.
   void ask_trade_on_entry(std::string player) { world_.ask_trade_on_entry(std::move(player)); }
+  // A crowd of this many figures stands around the entry spot (crowd.hpp).
+  void bring_crowd(std::size_t count) { crowd_ = count; }
   [[nodiscard]] std::vector<ovrid_client::test::script::CharacterSpec> characters() const;
   [[nodiscard]] const Account& account() const { return account_; }
   [[nodiscard]] const ScriptedWorld& world() const { return world_; }
@@ -34,6 +37,7 @@ class CharacterRoom {
  private:
   Account account_;
   ScriptedWorld world_{account_};
+  std::size_t crowd_ = 0;
 };
 
 }  // namespace ovrid_testserver
