@@ -135,7 +135,7 @@ struct ClientCommandKinds {
     std::uint8_t to = 0;
     BoxMove direction{};
   };
-  struct ChaosMix : Replying<ItemList, NpcError> {  // the box's new records
+  struct ChaosMix : Replying<MixAnswer, NpcError> {
     std::uint8_t mix_kind = 0;
   };
   struct CloseChaosMachine : Replying<void, NpcError> {};
@@ -157,7 +157,7 @@ struct ClientCommandKinds {
     std::uint8_t to = 0;
     BoxMove direction{};
   };
-  struct RevivePet : Replying<ItemList, NpcError> {  // the trainer box's new records
+  struct RevivePet : Replying<MixAnswer, NpcError> {
     std::uint8_t mix_kind = 0;
   };
   struct CloseTrainer : Replying<void, NpcError> {};
