@@ -88,8 +88,8 @@ e2e_wait_gui_exit() {
 expect_in_order() {
   local from=1 line
   for wanted in "$@"; do
-    # One reader of the whole file: a pipe whose reader stops at the first match would fail a long
-    # log's writer (pipefail).
+    # awk reads the log itself: a pipe whose reader stops at the first match may kill its writer,
+    # which pipefail would count as a miss.
     line=$(awk -v from="$from" -v wanted="$wanted" 'NR >= from && index($0, wanted) { print NR; exit }' "$home/server.log")
     [ -n "$line" ] || { echo "the server's log lacks, in its place: $wanted" >&2; exit 1; }
     from=$((line + 1))
