@@ -1,16 +1,12 @@
 #include "login/saved_login.hpp"
 
 #include <array>
-#include <cerrno>
 #include <cstdint>
 #include <random>
 #include <span>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include "login/owner_only_file.hpp"
 #include "paths/folders.hpp"
 #include "paths/text_file.hpp"
 #include "text/hex.hpp"
@@ -48,33 +44,6 @@ void transform(std::string_view key, std::span<std::uint8_t> bytes) {
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     bytes[i] ^= static_cast<std::uint8_t>((position_mask * i) % 256) ^ masks[i % 8];
   }
-}
-
-std::error_code last_error() { return {errno, std::generic_category()}; }
-
-// A crash leaves the old file or the new one, never a part; nobody but the owner can read either.
-std::expected<void, std::error_code> write_owner_only(const std::filesystem::path& file, std::string_view content) {
-  auto temporary = file;
-  temporary += ".tmp-" + random_hex_digits(8);
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-  if (fd < 0) return std::unexpected(last_error());
-  std::error_code error;
-  for (std::size_t done = 0; done < content.size() && !error;) {
-    const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-    if (n > 0) {
-      done += static_cast<std::size_t>(n);
-    } else if (n == 0 || errno != EINTR) {
-      error = n == 0 ? std::make_error_code(std::errc::io_error) : last_error();
-    }
-  }
-  if (!error && ::fsync(fd) != 0) error = last_error();
-  if (::close(fd) != 0 && !error) error = last_error();
-  if (!error && ::rename(temporary.c_str(), file.c_str()) != 0) error = last_error();
-  if (error) {
-    ::unlink(temporary.c_str());
-    return std::unexpected(error);
-  }
-  return {};
 }
 
 }  // namespace

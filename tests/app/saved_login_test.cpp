@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#if !defined(_WIN32)
 #include <sys/stat.h>
+#endif
 
 #include <string>
 
@@ -95,6 +97,9 @@ TEST(SavedLoginText, OneBadLineLosesTheWhole) {
 class SavedLoginFile : public testing::TempDirTest {};
 
 TEST_F(SavedLoginFile, SavesOwnerOnlyAndLoadsBack) {
+#if defined(_WIN32)
+  GTEST_SKIP() << "Windows: the saved login's owner-only file is not written on Windows yet";
+#else
   const auto file = root() / "kestro-auth.txt";
   ASSERT_TRUE(save_login("alice", "s3cret", file, key));
   EXPECT_EQ(load_saved_login(file, key), (SavedLogin{"alice", "s3cret"}));
@@ -106,6 +111,7 @@ TEST_F(SavedLoginFile, SavesOwnerOnlyAndLoadsBack) {
   EXPECT_EQ(load_saved_login(file, key), (SavedLogin{"bob", ""}));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root()), {}), 1) << "no temporary file is left";
   EXPECT_EQ(read(file).find("bob"), std::string::npos);
+#endif
 }
 
 TEST_F(SavedLoginFile, MissingBrokenOrUnwritableFilesGiveNothing) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#if !defined(_WIN32)
 #include <sys/stat.h>
+#endif
 
 #include "release_fixture.hpp"
 
@@ -43,10 +45,12 @@ TEST_F(FinishDownload, WritesAnExecutableNewBuild) {
   const Bytes raw = testing::filler(300'000);  // several chunks each way
   ASSERT_TRUE(finish(testing::zstd_compress(raw), raw));
   EXPECT_EQ(read(beside(".new")), std::string(raw.begin(), raw.end()));
+#if !defined(_WIN32)
   struct stat info {};
   ASSERT_EQ(::lstat(beside(".new").c_str(), &info), 0);
   EXPECT_TRUE(S_ISREG(info.st_mode));
   EXPECT_NE(info.st_mode & S_IXUSR, 0u);
+#endif
   EXPECT_EQ(program_entries(), (std::vector<std::string>{"kestro", "kestro.new"}));
 }
 

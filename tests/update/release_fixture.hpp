@@ -105,6 +105,9 @@ inline Bytes filler(std::size_t size, std::uint8_t seed = 7) {
 class ProgramFolder : public ovrid_gui::testing::TempDirTest {
  protected:
   void SetUp() override {
+#if defined(_WIN32)
+    GTEST_SKIP() << "Windows: the updater's file steps are not written for Windows yet";
+#endif
     TempDirTest::SetUp();
     host.exe = write("program/kestro", std::string(old_build));
     host.user_dir = make_dir("user");

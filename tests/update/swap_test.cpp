@@ -4,9 +4,11 @@
 
 #include <fstream>
 
+#if !defined(_WIN32)
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include "release_fixture.hpp"
 #include "update/files/lock.hpp"
@@ -42,9 +44,13 @@ std::vector<std::string> probe_arguments(const std::filesystem::path& file) {
 
 // Waits for the one child a swap started and tells whether it ended well.
 bool child_succeeded() {
+#if defined(_WIN32)
+  return false;  // no swap starts a build on Windows yet
+#else
   int status = 0;
   const pid_t child = ::waitpid(-1, &status, 0);
   return child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+#endif
 }
 
 class Swap : public ProgramFolder {
@@ -72,11 +78,13 @@ TEST_F(Swap, TheNewBuildRunsWithTheSameArguments) {
   ASSERT_FALSE(probe.empty());
   (void)install(probe);
 
+#if !defined(_WIN32)
   // A file that some other part of the program opened without close-on-exec.
   const int leaked = ::open(folder().c_str(), O_RDONLY | O_DIRECTORY);
   ASSERT_GE(leaked, 0);
   ASSERT_TRUE(apply_at_start(host));
   ::close(leaked);
+#endif
   ASSERT_TRUE(child_succeeded());
   EXPECT_EQ(probe_arguments(beside(".argv")), host.args);
   EXPECT_EQ(read(beside(".fds")), "");

@@ -17,7 +17,7 @@ constexpr std::size_t CLASS_AT = 12;
 constexpr std::uint8_t CREATE_REFUSED = 2;
 
 const script::Request CREATE = script::request("create", FrameKind::C1, 0xF3, 0x01);
-const script::Request DELETE = script::request("delete", FrameKind::C1, 0xF3, 0x02);
+const script::Request DELETE_CHARACTER = script::request("delete", FrameKind::C1, 0xF3, 0x02);
 const script::Request ENTER = script::enter_world();
 const script::Request LIST = script::character_list_request();
 // Logout and the return to the list share their head; byte 3 is 1 for the return.
@@ -47,7 +47,7 @@ script::Answer CharacterRoom::answer(const ClientFrame& frame) {
     characters_.push_back({*script::character_name(frame), 1, class_byte});
     return {{script::character_created(characters_.back(), slot)}};
   }
-  if (DELETE.same_head(frame)) {
+  if (DELETE_CHARACTER.same_head(frame)) {
     const auto erased = std::erase_if(characters_, named);
     return {{script::character_deleted(erased > 0 ? 1 : 0)}};
   }
