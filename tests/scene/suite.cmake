@@ -4,6 +4,10 @@
 kestro_test_suite(ovrid_scene_tests LABEL paint DIR ${CMAKE_CURRENT_LIST_DIR} DEPS ovrid_scene_parts)
 target_compile_definitions(ovrid_scene_tests PRIVATE KESTRO_SCENES_DIR="${CMAKE_SOURCE_DIR}/tools/scene/scenes")
 
+# The scene tool and its checks run on the build machine.
+if(CMAKE_CROSSCOMPILING)
+  return()
+endif()
 if(NOT TARGET PkgConfig::STB)
   pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 endif()

@@ -8,6 +8,9 @@ target_include_directories(ovrid_gui_update_task_tests PRIVATE ${CMAKE_CURRENT_L
 
 # The notice in each phase and the two questions, painted into PNGs under Xvfb to look at
 # (label gui-smoke).
+if(CMAKE_CROSSCOMPILING)
+  return()
+endif()
 find_package(OpenGL REQUIRED)
 add_executable(ovrid_gui_update_shots ${CMAKE_CURRENT_LIST_DIR}/shots/update_shots.cpp)
 target_link_libraries(ovrid_gui_update_shots PRIVATE ovrid_gui_update_ui ovrid_gui_app OpenGL::GL PkgConfig::STB)
