@@ -31,15 +31,20 @@ function(kestro_module name)
   endif()
 endfunction()
 
-# One GoogleTest executable per folder of tests, its cases labelled with the folder's label.
+# One GoogleTest executable over the tests of some folders, its cases labelled with the suite's
+# label. Where KESTRO_TEST_ROOT is set, the suite includes from there too: the application's tests
+# reach the test kit and each other's fixtures by their paths from tests/.
 function(kestro_test_suite name)
-  cmake_parse_arguments(T "" "LABEL;DIR" "DEPS" ${ARGN})
-  kestro_sources(files ${T_DIR})
+  cmake_parse_arguments(T "" "LABEL;DIR" "DIRS;DEPS" ${ARGN})
+  kestro_sources(files ${T_DIR} ${T_DIRS})
   if(NOT files)
     return()
   endif()
   add_executable(${name} ${files})
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  if(KESTRO_TEST_ROOT)
+    target_include_directories(${name} PRIVATE ${KESTRO_TEST_ROOT})
+  endif()
   gtest_discover_tests(${name} PROPERTIES LABELS ${T_LABEL} DISCOVERY_TIMEOUT 60)
 endfunction()
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "../../tests/events/sink_owner.hpp"
+#include "../../tests/app/events/sink_owner.hpp"
 
 namespace {
 

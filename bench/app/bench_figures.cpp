@@ -11,7 +11,7 @@
 #include <string>
 
 #include "arts/builtin_looks.hpp"
-#include "mobs/figures/paint_mobs.hpp"
+#include "figures/paint_mobs.hpp"
 #include "paint/draw_list_painter.hpp"
 
 namespace {

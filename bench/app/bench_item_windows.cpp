@@ -7,8 +7,8 @@
 
 #include "client_harness.hpp"
 #include "footsteps/grids.hpp"
-#include "world/panels/item_windows/item_clicks.hpp"
-#include "world/panels/item_windows/item_overlay.hpp"
+#include "world/item_windows/item_clicks.hpp"
+#include "world/item_windows/item_overlay.hpp"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "../../tests/events/sink_owner.hpp"
+#include "../../tests/app/events/sink_owner.hpp"
 
 namespace {
 

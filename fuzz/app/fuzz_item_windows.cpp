@@ -16,13 +16,13 @@
 #include <utility>
 #include <vector>
 
-#include "app/gui_state.hpp"
+#include "world/gui_state.hpp"
 #include "client_harness.hpp"
 #include "footsteps/grids.hpp"
 #include "hand/drop_target.hpp"
 #include "hand/occupancy.hpp"
-#include "world/panels/item_windows/item_clicks.hpp"
-#include "world/panels/item_windows/item_overlay.hpp"
+#include "world/item_windows/item_clicks.hpp"
+#include "world/item_windows/item_overlay.hpp"
 
 namespace {
 

@@ -3,13 +3,13 @@
 
 #include <type_traits>
 
-#include "app/action_tasks.hpp"
+#include "app/action/action_tasks.hpp"
 #include "app/app.hpp"
-#include "app/character_outcomes.hpp"
-#include "app/character_tasks.hpp"
+#include "app/replies/character_outcomes.hpp"
+#include "app/action/character_tasks.hpp"
 #include "app/dispatch.hpp"
-#include "app/overloaded.hpp"
-#include "app/session_start.hpp"
+#include "vocab/overloaded.hpp"
+#include "app/session/session_start.hpp"
 
 namespace ovrid_gui::app {
 namespace {

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "app/pointer.hpp"
-#include "app/runtime.hpp"
-#include "app/session.hpp"
-#include "app/session_start.hpp"
+#include "app/session/runtime.hpp"
+#include "app/session/session.hpp"
+#include "app/session/session_start.hpp"
 #include "input/frame_input.hpp"
 #include "login/login_form.hpp"
 #include "login/saved_login.hpp"

@@ -2,8 +2,8 @@
 // What the frame update does with the one action a screen returned (action_dispatch.cpp), and
 // with each outcome its tasks posted (outcome_routing.cpp).
 
-#include "app/action_outcome.hpp"
-#include "app/user_action.hpp"
+#include "vocab/action_outcome.hpp"
+#include "vocab/user_action.hpp"
 
 namespace ovrid_gui::app {
 

@@ -3,7 +3,7 @@
 // character list shows and the frozen world has been held long enough; in between, the client's
 // events, the sound queues, the NPC close request and the update status pass through it.
 
-#include "app/action_tasks.hpp"
+#include "app/action/action_tasks.hpp"
 #include "app/app.hpp"
 #include "app/stand_ins.hpp"
 #include "config/settings.hpp"

@@ -1,7 +1,7 @@
 #include "arts/look_queries.hpp"
 
 #include "arts/builtin_looks.hpp"
-#include "castle/object_kind.hpp"
+#include "tables/castle_objects.hpp"
 
 namespace ovrid_gui::arts {
 

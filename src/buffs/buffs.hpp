@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "casts/instant.hpp"
+#include "vocab/instant.hpp"
 #include "ovrid_client/object_id.hpp"
 
 namespace ovrid_gui::buffs {

@@ -1,5 +1,5 @@
-# The Verad Erizad event's rules that other features read.
-kestro_module(ovrid_gui_castle DIRS ${CMAKE_CURRENT_LIST_DIR})
+# The Verad Erizad (Castle) event's windows: the entry list with its cloaks, the refusal texts,
+# the countdown, the result window and the quest weapon's picture.
+kestro_module(ovrid_gui_castle DIRS ${CMAKE_CURRENT_LIST_DIR}
+              DEPS ovrid_gui_square ovrid_gui_modals ovrid_gui_vocab ovrid_gui_hand ovrid_gui_arts ovrid_client)
 target_include_directories(ovrid_gui_castle PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
-# The event's windows, texts and state, over the interface's widgets: their own targets.
-include(${CMAKE_CURRENT_LIST_DIR}/windows/module.cmake)

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "arts/look.hpp"
-#include "casts/instant.hpp"
+#include "vocab/instant.hpp"
 #include "casts/place.hpp"
 #include "items/weapons.hpp"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "casts/cast_forms.hpp"
-#include "casts/instant.hpp"
+#include "vocab/instant.hpp"
 #include "casts/place.hpp"
 
 namespace ovrid_gui::casts {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <map>
 
-#include "casts/instant.hpp"
+#include "vocab/instant.hpp"
 #include "casts/place.hpp"
 
 namespace ovrid_gui::casts {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "casts/instant.hpp"
+#include "vocab/instant.hpp"
 #include "casts/place.hpp"
 
 namespace ovrid_gui::casts {

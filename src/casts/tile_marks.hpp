@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "casts/instant.hpp"
+#include "vocab/instant.hpp"
 #include "casts/place.hpp"
 
 namespace ovrid_gui::casts {

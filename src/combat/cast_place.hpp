@@ -8,7 +8,7 @@
 
 #include "casts/place.hpp"
 #include "ovrid_client/client/events.hpp"
-#include "world/motion.hpp"
+#include "view/motion.hpp"
 
 namespace ovrid_gui::combat {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "casts/instant.hpp"
+#include "vocab/instant.hpp"
 #include "casts/place.hpp"
 
 namespace ovrid_gui::combat {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "combat/directions.hpp"
-#include "world/pick/cone.hpp"
+#include "combat/cone.hpp"
 
 namespace ovrid_gui::combat {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "casts/place.hpp"
 #include "ovrid_client/world/view_records.hpp"
-#include "world/motion.hpp"
+#include "view/motion.hpp"
 
 namespace ovrid_gui::combat {
 

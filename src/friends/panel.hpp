@@ -9,7 +9,7 @@
 
 #include "friends/dialog.hpp"
 #include "paint/painter.hpp"
-#include "world/panels/panel_painters.hpp"
+#include "panels/panel_painters.hpp"
 
 namespace ovrid_gui::friends {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <variant>
 
-#include "app/user_action.hpp"
+#include "vocab/user_action.hpp"
 #include "friends/dialog.hpp"
 #include "friends/list_area.hpp"
 #include "friends/panel.hpp"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <variant>
 
-#include "app/user_action.hpp"
+#include "vocab/user_action.hpp"
 #include "guild/dialog.hpp"
 #include "modals/modal.hpp"
 

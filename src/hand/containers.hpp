@@ -7,7 +7,7 @@
 
 #include "ovrid_client/data/item_attrs.hpp"
 #include "ovrid_client/proto/msg/item.hpp"
-#include "world/panels/slot_grid.hpp"
+#include "hand/slot_grid.hpp"
 
 namespace ovrid_gui::hand {
 

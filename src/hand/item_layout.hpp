@@ -11,7 +11,7 @@
 #include "ovrid_client/class_byte.hpp"
 #include "ovrid_client/world/inventory.hpp"
 #include "paint/geometry.hpp"
-#include "world/panels/placed_item.hpp"
+#include "hand/placed_item.hpp"
 
 namespace ovrid_gui::hand {
 

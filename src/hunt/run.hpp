@@ -7,8 +7,8 @@
 
 #include <asio/awaitable.hpp>
 
-#include "app/outcome_queue.hpp"
-#include "app/action_outcome.hpp"
+#include "vocab/outcome_queue.hpp"
+#include "vocab/action_outcome.hpp"
 #include "hunt/settings.hpp"
 #include "hunt/timings.hpp"
 #include "ovrid_client/client/client.hpp"

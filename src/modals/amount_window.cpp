@@ -5,7 +5,7 @@
 #include "modals/amount_field.hpp"
 #include "modals/amounts.hpp"
 #include "modals/widgets.hpp"
-#include "world/panels/panel_painters.hpp"
+#include "panels/panel_painters.hpp"
 
 namespace ovrid_gui::modals {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/user_action.hpp"
+#include "vocab/user_action.hpp"
 #include "input/frame_input.hpp"
 
 namespace ovrid_gui::modals {

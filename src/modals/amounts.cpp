@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "world/panels/panel_painters.hpp"
+#include "panels/panel_painters.hpp"
 
 namespace ovrid_gui::modals {
 

@@ -2,5 +2,5 @@
 # window bodies share, and the generic bodies (confirmation, invitation, amounts, sale, option
 # list, message box).
 kestro_module(ovrid_gui_modals DIRS ${CMAKE_CURRENT_LIST_DIR}
-              DEPS ovrid_gui_input ovrid_gui_actions ovrid_gui_fonts ovrid_gui_paint ovrid_gui_world_panels ovrid_client)
+              DEPS ovrid_gui_input ovrid_gui_vocab ovrid_gui_fonts ovrid_gui_paint ovrid_gui_panels ovrid_client)
 target_include_directories(ovrid_gui_modals PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)

@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "app/user_action.hpp"
+#include "vocab/user_action.hpp"
 #include "input/frame_input.hpp"
 
 namespace ovrid_gui::modals {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/user_action.hpp"
+#include "vocab/user_action.hpp"
 #include "paint/colour.hpp"
 
 namespace ovrid_gui::modals {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "world/panels/item_look.hpp"
-#include "world/panels/panel_painters.hpp"
+#include "panels/item_look.hpp"
+#include "panels/panel_painters.hpp"
 
 namespace ovrid_gui::qwe {
 namespace {

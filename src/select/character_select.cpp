@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/style.hpp"
+#include "select/style.hpp"
 #include "paint/draw_list_painter.hpp"
 #include "paint/shadowed_text.hpp"
 #include "select/character_windows.hpp"

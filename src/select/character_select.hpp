@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/character_actions.hpp"
+#include "vocab/character_actions.hpp"
 #include "select/card_layout.hpp"
 #include "select/select_screen.hpp"
 

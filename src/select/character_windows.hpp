@@ -4,7 +4,7 @@
 #include <optional>
 #include <span>
 
-#include "app/character_actions.hpp"
+#include "vocab/character_actions.hpp"
 #include "select/card_layout.hpp"
 #include "select/select_screen.hpp"
 

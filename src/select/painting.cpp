@@ -6,7 +6,7 @@
 #include <string>
 
 #include "arts/picture.hpp"
-#include "mobs/blows/entity_pictures.hpp"
+#include "arts/entity_pictures.hpp"
 #include "ovrid_client/region/saturating.hpp"
 #include "paint/shadowed_text.hpp"
 #include "select/classes/classes.hpp"

@@ -72,7 +72,9 @@ bool set_options(CURL* easy, const HttpsRequest& request, Body& body) {
 #endif
   }
 #if defined(_WIN32)
-  set(CURLOPT_SSL_OPTIONS, static_cast<long>(CURLSSLOPT_NATIVE_CA));
+  // An authority of one's own (a file given) names no revocation list, which Schannel would take
+  // as a failed check; a certificate it does know to be revoked is still refused.
+  set(CURLOPT_SSL_OPTIONS, static_cast<long>(request.ca_file ? CURLSSLOPT_REVOKE_BEST_EFFORT : CURLSSLOPT_NATIVE_CA));
 #endif
   return ok;
 }

@@ -3,7 +3,7 @@
 #include <array>
 #include <initializer_list>
 
-#include "castle/object_kind.hpp"
+#include "tables/castle_objects.hpp"
 
 namespace ovrid_gui::sound {
 namespace {

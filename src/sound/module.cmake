@@ -9,6 +9,6 @@ else()
   set(sdl2_mixer PkgConfig::SDL2_MIXER)
 endif()
 kestro_module(ovrid_gui_sound DIRS ${CMAKE_CURRENT_LIST_DIR}
-              DEPS ovrid_gui_footsteps ovrid_gui_castle ovrid_gui_text ovrid_client_codec ${sdl2_mixer} SDL2::SDL2
+              DEPS ovrid_gui_footsteps ovrid_gui_tables ovrid_client_codec ${sdl2_mixer} SDL2::SDL2
                    spdlog::spdlog)
 target_include_directories(ovrid_gui_sound PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)

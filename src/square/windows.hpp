@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/user_action.hpp"
+#include "vocab/user_action.hpp"
 #include "input/frame_input.hpp"
 #include "ovrid_client/client/snapshot.hpp"
 #include "square/entry.hpp"

@@ -1,7 +1,7 @@
 #include "trade/trade_side.hpp"
 
-#include "world/panels/panel_items.hpp"
-#include "world/panels/panel_painters.hpp"
+#include "panels/panel_items.hpp"
+#include "panels/panel_painters.hpp"
 
 namespace ovrid_gui::trade {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "ovrid_client/data/item_attrs.hpp"
 #include "paint/painter.hpp"
-#include "world/panels/placed_item.hpp"
+#include "hand/placed_item.hpp"
 
 namespace ovrid_gui::trade {
 

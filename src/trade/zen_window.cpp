@@ -8,7 +8,7 @@
 #include "modals/amount_field.hpp"
 #include "modals/modal.hpp"
 #include "modals/widgets.hpp"
-#include "world/panels/panel_painters.hpp"
+#include "panels/panel_painters.hpp"
 
 namespace ovrid_gui::trade {
 

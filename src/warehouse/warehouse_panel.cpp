@@ -1,7 +1,7 @@
 #include "warehouse/warehouse_panel.hpp"
 
 #include "hand/item_layout.hpp"
-#include "world/panels/panel_items.hpp"
+#include "panels/panel_items.hpp"
 
 namespace ovrid_gui::warehouse {
 

@@ -9,8 +9,8 @@
 
 #include "ovrid_client/data/item_attrs.hpp"
 #include "paint/painter.hpp"
-#include "world/panels/panel_painters.hpp"
-#include "world/panels/placed_item.hpp"
+#include "panels/panel_painters.hpp"
+#include "hand/placed_item.hpp"
 
 namespace ovrid_gui::warehouse {
 

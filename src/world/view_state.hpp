@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "casts/instant.hpp"
+#include "vocab/instant.hpp"
 
 namespace ovrid_gui::world {
 

@@ -5,7 +5,7 @@
 
 #include "app/app.hpp"
 #include "app/fonts.hpp"
-#include "fake_output.hpp"
+#include "sound/fake_output.hpp"
 
 namespace ovrid_gui::app {
 namespace {

@@ -14,7 +14,7 @@
 #include "arts/load_looks.hpp"
 #include "arts/look_folder.hpp"
 #include "arts/look_queries.hpp"
-#include "config/fixture.hpp"
+#include "kit/temp_folder.hpp"
 #include "items/item_art.hpp"
 
 namespace ovrid_gui::arts {

@@ -1,7 +1,7 @@
-# Character-grid pictures, the built-in looks and their attacks, look files and the arts loader
-# (label paint). The loader's reports are compared with the files in golden/.
-kestro_test_suite(ovrid_gui_arts_tests LABEL paint DIR ${CMAKE_CURRENT_LIST_DIR} DEPS ovrid_gui_arts)
-target_include_directories(ovrid_gui_arts_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
+# Character-grid pictures, the built-in looks and entity pictures with their attacks, look files
+# and the arts loader (label paint). The loader's reports are compared with the files in golden/.
+kestro_test_suite(ovrid_gui_arts_tests LABEL paint DIRS ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/parse
+                  DEPS ovrid_gui_arts)
 target_compile_definitions(ovrid_gui_arts_tests PRIVATE KESTRO_ARTS_GOLDEN="${CMAKE_CURRENT_LIST_DIR}/golden"
                                                      KESTRO_ARTS_GUIDE="${CMAKE_SOURCE_DIR}/docs/arts.md")
 

@@ -23,7 +23,7 @@
 #include "casts/thunder.hpp"
 #include "casts/tornado.hpp"
 #include "casts/wind_lance.hpp"
-#include "cell_checks.hpp"
+#include "casts/cell_checks.hpp"
 
 namespace ovrid_gui::casts {
 namespace {

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "casts/effect_shapes.hpp"
-#include "cell_checks.hpp"
+#include "casts/cell_checks.hpp"
 
 namespace ovrid_gui::casts {
 namespace {

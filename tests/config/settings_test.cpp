@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "fixture.hpp"
+#include "kit/temp_folder.hpp"
 
 namespace ovrid_gui::config {
 namespace {

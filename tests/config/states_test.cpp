@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fixture.hpp"
+#include "kit/temp_folder.hpp"
 
 namespace ovrid_gui::config {
 namespace {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "arts/look_queries.hpp"
-#include "mobs/blows/entity_pictures.hpp"
-#include "mobs/figures/item_label.hpp"
-#include "mobs/figures/paint_mobs.hpp"
+#include "arts/entity_pictures.hpp"
+#include "figures/item_label.hpp"
+#include "figures/paint_mobs.hpp"
 #include "paint/recording_painter.hpp"
 
 namespace ovrid_gui::mobs::blows {

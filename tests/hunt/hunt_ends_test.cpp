@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "hunt_rig.hpp"
+#include "hunt/hunt_rig.hpp"
 
 namespace ovrid_gui::test {
 namespace {

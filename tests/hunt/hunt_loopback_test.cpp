@@ -6,12 +6,12 @@
 
 #include <optional>
 
-#include "app/tracked_task.hpp"
+#include "app/session/tracked_task.hpp"
 #include "attack_requests.hpp"
 #include "hunt/run.hpp"
 #include "ovrid_client/client/test_start.hpp"
 #include "ovrid_client/sync/watch.hpp"
-#include "session/session_fixture.hpp"
+#include "app/session/session_fixture.hpp"
 #include "session_support.hpp"
 #include "view_messages.hpp"
 #include "walk_requests.hpp"

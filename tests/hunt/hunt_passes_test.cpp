@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "hunt_rig.hpp"
+#include "hunt/hunt_rig.hpp"
 
 namespace ovrid_gui::test {
 namespace {

@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/tracked_task.hpp"
+#include "app/session/tracked_task.hpp"
 #include "hunt/run.hpp"
 #include "ovrid_client/sync/watch.hpp"
-#include "session/session_fixture.hpp"
+#include "app/session/session_fixture.hpp"
 
 namespace ovrid_gui::test {
 

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "item_maker.hpp"
+#include "items/item_maker.hpp"
 #include "items/item_art.hpp"
 
 namespace ovrid_gui::items {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "item_maker.hpp"
+#include "items/item_maker.hpp"
 #include "items/item_table.hpp"
 
 namespace ovrid_gui::items {

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "item_maker.hpp"
+#include "items/item_maker.hpp"
 #include "items/built_in_data.hpp"
 #include "items/item_values.hpp"
 

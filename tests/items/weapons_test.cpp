@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "item_maker.hpp"
+#include "items/item_maker.hpp"
 #include "items/item_skills.hpp"
 #include "items/weapons.hpp"
 

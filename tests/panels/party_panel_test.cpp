@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "recorded.hpp"
-#include "world/panels/map_names.hpp"
-#include "world/panels/party_panel.hpp"
+#include "kit/recorded.hpp"
+#include "panels/map_names.hpp"
+#include "panels/party_panel.hpp"
 
 namespace ovrid_gui::world::panels {
 namespace {

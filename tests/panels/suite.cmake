@@ -1,4 +1,4 @@
-# The item and status panels: their layouts and what their painters draw where (label paint).
-kestro_test_suite(ovrid_gui_panels_tests LABEL paint DIR ${CMAKE_CURRENT_LIST_DIR}
-                  DEPS ovrid_gui_world_item_panels ovrid_gui_character ovrid_gui_trade ovrid_gui_warehouse)
-target_include_directories(ovrid_gui_panels_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
+# The panel painters, the tooltip's lines and box, the party panel, and the item panels (items/):
+# their layouts and what their painters draw where (label paint).
+kestro_test_suite(ovrid_gui_panels_tests LABEL paint DIRS ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/items
+                  DEPS ovrid_gui_panels ovrid_gui_panels_items)

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "recorded.hpp"
-#include "world/panels/tooltip_painter.hpp"
+#include "kit/recorded.hpp"
+#include "panels/tooltip_painter.hpp"
 
 namespace ovrid_gui::world::panels {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "mobs/blows/entity_pictures.hpp"
+#include "arts/entity_pictures.hpp"
 #include "select/card_layout.hpp"
 #include "select/classes/classes.hpp"
 #include "select/select_rules.hpp"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "castle/object_kind.hpp"
+#include "tables/castle_objects.hpp"
 #include "sound/character_sounds.hpp"
 #include "sound/mob_sounds.hpp"
 

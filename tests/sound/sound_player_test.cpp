@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "fake_output.hpp"
+#include "sound/fake_output.hpp"
 #include "sound/queued_sounds.hpp"
 
 namespace ovrid_gui::sound {

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "picture_art.hpp"
+#include "terrain/picture_art.hpp"
 #include "terrain/texture_image.hpp"
 
 namespace ovrid_gui::terrain {

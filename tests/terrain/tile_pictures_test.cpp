@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "picture_art.hpp"
+#include "terrain/picture_art.hpp"
 #include "terrain/tile_picture.hpp"
 
 namespace ovrid_gui::terrain {

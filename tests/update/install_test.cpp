@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "release_fixture.hpp"
+#include "update/release_fixture.hpp"
 #include "update/files/signature.hpp"
 
 namespace ovrid_gui::update {

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "config/fixture.hpp"
+#include "kit/temp_folder.hpp"
 #include "update/files/digest.hpp"
 #include "update/files/download.hpp"
 #include "update/host.hpp"

@@ -10,7 +10,7 @@
 #include <unistd.h>
 #endif
 
-#include "release_fixture.hpp"
+#include "update/release_fixture.hpp"
 #include "update/files/lock.hpp"
 #include "update/install.hpp"
 #include "update/limits.hpp"

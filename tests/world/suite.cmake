@@ -1,4 +1,30 @@
-# The world view's geometry, its marks, the panel painters and the tooltip's lines (label paint).
-kestro_test_suite(ovrid_gui_world_tests LABEL paint DIR ${CMAKE_CURRENT_LIST_DIR}
-                  DEPS ovrid_gui_world ovrid_gui_world_panels)
-target_include_directories(ovrid_gui_world_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
+# The world screen over the interface state (label world): the state's own rules, the bars, the
+# panel buttons and the move list, the HUD bar, the item windows, the overlays, the prompt layer,
+# the frame with its keys, clicks and window bookkeeping, the side panels, the skill choice and
+# the tick; the screen through the window against the test server's scripted world (label gui-e2e).
+kestro_test_suite(ovrid_gui_world_tests LABEL world
+                  DIRS ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/bars ${CMAKE_CURRENT_LIST_DIR}/buttons
+                       ${CMAKE_CURRENT_LIST_DIR}/hud ${CMAKE_CURRENT_LIST_DIR}/item_windows ${CMAKE_CURRENT_LIST_DIR}/overlays
+                       ${CMAKE_CURRENT_LIST_DIR}/prompts ${CMAKE_CURRENT_LIST_DIR}/show ${CMAKE_CURRENT_LIST_DIR}/side
+                       ${CMAKE_CURRENT_LIST_DIR}/skills ${CMAKE_CURRENT_LIST_DIR}/tick
+                  DEPS ovrid_gui_main ovrid_client_test_support ovrid_gui_sound_test_support ovrid_testserver_room)
+
+kestro_gui_e2e_test(gui_world_e2e PROBE ovrid_gui_world_probe SCRIPT ${CMAKE_CURRENT_LIST_DIR}/show/e2e/world_e2e.sh
+                    OUT gui-world ARGS screen SOURCES ${CMAKE_CURRENT_LIST_DIR}/show/e2e/world_probe.cpp)
+target_link_libraries(ovrid_gui_world_probe PRIVATE ovrid_gui_app)
+# Walks and a pick-up, the shop's purchase and a move in the bag, the quick bar and the chat line,
+# the fight until the spider's death and drop, and the side panels with the move list's warp, as
+# the server sees them (the same probe, other modes).
+foreach(mode IN ITEMS actions items hud attack panels)
+  add_test(NAME gui_world_${mode}_e2e
+           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/show/e2e/world_e2e.sh $<TARGET_FILE:ovrid-gui>
+                   $<TARGET_FILE:ovrid-testserver> $<TARGET_FILE:ovrid_gui_world_probe>
+                   ${CMAKE_BINARY_DIR}/gui-world-${mode} "青岚幻纪 v0.2.3" ${mode})
+  set_tests_properties(gui_world_${mode}_e2e PROPERTIES LABELS gui-e2e TIMEOUT 120)
+endforeach()
+# The prompts through the window, with the world screen's probe.
+add_test(NAME gui_prompts_e2e
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/prompts/e2e/prompts_e2e.sh $<TARGET_FILE:ovrid-gui>
+                 $<TARGET_FILE:ovrid-testserver> $<TARGET_FILE:ovrid_gui_world_probe>
+                 ${CMAKE_BINARY_DIR}/gui-prompts "青岚幻纪 v0.2.3")
+set_tests_properties(gui_prompts_e2e PROPERTIES LABELS gui-e2e TIMEOUT 120)

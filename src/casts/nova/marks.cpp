@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "mobs/blows/entity_pictures.hpp"
+#include "arts/entity_pictures.hpp"
 #include "paint/shadowed_text.hpp"
 
 namespace ovrid_gui::casts::nova {

@@ -6,7 +6,7 @@
 #include "casts/nova/positions.hpp"
 #include "casts/tile_marks.hpp"
 #include "paint/painter.hpp"
-#include "world/view_geometry.hpp"
+#include "view/view_geometry.hpp"
 
 namespace ovrid_gui::casts::nova {
 

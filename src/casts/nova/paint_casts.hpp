@@ -7,7 +7,7 @@
 #include "casts/effect_cells.hpp"
 #include "casts/nova/positions.hpp"
 #include "paint/painter.hpp"
-#include "world/view_geometry.hpp"
+#include "view/view_geometry.hpp"
 
 namespace ovrid_gui::casts::nova {
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "casts/place.hpp"
-#include "world/motion.hpp"
+#include "view/motion.hpp"
 
 namespace ovrid_gui::casts::nova {
 

@@ -8,8 +8,8 @@
 
 #include <imgui.h>
 
-#include "app/gui_state.hpp"
-#include "app/user_action.hpp"
+#include "world/gui_state.hpp"
+#include "vocab/user_action.hpp"
 #include "input/frame_input.hpp"
 #include "paint/geometry.hpp"
 

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "app/user_action.hpp"
+#include "vocab/user_action.hpp"
 #include "world/buttons/move_list.hpp"
 
 namespace ovrid_gui::world::buttons {

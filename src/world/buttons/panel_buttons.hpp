@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/user_action.hpp"
+#include "vocab/user_action.hpp"
 #include "mix/evaluate.hpp"
 #include "paint/geometry.hpp"
 

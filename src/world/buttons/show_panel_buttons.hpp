@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/gui_state.hpp"
-#include "app/user_action.hpp"
+#include "world/gui_state.hpp"
+#include "vocab/user_action.hpp"
 #include "mix/evaluate.hpp"
 #include "world/buttons/panel_buttons.hpp"
 #include "world/layout.hpp"

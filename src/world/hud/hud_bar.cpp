@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "world/panels/map_names.hpp"
+#include "panels/map_names.hpp"
 #include "fonts/atlas.hpp"
 #include "world/hud/hud_rules.hpp"
 #include "world/skills/selectors.hpp"

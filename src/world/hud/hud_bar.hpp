@@ -7,8 +7,8 @@
 
 #include <imgui.h>
 
-#include "app/gui_state.hpp"
-#include "app/user_action.hpp"
+#include "world/gui_state.hpp"
+#include "vocab/user_action.hpp"
 #include "ovrid_client/client/latency.hpp"
 #include "ovrid_client/client/snapshot.hpp"
 #include "world/skills/skill_choice.hpp"

@@ -4,9 +4,9 @@
 #include <span>
 #include <string>
 
-#include "app/world_effects.hpp"
+#include "effects/world_effects.hpp"
 #include "paint/painter.hpp"
-#include "world/view_geometry.hpp"
+#include "view/view_geometry.hpp"
 
 namespace ovrid_gui::world::overlays {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/world_effects.hpp"
+#include "effects/world_effects.hpp"
 #include "ovrid_client/client/snapshot.hpp"
 #include "paint/painter.hpp"
 

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/world_effects.hpp"
+#include "effects/world_effects.hpp"
 #include "ovrid_client/client/snapshot.hpp"
 #include "paint/painter.hpp"
-#include "world/view_geometry.hpp"
+#include "view/view_geometry.hpp"
 
 namespace ovrid_gui::world::overlays {
 

@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
-#include "app/message_log.hpp"
-#include "app/world_effects.hpp"
+#include "feedback/message_log.hpp"
+#include "effects/world_effects.hpp"
 #include "paint/painter.hpp"
 
 namespace ovrid_gui::world::overlays {

@@ -1,7 +1,7 @@
 #include "world/prompts/event_steps.hpp"
 
-#include "app/message_log.hpp"
-#include "castle/windows/windows.hpp"
+#include "feedback/message_log.hpp"
+#include "castle/windows.hpp"
 #include "modals/modal.hpp"
 #include "square/windows.hpp"
 

@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "app/gui_state.hpp"
-#include "app/user_action.hpp"
+#include "world/gui_state.hpp"
+#include "vocab/user_action.hpp"
 #include "modals/invite_window.hpp"
 
 namespace ovrid_gui::world::prompts {

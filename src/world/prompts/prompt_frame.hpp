@@ -1,7 +1,7 @@
 #pragma once
 // What every step of the prompt layer reads and changes in one frame.
 
-#include "app/gui_state.hpp"
+#include "world/gui_state.hpp"
 #include "input/frame_input.hpp"
 #include "ovrid_client/client/snapshot.hpp"
 #include "ovrid_client/data/item_attrs.hpp"

@@ -1,6 +1,6 @@
 #include "world/prompts/show_prompts.hpp"
 
-#include "app/update_prompts.hpp"
+#include "update/ui/update_prompts.hpp"
 #include "world/prompts/event_steps.hpp"
 #include "world/prompts/invitations.hpp"
 #include "world/prompts/social_steps.hpp"

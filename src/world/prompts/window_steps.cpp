@@ -1,6 +1,6 @@
 #include "world/prompts/window_steps.hpp"
 
-#include "mobs/figures/item_label.hpp"
+#include "figures/item_label.hpp"
 #include "modals/amount_window.hpp"
 #include "modals/message_box.hpp"
 #include "modals/modal.hpp"

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "app/user_action.hpp"
+#include "vocab/user_action.hpp"
 #include "world/prompts/prompt_frame.hpp"
 
 namespace ovrid_gui::world::prompts {

@@ -6,8 +6,8 @@
 
 #include "qwe/quick_bar.hpp"
 #include "world/layout.hpp"
-#include "world/panels/bars/bar_rules.hpp"
-#include "world/panels/bars/show_bars.hpp"
+#include "world/bars/bar_rules.hpp"
+#include "world/bars/show_bars.hpp"
 
 namespace ovrid_gui::world::show {
 namespace {

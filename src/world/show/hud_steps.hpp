@@ -9,8 +9,8 @@
 #include <span>
 #include <vector>
 
-#include "app/gui_state.hpp"
-#include "app/user_action.hpp"
+#include "world/gui_state.hpp"
+#include "vocab/user_action.hpp"
 #include "hand/drop_target.hpp"
 #include "ovrid_client/client/snapshot.hpp"
 #include "ovrid_client/data/item_attrs.hpp"
@@ -18,7 +18,7 @@
 #include "qwe/quick_slots.hpp"
 #include "world/hud/hud_bar.hpp"
 #include "world/overlays/status_rows.hpp"
-#include "world/panels/placed_item.hpp"
+#include "hand/placed_item.hpp"
 #include "world/skills/skill_choice.hpp"
 #include "world/summon_bar_entry.hpp"
 

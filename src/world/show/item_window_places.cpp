@@ -1,6 +1,6 @@
 #include "world/show/item_window_places.hpp"
 
-#include "world/panels/item_windows/drop_held_item.hpp"
+#include "world/item_windows/drop_held_item.hpp"
 
 namespace ovrid_gui::world::show {
 

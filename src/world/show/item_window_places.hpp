@@ -6,12 +6,12 @@
 
 #include <optional>
 
-#include "app/gui_state.hpp"
+#include "world/gui_state.hpp"
 #include "hand/drop_target.hpp"
 #include "ovrid_client/client/snapshot.hpp"
 #include "world/layout.hpp"
-#include "world/panels/item_windows/item_clicks.hpp"
-#include "world/panels/item_windows/item_slot_layout.hpp"
+#include "world/item_windows/item_clicks.hpp"
+#include "world/item_windows/item_slot_layout.hpp"
 
 namespace ovrid_gui::world::show {
 

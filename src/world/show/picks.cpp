@@ -1,6 +1,6 @@
 #include "world/show/picks.hpp"
 
-#include "app/world_picks.hpp"
+#include "figures/pick/world_picks.hpp"
 
 namespace ovrid_gui::world::show {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "world/pick/picking.hpp"
+#include "figures/pick/picking.hpp"
 #include "world/show/world_clicks.hpp"
 
 namespace ovrid_gui::world::show {

@@ -2,21 +2,21 @@
 
 #include <imgui.h>
 
-#include "app/paint_figures.hpp"
+#include "world/show/paint_figures.hpp"
 #include "chat/line_rules.hpp"
 #include "guild/name_plate.hpp"
 #include "chat/line/chat_input.hpp"
 #include "minimap/minimap_texture.hpp"
 #include "paint/draw_list_painter.hpp"
 #include "terrain/terrain_texture.hpp"
-#include "world/map_tiles.hpp"
+#include "view/map_tiles.hpp"
 #include "world/overlays/damage_numbers.hpp"
 #include "world/overlays/event_panel.hpp"
 #include "world/overlays/speech_bubbles.hpp"
 #include "world/overlays/status_rows.hpp"
 #include "world/overlays/strip_overlays.hpp"
-#include "world/panels/item_windows/item_overlay_step.hpp"
-#include "world/panels/item_windows/item_slot_layout.hpp"
+#include "world/item_windows/item_overlay_step.hpp"
+#include "world/item_windows/item_slot_layout.hpp"
 #include "world/prompts/show_prompts.hpp"
 #include "world/show/hud_steps.hpp"
 #include "world/show/item_window_places.hpp"
@@ -28,7 +28,7 @@
 #include "world/show/world_keys.hpp"
 #include "world/tick/checks.hpp"
 #include "world/tick/tick.hpp"
-#include "world/view_geometry.hpp"
+#include "view/view_geometry.hpp"
 
 namespace ovrid_gui::world::show {
 namespace {

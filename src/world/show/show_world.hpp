@@ -6,8 +6,8 @@
 #include <functional>
 #include <optional>
 
-#include "app/gui_state.hpp"
-#include "app/user_action.hpp"
+#include "world/gui_state.hpp"
+#include "vocab/user_action.hpp"
 #include "input/frame_input.hpp"
 #include "ovrid_client/client/latency.hpp"
 #include "ovrid_client/client/snapshot.hpp"

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <utility>
 
-#include "app/gui_state.hpp"
-#include "app/user_action.hpp"
+#include "world/gui_state.hpp"
+#include "vocab/user_action.hpp"
 
 namespace ovrid_gui::world::show {
 using ovrid_client::client::ClientState;

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/gui_state.hpp"
-#include "app/user_action.hpp"
+#include "world/gui_state.hpp"
+#include "vocab/user_action.hpp"
 #include "hunt/settings.hpp"
 #include "ovrid_client/terrain/grid.hpp"
 #include "world/show/world_input.hpp"

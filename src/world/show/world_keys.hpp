@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/gui_state.hpp"
+#include "world/gui_state.hpp"
 #include "world/show/world_input.hpp"
 
 namespace ovrid_gui::world::show {

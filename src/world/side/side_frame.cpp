@@ -6,7 +6,7 @@
 #include "guild/member_area.hpp"
 #include "items/item_values.hpp"
 #include "world/buttons/move_list_click.hpp"
-#include "world/panels/party_panel.hpp"
+#include "panels/party_panel.hpp"
 #include "world/side/side_panels.hpp"
 
 namespace ovrid_gui::world::side {

@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "app/gui_state.hpp"
-#include "app/user_action.hpp"
+#include "world/gui_state.hpp"
+#include "vocab/user_action.hpp"
 #include "mix/evaluate.hpp"
 #include "ovrid_client/client/snapshot.hpp"
 #include "ovrid_client/data/item_attrs.hpp"
@@ -14,7 +14,7 @@
 #include "world/buttons/move_list.hpp"
 #include "world/buttons/show_panel_buttons.hpp"
 #include "world/layout.hpp"
-#include "world/panels/item_windows/item_slot_layout.hpp"
+#include "world/item_windows/item_slot_layout.hpp"
 
 namespace ovrid_gui::world::side {
 

@@ -6,8 +6,8 @@
 
 #include "world/buttons/panel_buttons.hpp"
 #include "text/utf8.hpp"
-#include "world/panels/item_look.hpp"
-#include "world/panels/panel_painters.hpp"
+#include "panels/item_look.hpp"
+#include "panels/panel_painters.hpp"
 #include "world/side/side_panel_texts.hpp"
 
 namespace ovrid_gui::world::side {

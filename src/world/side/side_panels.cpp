@@ -11,8 +11,8 @@
 #include "warehouse/warehouse_panel.hpp"
 #include "world/buttons/move_window.hpp"
 #include "world/buttons/panel_buttons.hpp"
-#include "world/panels/item_panels/inventory_panel.hpp"
-#include "world/panels/party_panel.hpp"
+#include "panels/items/inventory_panel.hpp"
+#include "panels/party_panel.hpp"
 #include "world/side/side_panel_painters.hpp"
 #include "world/side/side_panel_texts.hpp"
 

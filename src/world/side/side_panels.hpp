@@ -6,15 +6,15 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/gui_state.hpp"
+#include "world/gui_state.hpp"
 #include "mix/evaluate.hpp"
 #include "ovrid_client/client/snapshot.hpp"
 #include "ovrid_client/data/item_attrs.hpp"
 #include "paint/painter.hpp"
 #include "world/buttons/move_list.hpp"
 #include "world/layout.hpp"
-#include "world/panels/item_panels/npc_box_panels.hpp"
-#include "world/panels/item_windows/item_slot_layout.hpp"
+#include "panels/items/npc_box_panels.hpp"
+#include "world/item_windows/item_slot_layout.hpp"
 
 namespace ovrid_gui::world::side {
 

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "app/user_action.hpp"
+#include "vocab/user_action.hpp"
 #include "world/skills/skill_choice.hpp"
 
 namespace ovrid_gui::world::skills {

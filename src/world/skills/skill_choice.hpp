@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/gui_state.hpp"
+#include "world/gui_state.hpp"
 #include "ovrid_client/client/snapshot.hpp"
 #include "ovrid_client/data/skills.hpp"
 #include "ovrid_client/world/inventory.hpp"

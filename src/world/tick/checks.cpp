@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/overloaded.hpp"
+#include "vocab/overloaded.hpp"
 #include "guild/dialog_flow.hpp"
 #include "ovrid_client/region/tile_pos.hpp"
 #include "ovrid_client/world/inventory.hpp"

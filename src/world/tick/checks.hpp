@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "app/gui_state.hpp"
+#include "world/gui_state.hpp"
 #include "ovrid_client/client/snapshot.hpp"
 #include "paint/geometry.hpp"
 #include "world/layout.hpp"

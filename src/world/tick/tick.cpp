@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "buffs/buffs.hpp"
-#include "app/animate_world.hpp"
-#include "castle/windows/event.hpp"
+#include "world/tick/animate_world.hpp"
+#include "castle/event.hpp"
 #include "sound/random.hpp"
 #include "square/event.hpp"
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <span>
 
-#include "app/gui_state.hpp"
+#include "world/gui_state.hpp"
 #include "ovrid_client/client/snapshot.hpp"
 #include "ovrid_client/terrain/grid.hpp"
 #include "world/summon_bar_entry.hpp"

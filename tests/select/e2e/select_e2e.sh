@@ -8,7 +8,7 @@
 #   select_e2e.sh OVRID_GUI TESTSERVER PROBE OUT_DIR WINDOW_TITLE
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../app/smoke/e2e_session.sh"
+source "$here/../../kit/x11/e2e_session.sh"
 e2e_under_xvfb "$0" "$@"
 
 gui=$1 server=$2 probe=$3 out=$4 title=$5

@@ -26,9 +26,9 @@
 #include "app/window_rules.hpp"
 #include "select/card_layout.hpp"
 #include "select/select_rules.hpp"
-#include "x11_input.hpp"
-#include "x11_pointer.hpp"
-#include "x11_window.hpp"
+#include "kit/x11/x11_input.hpp"
+#include "kit/x11/x11_pointer.hpp"
+#include "kit/x11/x11_window.hpp"
 
 namespace {
 

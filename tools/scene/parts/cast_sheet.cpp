@@ -17,7 +17,7 @@
 #include "casts/nova/marks.hpp"
 #include "casts/nova/paint_cells.hpp"
 #include "casts/paint_cast.hpp"
-#include "mobs/blows/entity_pictures.hpp"
+#include "arts/entity_pictures.hpp"
 #include "paint/snapped.hpp"
 
 namespace ovrid_gui::scene {

@@ -21,7 +21,7 @@
 #include "casts/merle_strikes.hpp"
 #include "guild/mark.hpp"
 #include "guild/name_plate.hpp"
-#include "mobs/figures/paint_mobs.hpp"
+#include "figures/paint_mobs.hpp"
 #include "paint/shadowed_text.hpp"
 #include "scene_file.hpp"
 #include "tables/client_tables.hpp"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "arts/builtin_looks.hpp"
-#include "mobs/blows/entity_pictures.hpp"
+#include "arts/entity_pictures.hpp"
 
 namespace ovrid_gui::scene {
 namespace {

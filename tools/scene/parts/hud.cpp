@@ -12,7 +12,7 @@
 #include "client_harness.hpp"
 #include "footsteps/grids.hpp"
 #include "qwe/quick_bar.hpp"
-#include "app/update_prompts.hpp"
+#include "update/ui/update_prompts.hpp"
 #include "update/ui/update_ui.hpp"
 #include "update/version.hpp"
 #include "world/show/hud_steps.hpp"

@@ -20,13 +20,13 @@
 #include "tables/client_tables.hpp"
 #include "trade/trade_side.hpp"
 #include "warehouse/warehouse_panel.hpp"
-#include "world/panels/item_panels/held_item_painter.hpp"
-#include "world/panels/item_panels/inventory_panel.hpp"
-#include "world/panels/item_panels/npc_box_panels.hpp"
-#include "world/panels/item_tooltip.hpp"
-#include "world/panels/panel_items.hpp"
-#include "world/panels/party_panel.hpp"
-#include "world/panels/tooltip_painter.hpp"
+#include "panels/items/held_item_painter.hpp"
+#include "panels/items/inventory_panel.hpp"
+#include "panels/items/npc_box_panels.hpp"
+#include "panels/item_tooltip.hpp"
+#include "panels/panel_items.hpp"
+#include "panels/party_panel.hpp"
+#include "panels/tooltip_painter.hpp"
 
 namespace ovrid_gui::scene {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "../scene_file.hpp"
 #include "items/item_art.hpp"
-#include "world/panels/item_look.hpp"
-#include "world/panels/panel_painters.hpp"
+#include "panels/item_look.hpp"
+#include "panels/panel_painters.hpp"
 
 namespace ovrid_gui::scene {
 namespace {

@@ -9,9 +9,9 @@
 #include "arts/builtin_looks.hpp"
 #include "arts/load_looks.hpp"
 #include "arts/look_queries.hpp"
-#include "castle/object_kind.hpp"
+#include "tables/castle_objects.hpp"
 #include "items/item_art.hpp"
-#include "world/panels/item_look.hpp"
+#include "panels/item_look.hpp"
 
 namespace ovrid_gui::scene {
 namespace {

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "../scene_file.hpp"
-#include "castle/windows/windows.hpp"
+#include "castle/windows.hpp"
 #include "friends/list_area.hpp"
 #include "friends/panel.hpp"
 #include "friends/windows.hpp"
@@ -34,7 +34,7 @@
 #include "paint/draw_list_painter.hpp"
 #include "square/windows.hpp"
 #include "trade/zen_window.hpp"
-#include "world/panels/panel_painters.hpp"
+#include "panels/panel_painters.hpp"
 
 namespace ovrid_gui::scene {
 namespace {

@@ -9,12 +9,12 @@
 #include <memory>
 
 #include "../scene_file.hpp"
-#include "app/message_log.hpp"
-#include "app/world_effects.hpp"
+#include "feedback/message_log.hpp"
+#include "effects/world_effects.hpp"
 #include "minimap/minimap_texture.hpp"
 #include "world/layout.hpp"
-#include "world/map_tiles.hpp"
-#include "world/marks.hpp"
+#include "view/map_tiles.hpp"
+#include "view/marks.hpp"
 #include "world/overlays/damage_numbers.hpp"
 #include "world/overlays/event_panel.hpp"
 #include "world/overlays/speech_bubbles.hpp"

@@ -1,0 +1,131 @@
+#include "app/requests/movement_requests.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <utility>
+#include <vector>
+
+#include "ovrid_client/region/path_search.hpp"
+
+namespace ovrid_gui::app::requests {
+namespace {
+
+namespace client = ovrid_client::client;
+namespace region = ovrid_client::region;
+using client::WalkError;
+
+// An NPC stands close enough for its window within this many tiles.
+constexpr std::uint8_t NPC_REACH = 3;
+
+region::TilePos standing_tile(const client::OwnCharacter& own) { return {own.map, own.x, own.y}; }
+
+region::TilePos tile_now(const client::OwnCharacter& own) {
+  return client::object_tile_at(own, std::chrono::steady_clock::now());
+}
+
+bool superseded(const std::expected<region::TilePos, WalkError>& walked) {
+  return !walked && walked.error() == WalkError::Superseded;
+}
+
+}  // namespace
+
+asio::awaitable<bool> halt(client::Client& client) {
+  auto halted = co_await client.halt();
+  co_return halted.has_value();
+}
+
+asio::awaitable<WalkToResult> walk_to(ClientHandle client, std::uint8_t x, std::uint8_t y) {
+  const client::Snapshot snapshot = client->build_snapshot();
+  if (!snapshot->own_character) co_return WalkToResult{WalkToResult::Failed{WalkError::NotInWorld}};
+  const client::OwnCharacter& own = *snapshot->own_character;
+  const auto grid = client->terrain(own.map);
+  if (!grid) co_return WalkToResult{WalkToResult::Failed{WalkError::no_terrain(own.map)}};
+
+  std::vector<region::Tile> occupied;
+  occupied.reserve(snapshot->players.size());
+  for (const auto& player : snapshot->players) occupied.push_back({player.x, player.y});
+  const region::TilePos start = tile_now(own);
+  auto path = region::path_to_gate(*grid, own.map, start.tile(), {x, y}, occupied);
+  if (!path) co_return WalkToResult{WalkToResult::NoPath{}};
+  if (path->empty() && !own.walking) co_return WalkToResult{WalkToResult::Arrived{standing_tile(own)}};
+
+  auto walked = co_await client->walk_to(std::move(*path), start.x(), start.y());
+  if (!walked) co_return WalkToResult{WalkToResult::Failed{walked.error()}};
+  co_return WalkToResult{WalkToResult::Arrived{*walked}};
+}
+
+asio::awaitable<bool> walk_near(ClientHandle client, ObjectId npc) {
+  const client::Snapshot snapshot = client->build_snapshot();
+  if (!snapshot->own_character) co_return false;
+  const client::OwnCharacter& own = *snapshot->own_character;
+  const auto& monsters = snapshot->monsters;
+  const auto found = std::ranges::find(monsters, npc, &ovrid_client::world::Monster::id);
+  if (found == monsters.end()) co_return false;
+
+  const region::TilePos own_tile = tile_now(own);
+  const region::TilePos npc_tile{found->map, found->x, found->y};
+  std::vector<region::Direction> path;
+  if (const auto distance = region::tile_distance(own_tile, npc_tile); distance && *distance <= NPC_REACH) {
+    // Close enough already; a walk in progress is replaced by one that stays where it is.
+    if (!own.walking) co_return false;
+  } else {
+    const auto grid = client->terrain(own.map);
+    if (!grid) co_return false;
+    auto found_path = region::path_to_tile(*grid, own_tile.tile(), npc_tile.tile(), NPC_REACH);
+    if (!found_path) co_return false;
+    path = std::move(*found_path);
+  }
+  auto walked = co_await client->walk_to(std::move(path), own_tile.x(), own_tile.y());
+  co_return superseded(walked);
+}
+
+ItemReach item_reach(const client::Client& client, ObjectId item) {
+  const client::Snapshot snapshot = client.build_snapshot();
+  const auto& items = snapshot->ground_items;
+  const auto found = std::ranges::find(items, item, &ovrid_client::world::GroundItem::id);
+  if (found == items.end() || !snapshot->own_character) return {ItemReach::NotInView{}};
+  const auto distance = region::tile_distance(standing_tile(*snapshot->own_character), {found->map, found->x, found->y});
+  if (distance && *distance <= 1) return {ItemReach::InReach{}};
+  return {ItemReach::OutOfReach{found->x, found->y}};
+}
+
+asio::awaitable<outcome::MoveGate> move_gate(ClientHandle client, std::uint8_t x, std::uint8_t y) {
+  WalkToResult walked = co_await walk_to(client, x, y);
+  outcome::MoveGate done{walked, std::nullopt, {GateMove::NotSent{}}};
+  const auto* arrived = std::get_if<WalkToResult::Arrived>(&walked.v);
+  if (!arrived) co_return done;
+  const region::TilePos tile = arrived->tile;
+  const auto* gate = ovrid_client::data::Gate::at(tile.map(), tile.x(), tile.y());
+  if (!gate || !ovrid_client::data::Gate::contains(*gate, x, y)) co_return done;
+
+  auto moved = co_await client->move_gate(gate->number);
+  done.gate = *gate;
+  if (moved) {
+    done.gate_move = {GateMove::Moved{}};
+  } else {
+    done.gate_move = {GateMove::Refused{moved.error()}};
+  }
+  co_return done;
+}
+
+asio::awaitable<PickUpResult> pick_up(ClientHandle client, ObjectId item) {
+  using client::PickUpError;
+  if (std::holds_alternative<ItemReach::InReach>(item_reach(*client, item).v)) {
+    const bool halted = co_await halt(*client);
+    if (!halted) co_return PickUpResult{PickUpResult::Refused{PickUpError::ClientStopped}};
+  }
+  const ItemReach reach = item_reach(*client, item);
+  if (std::holds_alternative<ItemReach::NotInView>(reach.v)) {
+    co_return PickUpResult{PickUpResult::Refused{PickUpError::NothingThere}};
+  }
+  if (const auto* away = std::get_if<ItemReach::OutOfReach>(&reach.v)) {
+    WalkToResult walked = co_await walk_to(client, away->x, away->y);
+    const auto* failed = std::get_if<WalkToResult::Failed>(&walked.v);
+    if (failed && failed->error == WalkError::Superseded) co_return PickUpResult{PickUpResult::NotReached{}};
+  }
+  auto picked = co_await client->pick_up(item);
+  if (!picked) co_return PickUpResult{PickUpResult::Refused{picked.error()}};
+  co_return PickUpResult{PickUpResult::PickedUp{std::move(*picked)}};
+}
+
+}  // namespace ovrid_gui::app::requests

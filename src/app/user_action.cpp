@@ -1,9 +1,0 @@
-#include "app/user_action.hpp"
-
-namespace ovrid_gui::app {
-
-UserAction to_user_action(select::SelectAction action) {
-  return std::visit([](auto&& request) -> UserAction { return std::move(request); }, std::move(action));
-}
-
-}  // namespace ovrid_gui::app

@@ -1,5 +1,0 @@
-# The Castle's entry list with its cloaks, the refusal texts, the countdown, the result window and
-# the quest weapon's picture.
-kestro_module(ovrid_gui_castle_windows DIRS ${CMAKE_CURRENT_LIST_DIR}
-              DEPS ovrid_gui_castle ovrid_gui_square ovrid_gui_modals ovrid_gui_actions ovrid_gui_hand ovrid_gui_mobs_blows ovrid_gui_arts ovrid_client)
-target_include_directories(ovrid_gui_castle_windows PUBLIC ${CMAKE_CURRENT_LIST_DIR}/../..)

@@ -1,0 +1,20 @@
+#pragma once
+// The NPC a click opens a window at: the service NPCs, classed as the NPC windows class them.
+
+#include <optional>
+
+#include "vocab/npc_windows.hpp"
+#include "figures/pick/picking.hpp"
+
+namespace ovrid_gui::app {
+
+struct ServiceNpcHit {
+  ovrid_client::ObjectId npc = 0;
+  NpcKind kind;
+  friend bool operator==(const ServiceNpcHit&, const ServiceNpcHit&) = default;
+};
+
+// The first service NPC listed whose 16-point figure holds the pointer.
+[[nodiscard]] std::optional<ServiceNpcHit> hit_service_npc(const world::pick::PickView& view, paint::Point pointer);
+
+}  // namespace ovrid_gui::app

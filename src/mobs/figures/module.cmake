@@ -1,8 +1,0 @@
-# Everything that stands on the map of the world view, drawn once a frame back to front: ground
-# items, figures with their weapons, wings, labels and guild plates, the soul, the quest weapon and
-# the merle on its perch.
-kestro_module(ovrid_gui_mobs_figures DIRS ${CMAKE_CURRENT_LIST_DIR}
-              DEPS ovrid_gui_mobs_blows ovrid_gui_casts_nova ovrid_gui_world ovrid_gui_world_pick ovrid_gui_world_panels ovrid_gui_casts
-                   ovrid_gui_items ovrid_client)
-target_include_directories(ovrid_gui_mobs_figures PUBLIC ${CMAKE_CURRENT_LIST_DIR}/../..)
-target_compile_options(ovrid_gui_mobs_figures PRIVATE -ffp-contract=off)

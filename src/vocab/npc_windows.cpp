@@ -1,0 +1,77 @@
+#include "vocab/npc_windows.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "vocab/overloaded.hpp"
+#include "ovrid_client/data/harmony.hpp"
+
+namespace ovrid_gui::app {
+namespace {
+
+constexpr std::uint16_t trainer_class = 226;
+constexpr std::uint16_t warehouse_class = 240;
+constexpr std::uint16_t chaos_goblin_class = 238;
+constexpr std::array<std::uint16_t, 11> shop_classes{255, 251, 254, 253, 230, 250, 242, 243, 245, 244, 246};
+
+constexpr NpcNames chaos_machine_names{"合成", "赛伦哥布林"};
+
+NpcNames harmony_names(HarmonyKind kind) {
+  switch (kind) {
+    case HarmonyKind::Refinery: return {"提炼所", "格温朵琳"};
+    case HarmonyKind::Strengthening: return {"进化所", "贝尔顿"};
+    case HarmonyKind::Restore: return {"还原所", "科尔文"};
+  }
+  return chaos_machine_names;
+}
+
+}  // namespace
+
+NpcKind npc_kind_of_window(const NpcWindow& window) {
+  return std::visit(Overloaded{
+                        [](const NpcWindow::Warehouse&) { return NpcKind{NpcKind::Warehouse{}}; },
+                        [](const NpcWindow::Shop&) { return NpcKind{NpcKind::Shop{}}; },
+                        [](const NpcWindow::ChaosMachine&) { return NpcKind{NpcKind::ChaosMachine{}}; },
+                        [](const NpcWindow::Trainer&) { return NpcKind{NpcKind::Trainer{}}; },
+                        [](const NpcWindow::Harmony& harmony) {
+                          return NpcKind{NpcKind::Harmony{static_cast<HarmonyKind>(harmony.answer.kind)}};
+                        },
+                    },
+                    window.v);
+}
+
+std::optional<NpcKind> npc_kind_of_class(std::uint16_t npc_class) {
+  if (npc_class == trainer_class) return NpcKind{NpcKind::Trainer{}};
+  if (npc_class == warehouse_class) return NpcKind{NpcKind::Warehouse{}};
+  if (npc_class == chaos_goblin_class) return NpcKind{NpcKind::ChaosMachine{}};
+  if (const std::uint8_t harmony = ovrid_client::data::harmony_npc_of_class(npc_class);
+      harmony != ovrid_client::data::no_harmony_npc) {
+    return NpcKind{NpcKind::Harmony{static_cast<HarmonyKind>(harmony)}};
+  }
+  if (std::ranges::find(shop_classes, npc_class) != shop_classes.end()) return NpcKind{NpcKind::Shop{}};
+  return std::nullopt;
+}
+
+NpcNames npc_names(const NpcKind& kind) {
+  return std::visit(Overloaded{
+                        [](const NpcKind::Warehouse&) { return NpcNames{"仓库", "仓库使者"}; },
+                        [](const NpcKind::Shop&) { return NpcNames{"商店", "商人"}; },
+                        [](const NpcKind::ChaosMachine&) { return chaos_machine_names; },
+                        [](const NpcKind::Trainer&) { return NpcNames{"驯兽师", "驯兽师"}; },
+                        [](const NpcKind::Harmony& harmony) { return harmony_names(harmony.kind); },
+                    },
+                    kind.v);
+}
+
+std::string_view mix_name(const NpcWindow* open_window) {
+  const auto* harmony = open_window ? std::get_if<NpcWindow::Harmony>(&open_window->v) : nullptr;
+  if (!harmony) return "合成";
+  switch (static_cast<HarmonyKind>(harmony->answer.kind)) {
+    case HarmonyKind::Refinery: return "提炼";
+    case HarmonyKind::Strengthening: return "冶炼";
+    case HarmonyKind::Restore: return "还原";
+  }
+  return "合成";
+}
+
+}  // namespace ovrid_gui::app

@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include "feedback/message_log.hpp"
+
+namespace ovrid_gui::app {
+namespace {
+
+TEST(MessageLog, KeepsTheNewestHundredOldestFirst) {
+  MessageLog log;
+  for (int i = 0; i < 100; ++i) log.push(std::to_string(i), LOG_GOLD);
+  EXPECT_EQ(log.size(), 100u);
+  EXPECT_EQ(log[0].text, "0");
+  log.push_string("100", LOG_RED);
+  EXPECT_EQ(log.size(), 100u);
+  EXPECT_EQ(log[0].text, "1");
+  EXPECT_EQ(log[99].text, "100");
+  EXPECT_EQ(log[99].colour, LOG_RED);
+  for (int i = 101; i < 250; ++i) log.push(std::to_string(i), LOG_GOLD);
+  EXPECT_EQ(log[0].text, "150");
+  EXPECT_EQ(log[99].text, "249");
+}
+
+TEST(MessageLog, ColoursPackRedFirst) {
+  EXPECT_EQ(LOG_RED, 0xff6070f0u);
+  EXPECT_EQ(LOG_GOLD, 0xff60d0f0u);
+  EXPECT_EQ(LOG_WHISPER_PINK, 0xffe8a8f0u);
+}
+
+}  // namespace
+}  // namespace ovrid_gui::app

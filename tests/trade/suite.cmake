@@ -1,0 +1,2 @@
+# One side of the trade window: its layout and what its painter draws where (label paint).
+kestro_test_suite(ovrid_gui_trade_tests LABEL paint DIRS ${CMAKE_CURRENT_LIST_DIR} DEPS ovrid_gui_trade)

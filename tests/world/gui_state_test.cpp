@@ -1,0 +1,257 @@
+// The interface state's own rules: what it starts from, walking permission, the ground-item
+// click, the hand and the stop list, the NPC window close, the NPC classes, and the trade
+// follow-up on an injected clock.
+
+#include <gtest/gtest.h>
+
+#include "world/gui_fixture.hpp"
+
+namespace ovrid_gui::app {
+namespace {
+
+namespace client = ovrid_client::client;
+namespace world = ovrid_client::world;
+using ovrid_client::proto::msg::ItemRecord;
+using ovrid_client::region::TilePos;
+using test::line;
+using test::nothing;
+using test::red;
+using test::sounds;
+
+class GuiRules : public test::WithGui {};
+
+ClientState in_world() { return ClientState::with_status(client::ClientStatus::InWorld{}); }
+
+TEST(GuiStateStart, TakesTheCharactersTableAndSubscribesToTheEvents) {
+  auto side = ovrid_client::test::make_session_side();
+  config::Char table;
+  table.names = false;
+  table.minimap = true;
+  table.skill = 9;
+  GuiState gui{*side.client, footsteps::grids(), "Aria", table};
+  EXPECT_EQ(gui.character.name, "Aria");
+  EXPECT_EQ(gui.character.table, table);
+  EXPECT_EQ(gui.settings, table);
+  EXPECT_FALSE(gui.view.names_shown);
+  EXPECT_TRUE(gui.view.minimap_shown);
+  EXPECT_EQ(gui.hunt_settings_watch.current(), hunt::HuntSettings{});
+  EXPECT_EQ(gui.update.phase.phase, update::UpdatePhase::Idle);
+
+  GuiState unset{*side.client, footsteps::grids(), "Bors", {}};
+  EXPECT_TRUE(unset.view.names_shown);
+  EXPECT_FALSE(unset.view.minimap_shown);
+
+  // Events sent from now on reach the state, and the applier takes every one of them.
+  for (int i = 0; i < 300; ++i) side.events.send(client::ClientEvent::Stopped{});
+  side.events.send(client::ClientEvent::Notice{"公告"});
+  unset.apply_world_events(in_world(), ovrid_client::data::ItemAttrs{});
+  EXPECT_FALSE(unset.link.events.try_receive());
+  ASSERT_EQ(unset.log.size(), 1u);
+  EXPECT_EQ(unset.log[0].text, "公告");
+}
+
+struct PermissionRow {
+  const char* name;
+  bool mix_in_flight;
+  std::optional<ContainerKind> moving_from;
+  bool items_in_mix_box;
+  bool items_in_trainer_box;
+  bool trade_open;
+  MovePermission expected;
+};
+
+TEST(MovePermission, BoxesBlockEverythingATradeOnlyTheWalks) {
+  const std::vector<PermissionRow> rows{
+      {"free", false, std::nullopt, false, false, false, MovePermission::Free},
+      {"trade", false, std::nullopt, false, false, true, MovePermission::TradeOpen},
+      {"mix waiting", true, std::nullopt, false, false, true, MovePermission::Blocked},
+      {"move from the mix box", false, ContainerKind::MixBox, false, false, false, MovePermission::Blocked},
+      {"move from the trainer box", false, ContainerKind::TrainerBox, false, false, false, MovePermission::Blocked},
+      {"move from the warehouse", false, ContainerKind::Warehouse, false, false, false, MovePermission::Free},
+      {"items in the mix box", false, std::nullopt, true, false, false, MovePermission::Blocked},
+      {"items in the trainer box", false, std::nullopt, false, true, false, MovePermission::Blocked},
+  };
+  auto side = ovrid_client::test::make_session_side();
+  for (const PermissionRow& row : rows) {
+    GuiState gui{*side.client, footsteps::grids(), "Aria", {}};
+    gui.requests.mix_in_flight = row.mix_in_flight;
+    if (row.moving_from) gui.requests.move_in_flight = test::move_from(*row.moving_from);
+    ClientState snapshot = in_world();
+    snapshot.chaos_box = world::ItemList{};  // present but empty counts as empty
+    if (row.items_in_mix_box) snapshot.chaos_box->push_back(ItemRecord{.slot = 0, .group = 14, .index = 13});
+    if (row.items_in_trainer_box) snapshot.trainer_box = world::ItemList{ItemRecord{.group = 13, .index = 4}};
+    if (row.trade_open) snapshot.trade.emplace("Bors", 20);
+    EXPECT_EQ(gui.move_permission(snapshot), row.expected) << row.name;
+  }
+}
+
+struct PickRow {
+  const char* name;
+  std::uint8_t item_x;
+  bool trade_open;
+  bool box_full;
+  bool picks_up;
+  test::Effect expected;
+};
+
+TEST(WalkOrRefuse, NearItemsArePickedUpEvenInATradeFarOnesNeedAWalk) {
+  const std::vector<PickRow> rows{
+      {"next to it, trading", 11, true, false, true, nothing()},
+      {"two away, trading", 12, true, false, false, line(red("正在交易，不能走动"))},
+      {"two away, items in a box", 12, true, true, false, line(red("框里有物品，不能走动：请先取出物品"))},
+      {"two away, nothing blocks", 12, false, false, true, nothing()},
+  };
+  test::expect_rows(rows, [](GuiState& gui, const PickRow& row) {
+    gui.view.walk_marker = {true, 40, 40};
+    ClientState snapshot = in_world();
+    if (row.trade_open) snapshot.trade.emplace("Bors", 20);
+    if (row.box_full) snapshot.trainer_box = world::ItemList{ItemRecord{.group = 13, .index = 4}};
+    const world::GroundItem item{.content = ovrid_client::proto::msg::Money{100}, .id = 77, .map = 3, .x = row.item_x,
+                                 .y = 10};
+    const auto pick = gui.walk_or_refuse(item, TilePos(3, 10, 10), snapshot);
+    EXPECT_EQ(pick, row.picks_up ? std::optional(action::PickUp{77}) : std::nullopt) << row.name;
+    EXPECT_EQ(gui.view.walk_marker.shown, !row.picks_up) << row.name;
+  });
+}
+
+TEST_F(GuiRules, AnItemOnAnotherMapNeedsAWalk) {
+  const world::GroundItem item{.content = ovrid_client::proto::msg::Money{1}, .id = 5, .map = 4, .x = 10, .y = 10};
+  ClientState snapshot = in_world();
+  snapshot.trade.emplace("Bors", 20);
+  EXPECT_FALSE(gui.walk_or_refuse(item, TilePos(3, 10, 10), snapshot));
+  EXPECT_EQ(take_effect(), line(red("正在交易，不能走动")));
+}
+
+TEST_F(GuiRules, TheHandAndTheStopList) {
+  EXPECT_FALSE(gui.release_hand());
+  EXPECT_EQ(take_effect(), nothing());
+  gui.hands.hand = test::held_from(ContainerKind::Inventory, 20);
+  EXPECT_TRUE(gui.release_hand());
+  EXPECT_FALSE(gui.hands.hand);
+
+  gui.enqueue_sound("eSwing.wav");
+  gui.enqueue_sound("pGetItem.wav");
+  gui.queue_sound("pGetItem.wav");
+  EXPECT_EQ(gui.audio.sounds_to_stop, std::vector<std::string>{"pGetItem.wav"});
+  EXPECT_EQ(take_effect(), sounds({"eSwing.wav"}));
+}
+
+TEST_F(GuiRules, ClosingTheNpcWindowAsksForTheCloseOfItsKind) {
+  gui.panels = {true, true, true, true, true};
+  gui.cancel_selection();
+  EXPECT_FALSE(gui.requests.close_request);
+  EXPECT_EQ(gui.panels, PanelFlags{.inventory_open = true});
+
+  client::MixingNpcAnswer answer{2, {1, 2, 3, 4, 5, 6}};
+  gui.npc_window = OpenNpcWindow{{NpcWindow::Harmony{answer}}, 9};
+  EXPECT_EQ(gui.open_npc_windows(), (OpenNpcWindows{.mix_box = true, .harmony = HarmonyKind::Restore,
+                                                    .answer = {1, 2, 3, 4, 5, 6}}));
+  gui.close_npc_window();
+  EXPECT_EQ(gui.requests.close_request, (NpcKind{NpcKind::Harmony{HarmonyKind::Restore}}));
+  EXPECT_FALSE(gui.npc_window);
+  EXPECT_EQ(gui.open_npc_windows(), OpenNpcWindows{});
+
+  gui.npc_window = OpenNpcWindow{{NpcWindow::Trainer{}}, 9};
+  OpenNpcWindows trainer;
+  trainer.trainer = true;
+  EXPECT_EQ(gui.open_npc_windows(), trainer);
+  gui.close_npc_window();
+  EXPECT_EQ(gui.requests.close_request, NpcKind{NpcKind::Trainer{}});
+}
+
+TEST_F(GuiRules, TheCloseReplyCountsWhatTheBagCouldNotTake) {
+  gui.requests.close_in_flight = true;
+  gui.on_close_npc_reply(0);
+  EXPECT_FALSE(gui.requests.close_in_flight);
+  EXPECT_EQ(take_effect(), nothing());
+  gui.on_close_npc_reply(3);
+  EXPECT_EQ(take_effect(), line(red("背包放不下框里的 3 件物品，服务器已放回背包，重新登录后可见")));
+}
+
+TEST(NpcKindOfClass, ServiceNpcsByClass) {
+  const std::vector<std::pair<std::uint16_t, std::optional<NpcKind>>> rows{
+      {226, NpcKind{NpcKind::Trainer{}}},
+      {240, NpcKind{NpcKind::Warehouse{}}},
+      {238, NpcKind{NpcKind::ChaosMachine{}}},
+      {368, NpcKind{NpcKind::Harmony{HarmonyKind::Refinery}}},
+      {370, NpcKind{NpcKind::Harmony{HarmonyKind::Restore}}},
+      {230, NpcKind{NpcKind::Shop{}}},
+      {246, NpcKind{NpcKind::Shop{}}},
+      {231, std::nullopt},
+      {0, std::nullopt},
+  };
+  for (const auto& [npc_class, kind] : rows) EXPECT_EQ(npc_kind_of_class(npc_class), kind) << npc_class;
+}
+
+class TradeFollowUp : public test::WithGui {
+ protected:
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point t0 = Clock::time_point{} + std::chrono::hours(1);
+
+  static ClientState trading(world::TradeOffer offer, bool partner_in_view) {
+    ClientState snapshot = in_world();
+    snapshot.trade.emplace("Bors", 20);
+    snapshot.trade->their_offer = std::move(offer);
+    if (partner_in_view) snapshot.players.push_back(world::Player{.name = "Bors", .id = 4});
+    return snapshot;
+  }
+  static world::TradeOffer offer(std::uint8_t level) {
+    return {{0, ItemRecord{.slot = 0, .group = 0, .index = 3, .level = level}}};
+  }
+};
+
+TEST_F(TradeFollowUp, TheFirstFrameOpensTheInventoryAndClosesTheRest) {
+  gui.panels = {false, true, true, true, true};
+  gui.npc_window = OpenNpcWindow{{NpcWindow::Warehouse{}}, 2};
+  gui.trade.partner_zen = 99;
+  EXPECT_FALSE(gui.sync_trade(trading({}, true), t0));
+  EXPECT_TRUE(gui.trade.trade_started);
+  EXPECT_EQ(gui.panels, PanelFlags{.inventory_open = true});
+  EXPECT_EQ(gui.requests.close_request, NpcKind{NpcKind::Warehouse{}});
+  EXPECT_EQ(gui.trade.partner_zen, 0u);
+}
+
+TEST_F(TradeFollowUp, AChangedOfferRestartsTheSettleTimeAnEqualOneDoesNot) {
+  using std::chrono::milliseconds;
+  (void)gui.sync_trade(trading(offer(1), true), t0);
+  EXPECT_FALSE(gui.trade_settled(t0 + milliseconds(2999)));
+  EXPECT_TRUE(gui.trade_settled(t0 + milliseconds(3000)));
+  (void)gui.sync_trade(trading(offer(1), true), t0 + milliseconds(2000));
+  EXPECT_TRUE(gui.trade_settled(t0 + milliseconds(3000)));
+  (void)gui.sync_trade(trading(offer(2), true), t0 + milliseconds(2500));
+  EXPECT_FALSE(gui.trade_settled(t0 + milliseconds(5499)));
+  EXPECT_TRUE(gui.trade_settled(t0 + milliseconds(5500)));
+  ClientState zen_changed = trading(offer(2), true);
+  zen_changed.trade->their_zen = 10;
+  (void)gui.sync_trade(zen_changed, t0 + milliseconds(6000));
+  EXPECT_FALSE(gui.trade_settled(t0 + milliseconds(8999)));
+  // Nothing on the pointer and nothing moving, or no confirmation at all.
+  gui.hands.hand = test::held_from(ContainerKind::Inventory, 13);
+  EXPECT_FALSE(gui.trade_settled(t0 + std::chrono::hours(1)));
+  gui.hands.hand.reset();
+  gui.requests.move_in_flight = test::move_from(ContainerKind::OwnTrade);
+  EXPECT_FALSE(gui.trade_settled(t0 + std::chrono::hours(1)));
+}
+
+TEST_F(TradeFollowUp, APartnerWhoWalkedOffCancelsOnlyIfOnceSeen) {
+  EXPECT_FALSE(gui.sync_trade(trading({}, false), t0));
+  EXPECT_FALSE(gui.sync_trade(trading({}, false), t0));
+  EXPECT_EQ(take_effect(), nothing());
+  EXPECT_FALSE(gui.sync_trade(trading({}, true), t0));
+  EXPECT_TRUE(gui.sync_trade(trading({}, false), t0));
+  EXPECT_EQ(take_effect(), line(red("Bors 走开了，交易取消")));
+  gui.trade.cancel_sent_at = t0;
+  EXPECT_FALSE(gui.sync_trade(trading({}, false), t0));
+  EXPECT_EQ(take_effect(), nothing());
+
+  // The trade ends: everything of it is forgotten.
+  gui.trade.request_name = "Bors";
+  gui.trade.window_text = "等待";
+  EXPECT_FALSE(gui.sync_trade(in_world(), t0));
+  EXPECT_FALSE(gui.trade.trade_started || gui.trade.partner_seen);
+  EXPECT_FALSE(gui.trade.cancel_sent_at || gui.trade.offer_changed_at || gui.trade.window_text ||
+               gui.trade.request_name);
+}
+
+}  // namespace
+}  // namespace ovrid_gui::app
