@@ -108,6 +108,9 @@ bool encode_mp3(const std::filesystem::path& wav, const std::filesystem::path& m
 #endif
 
 TEST_F(DiskOutput, AWavEffectReachesTheOutputAtItsVolume) {
+#if defined(_WIN32)
+  GTEST_SKIP() << "Windows: SDL's disk driver holds its file open without read sharing, so the output cannot be read while it plays";
+#endif
   // 22.05 kHz mono, so the output's conversion to its own format is part of the road.
   const std::vector<std::int16_t> tone = ovrid_tools::wav::sine(440, 0.3, 0.5, 22'050, 1);
   ASSERT_TRUE(ovrid_tools::wav::write_wav(data() / "sound" / "pGetItem.wav", tone, 22'050, 1));
