@@ -5,6 +5,7 @@
 #include <GL/glext.h>  // Windows' gl.h stops at OpenGL 1.1; the constants past it are here
 #endif
 
+#include <algorithm>
 #include <cstdint>
 
 namespace ovrid_gui::shell {
@@ -39,6 +40,7 @@ GlTextureService::~GlTextureService() { destroy_released(); }
 std::expected<paint::TextureId, paint::TextureError> GlTextureService::upload(std::string_view,
                                                                               const paint::RgbaImage& image,
                                                                               paint::TextureFilter filter) {
+  ++generation_;
   while (glGetError() != GL_NO_ERROR) {
   }
   const KeepBoundTexture keep;
@@ -60,10 +62,14 @@ std::expected<paint::TextureId, paint::TextureError> GlTextureService::upload(st
     glDeleteTextures(1, &texture);
     return std::unexpected(paint::TextureError::UploadFailed);
   }
-  return reinterpret_cast<paint::TextureId>(static_cast<std::uintptr_t>(texture));
+  const auto id = reinterpret_cast<paint::TextureId>(static_cast<std::uintptr_t>(texture));
+  if (std::ranges::all_of(image.texels, [](paint::Colour c) { return c.a == 255; })) opaque_.insert(id);
+  return id;
 }
 
 void GlTextureService::destroy(paint::TextureId id) {
+  ++generation_;
+  opaque_.erase(id);
   const GLuint texture = name_of(id);
   glDeleteTextures(1, &texture);
 }
