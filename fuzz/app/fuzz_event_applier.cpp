@@ -150,7 +150,7 @@ void check_bounds(const app::WorldEffects& effects, const app::MessageLog& log, 
   const bool within = effects.casts.running().size() <= casts::Casts::RUNNING_CAP &&
                       effects.tile_marks.marks().size() <= casts::TileMarks::CAP &&
                       effects.overlays.damage_numbers.size() <= app::Overlays::DAMAGE_CAP &&
-                      effects.overlays.speech_lines.size() <= app::Overlays::SPEECH_CAP &&
+                      effects.overlays.speech_lines.size() <= app::Overlays::SPEAKER_CAP &&
                       effects.overlays.notices.size() <= app::Overlays::NOTICE_CAP &&
                       effects.overlays.banners.size() <= app::Overlays::BANNER_CAP &&
                       log.size() <= app::MessageLog::CAPACITY && partners <= app::WHISPER_PARTNER_CAP &&

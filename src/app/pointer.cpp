@@ -13,6 +13,8 @@ PointerLook pointer_look(PointerShape shape) {
     case PointerShape::Arrow: return {pointer_picture, &pointer_palette, {2.0f, 2.0f}};
     // The held item is centred on the pointer; the hand takes its lower right, so the item shows.
     case PointerShape::Grabbing: return {grabbing_picture, &grabbing_palette, {6.0f, 4.0f}};
+    // The centre cell's middle.
+    case PointerShape::Crosshair: return {crosshair_picture, &pointer_palette, {11.0f, 11.0f}};
   }
   return {pointer_picture, &pointer_palette, {2.0f, 2.0f}};
 }

@@ -47,7 +47,7 @@ TEST(Pointer, OursShowsOnlyForTheDefaultShapeAtAKnownPosition) {
 }
 
 TEST(Pointer, PicturesAreElevenByElevenCellsOfPaletteLettersWithTheHotSpotInside) {
-  for (const PointerShape shape : {PointerShape::Arrow, PointerShape::Grabbing}) {
+  for (const PointerShape shape : {PointerShape::Arrow, PointerShape::Grabbing, PointerShape::Crosshair}) {
     const PointerLook look = pointer_look(shape);
     ASSERT_EQ(look.picture.size(), 11u);
     for (std::string_view row : look.picture) {

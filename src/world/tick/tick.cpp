@@ -43,8 +43,11 @@ float tick_step(WorldViewState& view, Instant now) {
 void expire_texts(app::Overlays& overlays, Instant now) {
   std::erase_if(overlays.damage_numbers,
                 [now](const app::DamageNumber& number) { return casts::age_secs_at_least(number.start, now, 0.9f); });
-  std::erase_if(overlays.speech_lines,
-                [now](const app::SpeechLine& line) { return casts::age_secs_at_least(line.start, now, 10.0f); });
+  for (app::SpeechEntry& entry : overlays.speech_lines) {
+    std::erase_if(entry.lines,
+                  [now](const app::SpeechLine& line) { return casts::age_secs_at_least(line.start, now, 10.0f); });
+  }
+  std::erase_if(overlays.speech_lines, [](const app::SpeechEntry& entry) { return entry.lines.empty(); });
   std::erase_if(overlays.notices,
                 [now](const app::TimedNotice& notice) { return casts::age_secs_at_least(notice.start, now, 30.0f); });
 }
