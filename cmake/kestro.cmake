@@ -1,12 +1,19 @@
 # Helpers shared by the library, the application and their tests.
 
-# Sources of one folder (not recursive), so each module owns exactly its own files.
+# Sources of one folder (not recursive), so each module owns exactly its own files. A platform's
+# form of a step lives in <name>_posix.cpp or <name>_win32.cpp (a *_windows.cpp is about game
+# windows); only this platform's is taken.
 function(kestro_sources out)
   set(files)
   foreach(dir IN LISTS ARGN)
     file(GLOB found CONFIGURE_DEPENDS ${dir}/*.cpp)
     list(APPEND files ${found})
   endforeach()
+  if(WIN32)
+    list(FILTER files EXCLUDE REGEX "_posix\\.cpp$")
+  else()
+    list(FILTER files EXCLUDE REGEX "_win32\\.cpp$")
+  endif()
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
@@ -53,3 +60,13 @@ function(kestro_test_debug_info)
     add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-g1>)
   endif()
 endfunction()
+
+# The assembler lines around a file that a generated source copies in with .incbin: a read-only
+# section, then back to the compiler's. PE's assembler has no .previous; top-level code is in .text.
+if(WIN32)
+  set(KESTRO_EMBED_SECTION [[.section .rdata,\"dr\"\n]])
+  set(KESTRO_EMBED_RETURN [[.text\n]])
+else()
+  set(KESTRO_EMBED_SECTION [[.section .rodata\n]])
+  set(KESTRO_EMBED_RETURN [[.previous\n]])
+endif()

@@ -1,6 +1,6 @@
 # The built-in terrain grids: tools/terrain-gen builds them from the map descriptions while
 # building and they are linked into the model as one blob.
-if(NOT TARGET ovrid_terrain_gen)
+if(NOT TARGET ovrid_terrain_authoring)
   add_subdirectory(${PROJECT_SOURCE_DIR}/tools/terrain-gen ${PROJECT_BINARY_DIR}/tools/terrain-gen)
 endif()
 

@@ -8,11 +8,16 @@ if(NOT TARGET PkgConfig::STB)
 endif()
 
 set(assets_out ${CMAKE_CURRENT_BINARY_DIR}/assets)
-add_executable(ovrid_gui_make_icon ${CMAKE_CURRENT_LIST_DIR}/icon_maker/make_icon.cpp)
-target_link_libraries(ovrid_gui_make_icon PRIVATE PkgConfig::STB)
-add_custom_command(OUTPUT ${assets_out}/window_icon.png
+kestro_generator(ovrid_gui_make_icon SOURCES ${CMAKE_CURRENT_LIST_DIR}/icon_maker/make_icon.cpp LIBS PkgConfig::STB)
+# A Windows build also puts the picture into the program file as its icon.
+set(OVRID_WINDOWS_ICON ${assets_out}/window_icon.ico)
+set(icon_outputs ${assets_out}/window_icon.png)
+if(WIN32)
+  list(APPEND icon_outputs ${OVRID_WINDOWS_ICON})
+endif()
+add_custom_command(OUTPUT ${icon_outputs}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${assets_out}
-  COMMAND ovrid_gui_make_icon ${assets_out}/window_icon.png
+  COMMAND ovrid_gui_make_icon ${icon_outputs}
   DEPENDS ovrid_gui_make_icon
   COMMENT "Drawing the window icon")
 

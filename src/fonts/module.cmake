@@ -3,8 +3,7 @@
 # from, read again whenever a source changes or a new one appears.
 kestro_module(ovrid_gui_literal_scan DIRS ${CMAKE_CURRENT_LIST_DIR}/scan)
 target_include_directories(ovrid_gui_literal_scan PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
-add_executable(ovrid_gui_glyph_scan ${CMAKE_CURRENT_LIST_DIR}/scan/tool/glyph_scan.cpp)
-target_link_libraries(ovrid_gui_glyph_scan PRIVATE ovrid_gui_literal_scan)
+kestro_generator(ovrid_gui_glyph_scan SOURCES ${CMAKE_CURRENT_LIST_DIR}/scan/tool/glyph_scan.cpp LIBS ovrid_gui_literal_scan)
 
 file(GLOB_RECURSE scanned_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/../*.cpp ${CMAKE_CURRENT_LIST_DIR}/../*.hpp
      ${CMAKE_CURRENT_LIST_DIR}/../*/data/*.txt)

@@ -4,10 +4,11 @@
 set(ground_dir ${CMAKE_CURRENT_BINARY_DIR}/footsteps)
 set(ground_blob ${ground_dir}/map_files.bin)
 set(ground_source ${ground_dir}/embedded_map_files.cpp)
-add_executable(ovrid_gui_make_ground ${CMAKE_CURRENT_LIST_DIR}/ground_maker/make_ground.cpp
-               ${CMAKE_CURRENT_LIST_DIR}/ground_maker/ground_layout.cpp ${CMAKE_CURRENT_LIST_DIR}/map_file.cpp)
-target_include_directories(ovrid_gui_make_ground PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
-target_link_libraries(ovrid_gui_make_ground PRIVATE ovrid_terrain_authoring ovrid_terrain_tables)
+kestro_generator(ovrid_gui_make_ground
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/ground_maker/make_ground.cpp ${CMAKE_CURRENT_LIST_DIR}/ground_maker/ground_layout.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/map_file.cpp
+  INCLUDES ${CMAKE_CURRENT_LIST_DIR}/..
+  LIBS ovrid_terrain_authoring ovrid_terrain_tables)
 add_custom_command(OUTPUT ${ground_blob}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${ground_dir}
   COMMAND ovrid_gui_make_ground ${OVRID_TERRAIN_MAPS} ${ground_blob}

@@ -21,8 +21,7 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/store/item_data_key.hpp.in
 kestro_module(ovrid_gui_item_store DIRS ${CMAKE_CURRENT_LIST_DIR}/store DEPS ovrid_client_codec)
 target_include_directories(ovrid_gui_item_store PUBLIC ${CMAKE_CURRENT_LIST_DIR}/.. ${ovrid_gui_items_out}/generated)
 kestro_module(ovrid_gui_item_source DIRS ${CMAKE_CURRENT_LIST_DIR}/source DEPS ovrid_gui_item_store)
-add_executable(ovrid_gui_item_pack ${CMAKE_CURRENT_LIST_DIR}/pack/item_pack.cpp)
-target_link_libraries(ovrid_gui_item_pack PRIVATE ovrid_gui_item_source)
+kestro_generator(ovrid_gui_item_pack SOURCES ${CMAKE_CURRENT_LIST_DIR}/pack/item_pack.cpp LIBS ovrid_gui_item_source)
 
 set(ovrid_gui_item_sources ${CMAKE_CURRENT_LIST_DIR}/data/items.txt ${CMAKE_CURRENT_LIST_DIR}/data/item_art.txt)
 set(ovrid_gui_item_outputs ${ovrid_gui_items_out}/item_data.bin ${ovrid_gui_items_out}/item_attrs.txt

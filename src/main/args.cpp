@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "login/form_check.hpp"
+#include "text/file_list.hpp"
 
 #ifndef KESTRO_WEB_HOST
 #error "KESTRO_WEB_HOST is set by the build"
@@ -48,7 +49,7 @@ std::unique_ptr<CLI::App> Args::command(Args& into) {
                   "executable, by the last login)")
       ->type_name("USERNAME");
   app->add_option_function<std::string>(
-         "--data-dir", [&into](const std::string& value) { into.data_dir = std::filesystem::path(value); },
+         "--data-dir", [&into](const std::string& value) { into.data_dir = text::utf8_path(value); },
          "Data directory (`sound/`, `music/` and `arts/`, your own pictures). Default: `data/` in the player's folder (the working directory, or the "
          "per-user folder of a macOS `.app` or the Windows or Linux package), else the one shipped with the program")
       ->type_name("DATA_DIR");

@@ -19,3 +19,12 @@ cmake_language(DEFER CALL ovrid_gui_name_web_host)
 add_executable(ovrid-gui ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
 target_link_libraries(ovrid-gui PRIVATE ovrid_gui_main)
 set_target_properties(ovrid-gui PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/src)
+# The player's program on Windows opens no console beside its window (see process_start.hpp), and
+# its file shows the window icon.
+if(WIN32)
+  set_target_properties(ovrid-gui PROPERTIES WIN32_EXECUTABLE ON)
+  enable_language(RC)
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/ovrid-gui.rc.in ${CMAKE_CURRENT_BINARY_DIR}/ovrid-gui.rc @ONLY)
+  target_sources(ovrid-gui PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/ovrid-gui.rc)
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/ovrid-gui.rc PROPERTIES OBJECT_DEPENDS ${OVRID_WINDOWS_ICON})
+endif()

@@ -5,6 +5,7 @@
 
 #include <curl/curl.h>
 
+#include "text/file_list.hpp"
 #include "text/utf8.hpp"
 
 namespace ovrid_gui::server_address {
@@ -64,11 +65,16 @@ bool set_options(CURL* easy, const HttpsRequest& request, Body& body) {
   set(CURLOPT_WRITEDATA, static_cast<void*>(&body));
   set(CURLOPT_USERAGENT, "Kestro");
   if (request.ca_file) {
-    set(CURLOPT_CAINFO, request.ca_file->string().c_str());
+    set(CURLOPT_CAINFO, text::library_file_name(*request.ca_file).c_str());
+#if !defined(_WIN32)
+    // Schannel has no folder of authorities to turn off, and refuses the option.
     set(CURLOPT_CAPATH, static_cast<const char*>(nullptr));
+#endif
   }
 #if defined(_WIN32)
-  set(CURLOPT_SSL_OPTIONS, static_cast<long>(CURLSSLOPT_NATIVE_CA));
+  // An authority of one's own (a file given) names no revocation list, which Schannel would take
+  // as a failed check; a certificate it does know to be revoked is still refused.
+  set(CURLOPT_SSL_OPTIONS, static_cast<long>(request.ca_file ? CURLSSLOPT_REVOKE_BEST_EFFORT : CURLSSLOPT_NATIVE_CA));
 #endif
   return ok;
 }

@@ -1,6 +1,9 @@
 #include "shell/gl_textures.hpp"
 
 #include <GL/gl.h>
+#if defined(_WIN32)
+#include <GL/glext.h>  // Windows' gl.h stops at OpenGL 1.1; the constants past it are here
+#endif
 
 #include <algorithm>
 #include <cstdint>

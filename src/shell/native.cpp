@@ -61,8 +61,8 @@ class Shell {
     const std::string name(app_name);
     SDL_SetHint(SDL_HINT_APP_NAME, name.c_str());
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    setenv("SDL_VIDEO_X11_WMCLASS", options.app_id.c_str(), 0);
-    setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.app_id.c_str(), 0);
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", options.app_id.c_str(), 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.app_id.c_str(), 0);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) return std::unexpected(ShellError::VideoUnavailable);
     sdl_started_ = true;
     const char* driver = SDL_GetCurrentVideoDriver();

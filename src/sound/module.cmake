@@ -1,8 +1,15 @@
 # The sound player with its SDL2_mixer output, and the choice of sounds and music.
 find_package(SDL2 REQUIRED)
-pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+if(WIN32)
+  # The Windows build's static SDL2_mixer comes with its CMake package only.
+  find_package(SDL2_mixer REQUIRED CONFIG)
+  set(sdl2_mixer SDL2_mixer::SDL2_mixer-static)
+else()
+  pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+  set(sdl2_mixer PkgConfig::SDL2_MIXER)
+endif()
 kestro_module(ovrid_gui_sound DIRS ${CMAKE_CURRENT_LIST_DIR}
-              DEPS ovrid_gui_footsteps ovrid_gui_tables ovrid_client_codec PkgConfig::SDL2_MIXER SDL2::SDL2
+              DEPS ovrid_gui_footsteps ovrid_gui_tables ovrid_client_codec ${sdl2_mixer} SDL2::SDL2
                    spdlog::spdlog)
 target_include_directories(ovrid_gui_sound PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
 # SDL opens ALSA itself; linked here too, so its error messages can be taken off the terminal.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "sound/alsa_quiet.hpp"
+#include "text/file_list.hpp"
 
 namespace ovrid_gui::sound {
 namespace {
@@ -58,7 +59,7 @@ class SdlMixerBackend final : public AudioBackend {
 
   std::expected<Clip, AudioError> load_effect(const std::filesystem::path& file) override {
     if (!is_file(file)) return std::unexpected(AudioError::CannotOpen);
-    ChunkPtr chunk(Mix_LoadWAV(file.c_str()));
+    ChunkPtr chunk(Mix_LoadWAV(text::library_file_name(file).c_str()));
     if (!chunk) return std::unexpected(AudioError::CannotDecode);
     const std::uint64_t samples = chunk->alen / static_cast<std::uint64_t>(sample_bytes_);
     const std::uint64_t frames = samples / static_cast<std::uint64_t>(channels_);
@@ -98,7 +99,7 @@ class SdlMixerBackend final : public AudioBackend {
   std::expected<void, AudioError> start_music(const std::filesystem::path& file, float gain, bool paused) override {
     stop_music();
     if (!is_file(file)) return std::unexpected(AudioError::CannotOpen);
-    music_ = Mix_LoadMUS(file.c_str());
+    music_ = Mix_LoadMUS(text::library_file_name(file).c_str());
     if (music_ == nullptr) return std::unexpected(AudioError::CannotDecode);
     // A track that starts paused must not sound for the period before the pause takes hold.
     Mix_VolumeMusic(paused ? 0 : mixer_volume(gain));

@@ -6,7 +6,26 @@
 
 #include "text/utf8.hpp"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace ovrid_gui::text {
+namespace {
+
+#ifdef _WIN32
+// A Windows name is UTF-16 that may hold a lone surrogate, which the standard conversion throws
+// at; the system's writes U+FFFD for it instead.
+std::string utf8_of_wide(const std::wstring& wide) {
+  if (wide.empty()) return {};
+  const int size = ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+  std::string text(static_cast<std::size_t>(std::max(size, 0)), '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), text.data(), size, nullptr, nullptr);
+  return text;
+}
+#endif
+
+}  // namespace
 
 bool ends_with_txt(std::string_view name) {
   if (name.size() < 4 || !is_char_boundary(name, name.size() - 4)) return false;
@@ -17,10 +36,25 @@ bool ends_with_txt(std::string_view name) {
 
 std::string path_text(const std::filesystem::path& path) {
 #ifdef _WIN32
-  const auto bytes = path.u8string();
-  return lossy_utf8({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+  return utf8_of_wide(path.native());
 #else
   return lossy_utf8(path.string());
+#endif
+}
+
+std::filesystem::path utf8_path(std::string_view text) {
+#ifdef _WIN32
+  return std::filesystem::path(std::u8string(text.begin(), text.end()));
+#else
+  return std::filesystem::path(text);
+#endif
+}
+
+std::string library_file_name(const std::filesystem::path& path) {
+#ifdef _WIN32
+  return utf8_of_wide(path.native());
+#else
+  return path.string();
 #endif
 }
 

@@ -16,6 +16,13 @@ struct FolderEntry {
 // The path as UTF-8 text, each byte that is not text replaced by U+FFFD.
 [[nodiscard]] std::string path_text(const std::filesystem::path& path);
 
+// The path that UTF-8 text names (on Windows a narrow string would be read in the ANSI code page).
+[[nodiscard]] std::filesystem::path utf8_path(std::string_view text);
+
+// The file name to give a C library that opens files by a char string: the system's bytes on
+// POSIX, UTF-8 on Windows, where SDL and curl turn it into the wide form.
+[[nodiscard]] std::string library_file_name(const std::filesystem::path& path);
+
 // Whether the name ends with ".txt" in any letter case.
 [[nodiscard]] bool ends_with_txt(std::string_view name);
 

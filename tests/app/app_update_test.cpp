@@ -141,7 +141,11 @@ TEST_F(AppFrame, TheLoginFormStartsWithTheServerAndThePrefill) {
   EXPECT_EQ(app->login_form.password, "");
   EXPECT_EQ(app->frame_interval, std::chrono::nanoseconds(33'333'333));
   EXPECT_FALSE(app->fetching_server_address);
+#if defined(_WIN32)
+  EXPECT_EQ(app->update_mode, UpdateMode::AnnounceOnly);  // a platform that updates, but not an installed copy
+#else
   EXPECT_EQ(app->update_mode, UpdateMode::NoPlatform);
+#endif
 }
 
 TEST_F(AppFrame, TabReachesTheToolkitWithoutASession) {

@@ -2,7 +2,9 @@
 // order of the folders, and the report each folder gets.
 
 #include <gtest/gtest.h>
+#if !defined(_WIN32)
 #include <sys/stat.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -50,13 +52,17 @@ class ArtsLoader : public testing::TempDirTest {
   std::string golden(std::string_view name, const fs::path& folder,
                      std::initializer_list<std::pair<std::string_view, std::string>> marks = {}) const {
     std::string text = read(fs::path(KESTRO_ARTS_GOLDEN) / name);
-    text = replaced(std::move(text), "{folder}", folder.string());
+    text = replaced(std::move(text), "{folder}", fs::path(folder).make_preferred().string());
     for (const auto& [mark, by] : marks) text = replaced(std::move(text), mark, by);
     return text;
   }
 };
 
 TEST_F(ArtsLoader, AMixedFolderGivesItsLooksAndAReportOfEveryOtherFile) {
+#if defined(_WIN32)
+  GTEST_SKIP() << "Windows: its file names hold no line feed nor two names that differ only in case, and it has "
+                  "no named pipes in folders";
+#else
   const fs::path arts = make_dir("data/arts");
   const std::string bull = picture(14, 13, "attack = over\npart = 10 1 13 5\ngrip = 10.5 6.5\n");
   write("data/arts/mobs/Skull_Beast.txt", picture(10, 10));
@@ -111,6 +117,7 @@ TEST_F(ArtsLoader, AMixedFolderGivesItsLooksAndAReportOfEveryOtherFile) {
   // The rows live as long as the registry, wherever it is moved.
   const Looks moved = std::move(folder.looks);
   EXPECT_EQ(class_look(0, &moved)->rows.front(), "oooooooooooooo");
+#endif
 }
 
 TEST_F(ArtsLoader, OneFileOfAtMostSixtyFourKilobytes) {
@@ -138,6 +145,9 @@ TEST_F(ArtsLoader, AFolderThatCannotBeReadIsReportedAndTheOthersStillLoad) {
 }
 
 TEST_F(ArtsLoader, TheReportReplacesALinkNamedLikeItAndNeverWritesThroughIt) {
+#if defined(_WIN32)
+  GTEST_SKIP() << "Windows: a symbolic link takes a privilege that a test does not have (Wine makes none)";
+#endif
   const fs::path target = write("elsewhere/precious.txt", "keep me");
   write("data/arts/mobs/hound.txt", picture(10, 10));
   fs::create_symlink(target, root() / "data/arts/report.txt");

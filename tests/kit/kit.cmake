@@ -1,11 +1,14 @@
 # The application's test kit: what several suites share. Its headers are reached from the tests'
 # root ("kit/..."); the X11 helpers of the end-to-end probes are a library of their own.
-find_package(X11 REQUIRED)
+include(${CMAKE_CURRENT_LIST_DIR}/x11/e2e_test.cmake)
 if(NOT TARGET PkgConfig::STB)
   pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 endif()
+# A cross build drives its program with the native build's probes: it builds no X11 helpers.
+if(CMAKE_CROSSCOMPILING)
+  return()
+endif()
+find_package(X11 REQUIRED)
 add_library(ovrid_gui_test_x11 STATIC ${CMAKE_CURRENT_LIST_DIR}/x11/x11_pointer.cpp)
 target_include_directories(ovrid_gui_test_x11 PUBLIC ${KESTRO_TEST_ROOT})
 target_link_libraries(ovrid_gui_test_x11 PUBLIC X11::X11 PkgConfig::STB)
-
-include(${CMAKE_CURRENT_LIST_DIR}/x11/e2e_test.cmake)

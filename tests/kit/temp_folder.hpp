@@ -44,12 +44,14 @@ class TempDirTest : public ::testing::Test {
 
   [[nodiscard]] const std::filesystem::path& root() const { return root_; }
 
+  // `relative` may use "/"; the path returned has this system's separators, as the program's own.
   std::filesystem::path make_dir(const std::filesystem::path& relative) const {
-    std::filesystem::create_directories(root_ / relative);
-    return root_ / relative;
+    auto dir = (root_ / relative).make_preferred();
+    std::filesystem::create_directories(dir);
+    return dir;
   }
   std::filesystem::path write(const std::filesystem::path& relative, std::string_view content) const {
-    const auto file = root_ / relative;
+    const auto file = (root_ / relative).make_preferred();
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << content;
     return file;

@@ -2,9 +2,17 @@
 # test under Xvfb (label gui-smoke).
 kestro_test_suite(ovrid_gui_main_tests LABEL app DIRS ${CMAKE_CURRENT_LIST_DIR} DEPS ovrid_gui_main)
 
-add_executable(ovrid_gui_x11_probe ${CMAKE_CURRENT_LIST_DIR}/smoke/x11_probe.cpp)
-target_link_libraries(ovrid_gui_x11_probe PRIVATE ovrid_gui_test_x11)
+# A cross build's smoke runs its program under the emulator (Wine), watched by the native build's
+# probe: Wine's windows are X11 windows of the virtual server.
+if(CMAKE_CROSSCOMPILING)
+  kestro_program_launcher(gui_launcher ovrid-gui)
+  set(gui_probe $<TARGET_FILE:host::ovrid_gui_x11_probe>)
+else()
+  add_executable(ovrid_gui_x11_probe ${CMAKE_CURRENT_LIST_DIR}/smoke/x11_probe.cpp)
+  target_link_libraries(ovrid_gui_x11_probe PRIVATE ovrid_gui_test_x11)
+  set(gui_launcher $<TARGET_FILE:ovrid-gui>)
+  set(gui_probe $<TARGET_FILE:ovrid_gui_x11_probe>)
+endif()
 add_test(NAME gui_smoke
-         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/smoke/gui_smoke.sh $<TARGET_FILE:ovrid-gui>
-                 $<TARGET_FILE:ovrid_gui_x11_probe> ${CMAKE_BINARY_DIR}/gui-smoke)
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/smoke/gui_smoke.sh ${gui_launcher} ${gui_probe} ${CMAKE_BINARY_DIR}/gui-smoke)
 set_tests_properties(gui_smoke PROPERTIES LABELS gui-smoke TIMEOUT 120)

@@ -29,6 +29,9 @@ TEST(BundleContents, NeedsExactNames) {
 }
 
 TEST(Folders, BundleLayout) {
+#if defined(_WIN32)
+  GTEST_SKIP() << "Windows: a macOS bundle's folders, named by POSIX paths that are not absolute on Windows";
+#endif
   FakeSystem system;
   system.exe = "/Applications/Game.app/Contents/MacOS/game";
   system.env["HOME"] = "/Users/a";
@@ -99,6 +102,9 @@ TEST_F(InstalledCopy, WithoutDataSoundFolderTheWorkingDirectoryServes) {
 }
 
 TEST_F(InstalledCopy, ExecutablePathIsMadeCanonical) {
+#if defined(_WIN32)
+  GTEST_SKIP() << "Windows: a symbolic link takes a privilege that a test does not have (Wine makes none)";
+#endif
   std::filesystem::create_symlink(root() / "Games/K/k.exe", root() / "link.exe");
   system.exe = root() / "link.exe";
   EXPECT_EQ(exe_dir(system), root() / "Games/K");

@@ -33,7 +33,6 @@ TEST_F(FetchAddress, CacheAgeRuleAtItsBoundary) {
   const Case cases[] = {
       {seconds(0), false},
       {seconds(1'209'599), false},
-      {seconds(1'209'599) + std::chrono::milliseconds(999), false},  // whole seconds count
       {seconds(1'209'600), true},
       {seconds(30 * 86'400), true},
       {-seconds(5), true},  // written in the future
@@ -47,6 +46,18 @@ TEST_F(FetchAddress, CacheAgeRuleAtItsBoundary) {
     EXPECT_EQ(fetch_server_address(true, setup), "10.1.1.1:9999");
     EXPECT_EQ(download->requests() - before, c.asks ? 1 : 0) << c.age.count();
   }
+}
+
+TEST_F(FetchAddress, PartsOfASecondOfCacheAgeDoNotCount) {
+#if defined(_WIN32)
+  GTEST_SKIP() << "Windows: MinGW's file times are whole seconds, so a cache written just under the limit reads as "
+                  "past it";
+#endif
+  write("kestro-metainfo.txt", stored_line("10.1.1.1"));
+  std::filesystem::last_write_time(setup.cache_file, now - seconds(1'209'599) - std::chrono::milliseconds(999));
+  const int before = download->requests();
+  EXPECT_EQ(fetch_server_address(true, setup), "10.1.1.1:9999");
+  EXPECT_EQ(download->requests(), before);
 }
 
 TEST_F(FetchAddress, DownloadReplacesTheCache) {

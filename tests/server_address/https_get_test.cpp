@@ -22,8 +22,13 @@ class HttpsGet : public testing::TempDirTest {
   void SetUp() override {
     TempDirTest::SetUp();
     // A proxy of the machine must not stand between the test and its own server.
-    ::setenv("NO_PROXY", "127.0.0.1,localhost", 1);
-    ::setenv("no_proxy", "127.0.0.1,localhost", 1);
+    for (const char* name : {"NO_PROXY", "no_proxy"}) {
+#if defined(_WIN32)
+      ::_putenv_s(name, "127.0.0.1,localhost");
+#else
+      ::setenv(name, "127.0.0.1,localhost", 1);
+#endif
+    }
     server = std::make_unique<TlsServer>(root());
     request.url = server->url();
     request.ca_file = server->ca_file();
@@ -96,7 +101,11 @@ TEST_F(HttpsGet, StopEndsATransferAtOnce) {
   request.time_limit = 60s;
   std::stop_source stop;
   auto result = std::async(std::launch::async, [&] { return https_get(request, stop.get_token()); });
-  while (server->last_request_line().empty()) std::this_thread::sleep_for(1ms);
+  const auto give_up = std::chrono::steady_clock::now() + 30s;
+  while (server->last_request_line().empty()) {
+    ASSERT_LT(std::chrono::steady_clock::now(), give_up) << "the request never reached the server";
+    std::this_thread::sleep_for(1ms);
+  }
   const auto start = std::chrono::steady_clock::now();
   stop.request_stop();
   ASSERT_EQ(result.wait_for(5s), std::future_status::ready);

@@ -1,5 +1,9 @@
 #include "server_address/tls_server.hpp"
 
+#if defined(_WIN32)
+#include <winsock2.h>
+#include <ws2tcpip.h>
+#else
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -7,7 +11,9 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <cstdio>
+#endif
+
+#include <fstream>
 #include <stdexcept>
 
 #include <openssl/err.h>
@@ -31,6 +37,32 @@ using Cert = std::unique_ptr<X509, CertDeleter>;
 void check(bool ok, const char* what) {
   if (!ok) throw std::runtime_error(std::string("test TLS setup failed: ") + what);
 }
+
+#if defined(_WIN32)
+using Socket = SOCKET;
+void close_socket(Socket socket) { ::closesocket(socket); }
+int wait_readable(Socket socket, int milliseconds) {
+  WSAPOLLFD waiting{socket, POLLRDNORM, 0};
+  return ::WSAPoll(&waiting, 1, milliseconds);
+}
+void limit_receive_wait(Socket socket, int seconds) {
+  const DWORD limit = static_cast<DWORD>(seconds) * 1000;
+  ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, reinterpret_cast<const char*>(&limit), sizeof limit);
+}
+#else
+using Socket = int;
+void close_socket(Socket socket) { ::close(socket); }
+int wait_readable(Socket socket, int milliseconds) {
+  pollfd waiting{socket, POLLIN, 0};
+  return ::poll(&waiting, 1, milliseconds);
+}
+void limit_receive_wait(Socket socket, int seconds) {
+  timeval limit{seconds, 0};
+  ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+}
+#endif
+
+Socket socket_of(std::intptr_t value) { return static_cast<Socket>(value); }
 
 void add_extension(X509* cert, X509* issuer, int nid, const char* value) {
   X509V3_CTX context;
@@ -91,26 +123,35 @@ struct TlsServer::Tls {
 };
 
 TlsServer::TlsServer(const std::filesystem::path& ca_folder) : tls_(std::make_unique<Tls>()) {
+#if defined(_WIN32)
+  WSADATA winsock{};
+  check(::WSAStartup(MAKEWORD(2, 2), &winsock) == 0, "winsock");
+#else
   std::signal(SIGPIPE, SIG_IGN);  // a client that hangs up must not end the test
+#endif
   check(tls_->context != nullptr, "context");
   check(SSL_CTX_use_certificate(tls_->context, tls_->server.get()) == 1, "certificate");
   check(SSL_CTX_use_PrivateKey(tls_->context, tls_->server_key.get()) == 1, "key");
 
   ca_file_ = ca_folder / "test-ca.pem";
-  std::FILE* out = std::fopen(ca_file_.c_str(), "w");
-  check(out != nullptr && PEM_write_X509(out, tls_->ca.get()) == 1, "authority file");
-  std::fclose(out);
+  BIO* pem = BIO_new(BIO_s_mem());
+  check(pem != nullptr && PEM_write_bio_X509(pem, tls_->ca.get()) == 1, "authority file");
+  char* text = nullptr;
+  const long size = BIO_get_mem_data(pem, &text);
+  std::ofstream(ca_file_, std::ios::binary).write(text, size);
+  BIO_free(pem);
 
-  listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+  const Socket listener = ::socket(AF_INET, SOCK_STREAM, 0);
+  listener_ = static_cast<std::intptr_t>(listener);
   check(listener_ >= 0, "socket");
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   address.sin_port = 0;
-  check(::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0, "bind");
-  check(::listen(listener_, 8) == 0, "listen");
+  check(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0, "bind");
+  check(::listen(listener, 8) == 0, "listen");
   socklen_t length = sizeof address;
-  ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+  ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
   port_ = ntohs(address.sin_port);
   thread_ = std::thread([this] { serve(); });
 }
@@ -118,7 +159,10 @@ TlsServer::TlsServer(const std::filesystem::path& ca_folder) : tls_(std::make_un
 TlsServer::~TlsServer() {
   stopping_ = true;
   thread_.join();
-  ::close(listener_);
+  close_socket(socket_of(listener_));
+#if defined(_WIN32)
+  ::WSACleanup();
+#endif
 }
 
 void TlsServer::answer_with(TlsAnswer answer) {
@@ -136,15 +180,14 @@ std::string TlsServer::last_request_line() const {
 }
 
 void TlsServer::serve() {
+  const Socket listener = socket_of(listener_);
   while (!stopping_) {
-    pollfd waiting{listener_, POLLIN, 0};
-    if (::poll(&waiting, 1, 20) <= 0) continue;
-    const int connection = ::accept(listener_, nullptr, nullptr);
-    if (connection < 0) continue;
-    timeval limit{5, 0};
-    ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    if (wait_readable(listener, 20) <= 0) continue;
+    const Socket connection = ::accept(listener, nullptr, nullptr);
+    if (static_cast<std::intptr_t>(connection) < 0) continue;
+    limit_receive_wait(connection, 5);
     SSL* ssl = SSL_new(tls_->context);
-    SSL_set_fd(ssl, connection);
+    SSL_set_fd(ssl, static_cast<int>(connection));
     if (SSL_accept(ssl) == 1) {
       std::string request;
       char buffer[1024];
@@ -170,7 +213,7 @@ void TlsServer::serve() {
       }
     }
     SSL_free(ssl);
-    ::close(connection);
+    close_socket(connection);
     ERR_clear_error();
   }
 }

@@ -3,6 +3,7 @@
 // run. Only a client that trusts `ca_file()` accepts its certificate.
 
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -43,7 +44,7 @@ class TlsServer {
 
   std::unique_ptr<Tls> tls_;
   std::filesystem::path ca_file_;
-  int listener_ = -1;
+  std::intptr_t listener_ = -1;  // a descriptor, or a SOCKET on Windows
   int port_ = 0;
   mutable std::mutex mutex_;
   TlsAnswer answer_;

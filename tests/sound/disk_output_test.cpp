@@ -2,18 +2,24 @@
 // driver, which writes the mixed samples to a file that the test reads back.
 
 #include <gtest/gtest.h>
+#if !defined(_WIN32)
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <thread>
 
 #include "sound/sound.hpp"
+#include "text/file_list.hpp"
 #include "wav_writer.hpp"
 
+#if !defined(_WIN32)
 extern char** environ;
+#endif
 
 namespace ovrid_gui::sound {
 namespace {
@@ -22,22 +28,38 @@ using namespace std::chrono_literals;
 
 constexpr double full_scale = 32767.0;
 
+void set_variable(const char* name, const std::string& value) {
+#if defined(_WIN32)
+  ::_putenv_s(name, value.c_str());
+#else
+  ::setenv(name, value.c_str(), 1);
+#endif
+}
+
+void clear_variable(const char* name) {
+#if defined(_WIN32)
+  ::_putenv_s(name, "");  // an empty value removes it
+#else
+  ::unsetenv(name);
+#endif
+}
+
 class DiskOutput : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/kestro-sound-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = pattern;
+    std::random_device random;
+    root_ = std::filesystem::temp_directory_path() / ("kestro-sound-" + std::to_string(random()) + std::to_string(random()));
     std::filesystem::create_directories(root_ / "data" / "sound");
     std::filesystem::create_directories(root_ / "data" / "music");
     output_ = root_ / "output.raw";
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", output_.c_str(), 1);
+    set_variable("SDL_AUDIODRIVER", "disk");
+    set_variable("SDL_DISKAUDIOFILE", text::library_file_name(output_));
   }
   void TearDown() override {
-    unsetenv("SDL_AUDIODRIVER");
-    unsetenv("SDL_DISKAUDIOFILE");
-    std::filesystem::remove_all(root_);
+    clear_variable("SDL_AUDIODRIVER");
+    clear_variable("SDL_DISKAUDIOFILE");
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
   }
 
   [[nodiscard]] std::filesystem::path data() const { return root_ / "data"; }
@@ -71,6 +93,7 @@ class DiskOutput : public ::testing::Test {
   std::filesystem::path output_;
 };
 
+#if !defined(_WIN32)
 bool encode_mp3(const std::filesystem::path& wav, const std::filesystem::path& mp3) {
   std::string lame = OVRID_LAME;
   std::string quiet = "--quiet";
@@ -82,8 +105,12 @@ bool encode_mp3(const std::filesystem::path& wav, const std::filesystem::path& m
   int status = 0;
   return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+#endif
 
 TEST_F(DiskOutput, AWavEffectReachesTheOutputAtItsVolume) {
+#if defined(_WIN32)
+  GTEST_SKIP() << "Windows: SDL's disk driver holds its file open without read sharing, so the output cannot be read while it plays";
+#endif
   // 22.05 kHz mono, so the output's conversion to its own format is part of the road.
   const std::vector<std::int16_t> tone = ovrid_tools::wav::sine(440, 0.3, 0.5, 22'050, 1);
   ASSERT_TRUE(ovrid_tools::wav::write_wav(data() / "sound" / "pGetItem.wav", tone, 22'050, 1));
@@ -101,6 +128,9 @@ TEST_F(DiskOutput, AWavEffectReachesTheOutputAtItsVolume) {
 }
 
 TEST_F(DiskOutput, AnMp3TrackReachesTheOutputAtTheMusicVolume) {
+#if defined(_WIN32)
+  GTEST_SKIP() << "Windows: the test encodes its track with lame, a Linux program that a Windows test cannot wait for";
+#else
   ASSERT_FALSE(std::string_view(OVRID_LAME).empty()) << "lame is missing: run scripts/install-deps";
   const std::filesystem::path wav = root_ / "track.wav";
   const std::vector<std::int16_t> tune = ovrid_tools::wav::sine(660, 1.0, 0.5, 44'100, 1);
@@ -118,12 +148,13 @@ TEST_F(DiskOutput, AnMp3TrackReachesTheOutputAtTheMusicVolume) {
   })) << "no music reached the output";
   // Half of full scale at the music volume of 0.35.
   EXPECT_NEAR(output_level().first, 0.175, 0.05);
+#endif
 }
 
 TEST(NoAudioDevice, ThePlayerIsSilentAndEveryRequestIsSkipped) {
-  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  set_variable("SDL_AUDIODRIVER", "no-such-driver");
   Sound sound = Sound::create("/nonexistent");
-  unsetenv("SDL_AUDIODRIVER");
+  clear_variable("SDL_AUDIODRIVER");
   EXPECT_FALSE(sound.has_output());
   sound.play("pGetItem.wav", 1.0f);
   sound.play_music("main_theme.mp3");

@@ -71,20 +71,37 @@ TEST(FileList, VisibleTxtFiles) {
   std::random_device random;
   const auto folder = std::filesystem::temp_directory_path() / ("kestro-list-" + std::to_string(random()));
   std::filesystem::create_directories(folder / "x.txt");
-  for (const char* name : {".hidden.txt", "A.TXT", "b.txt", "c.txt.bak", "\xff.txt"}) std::ofstream(folder / name) << "1";
+  for (const char* name : {".hidden.txt", "A.TXT", "b.txt", "c.txt.bak"}) std::ofstream(folder / name) << "1";
 
   std::vector<std::string> visible;
   for (const auto& entry : visible_entries(folder)) visible.push_back(entry.name);
   std::ranges::sort(visible);
-  EXPECT_EQ(visible, (std::vector<std::string>{"A.TXT", "b.txt", "c.txt.bak", "x.txt", "\xef\xbf\xbd.txt"}));
+  EXPECT_EQ(visible, (std::vector<std::string>{"A.TXT", "b.txt", "c.txt.bak", "x.txt"}));
 
   std::vector<std::string> texts;
   for (const auto& entry : txt_files(visible_entries(folder))) texts.push_back(entry.name);
   std::ranges::sort(texts);
-  EXPECT_EQ(texts, (std::vector<std::string>{"A.TXT", "b.txt", "\xef\xbf\xbd.txt"}));
+  EXPECT_EQ(texts, (std::vector<std::string>{"A.TXT", "b.txt"}));
 
   EXPECT_TRUE(visible_entries(folder / "missing").empty());
   std::filesystem::remove_all(folder);
+}
+
+TEST(FileList, NameBytesThatAreNotTextAreReplaced) {
+#if defined(_WIN32)
+  GTEST_SKIP() << "Windows: its file names are UTF-16 text, none of bytes that are not text (and Wine keeps no lone "
+                  "surrogate in one)";
+#else
+  std::random_device random;
+  const auto folder = std::filesystem::temp_directory_path() / ("kestro-list-" + std::to_string(random()));
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "\xff.txt") << "1";
+  const auto entries = txt_files(visible_entries(folder));
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].name, "\xef\xbf\xbd.txt");
+  EXPECT_EQ(entries[0].path, folder / "\xff.txt");
+  std::filesystem::remove_all(folder);
+#endif
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // Draws the program's window icon, a 512 by 512 RGBA picture, and writes it as PNG: a dark tile
-// with a gold ring around blue-green peaks in a band of mist under a small sun. Run at build time;
-// the picture is drawn from shapes, so the repository holds no binary file for it.
+// with a gold ring around blue-green peaks in a band of mist under a small sun; with a second file
+// name, also as the Windows icon file of the program. Run at build time; the picture is drawn from
+// shapes, so the repository holds no binary file for it.
 
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -54,24 +56,19 @@ Rgba shade(float x, float y) {
   return colour;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: make_icon OUT.png\n");
-    return 2;
-  }
-  std::vector<unsigned char> pixels(size * size * 4);
-  for (int py = 0; py < size; ++py) {
-    for (int px = 0; px < size; ++px) {
+// The picture, `pixels_across` square, RGBA; the drawing is made of shapes, so any size is sharp.
+std::vector<unsigned char> draw(int pixels_across) {
+  std::vector<unsigned char> pixels(static_cast<std::size_t>(pixels_across) * pixels_across * 4);
+  for (int py = 0; py < pixels_across; ++py) {
+    for (int px = 0; px < pixels_across; ++px) {
       std::array<float, 4> sum{};
       for (int sy = 0; sy < samples; ++sy) {
         for (int sx = 0; sx < samples; ++sx) {
-          const Rgba c = shade((px + (sx + 0.5f) / samples) / size, (py + (sy + 0.5f) / samples) / size);
+          const Rgba c = shade((px + (sx + 0.5f) / samples) / pixels_across, (py + (sy + 0.5f) / samples) / pixels_across);
           sum[0] += c.r * c.a, sum[1] += c.g * c.a, sum[2] += c.b * c.a, sum[3] += c.a;
         }
       }
-      unsigned char* out = &pixels[(py * size + px) * 4];
+      unsigned char* out = &pixels[(static_cast<std::size_t>(py) * pixels_across + px) * 4];
       const float a = sum[3] / (samples * samples);
       for (int i = 0; i < 3; ++i) {
         const float value = sum[3] > 0.0f ? sum[i] / sum[3] : 0.0f;
@@ -80,5 +77,51 @@ int main(int argc, char** argv) {
       out[3] = static_cast<unsigned char>(std::lround(a * 255.0f));
     }
   }
-  return stbi_write_png(argv[1], size, size, 4, pixels.data(), size * 4) != 0 ? 0 : 1;
+  return pixels;
+}
+
+void append_le(std::vector<unsigned char>& out, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<unsigned char>(value >> (8 * i)));
+}
+
+// A Windows icon file (the program file's icon) holding one 256 by 256 picture as PNG.
+bool write_ico(const char* file) {
+  constexpr int across = 256;
+  const std::vector<unsigned char> pixels = draw(across);
+  std::vector<unsigned char> png;
+  const auto collect = [](void* context, void* data, int length) {
+    auto& bytes = *static_cast<std::vector<unsigned char>*>(context);
+    const auto* from = static_cast<const unsigned char*>(data);
+    bytes.insert(bytes.end(), from, from + length);
+  };
+  if (stbi_write_png_to_func(collect, &png, across, across, 4, pixels.data(), across * 4) == 0) return false;
+  std::vector<unsigned char> ico;
+  append_le(ico, 0, 2);  // reserved
+  append_le(ico, 1, 2);  // an icon
+  append_le(ico, 1, 2);  // one picture
+  append_le(ico, 0, 1);  // 0 stands for 256 pixels across
+  append_le(ico, 0, 1);  // and down
+  append_le(ico, 0, 1);  // no palette
+  append_le(ico, 0, 1);
+  append_le(ico, 1, 2);   // planes
+  append_le(ico, 32, 2);  // bits per pixel
+  append_le(ico, static_cast<std::uint32_t>(png.size()), 4);
+  append_le(ico, 22, 4);  // where the picture starts: after this header and its one entry
+  ico.insert(ico.end(), png.begin(), png.end());
+  std::FILE* out = std::fopen(file, "wb");
+  if (out == nullptr) return false;
+  const bool written = std::fwrite(ico.data(), 1, ico.size(), out) == ico.size();
+  return std::fclose(out) == 0 && written;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: make_icon OUT.png [OUT.ico]\n");
+    return 2;
+  }
+  const std::vector<unsigned char> pixels = draw(size);
+  if (stbi_write_png(argv[1], size, size, 4, pixels.data(), size * 4) == 0) return 1;
+  return argc == 3 && !write_ico(argv[2]) ? 1 : 0;
 }

@@ -5,6 +5,11 @@
 include_guard(GLOBAL)
 
 function(kestro_gui_e2e_test name)
+  # The Windows pass runs the unit tests and the window smoke; the sessions through the window are
+  # the native build's.
+  if(CMAKE_CROSSCOMPILING)
+    return()
+  endif()
   cmake_parse_arguments(E "" "PROBE;SCRIPT;OUT" "SOURCES;ARGS" ${ARGN})
   add_executable(${E_PROBE} ${E_SOURCES})
   target_link_libraries(${E_PROBE} PRIVATE ovrid_gui_test_x11)

@@ -4,6 +4,10 @@
 kestro_test_suite(ovrid_scene_tests LABEL paint DIRS ${CMAKE_CURRENT_LIST_DIR} DEPS ovrid_scene_parts)
 target_compile_definitions(ovrid_scene_tests PRIVATE KESTRO_SCENES_DIR="${CMAKE_SOURCE_DIR}/tools/scene/scenes")
 
+# The scene tool and its checks run on the build machine.
+if(CMAKE_CROSSCOMPILING)
+  return()
+endif()
 add_executable(ovrid_scene_gallery_check ${CMAKE_CURRENT_LIST_DIR}/check/gallery_check.cpp)
 target_link_libraries(ovrid_scene_gallery_check PRIVATE ovrid_scene_parts PkgConfig::STB GTest::gtest)
 target_include_directories(ovrid_scene_gallery_check PRIVATE ${KESTRO_TEST_ROOT})

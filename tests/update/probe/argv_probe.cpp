@@ -7,7 +7,11 @@
 #include <filesystem>
 #include <string>
 
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <dirent.h>
+#endif
 
 namespace {
 
@@ -19,6 +23,18 @@ bool write_whole(const std::string& file, const std::string& content) {
   return std::fclose(out) == 0 && written && std::rename(temporary.c_str(), file.c_str()) == 0;
 }
 
+#if defined(_WIN32)
+// Windows has no list of a process's inherited handles to read.
+std::string inherited_files() { return "unknown\n"; }
+
+std::filesystem::path own_path(std::error_code& error) {
+  std::wstring path(32768, L'\0');
+  const DWORD length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+  if (length == 0 || length >= path.size()) error = std::error_code(static_cast<int>(::GetLastError()), std::system_category());
+  path.resize(length);
+  return path;
+}
+#else
 std::string inherited_files() {
   std::string numbers;
   DIR* dir = ::opendir("/proc/self/fd");
@@ -32,12 +48,15 @@ std::string inherited_files() {
   return numbers;
 }
 
+std::filesystem::path own_path(std::error_code& error) { return std::filesystem::read_symlink("/proc/self/exe", error); }
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string files = inherited_files();  // before this program opens any of its own
   std::error_code error;
-  const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+  const auto self = own_path(error);
   if (error) return 2;
   std::string args;
   for (int i = 1; i < argc; ++i) {

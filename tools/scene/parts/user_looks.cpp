@@ -32,7 +32,8 @@ struct Pair {
 // A name that stays inside the folder it is laid into.
 bool inside_name(const std::string& name) {
   const fs::path path(name);
-  if (name.empty() || path.is_absolute() || path.has_root_name()) return false;
+  // On Windows "/tmp/x" is not absolute, yet laid into a folder it leaves for the drive's root.
+  if (name.empty() || path.has_root_path()) return false;
   return std::ranges::none_of(path, [](const fs::path& part) { return part == ".." || part.empty(); });
 }
 

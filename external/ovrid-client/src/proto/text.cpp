@@ -1,72 +1,15 @@
 #include "ovrid_client/proto/text.hpp"
 
-#include <iconv.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <string>
 
+#include "charset.hpp"
 #include "unicode.hpp"
 
 namespace ovrid_client::proto {
 namespace {
 
 constexpr std::string_view replacement_character = "\xEF\xBF\xBD";
-
-struct Mending {
-  std::size_t drop = 0;
-  std::string_view text;
-};
-
-// One iconv descriptor per thread and direction, opened on first use.
-class Converter {
- public:
-  Converter(const char* to, const char* from) : cd_{iconv_open(to, from)} {}
-  ~Converter() {
-    if (usable()) iconv_close(cd_);
-  }
-  Converter(const Converter&) = delete;
-  Converter& operator=(const Converter&) = delete;
-
-  [[nodiscard]] bool usable() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-
-  // Converts the whole input. At a malformed sequence `mend` says how many input bytes to drop
-  // and what to write instead; dropping none makes the conversion fail there.
-  template <class Mend>
-  [[nodiscard]] bool convert(std::span<const std::uint8_t> input, std::string& out, Mend mend) {
-    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-    out.resize(input.size() * 3 + 8);
-    // iconv's interface is not const-correct; it never writes through the input pointer.
-    char* in = const_cast<char*>(reinterpret_cast<const char*>(input.data()));
-    std::size_t in_left = input.size();
-    std::size_t used = 0;
-    while (in_left > 0) {
-      char* dst = out.data() + used;
-      std::size_t out_left = out.size() - used;
-      const std::size_t done = iconv(cd_, &in, &in_left, &dst, &out_left);
-      used = out.size() - out_left;
-      if (done != static_cast<std::size_t>(-1)) break;
-      if (errno == E2BIG) {
-        out.resize(out.size() * 2);
-        continue;
-      }
-      // EILSEQ (malformed) or EINVAL (cut short at the end).
-      const Mending fix = mend(std::span{reinterpret_cast<const std::uint8_t*>(in), in_left});
-      if (fix.drop == 0) return false;
-      out.resize(std::max(out.size(), used + fix.text.size() + in_left * 3 + 8));
-      out.replace(used, fix.text.size(), fix.text);
-      used += fix.text.size();
-      const std::size_t drop = std::min(fix.drop, in_left);
-      in += drop;
-      in_left -= drop;
-    }
-    out.resize(used);
-    return true;
-  }
-
- private:
-  iconv_t cd_;
-};
 
 // A malformed GB18030 sequence becomes one U+FFFD: a lead byte takes a non-ASCII second byte with
 // it, an ASCII byte after it is read again on its own. A single 0x80 is the euro sign in GBK,
@@ -79,8 +22,7 @@ Mending mend_gb18030(std::span<const std::uint8_t> rest) {
 
 Mending mend_utf16(std::span<const std::uint8_t>) { return {2, replacement_character}; }
 
-std::string decode_lenient(Converter& converter, std::span<const std::uint8_t> bytes,
-                           Mending (*mend)(std::span<const std::uint8_t>)) {
+std::string decode_lenient(Converter& converter, std::span<const std::uint8_t> bytes, Mend mend) {
   std::string out;
   if (converter.usable() && converter.convert(bytes, out, mend)) {
     return out;
