@@ -57,3 +57,16 @@ else()
   set(KESTRO_EMBED_SECTION [[.section .rodata\n]])
   set(KESTRO_EMBED_RETURN [[.previous\n]])
 endif()
+
+# Sources of the calling folder that keep line tables only, at any build type with debug information.
+function(kestro_line_tables)
+  set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS $<$<CONFIG:Debug,RelWithDebInfo>:-g1>)
+endfunction()
+
+# For the folder of tests, benchmarks or fuzz targets that calls it: the debug information that
+# OVRID_TEST_DEBUG_INFO asks for.
+function(kestro_test_debug_info)
+  if(OVRID_TEST_DEBUG_INFO STREQUAL "lines")
+    add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-g1>)
+  endif()
+endfunction()

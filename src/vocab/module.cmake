@@ -3,3 +3,5 @@
 # travel on. Every feature speaks them; none of them knows a feature.
 kestro_module(ovrid_gui_vocab DIRS ${CMAKE_CURRENT_LIST_DIR} DEPS ovrid_gui_tables ovrid_client)
 target_include_directories(ovrid_gui_vocab PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
+# Only the defaulted copies, moves and destruction of the two sums: line tables are enough there.
+kestro_line_tables(${CMAKE_CURRENT_LIST_DIR}/variant_members.cpp)
