@@ -48,6 +48,16 @@ function(kestro_test_suite name)
   gtest_discover_tests(${name} PROPERTIES LABELS ${T_LABEL} DISCOVERY_TIMEOUT 60)
 endfunction()
 
+# The assembler lines around a file that a generated source copies in with .incbin: a read-only
+# section, then back to the compiler's. PE's assembler has no .previous; top-level code is in .text.
+if(WIN32)
+  set(KESTRO_EMBED_SECTION [[.section .rdata,\"dr\"\n]])
+  set(KESTRO_EMBED_RETURN [[.text\n]])
+else()
+  set(KESTRO_EMBED_SECTION [[.section .rodata\n]])
+  set(KESTRO_EMBED_RETURN [[.previous\n]])
+endif()
+
 # Sources of the calling folder that keep line tables only, at any build type with debug information.
 function(kestro_line_tables)
   set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS $<$<CONFIG:Debug,RelWithDebInfo>:-g1>)
@@ -60,13 +70,3 @@ function(kestro_test_debug_info)
     add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-g1>)
   endif()
 endfunction()
-
-# The assembler lines around a file that a generated source copies in with .incbin: a read-only
-# section, then back to the compiler's. PE's assembler has no .previous; top-level code is in .text.
-if(WIN32)
-  set(KESTRO_EMBED_SECTION [[.section .rdata,\"dr\"\n]])
-  set(KESTRO_EMBED_RETURN [[.text\n]])
-else()
-  set(KESTRO_EMBED_SECTION [[.section .rodata\n]])
-  set(KESTRO_EMBED_RETURN [[.previous\n]])
-endif()
