@@ -107,6 +107,24 @@ std::optional<std::array<int, 2>> notice_at(const Frame& f, const std::function<
 }
 bool green_ink(const Rgb& c) { return c[1] > 190 && c[0] < 140 && c[2] < 150; }
 bool grey_ink(const Rgb& c) { return c[0] > 120 && c[0] < 170 && std::abs(c[0] - c[1]) < 8 && c[2] >= c[0] && c[2] - c[0] < 16; }
+// The updater's lines in the message log are gold (240, 208, 96).
+bool gold_ink(const Rgb& c) { return c[0] > 200 && c[1] > 165 && c[1] < 225 && c[2] < 130; }
+
+// The lines of gold text in the message log, the screen's lower left corner: runs of rows with
+// gold ink, a gap of a few rows inside one line's glyphs not counting as a new line.
+std::size_t gold_log_lines(const Frame& f) {
+  constexpr int GAP = 4;
+  std::size_t lines = 0;
+  int last_ink = -GAP - 1;
+  for (int y = f.height - f.height / 5; y < f.height; ++y) {
+    bool ink = false;
+    for (int x = 0; x < f.width / 3 && !ink; ++x) ink = gold_ink(f.at(x, y));
+    if (!ink) continue;
+    if (y - last_ink > GAP) ++lines;
+    last_ink = y;
+  }
+  return lines;
+}
 
 class ServerLog {
  public:
@@ -264,7 +282,11 @@ struct Run {
       if (!probe.wait_for("the offer", [&] { return log.count("sent update offer of build") > 0; })) return false;
       // Nothing answers a refused offer: give a download the time it would take to begin.
       std::this_thread::sleep_for(std::chrono::seconds(3));
-    } else if (mode == "wrong-digest") {
+      // The refusal is silent: the log holds the entry's line alone.
+      return probe.wait_frame("the log without a notice", [](const Frame& f) { return gold_log_lines(f) == 1; }) &&
+             probe.save(mode + "-refused.png");
+    }
+    if (mode == "wrong-digest") {
       // Two attempts, each from the first part; then the record is gone.
       if (!probe.wait_for("the second attempt", [&] { return log.count("part request: offset 0\n") >= 2; }) ||
           !probe.wait_for("the record discarded", [&] { return !std::filesystem::exists(update_dir / "state.toml"); })) {
@@ -277,9 +299,9 @@ struct Run {
         return false;
       }
     }
-    // The failure text reaches the message log in the next frames.
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    return probe.save(mode + "-refused.png");
+    // The log holds the entry's line, the download's notice, and then the failure's line.
+    return probe.wait_frame("the failure's line in the log", [](const Frame& f) { return gold_log_lines(f) >= 3; }) &&
+           probe.save(mode + "-refused.png");
   }
 };
 
