@@ -128,7 +128,7 @@ class App final : public shell::Application {
   void end_if_stopped();
   [[nodiscard]] const ovrid_client::client::ClientStatus* status() const;
   void choose_music(const shell::Context& context);
-  [[nodiscard]] std::optional<UserAction> show_screen();
+  [[nodiscard]] std::optional<vocab::UserAction> show_screen();
   void show_update_choice();
   void run_update_task(update::task::UpdateMode mode);
   void pace(shell::Frame& frame) const;

@@ -7,7 +7,7 @@
 #include "arts/looks.hpp"
 #include "ovrid_client/world/view_records.hpp"
 
-namespace ovrid_gui::mobs::blows {
+namespace ovrid_gui::arts {
 
 // Someone's creature: the record carries a non-empty owner name.
 [[nodiscard]] bool has_owner(const ovrid_client::world::Monster& monster);
@@ -15,4 +15,4 @@ namespace ovrid_gui::mobs::blows {
 [[nodiscard]] arts::Look mob_look(const ovrid_client::world::Monster& monster,
                                   const arts::Looks* registry = arts::looks());
 
-}  // namespace ovrid_gui::mobs::blows
+}  // namespace ovrid_gui::arts

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <utility>
 
-namespace ovrid_gui::app {
+namespace ovrid_gui::effects {
 namespace {
 
 template <class T>
@@ -42,4 +42,4 @@ void Overlays::push_announcement(Banner banner) {
   banners.push_back(std::move(banner));
 }
 
-}  // namespace ovrid_gui::app
+}  // namespace ovrid_gui::effects

@@ -28,9 +28,9 @@
 #include "square/event.hpp"
 #include "view/motion.hpp"
 
-namespace ovrid_gui::app {
+namespace ovrid_gui::effects {
 
-using casts::Instant;
+using vocab::Instant;
 using casts::TilePoint;
 using ovrid_client::ObjectId;
 
@@ -103,7 +103,7 @@ struct EventWindows {
 
 struct WorldEffects {
   // Drawn entities, written by the world view; the applier turns headings.
-  world::Motions motions;
+  view::Motions motions;
   std::optional<TilePoint> own_point;
   TilePoint own_heading;
 
@@ -122,4 +122,4 @@ struct WorldEffects {
   combat::CombatSounds combat_sounds;
 };
 
-}  // namespace ovrid_gui::app
+}  // namespace ovrid_gui::effects

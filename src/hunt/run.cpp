@@ -145,9 +145,9 @@ class Hunt {
   // The one report of a hunt that ended by itself; a cancelled hunt sends none.
   asio::awaitable<void> report(Ending ending) {
     if (co_await cancelled()) co_return;
-    app::ActionOutcome::HuntEnded message{start_number_, static_cast<std::uint8_t>(ending.reason), ending.detail,
+    vocab::ActionOutcome::HuntEnded message{start_number_, static_cast<std::uint8_t>(ending.reason), ending.detail,
                                           std::move(ending.attack_name)};
-    (void)report_.send(app::ActionOutcome{std::move(message)});
+    (void)report_.send(vocab::ActionOutcome{std::move(message)});
   }
 
  private:
@@ -186,8 +186,8 @@ class Hunt {
   asio::awaitable<bool> drink(std::uint8_t slot, ovrid_client::proto::msg::ItemRecord potion, client::Snapshot seen) {
     auto used = co_await client_->use_item(slot);
     const bool drunk = used.has_value();
-    app::ActionOutcome::UseItem outcome{std::move(used), std::move(potion)};
-    (void)outcomes_.send(app::ActionOutcome{std::move(outcome)});
+    vocab::ActionOutcome::UseItem outcome{std::move(used), std::move(potion)};
+    (void)outcomes_.send(vocab::ActionOutcome{std::move(outcome)});
     if (drunk) co_await await_newer_than(seen);
     co_return drunk;
   }

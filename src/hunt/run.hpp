@@ -15,7 +15,7 @@
 
 namespace ovrid_gui::hunt {
 
-using OutcomeSender = app::OutcomeQueue<app::ActionOutcome>::Sender;
+using vocab::OutcomeSender;
 
 // Mode bits: low 16 the chosen target's id, bit 16 that target is a player, top byte 1 for a
 // chosen target and 2 for a resumed hunt without one.

@@ -14,9 +14,12 @@
 #include "paint/painter.hpp"
 #include "hand/placed_item.hpp"
 
-namespace ovrid_gui::world::panels {
+namespace ovrid_gui::panels {
 
 using Pointer = std::optional<paint::Point>;
+using ovrid_client::proto::msg::ItemCode;
+using ovrid_client::proto::msg::ItemRecord;
+using hand::PlacedItem;
 
 inline constexpr float ITEM_CELL = 28.0f;
 
@@ -46,4 +49,4 @@ void paint_zen_field(paint::Painter& painter, const paint::Rect& above, std::uin
 // Red, green and blue times 1.6 plus 0.5, truncated and capped at 255; opaque.
 [[nodiscard]] paint::Colour lighten(paint::Colour colour);
 
-}  // namespace ovrid_gui::world::panels
+}  // namespace ovrid_gui::panels

@@ -10,7 +10,7 @@
 #include "casts/place.hpp"
 #include "ovrid_client/object_id.hpp"
 
-namespace ovrid_gui::world {
+namespace ovrid_gui::view {
 
 using casts::TilePoint;
 
@@ -36,4 +36,4 @@ inline void set_heading(Motion& motion, std::int8_t dx, std::int8_t dy) {
   return found == motions.end() ? nullptr : &found->second;
 }
 
-}  // namespace ovrid_gui::world
+}  // namespace ovrid_gui::view

@@ -6,7 +6,7 @@
 #include "vocab/overloaded.hpp"
 #include "ovrid_client/data/harmony.hpp"
 
-namespace ovrid_gui::app {
+namespace ovrid_gui::vocab {
 namespace {
 
 constexpr std::uint16_t trainer_class = 226;
@@ -74,4 +74,4 @@ std::string_view mix_name(const NpcWindow* open_window) {
   return "合成";
 }
 
-}  // namespace ovrid_gui::app
+}  // namespace ovrid_gui::vocab

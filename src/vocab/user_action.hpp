@@ -20,7 +20,7 @@
 #include "ovrid_client/proto/msg/item.hpp"
 #include "ovrid_client/proto/msg/social_records.hpp"
 
-namespace ovrid_gui::app {
+namespace ovrid_gui::vocab {
 
 namespace action {
 
@@ -374,6 +374,6 @@ static_assert(variant_number<UserAction, UserAction::LeaveToCharacterList>() == 
 static_assert(variant_number<UserAction, UserAction::RestartUpdateTask>() == 62);
 
 // The select screen's requests are a subset of the frame's actions.
-[[nodiscard]] UserAction to_user_action(select::SelectAction action);
+[[nodiscard]] UserAction to_user_action(vocab::SelectAction action);
 
-}  // namespace ovrid_gui::app
+}  // namespace ovrid_gui::vocab

@@ -40,11 +40,24 @@
 #include "figures/animate/animation_state.hpp"
 #include "world/view_state.hpp"
 
-namespace ovrid_gui::app {
+namespace ovrid_gui::world {
 
-using Instant = std::chrono::steady_clock::time_point;
 using ovrid_client::ObjectId;
 using ovrid_client::client::ClientState;
+using vocab::Instant;
+using vocab::NpcKind;
+using vocab::NpcOpenResult;
+using vocab::NpcWindow;
+using vocab::HarmonyKind;
+using vocab::WalkToResult;
+using vocab::TalkResult;
+using feedback::MessageLog;
+using feedback::LOG_GOLD;
+using feedback::LOG_RED;
+using feedback::LOG_WHISPER_PINK;
+using effects::WorldEffects;
+namespace action = vocab::action;
+namespace outcome = vocab::outcome;
 
 // --- sound queues
 
@@ -353,10 +366,10 @@ struct GuiState {
   SocialWindows social;
   PromptWindows prompts;
   WorldEffects effects;
-  world::animate::AnimationState animation;
+  figures::animate::AnimationState animation;
   world::WorldViewState world_view;
   HudState hud;
   WorldScreenState screen;
 };
 
-}  // namespace ovrid_gui::app
+}  // namespace ovrid_gui::world

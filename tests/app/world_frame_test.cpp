@@ -15,6 +15,16 @@
 #include "app/session/session_fixture.hpp"
 
 namespace ovrid_gui::app {
+
+using vocab::ActionOutcome;
+using vocab::UserAction;
+using world::GuiState;
+using world::OpenNpcWindow;
+using ovrid_client::client::ClientState;
+using vocab::GateMove;
+using vocab::PickUpResult;
+using namespace vocab;
+
 namespace {
 
 namespace client = ovrid_client::client;

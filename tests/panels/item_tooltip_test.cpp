@@ -6,7 +6,9 @@
 #include "items/item_maker.hpp"
 #include "panels/item_tooltip.hpp"
 
-namespace ovrid_gui::world::panels {
+namespace ovrid_gui::panels {
+
+
 namespace {
 
 using items::test::ItemSpec;
@@ -186,4 +188,4 @@ TEST(PlacedItemTooltip, RequirementsOfThePlaceThePetLiesIn) {
 }
 
 }  // namespace
-}  // namespace ovrid_gui::world::panels
+}  // namespace ovrid_gui::panels

@@ -6,7 +6,11 @@
 
 #include "world/gui_fixture.hpp"
 
-namespace ovrid_gui::app {
+namespace ovrid_gui::world {
+
+using hand::ContainerKind;
+using vocab::npc_kind_of_class;
+
 namespace {
 
 namespace client = ovrid_client::client;
@@ -254,4 +258,4 @@ TEST_F(TradeFollowUp, APartnerWhoWalkedOffCancelsOnlyIfOnceSeen) {
 }
 
 }  // namespace
-}  // namespace ovrid_gui::app
+}  // namespace ovrid_gui::world

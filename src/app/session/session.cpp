@@ -16,7 +16,7 @@ bool attacks_player(std::uint32_t mode) { return (mode >> 24) != 2 && (mode & pl
 
 Session::Session(ClientHandle client_handle, LoginToSave login, asio::any_io_executor executor)
     : Session(std::move(client_handle), std::move(login), std::move(executor),
-              std::make_from_tuple<QueueEnds>(OutcomeQueue<ActionOutcome>::make())) {}
+              std::make_from_tuple<QueueEnds>(vocab::OutcomeQueue<vocab::ActionOutcome>::make())) {}
 
 Session::Session(ClientHandle client_handle, LoginToSave login, asio::any_io_executor executor, QueueEnds queue)
     : app_messages_tx(std::move(queue.sender)),
@@ -52,7 +52,7 @@ void Session::start_hunt(std::uint32_t mode, bool auto_hunt) {
 
 void Session::resume_hunt(bool auto_hunt) {
   if (!auto_hunt) return;
-  if (gui && gui->move_permission(*client->build_snapshot()) != MovePermission::Free) return;
+  if (gui && gui->move_permission(*client->build_snapshot()) != world::MovePermission::Free) return;
   start_hunt(hunt::RESUMED_HUNT, true);
 }
 

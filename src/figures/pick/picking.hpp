@@ -16,12 +16,18 @@
 #include "view/motion.hpp"
 #include "view/view_geometry.hpp"
 
-namespace ovrid_gui::world::pick {
+namespace ovrid_gui::figures::pick {
 
 using ovrid_client::ObjectId;
 using ovrid_client::client::ClientState;
 using ovrid_client::world::GroundItem;
 using ovrid_client::world::Monster;
+using view::Motions;
+using view::ViewGeometry;
+using view::TilePoint;
+using paint::Point;
+using view::Motion;
+using view::TILE_POINTS;
 
 // The frame's view as the hit tests see it.
 struct PickView {
@@ -87,4 +93,4 @@ struct MapTile {
 // The hands of the own character (its inventory) or of a player in view; none for anyone else.
 [[nodiscard]] std::optional<items::WeaponPair> weapons_of(ObjectId entity, const ClientState& snapshot);
 
-}  // namespace ovrid_gui::world::pick
+}  // namespace ovrid_gui::figures::pick

@@ -18,8 +18,8 @@ constexpr float HEAD_LIFT = 30.0f;
 constexpr float GUILD_LIFT = 15.0f;
 constexpr float PLAIN_LIFT = 2.0f;
 
-float line_fade(const app::SpeechLine& line, casts::Instant now) {
-  return std::clamp(LINE_LIFE - casts::age_secs(line.start, now), 0.0f, 1.0f);
+float line_fade(const effects::SpeechLine& line, vocab::Instant now) {
+  return std::clamp(LINE_LIFE - vocab::age_secs(line.start, now), 0.0f, 1.0f);
 }
 
 // The speaker's point and guild: the own character, else a player in view, else an NPC in view.
@@ -53,9 +53,9 @@ std::optional<Found> find_speaker(std::string_view name, const SpeechContext& c)
 
 }  // namespace
 
-std::vector<Speaker> speakers_of(std::span<const app::SpeechLine> lines) {
+std::vector<Speaker> speakers_of(std::span<const effects::SpeechLine> lines) {
   std::vector<Speaker> speakers;
-  for (const app::SpeechLine& line : lines) {
+  for (const effects::SpeechLine& line : lines) {
     auto found = std::ranges::find(speakers, std::string_view(line.speaker), &Speaker::name);
     if (found == speakers.end()) found = speakers.insert(speakers.end(), Speaker{line.speaker, {}});
     found->lines.push_back(&line);
@@ -72,7 +72,7 @@ std::optional<Point> bubble_anchor(std::string_view speaker, const SpeechContext
   return Point{paint::snap(head.x, ppp), paint::snap(head.y - HEAD_LIFT - lift, ppp)};
 }
 
-void paint_speech_bubbles(paint::Painter& painter, std::span<const app::SpeechLine> lines, casts::Instant now,
+void paint_speech_bubbles(paint::Painter& painter, std::span<const effects::SpeechLine> lines, vocab::Instant now,
                           const SpeechContext& context) {
   const float ppp = painter.pixels_per_point();
   for (const Speaker& speaker : speakers_of(lines)) {
@@ -81,7 +81,7 @@ void paint_speech_bubbles(paint::Painter& painter, std::span<const app::SpeechLi
     std::vector<std::vector<TextRow>> laid;
     float width = 0;
     float height = 0;
-    for (const app::SpeechLine* line : speaker.lines) {
+    for (const effects::SpeechLine* line : speaker.lines) {
       laid.push_back(wrap_rows(painter, line->text, FONT, WRAP));
       width = std::max(width, rows_width(laid.back()));
       height += rows_height(laid.back());

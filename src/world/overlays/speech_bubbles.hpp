@@ -15,6 +15,12 @@
 
 namespace ovrid_gui::world::overlays {
 
+using paint::Point;
+using view::ViewGeometry;
+using view::Motion;
+using view::Motions;
+using view::TilePoint;
+
 inline constexpr std::size_t BUBBLE_LINES = 4;
 
 struct SpeechContext {
@@ -28,15 +34,15 @@ struct SpeechContext {
 // The lines of one speaker, oldest first, at most the newest four.
 struct Speaker {
   std::string_view name;
-  std::vector<const app::SpeechLine*> lines;
+  std::vector<const effects::SpeechLine*> lines;
 };
-[[nodiscard]] std::vector<Speaker> speakers_of(std::span<const app::SpeechLine> lines);
+[[nodiscard]] std::vector<Speaker> speakers_of(std::span<const effects::SpeechLine> lines);
 
 // The point over the speaker's head that the bubble's tail touches; none for a speaker not in view.
 [[nodiscard]] std::optional<Point> bubble_anchor(std::string_view speaker, const SpeechContext& context,
                                                  float pixels_per_point);
 
-void paint_speech_bubbles(paint::Painter& painter, std::span<const app::SpeechLine> lines, casts::Instant now,
+void paint_speech_bubbles(paint::Painter& painter, std::span<const effects::SpeechLine> lines, vocab::Instant now,
                           const SpeechContext& context);
 
 }  // namespace ovrid_gui::world::overlays

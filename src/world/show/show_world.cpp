@@ -31,6 +31,9 @@
 #include "view/view_geometry.hpp"
 
 namespace ovrid_gui::world::show {
+
+using view::paint_visible_tiles;
+
 namespace {
 
 constexpr std::uint32_t BAR_FILL = 0xFF181620;
@@ -59,10 +62,10 @@ void show_cursor(Cursor cursor) {
 }
 
 // The HUD over the world: banner, log rows, notices, quick slots, status rows and the event panel.
-overlays::StatusRows paint_hud(paint::Painter& painter, const ScreenLayout& layout, app::GuiState& gui,
+overlays::StatusRows paint_hud(paint::Painter& painter, const ScreenLayout& layout, world::GuiState& gui,
                                const ClientState& snapshot, std::span<const SummonBarEntry> summons,
                                std::optional<paint::Rect> minimap, const QuickBar& quick,
-                               const ovrid_client::data::ItemAttrs& attrs, app::Instant now) {
+                               const ovrid_client::data::ItemAttrs& attrs, world::Instant now) {
   const paint::Rect strip = overlays::banner_strip(layout.overlay, quick.slots[0].left);
   const bool banner = !gui.effects.overlays.banners.empty();
   overlays::paint_banner(gui.effects.overlays, painter, now, strip);
@@ -87,10 +90,10 @@ overlays::StatusRows paint_hud(paint::Painter& painter, const ScreenLayout& layo
 WorldFrameResult show_world(const WorldFrame& frame) {
   WorldFrameResult result;
   const ClientState& snapshot = frame.snapshot;
-  app::GuiState& gui = frame.gui;
+  world::GuiState& gui = frame.gui;
   if (!snapshot.own_character) return result;
   const OwnCharacter& own = *snapshot.own_character;
-  const app::Instant now = frame.now;
+  const world::Instant now = frame.now;
   const ovrid_client::terrain::SharedGrid& grid = frame.grid;
 
   const std::vector<SummonBarEntry> summons = overlays::summon_entries(snapshot);
@@ -115,7 +118,7 @@ WorldFrameResult show_world(const WorldFrame& frame) {
   const float ppp = ImGui::GetIO().DisplayFramebufferScale.x;
   paint::DrawListPainter painter{list, layout.clip, ppp};
   const paint::Point own_point{gui.effects.own_point->x, gui.effects.own_point->y};
-  const ViewGeometry view = view_geometry(layout.view, own_point);
+  const view::ViewGeometry view = view::view_geometry(layout.view, own_point);
   std::optional<paint::TextureId> terrain_texture;
   if (grid && frame.textures != nullptr) {
     terrain_texture = gui.screen.terrain_texture.refresh(*frame.textures, own.map, grid);
@@ -126,7 +129,7 @@ WorldFrameResult show_world(const WorldFrame& frame) {
   const ImVec2 mouse = ImGui::GetIO().MousePos;
   const std::optional<paint::Point> hover =
       gui.screen.view_hovered && !gui.hands.hand ? std::optional{paint::Point{mouse.x, mouse.y}} : std::nullopt;
-  app::paint_mobs(painter, gui, snapshot, layout.view, &frame.item_attrs, hover, now,
+  world::show::paint_mobs(painter, gui, snapshot, layout.view, &frame.item_attrs, hover, now,
                   static_cast<float>(ImGui::GetTime()), {.name_plate = &paint_guild_plate});
   overlays::paint_speech_bubbles(painter, gui.effects.overlays.speech_lines, now,
                                  {snapshot, gui.effects.own_point, gui.effects.motions, gui.view.names_shown, view});
@@ -146,7 +149,7 @@ WorldFrameResult show_world(const WorldFrame& frame) {
 
   // Side panels, under the top bar.
   const ItemWindowPlaces item_places = item_window_places(layout, gui, snapshot);
-  const panels::ItemWindowSlots slots = panels::layout_item_slots(item_places.windows, snapshot, gui, frame.item_attrs);
+  const world::item_windows::ItemWindowSlots slots = world::item_windows::layout_item_slots(item_places.windows, snapshot, gui, frame.item_attrs);
   const panels::Pointer panel_pointer = paint::Point{mouse.x, mouse.y};
   mix::MixState mix;
   {
@@ -157,7 +160,7 @@ WorldFrameResult show_world(const WorldFrame& frame) {
   // Candidates before the world's clicks.
   const ClickWorld world{snapshot, own, grid.get(), gui.hunt_settings_watch.current(), now};
   choice.offer(quick_slot_use(quick, keys.quick_slot));
-  if (keys.auto_hunt) choice.offer(app::action::ToggleAutoHunt{});
+  if (keys.auto_hunt) choice.offer(vocab::action::ToggleAutoHunt{});
   choice.offer(arrow_walk(gui, world, keys));
 
   // The world view's area: the panels and the minimap above it keep their clicks.
@@ -185,7 +188,7 @@ WorldFrameResult show_world(const WorldFrame& frame) {
 
   const bool ready = nova_ready(gui, world);
   choice.offer(nova_click(gui, world, input, ready));
-  const pick::PickView pick_view{view, snapshot, gui.effects.motions, gui.effects.fades};
+  const figures::pick::PickView pick_view{view, snapshot, gui.effects.motions, gui.effects.fades};
   const PointerPicks picks = pointer_picks(pick_view, grid.get(), frame.switches.pk, input.pointer);
   ClickResult click = on_world_click(gui, world, input, picks, ready);
   show_cursor(click.cursor);
@@ -209,21 +212,21 @@ WorldFrameResult show_world(const WorldFrame& frame) {
     hand::DropLayout drop = item_places.drop;
     drop.quick_bar = quick.area();
     drop.quick_slots = quick.slots;
-    panels::ItemWindowInput item_input;
+    world::item_windows::ItemWindowInput item_input;
     if (area_hovered) {
       drop.pointer = paint::Point{mouse.x, mouse.y};
       item_input = item_window_input(item_places, *drop.pointer, ImGui::IsMouseClicked(ImGuiMouseButton_Left),
                                      ImGui::IsMouseClicked(ImGuiMouseButton_Right));
     }
     paint::DrawListPainter top{list, frame.region, ppp};
-    const std::vector<panels::PlacedItem> quick_items = quick.placed();
-    panels::ItemOverlayFrame items = panels::show_item_overlay(top, drop, snapshot, gui, slots, quick_items, item_input,
+    const std::vector<hand::PlacedItem> quick_items = quick.placed();
+    world::item_windows::ItemOverlayFrame items = world::item_windows::show_item_overlay(top, drop, snapshot, gui, slots, quick_items, item_input,
                                                                frame.region, frame.item_attrs);
     choice.offer(std::move(items.action));
     result.grabbing = items.grabbing;
   }
   // The chat line, the frame's last widget; its line is checked against moving while blocked.
-  std::optional<app::UserAction> said;
+  std::optional<vocab::UserAction> said;
   if (frame.keys != nullptr) said = chat::show_chat_input(layout.bottom_bar, gui, *frame.keys);
   if (!said) said = std::move(panel_clicks.move_command);
   choice.offer(refuse_move_command(gui, snapshot, std::move(said), &chat::is_move_command));

@@ -19,7 +19,7 @@
 namespace ovrid_gui::world::show {
 namespace {
 
-namespace action = app::action;
+namespace action = vocab::action;
 namespace client = ovrid_client::client;
 using ovrid_client::client::ClientState;
 using ovrid_client::proto::msg::ItemRecord;
@@ -33,8 +33,8 @@ constexpr std::uint8_t OWN_X = 130, OWN_Y = 130;
 constexpr ImGuiWindowFlags WINDOW_FLAGS = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground;
 
 template <class T>
-std::optional<app::UserAction> act(T chosen) {
-  return app::UserAction{std::move(chosen)};
+std::optional<vocab::UserAction> act(T chosen) {
+  return vocab::UserAction{std::move(chosen)};
 }
 
 class WorldFrames : public test::WithGui {
@@ -119,7 +119,7 @@ class WorldFrames : public test::WithGui {
   ClientState snapshot = ClientState::with_status(client::ClientStatus::InWorld{});
   std::shared_ptr<const TerrainGrid> grid = std::make_shared<TerrainGrid>();
   paint::RecordingTextureService textures;
-  app::Instant now = app::Instant{} + std::chrono::hours(1);
+  world::Instant now = world::Instant{} + std::chrono::hours(1);
   int vertices = 0;
 };
 
@@ -177,7 +177,7 @@ TEST_F(WorldFrames, TheWindowSoundsComeInTheFrameTheBagOpens) {
 }
 
 // The Q, W and E slots with the panels that are open.
-std::array<paint::Rect, 3> quick_slots(const app::GuiState& gui) {
+std::array<paint::Rect, 3> quick_slots(const world::GuiState& gui) {
   return qwe::slot_rects(panel_layout(window_flags(gui).packed(), SCREEN).overlay);
 }
 
@@ -233,16 +233,16 @@ constexpr paint::Point cell_of(float grid_x, float grid_y, int column, int row) 
 
 struct ItemWindowCase {
   const char* name;
-  std::optional<app::NpcWindow> window;  // none: a trade
+  std::optional<vocab::NpcWindow> window;  // none: a trade
   ItemRecord bag_item;                   // in slot 12
   std::vector<paint::Point> clicks;
-  std::optional<app::UserAction> expected;  // of the last click
+  std::optional<vocab::UserAction> expected;  // of the last click
 };
 
 const ItemRecord POTION{.slot = 12, .group = 14, .index = 1};
-const app::NpcWindow SHOP{app::NpcWindow::Shop{{ItemRecord{.slot = 9, .group = 14, .index = 2}}}};
+const vocab::NpcWindow SHOP{vocab::NpcWindow::Shop{{ItemRecord{.slot = 9, .group = 14, .index = 2}}}};
 using hand::ContainerKind;
-using W = app::NpcWindow;
+using W = vocab::NpcWindow;
 
 const ItemWindowCase ITEM_WINDOW_CASES[] = {
     {"BuyFromTheShop", SHOP, POTION, {cell_of(8, 38, 1, 1)}, act(action::Buy{9})},
@@ -267,14 +267,14 @@ TEST_P(ItemWindowFrames, TakeClicksWhereTheirItemsArePainted) {
   snapshot.monsters = {{.id = NPC, .is_npc = true, .x = OWN_X + 2, .y = OWN_Y}};
   snapshot.warehouse = ovrid_client::world::Warehouse{};
   if (c.window) {
-    gui.npc_window = app::OpenNpcWindow{*c.window, NPC};
+    gui.npc_window = world::OpenNpcWindow{*c.window, NPC};
     gui.panels.inventory_open = true;
   } else {
     snapshot.trade.emplace("Bors", 20);
   }
   (void)frame();
   ASSERT_TRUE(gui.panels.inventory_open);
-  std::optional<app::UserAction> last;
+  std::optional<vocab::UserAction> last;
   for (const paint::Point& click : c.clicks) last = frame({}, click).action;
   EXPECT_EQ(last, c.expected);
 }

@@ -22,7 +22,7 @@ namespace {
 
 struct HudScene {
   ovrid_client::test::SessionSide side = ovrid_client::test::make_session_side();
-  app::GuiState gui{*side.client, footsteps::grids(), "Aria", config::Char{}};
+  world::GuiState gui{*side.client, footsteps::grids(), "Aria", config::Char{}};
   ovrid_client::client::ClientState snapshot;
 };
 
@@ -73,8 +73,8 @@ void paint_hud(HudScene& scene, paint::Painter& painter, const SceneFrame& frame
   const paint::Rect view{0, bar.bottom, frame.screen.right, frame.screen.bottom - 34};
   painter.fill_rect(bar, paint::argb(0xFF181620));
   const update::BuildVersion running{0, 2, 3};
-  const std::function<std::optional<app::UserAction>()> notice = [&] {
-    return app::show_update_notice(scene.gui.update, running);
+  const std::function<std::optional<vocab::UserAction>()> notice = [&] {
+    return update::show_update_notice(scene.gui.update, running);
   };
   (void)world::show::show_top_bar(
       bar, view,

@@ -162,7 +162,7 @@ void paint_view(paint::Painter& painter, const View& view, ViewTextures& built, 
         return;
       }
     }
-    world::paint_visible_tiles(painter, view.rect, camera, view.map, view.grid.get(), texture);
+    view::paint_visible_tiles(painter, view.rect, camera, view.map, view.grid.get(), texture);
     if (!view.label.empty()) {
       const paint::Font font{13};
       const float width = painter.text_size(view.label, font).width;
