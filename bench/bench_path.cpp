@@ -2,8 +2,10 @@
 // unreachable one (a plain search floods its whole square), a walk into a move gate and a click on
 // a walled-in tile that no gate covers (a plain search floods the square once for each of its six
 // approaches). Each runs as the library's search and, for comparison, as the plain search (region
-// built first, fresh arrays and a binary heap per call). One search per repetition, so the median
-// and p99 aggregates are per search.
+// built first, fresh arrays and a binary heap per call). The same questions on the built-in map 0
+// from the town's entry spot: a target out through the town wall at the edge of the square, and a
+// click into the market's well, which no walker can stand next to. One search per repetition, so
+// the median and p99 aggregates are per search.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +17,8 @@
 
 #include "../external/ovrid-client/tests/world-model/reference_path_search.hpp"
 #include "ovrid_client/region/path_search.hpp"
+#include "ovrid_client/terrain/cache.hpp"
+#include "ovrid_client/terrain/embedded.hpp"
 #include "ovrid_client/terrain/grid.hpp"
 
 namespace {
@@ -68,6 +72,18 @@ const TerrainGrid& gate_grid() {
   return *grid;
 }
 
+// Map 0 as the program carries it.
+constexpr std::uint8_t town_map = 0;
+constexpr Tile town_entry{130, 130};
+constexpr Tile beyond_the_wall{166, 168};
+constexpr Tile the_well{121, 116};
+
+const TerrainGrid& town_grid() {
+  static const auto grid =
+      load_map_terrain(*ovrid_client::terrain::TerrainCache::from_provider(&ovrid_client::terrain::embedded_terrain), town_map);
+  return *grid;
+}
+
 template <class Search>
 void run(benchmark::State& state, bool expect_path, Search search) {
   for (auto _ : state) {
@@ -104,6 +120,26 @@ void walled_click_plain(benchmark::State& state) {
       [] { return world_model_test::reference_path_to_gate(walled_grid(), gate_map, start, walled_target, {}); });
 }
 
+void town_far_target_reused(benchmark::State& state) {
+  run(state, true, [] { return path_to_tile(town_grid(), town_entry, beyond_the_wall, 1); });
+}
+void town_far_target_plain(benchmark::State& state) {
+  run(state, true, [] { return world_model_test::reference_path_to_tile(town_grid(), town_entry, beyond_the_wall, 1); });
+}
+void town_unreachable_reused(benchmark::State& state) {
+  run(state, false, [] { return path_to_tile(town_grid(), town_entry, the_well, 1); });
+}
+void town_unreachable_plain(benchmark::State& state) {
+  run(state, false, [] { return world_model_test::reference_path_to_tile(town_grid(), town_entry, the_well, 1); });
+}
+void town_well_click_reused(benchmark::State& state) {
+  run(state, false, [] { return path_to_gate(town_grid(), town_map, town_entry, the_well, {}); });
+}
+void town_well_click_plain(benchmark::State& state) {
+  run(state, false,
+      [] { return world_model_test::reference_path_to_gate(town_grid(), town_map, town_entry, the_well, {}); });
+}
+
 double percentile(const std::vector<double>& values, double fraction) {
   std::vector<double> sorted = values;
   std::sort(sorted.begin(), sorted.end());
@@ -129,3 +165,9 @@ BENCHMARK(gate_approach_reused)->Apply(per_search);
 BENCHMARK(gate_approach_plain)->Apply(per_search);
 BENCHMARK(walled_click_reused)->Apply(per_search);
 BENCHMARK(walled_click_plain)->Apply(per_search);
+BENCHMARK(town_far_target_reused)->Apply(per_search);
+BENCHMARK(town_far_target_plain)->Apply(per_search);
+BENCHMARK(town_unreachable_reused)->Apply(per_search);
+BENCHMARK(town_unreachable_plain)->Apply(per_search);
+BENCHMARK(town_well_click_reused)->Apply(per_search);
+BENCHMARK(town_well_click_plain)->Apply(per_search);

@@ -5,12 +5,6 @@
 #include "footsteps/embedded_map_files.hpp"
 
 namespace ovrid_gui::footsteps {
-namespace {
-
-constexpr std::array<MapFileRef, 3> built_in{{{0, 1}, {2, 3}, {3, 4}}};
-
-}  // namespace
-
 std::optional<MapGround> unpack_grid(MapFileRef ref) {
   const std::optional<std::span<const std::uint8_t>> file = embedded_map_file(ref.file_number);
   if (!file) return std::nullopt;
@@ -30,7 +24,7 @@ Grids build_grids(std::span<const MapFileRef> refs) {
 }
 
 const Grids& grids() {
-  static const Grids shared = build_grids(built_in);
+  static const Grids shared = build_grids(BUILT_IN_MAP_FILES);
   return shared;
 }
 

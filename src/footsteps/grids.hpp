@@ -28,6 +28,9 @@ struct MapFileRef {
   int file_number = 0;
 };
 
+// The map files built into the program, in the order they are embedded: maps 0, 2 and 3.
+inline constexpr std::array<MapFileRef, 3> BUILT_IN_MAP_FILES{{{0, 1}, {2, 3}, {3, 4}}};
+
 // The ground of one built-in map file; none for a file number the program does not carry.
 [[nodiscard]] std::optional<MapGround> unpack_grid(MapFileRef ref);
 

@@ -1,15 +1,17 @@
 # The ground grids and the footstep sounds. The grids come from map files of our own that
-# make_ground writes and scrambles while building; they are linked in as one blob.
+# make_ground paints from the maps' terrain descriptions and scrambles while building; they are
+# linked in as one blob.
 set(ground_dir ${CMAKE_CURRENT_BINARY_DIR}/footsteps)
 set(ground_blob ${ground_dir}/map_files.bin)
 set(ground_source ${ground_dir}/embedded_map_files.cpp)
 add_executable(ovrid_gui_make_ground ${CMAKE_CURRENT_LIST_DIR}/ground_maker/make_ground.cpp
                ${CMAKE_CURRENT_LIST_DIR}/ground_maker/ground_layout.cpp ${CMAKE_CURRENT_LIST_DIR}/map_file.cpp)
 target_include_directories(ovrid_gui_make_ground PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
+target_link_libraries(ovrid_gui_make_ground PRIVATE ovrid_terrain_authoring ovrid_terrain_tables)
 add_custom_command(OUTPUT ${ground_blob}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${ground_dir}
-  COMMAND ovrid_gui_make_ground ${ground_blob}
-  DEPENDS ovrid_gui_make_ground
+  COMMAND ovrid_gui_make_ground ${OVRID_TERRAIN_MAPS} ${ground_blob}
+  DEPENDS ovrid_gui_make_ground ${OVRID_TERRAIN_DESCRIPTIONS}
   COMMENT "Making the ground grids' map files")
 set(GROUND_BLOB ${ground_blob})
 configure_file(${CMAKE_CURRENT_LIST_DIR}/embedded_map_files.cpp.in ${ground_source} @ONLY)
@@ -19,6 +21,8 @@ kestro_module(ovrid_gui_footsteps DIRS ${CMAKE_CURRENT_LIST_DIR} DEPS ovrid_clie
 target_sources(ovrid_gui_footsteps PRIVATE ${ground_source} ${ground_blob})
 target_include_directories(ovrid_gui_footsteps PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
 
-# Our layers as plain bytes, for the tests that check the embedded files against them.
+# Our layers rebuilt from the descriptions, for the tests that check the embedded files and the
+# footsteps against them.
 add_library(ovrid_gui_ground_layout STATIC ${CMAKE_CURRENT_LIST_DIR}/ground_maker/ground_layout.cpp)
-target_link_libraries(ovrid_gui_ground_layout PUBLIC ovrid_gui_footsteps)
+target_link_libraries(ovrid_gui_ground_layout PUBLIC ovrid_gui_footsteps ovrid_terrain_authoring ovrid_client_model)
+target_compile_definitions(ovrid_gui_ground_layout PUBLIC OVRID_TERRAIN_MAPS="${OVRID_TERRAIN_MAPS}")

@@ -73,5 +73,28 @@ TEST(BackdropTiles, PavingWithOddYHasItsJointInColumnFour) {
   }
 }
 
+// The select screen's ground is the world's: the grass and paving of a town, cell for cell the
+// pictures the world view paints, only dimmed.
+TEST(BackdropTiles, AreTheWorldsGroundPicturesDimmed) {
+  struct Case {
+    Painter paint_tile;
+    float k;
+  };
+  for (const Case& c : {Case{&paint_backdrop_tile, BACKDROP_DIMMING}, Case{&paint_backdrop_tile_dim, BACKDROP_DIMMING_DEEP}}) {
+    for (const std::uint8_t attribute : {0, 1}) {
+      for (const auto& [x, y] : {std::pair{0, 0}, {3, 7}, {12, 5}, {130, 131}}) {
+        const TilePicture world = tile_picture(MapClass::Plain, x, y, attribute);
+        const auto cells = cells_of(c.paint_tile, MapClass::Plain, x, y, true, attribute);
+        for (int r = 0; r < TILE_CELLS; ++r) {
+          for (int col = 0; col < TILE_CELLS; ++col) {
+            EXPECT_EQ(cells(col, r), backdrop_dimmed(world.cell(col, r), c.k))
+                << "attribute " << int{attribute} << " tile (" << x << ", " << y << ") cell (" << col << ", " << r << ")";
+          }
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ovrid_gui::terrain

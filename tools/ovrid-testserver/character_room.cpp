@@ -23,8 +23,6 @@ const script::Request LIST = script::character_list_request();
 // Logout and the return to the list share their head; byte 3 is 1 for the return.
 const script::Request LEAVE_OR_LOGOUT = script::logout();
 constexpr std::size_t LEAVE_CHOICE_AT = 3;
-constexpr std::uint8_t ENTRY_X = 130;
-constexpr std::uint8_t ENTRY_Y = 130;
 
 const ovrid_client::proto::msg::CharacterFigures FIGURES{.experience = 0, .free_points = 0, .strength = 28,
                                                           .agility = 20, .vitality = 25, .energy = 10, .hp = 110,
@@ -53,8 +51,8 @@ script::Answer CharacterRoom::answer(const ClientFrame& frame) {
   }
   if (ENTER.same_head(frame)) {
     if (!std::ranges::any_of(characters_, named)) return {};
-    script::Answer entered{{script::world_entry({.map = 0, .x = ENTRY_X, .y = ENTRY_Y, .direction = 1}, FIGURES)}};
-    for (auto& frame : world_.enter(0, ENTRY_X, ENTRY_Y)) entered.frames.push_back(std::move(frame));
+    script::Answer entered{{script::world_entry({.map = ENTRY_MAP, .x = ENTRY_X, .y = ENTRY_Y, .direction = 1}, FIGURES)}};
+    for (auto& frame : world_.enter(ENTRY_MAP, ENTRY_X, ENTRY_Y)) entered.frames.push_back(std::move(frame));
     return entered;
   }
   if (LEAVE_OR_LOGOUT.same_head(frame) && frame.plain.size() > LEAVE_CHOICE_AT) {

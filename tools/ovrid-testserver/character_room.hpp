@@ -14,6 +14,11 @@ namespace ovrid_testserver {
 
 class CharacterRoom {
  public:
+  // Where an entering character stands.
+  static constexpr std::uint8_t ENTRY_MAP = 0;
+  static constexpr std::uint8_t ENTRY_X = 130;
+  static constexpr std::uint8_t ENTRY_Y = 130;
+
   explicit CharacterRoom(std::vector<ovrid_client::test::script::CharacterSpec> characters);
 
   [[nodiscard]] ovrid_client::test::script::Answer answer(const ovrid_client::test::ClientFrame& frame);

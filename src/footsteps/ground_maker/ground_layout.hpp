@@ -1,53 +1,24 @@
 #pragma once
-// Our own ground layers for the three maps that have one, with the places the rules care about.
-// The build scrambles them into the embedded map files; tests read the named places.
+// The ground layers of the maps that carry one come from those maps' terrain descriptions, so the
+// footsteps and the tavern's music agree with the ground the world view paints. The build wraps
+// each layer in a map file and scrambles it; tests rebuild the layers to compare.
 
 #include <cstdint>
+#include <expected>
+#include <filesystem>
+#include <string>
 #include <vector>
+
+#include "footsteps/grids.hpp"
 
 namespace ovrid_gui::footsteps::layout {
 
-// Ground kinds as the layers use them.
-inline constexpr std::uint8_t GRASS = 0;
-inline constexpr std::uint8_t ROAD = 1;        // map 0
-inline constexpr std::uint8_t FLOWERS = 2;     // map 0
-inline constexpr std::uint8_t TAVERN_FLOOR = 4;  // map 0
-inline constexpr std::uint8_t BORDER_STONE = 5;  // map 0
-inline constexpr std::uint8_t SNOW_ROAD = 3;   // map 2; snow is 0 to 9 but 3
-inline constexpr std::uint8_t ROCK = 10;       // map 2
-inline constexpr std::uint8_t SOIL = 1;        // map 3
+// The ground layer that the map's terrain description paints; a fault text when the folder of
+// descriptions cannot be read or gives the map no ground layer.
+[[nodiscard]] std::expected<GroundGrid, std::string> authored_ground(const std::filesystem::path& descriptions,
+                                                                     std::uint8_t map);
 
-struct Tile {
-  std::uint8_t x = 0;
-  std::uint8_t y = 0;
-};
-
-struct Area {
-  std::uint8_t x0, y0, x1, y1;  // inclusive
-  [[nodiscard]] constexpr bool contains(unsigned x, unsigned y) const {
-    return x >= x0 && x <= x1 && y >= y0 && y <= y1;
-  }
-};
-
-// Map 0: the tavern, and a tile of the grass beside its door.
-inline constexpr Area TAVERN{130, 108, 141, 121};
-inline constexpr Tile TAVERN_TILE{135, 115};
-inline constexpr Tile BESIDE_TAVERN{135, 122};
-inline constexpr Tile MAP0_ROAD_TILE{125, 60};
-// Map 2: a field of deep snow (9), a road and a rock face.
-inline constexpr Area DEEP_SNOW{20, 20, 29, 29};
-inline constexpr Tile DEEP_SNOW_TILE{25, 25};
-inline constexpr Tile SNOW_ROAD_TILE{101, 200};
-inline constexpr Area ROCK_FACE{150, 40, 170, 70};
-inline constexpr Tile ROCK_TILE{160, 50};
-// Map 3: grass with soil patches.
-inline constexpr Tile MAP3_SOIL_TILE{10, 10};
-inline constexpr Tile MAP3_GRASS_TILE{40, 10};
-
-// The ground kind of tile (x, y) in the map file `file_number` (1, 3 or 4).
-[[nodiscard]] std::uint8_t ground_of(int file_number, unsigned x, unsigned y);
-
-// The whole file before scrambling: head, ground layer, then two layers the client does not read.
-[[nodiscard]] std::vector<std::uint8_t> plain_map_file(int file_number);
+// The whole file before scrambling: head, the ground layer, then two layers the client does not read.
+[[nodiscard]] std::vector<std::uint8_t> plain_map_file(int file_number, const GroundGrid& ground);
 
 }  // namespace ovrid_gui::footsteps::layout

@@ -1,7 +1,7 @@
-// Writes the embedded map files: our own ground layers, scrambled as the client reads them, one
-// file after the other.
+// Writes the embedded map files: the ground layers that the maps' terrain descriptions paint,
+// scrambled as the client reads them, one file after the other.
 //
-//   make_ground <blob path>
+//   make_ground <descriptions folder> <blob path>
 
 #include <cstdint>
 #include <fstream>
@@ -13,19 +13,24 @@
 
 int main(int argc, char** argv) {
   using namespace ovrid_gui::footsteps;
-  if (argc != 2) {
-    std::cerr << "usage: make_ground <blob path>\n";
+  if (argc != 3) {
+    std::cerr << "usage: make_ground <descriptions folder> <blob path>\n";
     return 2;
   }
-  std::ofstream blob(argv[1], std::ios::binary | std::ios::trunc);
-  for (int number : {1, 3, 4}) {
+  std::ofstream blob(argv[2], std::ios::binary | std::ios::trunc);
+  for (const MapFileRef& ref : BUILT_IN_MAP_FILES) {
+    const auto ground = layout::authored_ground(argv[1], ref.map);
+    if (!ground) {
+      std::cerr << ground.error() << "\n";
+      return 1;
+    }
     std::uint8_t chain = MAP_CHAIN_START;
-    const std::vector<std::uint8_t> file = scramble_bytes(layout::plain_map_file(number), 0, chain);
+    const std::vector<std::uint8_t> file = scramble_bytes(layout::plain_map_file(ref.file_number, *ground), 0, chain);
     blob.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
   }
   blob.close();
   if (!blob) {
-    std::cerr << "cannot write " << argv[1] << "\n";
+    std::cerr << "cannot write " << argv[2] << "\n";
     return 1;
   }
   return 0;

@@ -64,6 +64,10 @@ TEST(SceneFile, FaultsNameTheKeyTheyFound) {
     SceneError error;
     std::string_view where;
   };
+  // One view more than a terrain scene holds.
+  std::string too_many_views = R"({"terrain": {"views": [{})";
+  for (int i = 0; i < 40; ++i) too_many_views += ", {}";
+  too_many_views += "]}}";
   const Case cases[] = {
       {"[]", SceneError::NotAnObject, ""},
       {R"({"fronts": {}})", SceneError::UnknownKey, "fronts"},
@@ -88,8 +92,7 @@ TEST(SceneFile, FaultsNameTheKeyTheyFound) {
        "terrain.views.0.label"},
       {R"({"terrain": {"views": [{"rect": [0, 0, 9, 9], "fills": [{"from": [0, 256], "to": [1, 1]}]}]}})",
        SceneError::OutOfRange, "terrain.views.0.fills.0.from"},
-      {R"({"terrain": {"views": [{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}]}})",
-       SceneError::WrongLength, "terrain.views"},
+      {too_many_views, SceneError::WrongLength, "terrain.views"},
   };
   // The test's parts beside the tool's own (the gallery).
   std::vector<PartReader> parts(std::begin(PARTS), std::end(PARTS));

@@ -1,15 +1,17 @@
-// The ground of maps, drawn as the world view draws it: views of synthetic maps, each through the
-// terrain texture or tile by tile, with the tiles beyond the map's edge, and optionally the map's
-// minimap texture beside it.
+// The ground of maps, drawn as the world view draws it: views of the built-in maps or of
+// synthetic ones, each through the terrain texture or tile by tile, with the tiles beyond the
+// map's edge, and optionally the map's minimap texture beside it.
 //
 //   "terrain": {
 //     "path": "texture",                 or "tiles": the world view without terrain textures
-//     "views": [{                         at most 16
-//       "rect": [0, 0, 400, 300],        the view on the screen, in points
+//     "views": [{                         at most 40
+//       "rect": [0, 0, 400, 300],        the view on the screen, in points; without it only the
+//                                         minimap is drawn
 //       "map": 0,                         the map number: its class and its move gates
 //       "own": [122, 232],                the own drawn position, in tiles
 //       "grid": "bands",                  attribute (x + y) / 2: every value in diagonal bands;
-//                                         "flat" (all 0) or "none" (a map without a grid)
+//                                         "flat" (all 0), "none" (a map without a grid) or
+//                                         "built-in" (the map's own grid, as the program carries it)
 //       "fills": [{"from": [121, 232], "to": [123, 233], "attribute": 1}],
 //       "minimap": [410, 10, 256],        its minimap texture: left, top, side
 //       "label": "map 0"
@@ -26,6 +28,7 @@
 
 #include "../scene_file.hpp"
 #include "minimap/minimap_texture.hpp"
+#include "ovrid_client/client/built_in_terrain.hpp"
 #include "paint/shadowed_text.hpp"
 #include "terrain/terrain_texture.hpp"
 #include "view/map_tiles.hpp"
@@ -37,10 +40,10 @@ using ovrid_client::terrain::SharedGrid;
 using ovrid_client::terrain::TerrainGrid;
 
 // Each view holds a grid of its own.
-constexpr std::size_t MAX_VIEWS = 16;
+constexpr std::size_t MAX_VIEWS = 40;
 
 struct View {
-  paint::Rect rect;
+  std::optional<paint::Rect> rect;
   std::uint8_t map = 0;
   paint::Point own;
   SharedGrid grid;
@@ -60,6 +63,13 @@ struct TerrainScene {
   std::vector<View> views;
   std::vector<ViewTextures> textures;
 };
+
+// The program's own grid of a map, or none for a map without terrain.
+SharedGrid built_in_grid(std::uint8_t map) {
+  static const std::shared_ptr<ovrid_client::terrain::TerrainCache> cache =
+      ovrid_client::terrain::TerrainCache::from_provider(ovrid_client::client::built_in_terrain_provider());
+  return load_map_terrain(*cache, map);
+}
 
 std::unique_ptr<TerrainGrid> banded_grid() {
   auto grid = std::make_unique<TerrainGrid>();
@@ -112,11 +122,11 @@ std::expected<View, SceneFault> read_view(const json::Value& value, const std::s
     return std::unexpected(known.error());
   }
   View view;
-  const json::Value* rect = value.find("rect");
-  if (rect == nullptr) return std::unexpected(SceneFault{SceneError::NotAList, where + ".rect"});
-  auto placed = rect_of(*rect, where + ".rect");
-  if (!placed) return std::unexpected(placed.error());
-  view.rect = *placed;
+  if (const json::Value* rect = value.find("rect")) {
+    auto placed = rect_of(*rect, where + ".rect");
+    if (!placed) return std::unexpected(placed.error());
+    view.rect = *placed;
+  }
   const auto map = number_or(value, "map", 0, 0, 255, where);
   if (!map) return std::unexpected(map.error());
   view.map = static_cast<std::uint8_t>(*map);
@@ -125,9 +135,11 @@ std::expected<View, SceneFault> read_view(const json::Value& value, const std::s
     if (!xy) return std::unexpected(xy.error());
     view.own = {static_cast<float>((*xy)[0]), static_cast<float>((*xy)[1])};
   }
-  const auto kind = choice_or(value, "grid", {"bands", "flat", "none"}, 0, where);
+  const auto kind = choice_or(value, "grid", {"bands", "flat", "none", "built-in"}, 0, where);
   if (!kind) return std::unexpected(kind.error());
-  if (*kind != 2) {
+  if (*kind == 3) {
+    view.grid = built_in_grid(view.map);
+  } else if (*kind != 2) {
     std::unique_ptr<TerrainGrid> grid = *kind == 0 ? banded_grid() : std::make_unique<TerrainGrid>();
     if (const json::Value* fills = value.find("fills")) {
       if (auto filled = read_fills(*fills, *grid, where + ".fills"); !filled) return std::unexpected(filled.error());
@@ -149,31 +161,36 @@ std::expected<View, SceneFault> read_view(const json::Value& value, const std::s
   return view;
 }
 
+void paint_label(paint::Painter& painter, paint::Point top_left, std::string_view label) {
+  if (label.empty()) return;
+  const paint::Font font{13};
+  const float width = painter.text_size(label, font).width;
+  paint::paint_shadowed_text(painter, {top_left.x + 8 + width / 2, top_left.y + 20}, label, font,
+                             paint::argb(0xFFFFFFFF), 1.0f);
+}
+
 void paint_view(paint::Painter& painter, const View& view, ViewTextures& built, bool texture_path,
                 paint::TextureService* textures) {
-  {
-    const paint::ClipScope clip(painter, view.rect);
+  if (view.rect) {
+    const paint::Rect& rect = *view.rect;
+    const paint::ClipScope clip(painter, rect);
     const paint::Point camera = view.own + paint::Point{0.5f, 0.5f};
     std::optional<paint::TextureId> texture;
     if (texture_path && view.grid) {
       if (textures != nullptr) texture = built.terrain.refresh(*textures, view.map, view.grid);
       if (!texture) {
-        painter.fill_rect(view.rect, paint::argb(0xFFFF00FF));
+        painter.fill_rect(rect, paint::argb(0xFFFF00FF));
         return;
       }
     }
-    view::paint_visible_tiles(painter, view.rect, camera, view.map, view.grid.get(), texture);
-    if (!view.label.empty()) {
-      const paint::Font font{13};
-      const float width = painter.text_size(view.label, font).width;
-      paint::paint_shadowed_text(painter, {view.rect.left + 8 + width / 2, view.rect.top + 20}, view.label, font,
-                                 paint::argb(0xFFFFFFFF), 1.0f);
-    }
+    view::paint_visible_tiles(painter, rect, camera, view.map, view.grid.get(), texture);
+    paint_label(painter, {rect.left, rect.top}, view.label);
   }
   if (view.minimap && textures != nullptr) {
     if (const auto id = minimap::build_texture(built.minimap, *textures, view.grid, view.map)) {
       painter.fill_rect(view.minimap->inset(-1), paint::argb(0xFF000000));
       painter.image(*id, *view.minimap, {0, 0, 1, 1});
+      if (!view.rect) paint_label(painter, {view.minimap->left, view.minimap->top}, view.label);
     }
   }
 }

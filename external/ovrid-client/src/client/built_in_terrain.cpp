@@ -4,6 +4,8 @@
 
 namespace ovrid_client::client {
 
-void use_built_in_terrain(ClientConfig& config) { config.terrain_provider = &terrain::embedded_terrain; }
+terrain::TerrainProvider built_in_terrain_provider() { return &terrain::embedded_terrain; }
+
+void use_built_in_terrain(ClientConfig& config) { config.terrain_provider = built_in_terrain_provider(); }
 
 }  // namespace ovrid_client::client

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace ovrid_client::terrain::placeholder {
+namespace ovrid_client::terrain::built_in {
 
 struct FileSlice {
   std::uint32_t offset = 0;
@@ -18,4 +18,4 @@ inline constexpr std::size_t file_count = 55;  // file numbers 0 to 54; 0 is nev
 extern const std::array<FileSlice, file_count> files;
 [[nodiscard]] const std::uint8_t* blob();
 
-}  // namespace ovrid_client::terrain::placeholder
+}  // namespace ovrid_client::terrain::built_in
