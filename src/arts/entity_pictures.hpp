@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "arts/picture.hpp"
+#include "arts/look/picture.hpp"
 
 namespace ovrid_gui::arts {
 

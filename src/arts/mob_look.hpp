@@ -3,7 +3,7 @@
 // of that name first, with the fallback figures where no look exists. A summon always wears the
 // summon palette, so its owner's creatures stand out from the wild ones.
 
-#include "arts/look.hpp"
+#include "arts/look/look.hpp"
 #include "arts/looks.hpp"
 #include "ovrid_client/world/view_records.hpp"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "arts/picture.hpp"
+#include "arts/look/picture.hpp"
 #include "hand/bag_lookups.hpp"
 #include "arts/entity_pictures.hpp"
 #include "modals/centred.hpp"

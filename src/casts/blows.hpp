@@ -6,7 +6,7 @@
 #include <map>
 #include <optional>
 
-#include "arts/look.hpp"
+#include "arts/look/look.hpp"
 #include "vocab/instant.hpp"
 #include "casts/place.hpp"
 #include "items/weapons.hpp"

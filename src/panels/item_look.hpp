@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "arts/look.hpp"
+#include "arts/look/look.hpp"
 #include "arts/looks.hpp"
 #include "items/item_art.hpp"
 

@@ -4,5 +4,4 @@
 kestro_module(ovrid_gui_panels DIRS ${CMAKE_CURRENT_LIST_DIR}
               DEPS ovrid_gui_arts ovrid_gui_items ovrid_gui_require ovrid_gui_mix ovrid_gui_text ovrid_gui_party ovrid_gui_hand
                    ovrid_client)
-target_include_directories(ovrid_gui_panels PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
 include(${CMAKE_CURRENT_LIST_DIR}/item_panels/module.cmake)

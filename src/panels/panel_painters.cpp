@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "arts/picture.hpp"
+#include "arts/look/picture.hpp"
 #include "ovrid_client/region/saturating.hpp"
 
 namespace ovrid_gui::panels {

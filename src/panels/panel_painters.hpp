@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "arts/look.hpp"
+#include "arts/look/look.hpp"
 #include "ovrid_client/data/item_attrs.hpp"
 #include "paint/painter.hpp"
 #include "hand/placed_item.hpp"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "arts/picture.hpp"
+#include "arts/look/picture.hpp"
 #include "arts/entity_pictures.hpp"
 #include "ovrid_client/region/saturating.hpp"
 #include "paint/shadowed_text.hpp"

@@ -1,3 +1,2 @@
 # Small text conversions shared by several features: hex, UTF-8 checks, number tokens, folder lists.
 kestro_module(ovrid_gui_text DIRS ${CMAKE_CURRENT_LIST_DIR})
-target_include_directories(ovrid_gui_text PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)

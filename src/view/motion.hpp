@@ -7,12 +7,10 @@
 #include <cstdint>
 #include <map>
 
-#include "casts/place.hpp"
 #include "ovrid_client/object_id.hpp"
+#include "view/tile_point.hpp"
 
 namespace ovrid_gui::view {
-
-using casts::TilePoint;
 
 struct Motion {
   TilePoint point;

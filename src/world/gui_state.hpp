@@ -36,7 +36,7 @@
 #include "ovrid_client/data/item_attrs.hpp"
 #include "ovrid_client/world/trade.hpp"
 #include "sound/queued_sounds.hpp"
-#include "update/status.hpp"
+#include "update/notice.hpp"
 #include "figures/animate/animation_state.hpp"
 #include "world/view_state.hpp"
 
@@ -251,12 +251,7 @@ struct PromptWindows {
   std::optional<std::string> friend_inviter;
 };
 
-// --- update notice
-
-struct UpdateNotice {
-  update::PhaseRecord phase;  // copied from the shared status every frame
-  bool restart_asked = false;  // the player pressed "重启": the restart window is wanted
-};
+using update::UpdateNotice;
 
 // --- the links to the client and the hunt
 

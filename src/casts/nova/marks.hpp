@@ -1,7 +1,7 @@
 #pragma once
 // The marks on the ground and the merle's strikes on the world view.
 
-#include "arts/picture.hpp"
+#include "arts/look/picture.hpp"
 #include "casts/merle_strikes.hpp"
 #include "casts/nova/positions.hpp"
 #include "casts/tile_marks.hpp"

@@ -5,13 +5,12 @@
 
 #include <optional>
 
-#include "world/gui_state.hpp"
+#include "update/notice.hpp"
+#include "update/release/version.hpp"
 #include "vocab/user_action.hpp"
-#include "update/version.hpp"
 
 namespace ovrid_gui::update {
 
-using world::UpdateNotice;
 using vocab::UserAction;
 
 // The notice at the top right of the current window, while the phase is not Idle. "后台升级"

@@ -5,7 +5,7 @@
 #include "world/show/paint_figures.hpp"
 #include "chat/line_rules.hpp"
 #include "guild/name_plate.hpp"
-#include "chat/line/chat_input.hpp"
+#include "world/chat_line/chat_input.hpp"
 #include "minimap/minimap_texture.hpp"
 #include "paint/draw_list_painter.hpp"
 #include "terrain/terrain_texture.hpp"
@@ -227,7 +227,7 @@ WorldFrameResult show_world(const WorldFrame& frame) {
   }
   // The chat line, the frame's last widget; its line is checked against moving while blocked.
   std::optional<vocab::UserAction> said;
-  if (frame.keys != nullptr) said = chat::show_chat_input(layout.bottom_bar, gui, *frame.keys);
+  if (frame.keys != nullptr) said = chat_line::show_chat_input(layout.bottom_bar, gui, *frame.keys);
   if (!said) said = std::move(panel_clicks.move_command);
   choice.offer(refuse_move_command(gui, snapshot, std::move(said), &chat::is_move_command));
 

@@ -1,4 +1,4 @@
-#include "chat/line/chat_input.hpp"
+#include "world/chat_line/chat_input.hpp"
 
 #include <imgui_internal.h>
 #include <imgui_stdlib.h>
@@ -11,9 +11,11 @@
 #include "input/focus.hpp"
 #include "text/utf8.hpp"
 
-namespace ovrid_gui::chat {
+namespace ovrid_gui::world::chat_line {
 namespace {
 
+using chat::line_action;
+using chat::Outgoing;
 using input::chat_message_field;
 using input::chat_target_field;
 constexpr ImU32 STRIP_FILL = 0xff201618;
@@ -147,4 +149,4 @@ std::optional<vocab::UserAction> show_chat_input(const paint::Rect& strip, world
   return result;
 }
 
-}  // namespace ovrid_gui::chat
+}  // namespace ovrid_gui::world::chat_line

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "chat/line/chat_input.hpp"
+#include "world/chat_line/chat_input.hpp"
 #include "world/gui_fixture.hpp"
 #include "kit/imgui_harness.hpp"
 #include "input/chat_fields.hpp"
 #include "input/focus.hpp"
 
-namespace ovrid_gui::chat {
+namespace ovrid_gui::world::chat_line {
 namespace {
 
 using vocab::UserAction;
@@ -157,4 +157,4 @@ TEST_F(ChatLineTest, TheTabFilterSeesTheFocusedChatField) {
 }
 
 }  // namespace
-}  // namespace ovrid_gui::chat
+}  // namespace ovrid_gui::world::chat_line

@@ -13,7 +13,7 @@
 #include "input/frame_input.hpp"
 #include "paint/geometry.hpp"
 
-namespace ovrid_gui::chat {
+namespace ovrid_gui::world::chat_line {
 
 // Whether a window that takes the keyboard is open, so Enter belongs to it.
 [[nodiscard]] bool keyboard_dialog_open(const world::GuiState& gui);
@@ -23,4 +23,4 @@ namespace ovrid_gui::chat {
 [[nodiscard]] std::optional<vocab::UserAction> show_chat_input(const paint::Rect& strip, world::GuiState& gui,
                                                              input::FrameInput& keys);
 
-}  // namespace ovrid_gui::chat
+}  // namespace ovrid_gui::world::chat_line
