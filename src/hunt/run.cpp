@@ -32,9 +32,6 @@ namespace {
 constexpr std::uint8_t KILLS_THAT_END_A_HUNT = 7;
 constexpr std::uint8_t SWINGS_WITHOUT_REPLY = 3;
 constexpr std::size_t STEPS_PER_WALK = 4;
-constexpr std::uint32_t PLAYER_TARGET_BIT = 1u << 16;
-constexpr std::uint32_t MODE_KIND_SHIFT = 24;
-constexpr std::uint32_t HUNT_CHOOSES = 2;
 
 struct Ending {
   HuntEnd reason{};
@@ -106,11 +103,11 @@ class Hunt {
     const bool own_tile_safe = grid->safe_zone({own.x, own.y});
 
     std::optional<HuntTarget> target;
-    if (!hunt_chooses()) target = chosen_target(state, *grid, chosen_id(), (mode_ & PLAYER_TARGET_BIT) != 0);
+    if (!hunt_chooses()) target = chosen_target(state, *grid, mode_.target(), mode_.player_target());
     if (!target) {
       if (!auto_hunt_) co_return end(HuntEnd::NoChosenTarget);
       if (!current_ && own_tile_safe) co_return end(HuntEnd::InSafeZone);
-      mode_ = (mode_ & 0x00FF'FFFF) | HUNT_CHOOSES << MODE_KIND_SHIFT;
+      mode_ = mode_.handed_to_hunt();
       const std::optional<ObjectId> preferred = current_ ? std::optional{current_->id} : std::nullopt;
       const auto* monster = pick_hunt_target(own, state.monsters, *grid, preferred, skip_);
       if (monster == nullptr) {
@@ -151,8 +148,7 @@ class Hunt {
   }
 
  private:
-  [[nodiscard]] bool hunt_chooses() const { return mode_ >> MODE_KIND_SHIFT == HUNT_CHOOSES; }
-  [[nodiscard]] ObjectId chosen_id() const { return static_cast<ObjectId>(mode_ & 0xFFFF); }
+  [[nodiscard]] bool hunt_chooses() const { return mode_.hunt_chooses_targets(); }
 
   PassResult take_events() {
     for (;;) {
@@ -280,7 +276,7 @@ class Hunt {
   void skip(ObjectId id) {
     if (std::ranges::find(skip_, id) == skip_.end()) skip_.push_back(id);
     current_.reset();
-    if (!hunt_chooses() && id == chosen_id()) mode_ = (mode_ & 0x00FF'FFFF) | HUNT_CHOOSES << MODE_KIND_SHIFT;
+    if (!hunt_chooses() && id == mode_.target()) mode_ = mode_.handed_to_hunt();
   }
 
   std::shared_ptr<client::Client> client_;
@@ -289,7 +285,7 @@ class Hunt {
   HuntSettingsReceiver settings_;
   HuntTimings timings_;
   std::uint64_t start_number_;
-  std::uint32_t mode_;
+  vocab::HuntMode mode_;
   bool auto_hunt_;
   client::EventReceiver events_;
   std::uint64_t start_counter_ = 0;

@@ -13,6 +13,7 @@
 #include <utility>
 #include <variant>
 
+#include "vocab/hunt_mode.hpp"
 #include "vocab/character_actions.hpp"
 #include "vocab/npc_windows.hpp"
 #include "vocab/variant_number.hpp"
@@ -71,7 +72,7 @@ struct PickUp {
 // Mode bits: low 16 the chosen target's id, bit 16 that target is a player, top byte 1 for a
 // chosen target and 2 for a resumed hunt.
 struct StartHunt {
-  std::uint32_t mode = 0;
+  HuntMode mode;
   friend bool operator==(const StartHunt&, const StartHunt&) = default;
 };
 struct Buy {

@@ -73,7 +73,7 @@ TEST_F(HuntLoopback, AKnightWalksToItsMonsterAndSwingsUntilItIsGone) {
       .outcomes = report,
       .settings = settings.second,
       .start_number = 3,
-      .mode = 0x1000000 | SPIDER,
+      .mode = vocab::HuntMode::from_bits(0x1000000 | SPIDER),
       .auto_hunt = false,
   }));
 

@@ -76,7 +76,10 @@ class HuntRig {
   HuntRig(const HuntRig&) = delete;
   HuntRig& operator=(const HuntRig&) = delete;
 
-  void start(std::uint32_t mode, bool auto_hunt, std::uint64_t number = 1) {
+  void start(std::uint32_t mode_bits, bool auto_hunt, std::uint64_t number = 1) {
+    start(vocab::HuntMode::from_bits(mode_bits), auto_hunt, number);
+  }
+  void start(vocab::HuntMode mode, bool auto_hunt, std::uint64_t number = 1) {
     task.emplace(runtime->executor());
     task->start(hunt::run(hunt::HuntStart{
         .client = side.client,

@@ -68,7 +68,7 @@ class Session {
 
   // Starts a hunt in place of the running one; nothing without the interface state or while
   // leaving. `mode` as vocab::UserAction::StartHunt carries it.
-  void start_hunt(std::uint32_t mode, bool auto_hunt);
+  void start_hunt(vocab::HuntMode mode, bool auto_hunt);
   // A resumed hunt, when the switch is on and nothing blocks walking.
   void resume_hunt(bool auto_hunt);
   // Aborts the running hunt, if any.

@@ -55,11 +55,11 @@ std::optional<FigureHit> hit_test_mob(const PickView& view, const Monster& monst
   return hit_figure(view, monster.id, look_size(arts::mob_look(monster, view.looks)), pointer);
 }
 
-AttackTarget pick_attack_target(const PickView& view, const ovrid_client::terrain::TerrainGrid* terrain, bool pk,
-                                Point pointer) {
-  if (!terrain) return {};
+std::optional<TargetPick> pick_attack_target(const PickView& view, const ovrid_client::terrain::TerrainGrid* terrain,
+                                             bool pk, Point pointer) {
+  if (!terrain) return std::nullopt;
   std::optional<FigureHit> front;
-  TargetKind kind = TargetKind::Nothing;
+  TargetKind kind = TargetKind::Monster;
   const auto take = [&](std::optional<FigureHit> hit, TargetKind of) {
     const auto before = front;
     keep_front(front, hit);
@@ -74,8 +74,8 @@ AttackTarget pick_attack_target(const PickView& view, const ovrid_client::terrai
     if (in_safe_zone(*terrain, player.x, player.y)) continue;
     take(hit_figure(view, player.id, SMALL_FIGURE, pointer), TargetKind::Player);
   }
-  if (!front) return {};
-  return {front->id, kind};
+  if (!front) return std::nullopt;
+  return TargetPick{front->id, kind};
 }
 
 std::optional<ObjectId> hit_player(const PickView& view, Point pointer) {

@@ -3,27 +3,14 @@
 #include "figures/pick/world_picks.hpp"
 
 namespace ovrid_gui::world::show {
-namespace {
-
-std::optional<TargetPick> target_of(const figures::pick::AttackTarget& target) {
-  switch (target.kind) {
-    case figures::pick::TargetKind::Monster: return TargetPick{target.id, TargetKind::Monster};
-    case figures::pick::TargetKind::Player: return TargetPick{target.id, TargetKind::Player};
-    case figures::pick::TargetKind::Nothing: return std::nullopt;
-  }
-  return std::nullopt;
-}
-
-}  // namespace
-
 PointerPicks pointer_picks(const figures::pick::PickView& view, const TerrainGrid* grid, bool pk,
                            std::optional<paint::Point> pointer) {
   PointerPicks picks;
   if (!pointer) return picks;
   if (auto npc = figures::pick::hit_service_npc(view, *pointer)) picks.service_npc = ServiceNpcPick{npc->npc, npc->kind};
   picks.dialog_npc = figures::pick::hit_dialog_npc(view, *pointer);
-  picks.attack_target = target_of(figures::pick::pick_attack_target(view, grid, pk, *pointer));
-  if (const auto monster = target_of(figures::pick::pick_attack_target(view, grid, false, *pointer));
+  picks.attack_target = figures::pick::pick_attack_target(view, grid, pk, *pointer);
+  if (const auto monster = figures::pick::pick_attack_target(view, grid, false, *pointer);
       monster && monster->kind == TargetKind::Monster) {
     picks.monster_target = monster->id;
   }

@@ -267,10 +267,8 @@ std::string ranged_refusal_text(std::uint8_t reason, std::string_view skill_name
   return "无法" + std::string{skill_name} + "：" + std::string{REASONS[reason]};
 }
 
-std::uint32_t chosen_target_mode(TargetPick target, bool secondary) {
-  constexpr std::uint32_t CHOSEN_TARGET = 1u << 24;
-  return CHOSEN_TARGET | (secondary ? 1u << 17 : 0u) | (target.kind == TargetKind::Player ? 1u << 16 : 0u) |
-         target.id;
+vocab::HuntMode chosen_target_mode(TargetPick target, bool secondary) {
+  return vocab::HuntMode::chosen(target.id, target.kind == TargetKind::Player, secondary);
 }
 
 }  // namespace ovrid_gui::world::show

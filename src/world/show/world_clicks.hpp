@@ -13,6 +13,7 @@
 #include "vocab/user_action.hpp"
 #include "hunt/settings.hpp"
 #include "ovrid_client/terrain/grid.hpp"
+#include "figures/pick/picking.hpp"
 #include "world/show/world_input.hpp"
 #include "world/show/world_keys.hpp"
 
@@ -30,13 +31,8 @@ inline constexpr std::uint8_t SELF_ONLY_ASSIST = 48;
 inline constexpr std::uint8_t MERLE_ATTACK_MODE = 3;
 inline constexpr std::string_view CHARGE_SOUND = "eHellFire2_1.wav";
 
-enum class TargetKind : std::uint8_t { Monster = 0, Player = 1 };
-
-struct TargetPick {
-  ObjectId id = 0;
-  TargetKind kind = TargetKind::Monster;
-  friend bool operator==(const TargetPick&, const TargetPick&) = default;
-};
+using figures::pick::TargetKind;
+using figures::pick::TargetPick;
 
 struct ServiceNpcPick {
   ObjectId id = 0;
@@ -95,8 +91,7 @@ struct ClickWorld {
 // "无法" + the skill's name + "：" + the reason; empty for an unknown reason code.
 [[nodiscard]] std::string ranged_refusal_text(std::uint8_t reason, std::string_view skill_name);
 
-// A primary or secondary attack on the target as the hunt's start: the target's id in the low 16
-// bits, bit 16 a player, bit 17 the secondary button, the top byte 1 for a chosen target.
-[[nodiscard]] std::uint32_t chosen_target_mode(TargetPick target, bool secondary);
+// A primary or secondary attack on the target as the hunt's start.
+[[nodiscard]] vocab::HuntMode chosen_target_mode(TargetPick target, bool secondary);
 
 }  // namespace ovrid_gui::world::show

@@ -95,7 +95,7 @@ TEST_F(Picking, TheFigureInFrontIsAttackedAndPlayersOnlyWhenAllowed) {
     const char* name;
     std::function<void(Picking&)> setup;
     bool pk;
-    AttackTarget expected;
+    std::optional<TargetPick> expected;
   };
   const Row rows[] = {
       {"nothing there", [](Picking&) {}, false, {}},
@@ -104,26 +104,27 @@ TEST_F(Picking, TheFigureInFrontIsAttackedAndPlayersOnlyWhenAllowed) {
          t.add_monster(10, NO_LOOK_CLASS, {100.3f, 100});
          t.add_monster(11, NO_LOOK_CLASS, {100, 100});
        },
-       false, {10, TargetKind::Monster}},
+       false, TargetPick{10, TargetKind::Monster}},
       {"equal depth: the later",
        [](Picking& t) {
          t.add_monster(10, NO_LOOK_CLASS, {100, 100});
          t.add_monster(11, NO_LOOK_CLASS, {100, 100});
        },
-       false, {11, TargetKind::Monster}},
+       false, TargetPick{11, TargetKind::Monster}},
       {"a player beside a monster at equal depth",
        [](Picking& t) {
          t.add_monster(10, NO_LOOK_CLASS, {100, 100});
          t.add_player(20, {100, 100}, 5);
        },
-       false, {20, TargetKind::Player}},
+       false, TargetPick{20, TargetKind::Player}},
       {"hero status 4 without pk",
        [](Picking& t) {
          t.add_monster(10, NO_LOOK_CLASS, {100, 100});
          t.add_player(20, {100, 100}, 4);
        },
-       false, {10, TargetKind::Monster}},
-      {"any player with pk", [](Picking& t) { t.add_player(20, {100, 100}, 0); }, true, {20, TargetKind::Player}},
+       false, TargetPick{10, TargetKind::Monster}},
+      {"any player with pk", [](Picking& t) { t.add_player(20, {100, 100}, 0); }, true,
+       TargetPick{20, TargetKind::Player}},
       {"a player fading out",
        [](Picking& t) {
          t.add_player(20, {100, 100}, 5);
@@ -134,7 +135,7 @@ TEST_F(Picking, TheFigureInFrontIsAttackedAndPlayersOnlyWhenAllowed) {
          t.add_player(20, {100, 100}, 5);
          t.fades[20] = {true, {}};
        },
-       true, {20, TargetKind::Player}},
+       true, TargetPick{20, TargetKind::Player}},
       {"NPCs, pets and summons", [](Picking& t) {
          t.add_monster(10, NO_LOOK_CLASS, {100, 100}).is_npc = true;
          t.add_monster(11, NO_LOOK_CLASS, {100, 100}).owner = "Aria";
@@ -155,7 +156,7 @@ TEST_F(Picking, TheFigureInFrontIsAttackedAndPlayersOnlyWhenAllowed) {
     row.setup(*this);
     EXPECT_EQ(pick_attack_target(view(), &terrain, row.pk, pointer), row.expected) << row.name;
   }
-  EXPECT_EQ(pick_attack_target(view(), nullptr, true, pointer), AttackTarget{}) << "no terrain, no attack";
+  EXPECT_EQ(pick_attack_target(view(), nullptr, true, pointer), std::nullopt) << "no terrain, no attack";
 }
 
 TEST_F(Picking, SummonsPlayersAndNpcsAreFoundByTheirOwnRules) {

@@ -366,8 +366,8 @@ TEST_F(WorldClicks, ASecondaryClickOnAMonsterOrAnAttackablePlayerAttacksIt) {
 }
 
 TEST(TargetMode, PacksTheTargetItsKindAndTheButton) {
-  EXPECT_EQ(chosen_target_mode({0x0102, TargetKind::Monster}, false), 0x0100'0102u);
-  EXPECT_EQ(chosen_target_mode({0x0102, TargetKind::Player}, true), 0x0103'0102u);
+  EXPECT_EQ(chosen_target_mode({0x0102, TargetKind::Monster}, false).bits(), 0x0100'0102u);
+  EXPECT_EQ(chosen_target_mode({0x0102, TargetKind::Player}, true).bits(), 0x0103'0102u);
 }
 
 TEST(RangedRefusal, NamesTheSkillAndTheReason) {
