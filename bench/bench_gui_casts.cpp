@@ -5,7 +5,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <vector>
 
 #include "casts/nova/charge.hpp"
 #include "casts/paint_cast.hpp"
@@ -51,5 +54,33 @@ void BuildCharge(benchmark::State& state) {
   state.counters["cells"] = static_cast<double>(canvas.size());
 }
 BENCHMARK(BuildCharge)->Unit(benchmark::kMicrosecond);
+
+// The charge at level 12 through its first three seconds as the frames of a 60 Hz screen meet it,
+// one after the other, each call timed on its own: worst_us is the slowest point of the run (the
+// median of its calls over the passes), mean_us the average.
+void BuildChargeRun(benchmark::State& state) {
+  constexpr int POINTS = 180;
+  casts::EffectCells canvas;
+  std::vector<std::vector<double>> samples(POINTS);
+  for (auto _ : state) {
+    for (int i = 0; i < POINTS; ++i) {
+      const auto start = std::chrono::steady_clock::now();
+      casts::nova::paint_charge(canvas, static_cast<float>(i) / 60.0f, 12);
+      benchmark::DoNotOptimize(canvas.cells().data());
+      benchmark::ClobberMemory();
+      samples[static_cast<std::size_t>(i)].push_back(
+          std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+  }
+  double worst = 0, total = 0;
+  for (std::vector<double>& at : samples) {
+    std::ranges::sort(at);
+    worst = std::max(worst, at[at.size() / 2]);
+    for (const double t : at) total += t;
+  }
+  state.counters["worst_us"] = worst;
+  state.counters["mean_us"] = total / static_cast<double>(POINTS * samples[0].size());
+}
+BENCHMARK(BuildChargeRun)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,8 +1,13 @@
 // Received frames with 200 monsters in view: through the session alone, and the whole way from a
 // loopback socket through the reader, the session and the snapshot publication. Frames per second.
+// The session alone is measured twice: a run of the rig for each frame (which adds the rig's own
+// cost, about as much as the session's) and the whole batch in one run, the reference to compare
+// the whole way with. The whole way also counts the process's CPU time per frame (cpu_us): the
+// reader, the session, the publication and the snapshots the client builds while it waits.
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -46,20 +51,40 @@ std::vector<ServerFrame> traffic() {
 
 proto::Frame opened(const ServerFrame& frame) { return proto::Frame{frame.kind, frame.body}; }
 
-void BM_SessionFramesAlone(benchmark::State& state) {
-  SessionRig rig;
+// A session in the world with the monsters in view, and the traffic as the session takes it.
+std::vector<proto::Frame> session_in_view(SessionRig& rig) {
   rig.fresh_session();
   rig.enter_state(7);
   const auto specs = monsters();
   (void)rig.run(rig.session().handle_frame(opened(view::monsters_in_view(specs))));
   std::vector<proto::Frame> frames;
   for (const ServerFrame& frame : traffic()) frames.push_back(opened(frame));
+  return frames;
+}
+
+void BM_SessionFramesAlone(benchmark::State& state) {
+  SessionRig rig;
+  const std::vector<proto::Frame> frames = session_in_view(rig);
   for (auto _ : state) {
     for (const proto::Frame& frame : frames) benchmark::DoNotOptimize(rig.run(rig.session().handle_frame(frame)));
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * frames.size()));
 }
 BENCHMARK(BM_SessionFramesAlone)->Unit(benchmark::kMillisecond);
+
+void BM_SessionFramesOneRun(benchmark::State& state) {
+  SessionRig rig;
+  const std::vector<proto::Frame> frames = session_in_view(rig);
+  client::Session& session = rig.session();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(rig.run([&]() -> asio::awaitable<int> {
+      for (const proto::Frame& frame : frames) benchmark::DoNotOptimize(co_await session.handle_frame(frame));
+      co_return 0;
+    }()));
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * frames.size()));
+}
+BENCHMARK(BM_SessionFramesOneRun)->Unit(benchmark::kMillisecond);
 
 void BM_ReceivePathWhole(benchmark::State& state) {
   ScriptedServer server;
@@ -78,6 +103,12 @@ void BM_ReceivePathWhole(benchmark::State& state) {
     wire.insert(wire.end(), bytes.begin(), bytes.end());
   }
   int round = 0;
+  const auto process_cpu = [] {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+  };
+  const double cpu_before = process_cpu();
   for (auto _ : state) {
     // The batch ends by moving the first monster to a tile the traffic never uses.
     const auto end_x = static_cast<std::uint8_t>(200 + round++ % 50);
@@ -86,6 +117,8 @@ void BM_ReceivePathWhole(benchmark::State& state) {
       return !s.monsters.empty() && s.monsters.front().x == end_x;
     });
   }
+  const double frames_done = static_cast<double>(state.iterations()) * static_cast<double>(frames.size() + 1);
+  state.counters["cpu_us"] = (process_cpu() - cpu_before) / frames_done;
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * frames.size()));
   server.script({close()});
 }

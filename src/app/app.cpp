@@ -57,6 +57,11 @@ App::App(StartUp start_up, std::optional<login::SavedLogin> saved_login)
 
 void App::update(shell::Context& context, shell::Frame& frame) {
   now_ = frame.now();
+  if (sound_to_open_ && first_frame_updated_) {
+    sound = sound::Sound::create(*sound_to_open_);
+    sound_to_open_.reset();
+  }
+  first_frame_updated_ = true;
   textures = context.textures();
   fit_zoom(context);
   toggle_fullscreen(context, frame);
@@ -265,9 +270,9 @@ std::unique_ptr<App> create_app(shell::Context& context, StartUp start_up) {
   install_gui_options();
   (void)footsteps::grids();  // built once here, not in the middle of a frame
   tables::load_built_in_tables();
-  sound::Sound sound = sound::Sound::create(start_up.data_dir);
+  std::filesystem::path data_dir = start_up.data_dir;
   auto app = std::make_unique<App>(std::move(start_up), login::load_saved_login());
-  app->sound = std::move(sound);
+  app->open_sound_after_first_frame(std::move(data_dir));
   return app;
 }
 

@@ -57,6 +57,9 @@ class App final : public shell::Application {
   // The window closes at once without a session; with one, once the session has ended in order.
   [[nodiscard]] bool close_now() override;
   [[nodiscard]] bool rebuild_fonts(float pixels_per_point) override;
+  // Opens the audio output from the second frame on: opening it can take a tenth of a second
+  // (SDL waits out its device probe when there is no device), which the first frame need not wait.
+  void open_sound_after_first_frame(std::filesystem::path data_dir) { sound_to_open_ = std::move(data_dir); }
 
   // Asks the client to quit; the frame update closes the window once it has stopped, or once
   // EXIT_LIMIT has passed.
@@ -134,6 +137,8 @@ class App final : public shell::Application {
   void pace(shell::Frame& frame) const;
 
   std::optional<bool> last_focused_;
+  std::optional<std::filesystem::path> sound_to_open_;
+  bool first_frame_updated_ = false;
   std::optional<ovrid_client::client::Snapshot> snapshot_;  // this frame's copy; none without a session
   std::chrono::steady_clock::time_point now_ = std::chrono::steady_clock::now();  // the frame's instant
 };

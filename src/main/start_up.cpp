@@ -37,7 +37,7 @@ shell::WindowOptions window_options(const config::Config& settings) {
   const config::WindowMode& size = settings.window.size;
   options.fullscreen = size.is_fullscreen();
   options.inner_size = options.fullscreen ? shell::Size{800, 600} : shell::Size{size.width, size.height};
-  options.icon = assets::window_icon();
+  options.icon = &assets::window_icon;
   return options;
 }
 

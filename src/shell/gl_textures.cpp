@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace ovrid_gui::shell {
@@ -36,6 +37,7 @@ GlTextureService::~GlTextureService() { destroy_released(); }
 std::expected<paint::TextureId, paint::TextureError> GlTextureService::upload(std::string_view,
                                                                               const paint::RgbaImage& image,
                                                                               paint::TextureFilter filter) {
+  ++generation_;
   while (glGetError() != GL_NO_ERROR) {
   }
   const KeepBoundTexture keep;
@@ -57,10 +59,14 @@ std::expected<paint::TextureId, paint::TextureError> GlTextureService::upload(st
     glDeleteTextures(1, &texture);
     return std::unexpected(paint::TextureError::UploadFailed);
   }
-  return reinterpret_cast<paint::TextureId>(static_cast<std::uintptr_t>(texture));
+  const auto id = reinterpret_cast<paint::TextureId>(static_cast<std::uintptr_t>(texture));
+  if (std::ranges::all_of(image.texels, [](paint::Colour c) { return c.a == 255; })) opaque_.insert(id);
+  return id;
 }
 
 void GlTextureService::destroy(paint::TextureId id) {
+  ++generation_;
+  opaque_.erase(id);
   const GLuint texture = name_of(id);
   glDeleteTextures(1, &texture);
 }

@@ -1,15 +1,17 @@
 #include "shell/native.hpp"
 
-#include <GL/gl.h>
+#include <SDL_opengl.h>
 #include <imgui.h>
-#include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
 
 #include <algorithm>
 #include <cfloat>
 
 #include "imgui/ime.hpp"
+#include "shell/gl_renderer.hpp"
 #include "shell/gl_textures.hpp"
+#include "shell/heap.hpp"
+#include "shell/presented_frame.hpp"
 
 namespace ovrid_gui::shell {
 
@@ -32,19 +34,22 @@ std::string_view error_text(ShellError error) {
       return "no OpenGL 3 context could be created";
     case ShellError::GuiBackendFailed:
       return "the GUI backends could not start";
+    case ShellError::RendererFailed:
+      return "the OpenGL renderer could not start (OpenGL 3 with GLSL 1.30 is needed)";
   }
   return "unknown shell error";
 }
+
+// A display refresh at 60 Hz: the least wait before a frame after one that showed nothing new.
+constexpr Clock::duration UNCHANGED_FRAME_WAIT = std::chrono::microseconds(16'667);
 
 // Owns SDL, the window, the GL context and the GUI context for the lifetime of one run.
 class Shell {
  public:
   ~Shell() {
     textures_.reset();
-    if (gui_started_) {
-      ImGui_ImplOpenGL3_Shutdown();
-      ImGui_ImplSDL2_Shutdown();
-    }
+    renderer_.reset();
+    if (gui_started_) ImGui_ImplSDL2_Shutdown();
     if (context_.gui() != nullptr) ImGui::DestroyContext(context_.gui());
     if (gl_ != nullptr) SDL_GL_DeleteContext(gl_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -52,6 +57,7 @@ class Shell {
   }
 
   std::expected<void, ShellError> open(std::string_view app_name, const WindowOptions& options) {
+    keep_freed_memory_for_frames();
     const std::string name(app_name);
     SDL_SetHint(SDL_HINT_APP_NAME, name.c_str());
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -74,7 +80,7 @@ class Shell {
                                options.inner_size.width, options.inner_size.height, flags);
     if (window_ == nullptr) return std::unexpected(ShellError::WindowFailed);
     SDL_SetWindowMinimumSize(window_, options.min_inner_size.width, options.min_inner_size.height);
-    if (options.icon) set_icon(*options.icon);
+    icon_ = std::move(options.icon);
 
     gl_ = SDL_GL_CreateContext(window_);
     if (gl_ == nullptr) return std::unexpected(ShellError::GlContextFailed);
@@ -88,11 +94,11 @@ class Shell {
     ImGui::GetIO().IniFilename = nullptr;  // window layout is the program's, never a file in the working folder
     ImGui::GetIO().LogFilename = nullptr;
     if (!ImGui_ImplSDL2_InitForOpenGL(window_, gl_)) return std::unexpected(ShellError::GuiBackendFailed);
-    if (!ImGui_ImplOpenGL3_Init("#version 130")) {
-      ImGui_ImplSDL2_Shutdown();
-      return std::unexpected(ShellError::GuiBackendFailed);
-    }
     gui_started_ = true;
+    auto renderer = GlRenderer::create();
+    if (!renderer) return std::unexpected(ShellError::RendererFailed);
+    renderer_ = std::move(*renderer);
+    renderer_->know_textures(textures_.get());
     imgui::enable_ime(&ime_zoom_);
     close_after_frames_ = options.close_after_frames;
     read_window_state();
@@ -119,13 +125,26 @@ class Shell {
       renew_fonts(*app);
       begin_frame();
       app->update(context_, frame);
-      end_frame();
+      const bool drawn = end_frame();
       apply(frame.commands());
+      if (icon_) {
+        if (const auto icon = icon_()) set_icon(*icon);
+        icon_ = nullptr;
+      }
 
       schedule = frame.repaints();
+      // A frame that showed nothing new does not make the next one come sooner than a display
+      // refresh, even without a frame limit.
+      if (!drawn && schedule.due() && *schedule.due() < frame.now() + UNCHANGED_FRAME_WAIT) {
+        schedule.clear();
+        schedule.request_after(frame.now(), UNCHANGED_FRAME_WAIT);
+      }
       // ImGui settles hover and layout one frame after the input that changed them, and sizes
-      // auto-fitted by text over the frames after new fonts.
+      // auto-fitted by text over the frames after new fonts. Glyphs a frame could not show yet
+      // show in the next, a display refresh later (so a screen of more new glyphs than the
+      // atlas holds cannot keep the loop spinning).
       if (had_input) schedule.request_now(frame.now());
+      if (glyphs_pending_) schedule.request_after(frame.now(), UNCHANGED_FRAME_WAIT);
       if (settle_frames_ > 0) {
         --settle_frames_;
         schedule.request_now(frame.now());
@@ -178,6 +197,7 @@ class Shell {
       if (event.type == SDL_QUIT) close_asked_ = true;
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) close_asked_ = true;
       if (event.type == SDL_KEYDOWN && event.key.repeat == 0) presses_.push_back(event.key.keysym.sym);
+      if (event.type == SDL_WINDOWEVENT && event.window.event != SDL_WINDOWEVENT_MOVED) presented_.forget();
     }
     return !input.events.empty();
   }
@@ -202,20 +222,17 @@ class Shell {
     const float zoom = context_.zoom_factor() > 0.0f ? context_.zoom_factor() : 1.0f;
     const float pixels_per_point = zoom * context_.native_pixels_per_point().value_or(1.0f);
     if (pixels_per_point == fonts_pixels_per_point_) return;
-    // Before the first frame the backend has no texture yet: its first NewFrame makes one.
-    const bool before_first_frame = fonts_pixels_per_point_ == 0.0f;
     fonts_pixels_per_point_ = pixels_per_point;
     if (!app.rebuild_fonts(pixels_per_point)) return;
-    if (!before_first_frame) {
-      ImGui_ImplOpenGL3_DestroyFontsTexture();
-      ImGui_ImplOpenGL3_CreateFontsTexture();
-    }
+    renderer_->upload_fonts();
+    // The old atlas and the build's scratch memory are free now.
+    give_back_free_memory();
     settle_frames_ = 2;
   }
 
   // The backend works in window coordinates; the zoom turns them into interface points.
   void begin_frame() {
-    ImGui_ImplOpenGL3_NewFrame();
+    renderer_->begin_frame();
     ImGui_ImplSDL2_NewFrame();
     ImGuiIO& io = ImGui::GetIO();
     const float zoom = context_.zoom_factor() > 0.0f ? context_.zoom_factor() : 1.0f;
@@ -231,14 +248,22 @@ class Shell {
     ImGui::NewFrame();
   }
 
-  void end_frame() {
+  // True when the frame was drawn: one that shows what is on screen already is not.
+  bool end_frame() {
     ImGui::Render();
-    glViewport(0, 0, context_.physical_size().width, context_.physical_size().height);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    ImDrawData& data = *ImGui::GetDrawData();
+    glyphs_pending_ = renderer_->prepare(data).incomplete;
+    const Size size = context_.physical_size();
+    const bool drawn = presented_.replace(data, size.width, size.height, textures_->generation());
+    if (drawn) {
+      glViewport(0, 0, size.width, size.height);
+      glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+      glClear(GL_COLOR_BUFFER_BIT);
+      renderer_->draw(data);
+    }
     textures_->destroy_released();
-    SDL_GL_SwapWindow(window_);
+    if (drawn) SDL_GL_SwapWindow(window_);
+    return drawn;
   }
 
   void apply(const std::vector<ViewportCommand>& commands) {
@@ -263,13 +288,17 @@ class Shell {
   bool close_asked_ = false;
   SDL_Window* window_ = nullptr;
   SDL_GLContext gl_ = nullptr;
+  std::unique_ptr<GlRenderer> renderer_;
   std::unique_ptr<GlTextureService> textures_;
+  PresentedFrame presented_;
+  bool glyphs_pending_ = false;
   Context context_;
   std::vector<SDL_Keycode> presses_;
   float ime_zoom_ = 1.0f;
   float fonts_pixels_per_point_ = 0.0f;  // none built yet
   int settle_frames_ = 0;
   std::optional<int> close_after_frames_;
+  std::function<std::optional<assets::Picture>()> icon_;
 };
 
 std::expected<void, ShellError> run_native(std::string_view app_name, WindowOptions options,

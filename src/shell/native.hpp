@@ -33,7 +33,8 @@ struct WindowOptions {
   Size min_inner_size{800, 600};
   Size inner_size{800, 600};           // also the windowed size when starting full screen
   bool fullscreen = false;
-  std::optional<assets::Picture> icon;
+  // The window icon, asked for once the first frame shows: decoding it need not delay that frame.
+  std::function<std::optional<assets::Picture>()> icon;
   std::optional<int> close_after_frames;  // test runs: paint continuously, then close
 };
 
@@ -125,7 +126,7 @@ using AppCreator = std::function<std::unique_ptr<Application>(Context& context)>
 // would then run unseen. Such a driver is taken only when asked for by name (SDL_VIDEODRIVER).
 [[nodiscard]] bool shows_on_screen(std::string_view driver, std::string_view requested_driver);
 
-enum class ShellError { VideoUnavailable, WindowFailed, GlContextFailed, GuiBackendFailed };
+enum class ShellError { VideoUnavailable, WindowFailed, GlContextFailed, GuiBackendFailed, RendererFailed };
 [[nodiscard]] std::string_view error_text(ShellError error);
 
 // Opens the window and runs the event loop until the window closes.

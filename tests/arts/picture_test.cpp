@@ -1,8 +1,10 @@
-// Painting character-grid pictures: one square per coloured cell on whole physical pixels,
-// mirrored row by row, with skipped cells; and the fade of a palette.
+// Painting character-grid pictures: squares on whole physical pixels, a row's cells of one colour
+// side by side as one rectangle that paints exactly the cells' pixels, mirrored row by row, with
+// skipped cells; and the fade of a palette.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
@@ -10,6 +12,7 @@
 
 #include "arts/look/picture.hpp"
 #include "paint/recording_painter.hpp"
+#include "paint/snapped.hpp"
 
 namespace ovrid_gui::arts {
 namespace {
@@ -50,7 +53,7 @@ TEST(PaintPicture, OtherBytesAreClearAndTakeTheirByteColumns) {
 }
 
 TEST(PaintPicture, EdgesLandOnWholePhysicalPixelsAndNeighboursShareThem) {
-  const std::array<std::string_view, 2> rows{"aaa", "a.a"};
+  const std::array<std::string_view, 2> rows{"aba", "a.a"};
   const auto at_one = painted(rows, 1.0f, {100.3f, 7.6f}, 2.0f, false);
   ASSERT_EQ(at_one.size(), 5u);
   EXPECT_EQ(at_one[0].rect, (Rect{100, 8, 102, 10}));
@@ -100,6 +103,81 @@ TEST(PaintPicture, SkippedCellsCountTheirColumnsBeforeMirroring) {
     EXPECT_FALSE(s.rect.top == 1 && s.rect.left == 5) << "skipped cell painted";
   }
   EXPECT_EQ(squares[3].colour, NUMBERED.colours[4]);
+}
+
+// The pixels a set of rectangles paints at `ppp` physical pixels per point, by pixel centre, with
+// the colour painted last and how often each was painted.
+struct Coverage {
+  std::vector<int> colour, times;
+  int width = 0;
+  friend bool operator==(const Coverage&, const Coverage&) = default;
+};
+
+Coverage cover(const std::vector<FilledRect>& rects, float ppp) {
+  Coverage c;
+  c.width = 160;
+  c.colour.assign(160 * 160, -1);
+  c.times.assign(160 * 160, 0);
+  for (const FilledRect& r : rects) {
+    for (int y = 0; y < 160; ++y) {
+      for (int x = 0; x < 160; ++x) {
+        const float cx = (static_cast<float>(x) + 0.5f) / ppp, cy = (static_cast<float>(y) + 0.5f) / ppp;
+        if (cx >= r.rect.left && cx < r.rect.right && cy >= r.rect.top && cy < r.rect.bottom) {
+          c.colour[static_cast<std::size_t>(y * 160 + x)] = r.colour.r;
+          ++c.times[static_cast<std::size_t>(y * 160 + x)];
+        }
+      }
+    }
+  }
+  return c;
+}
+
+// Each coloured cell on its own, as the pixels must come out.
+std::vector<FilledRect> cell_by_cell(std::span<const std::string_view> rows, float ppp, paint::Point at, float cell,
+                                     bool mirrored, std::span<const Cell> skipped) {
+  std::vector<FilledRect> rects;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::size_t n = rows[i].size();
+    const float y = at.y + static_cast<float>(i) * cell;
+    for (std::size_t j = 0; j < n; ++j) {
+      const int slot = palette_slot(rows[i][j]);
+      if (slot < 0 || std::ranges::find(skipped, Cell{static_cast<std::uint32_t>(j), static_cast<std::uint32_t>(i)}) !=
+                          skipped.end()) {
+        continue;
+      }
+      const float x = at.x + static_cast<float>(mirrored ? n - 1 - j : j) * cell;
+      rects.push_back({{paint::snap(x, ppp), paint::snap(y, ppp), paint::snap(x + cell, ppp), paint::snap(y + cell, ppp)},
+                       NUMBERED.colours[static_cast<std::size_t>(slot)]});
+    }
+  }
+  return rects;
+}
+
+TEST(PaintPicture, ARunOfOneColourIsOneRectangleOverTheCellsOwnPixels) {
+  const std::array<std::string_view, 4> rows{"oaaaabbo", ".oaaao", "ccc.ccc", "seeees"};
+  const std::array<Cell, 2> skipped{{{2, 0}, {5, 2}}};
+  struct Case {
+    float ppp;
+    paint::Point at;
+    float cell;
+  };
+  for (const Case& c : {Case{1.0f, {10, 20}, 2.0f}, Case{1.5f, {10.2f, 20.3f}, 2.0f}, Case{1.5f, {7.7f, 3.1f}, 1.1f},
+                        Case{2.0f, {0.25f, 0.75f}, 4.0f / 3.0f}, Case{2.5f, {3.3f, 1.9f}, 0.3f}}) {
+    for (const bool mirrored : {false, true}) {
+      for (const std::span<const Cell> skips : {std::span<const Cell>{}, std::span<const Cell>(skipped)}) {
+        SCOPED_TRACE(testing::Message() << "ppp " << c.ppp << " cell " << c.cell << " mirrored " << mirrored
+                                        << " skipped " << skips.size());
+        const auto runs = painted(rows, c.ppp, c.at, c.cell, mirrored, skips);
+        const auto cells = cell_by_cell(rows, c.ppp, c.at, c.cell, mirrored, skips);
+        EXPECT_EQ(cover(runs, c.ppp), cover(cells, c.ppp));
+        EXPECT_LT(runs.size(), cells.size());
+      }
+    }
+  }
+  // Whole pixels a cell: "oaaaabbo" is four rectangles, the a's one 8 points wide.
+  const auto top_row = painted(std::span(rows).first(1), 1.0f, {0, 0}, 2.0f, false);
+  ASSERT_EQ(top_row.size(), 4u);
+  EXPECT_EQ(top_row[1], (FilledRect{{2, 0, 10, 2}, NUMBERED.colours[1]}));
 }
 
 TEST(PictureSize, FirstRowTimesRowCount) {

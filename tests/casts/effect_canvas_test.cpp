@@ -58,9 +58,11 @@ TEST(EffectCells, AClearedCanvasStartsEmptyAndKeepsWorkingPastManyCells) {
   for (int round = 0; round < 3; ++round) {
     cells.clear();
     EXPECT_EQ(cells.size(), 0u);
-    // Far more cells than the first table holds, every one new, then every one again.
-    for (int i = 0; i < 3000; ++i) cells.plot(2.0f * static_cast<float>(i % 60), 2.0f * static_cast<float>(i / 60), RED, true);
-    for (int i = 0; i < 3000; ++i) cells.plot(2.0f * static_cast<float>(i % 60), 2.0f * static_cast<float>(i / 60), BLUE, true);
+    // Far more cells than the first table holds, near the origin and far from it (every other
+    // one 600 points to the left), every one new, then every one again.
+    const auto at = [](int i) { return 2.0f * static_cast<float>(i % 60) - (i % 2 == 0 ? 0.0f : 600.0f); };
+    for (int i = 0; i < 3000; ++i) cells.plot(at(i), 2.0f * static_cast<float>(i / 60), RED, true);
+    for (int i = 0; i < 3000; ++i) cells.plot(at(i), 2.0f * static_cast<float>(i / 60), BLUE, true);
     ASSERT_EQ(cells.size(), 3000u);
     EXPECT_EQ(testing::count_of(cells.cells(), RED), 3000u);
   }

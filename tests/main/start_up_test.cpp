@@ -41,10 +41,12 @@ TEST(WindowOptions, FullScreenKeepsAnEightHundredBySixHundredWindowForLater) {
 
 TEST(WindowOptions, CarriesTheDecodedIcon) {
   const auto options = main::window_options(config::Config{});
-  ASSERT_TRUE(options.icon.has_value());
-  EXPECT_EQ(options.icon->width, 512);
-  EXPECT_EQ(options.icon->height, 512);
-  EXPECT_EQ(options.icon->rgba.size(), 512u * 512u * 4u);
+  ASSERT_TRUE(options.icon);
+  const auto icon = options.icon();
+  ASSERT_TRUE(icon.has_value());
+  EXPECT_EQ(icon->width, 512);
+  EXPECT_EQ(icon->height, 512);
+  EXPECT_EQ(icon->rgba.size(), 512u * 512u * 4u);
   EXPECT_EQ(assets::decode_picture(std::span<const unsigned char>()), std::nullopt);
   const unsigned char garbage[] = {0x89, 'P', 'N', 'G', 1, 2, 3};
   EXPECT_EQ(assets::decode_picture(garbage), std::nullopt);

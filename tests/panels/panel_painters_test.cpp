@@ -115,7 +115,7 @@ TEST(Item, PicturesAreCentredAtMostTwoPointsPerLetter) {
     RecordingPainter painter;
     paint_item(painter, item_at({100, 100, 128, 128}, 0, 0), attrs, arts::Look{rows, {}});
     const auto fills = painter.all<shape::FilledRect>();
-    ASSERT_EQ(fills.size(), 1 + 4 * width);
+    ASSERT_EQ(fills.size(), 1u + 4u);  // the frame, then each row of one letter as one run
     EXPECT_EQ(fills[0], (shape::FilledRect{{101, 101, 127, 127}, word(0xff322a2c)}));
     const float left = 114 - static_cast<float>(width) * cell / 2;
     EXPECT_FLOAT_EQ(fills[1].rect.left, std::round(left)) << width;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "crowd.hpp"
+
 namespace ovrid_testserver {
 namespace {
 
@@ -53,6 +55,7 @@ script::Answer CharacterRoom::answer(const ClientFrame& frame) {
     if (!std::ranges::any_of(characters_, named)) return {};
     script::Answer entered{{script::world_entry({.map = ENTRY_MAP, .x = ENTRY_X, .y = ENTRY_Y, .direction = 1}, FIGURES)}};
     for (auto& frame : world_.enter(ENTRY_MAP, ENTRY_X, ENTRY_Y)) entered.frames.push_back(std::move(frame));
+    for (auto& frame : crowd_in_view(crowd_, ENTRY_X, ENTRY_Y)) entered.frames.push_back(std::move(frame));
     return entered;
   }
   if (LEAVE_OR_LOGOUT.same_head(frame) && frame.plain.size() > LEAVE_CHOICE_AT) {

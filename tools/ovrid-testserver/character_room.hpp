@@ -24,11 +24,14 @@ class CharacterRoom {
   [[nodiscard]] ovrid_client::test::script::Answer answer(const ovrid_client::test::ClientFrame& frame);
   // A player of this name asks the entering character for a trade.
   void ask_trade_on_entry(std::string player) { world_.ask_trade_on_entry(std::move(player)); }
+  // A crowd of this many figures stands around the entry spot (crowd.hpp).
+  void bring_crowd(std::size_t count) { crowd_ = count; }
   [[nodiscard]] const std::vector<ovrid_client::test::script::CharacterSpec>& characters() const { return characters_; }
 
  private:
   std::vector<ovrid_client::test::script::CharacterSpec> characters_;
   ScriptedWorld world_;
+  std::size_t crowd_ = 0;
 };
 
 }  // namespace ovrid_testserver

@@ -10,6 +10,7 @@
 #include <CLI/CLI.hpp>
 #include <spdlog/spdlog.h>
 
+#include "crowd.hpp"
 #include "script_file.hpp"
 #ifdef OVRID_TESTSERVER_UPDATES
 #include "update_options.hpp"
@@ -28,10 +29,13 @@ int main(int argc, char** argv) {
   std::string script_path;
   unsigned wait_seconds = 60;
   std::string trade_asker;
+  std::size_t crowd = 0;
   app.add_option("--port", port, "TCP port on 127.0.0.1 (0: the system picks one)")->required();
   app.add_option("--script", script_path, "script file to play instead of the built-in one")->check(CLI::ExistingFile);
   app.add_option("--trade-asker", trade_asker,
                  "in the built-in world, a player of this name asks for a trade on each entry; accepting opens it");
+  app.add_option("--crowd", crowd, "in the built-in world, this many figures stand around the entry spot (for benchmarks)")
+      ->check(CLI::Range(std::size_t{0}, ovrid_testserver::MOST_IN_CROWD));
   app.add_option("--wait", wait_seconds, "seconds a step waits for the client (default 60)")->check(CLI::Range(1u, 86'400u));
 #ifdef OVRID_TESTSERVER_UPDATES
   ovrid_testserver::UpdateOptions updates;
@@ -42,6 +46,7 @@ int main(int argc, char** argv) {
   auto room = std::make_shared<ovrid_testserver::CharacterRoom>(
       std::vector<ovrid_client::test::script::CharacterSpec>{{"Hero", 50, 0x20}, {"Mage", 30, 0x00}});
   if (!trade_asker.empty()) room->ask_trade_on_entry(trade_asker);
+  room->bring_crowd(crowd);
   auto steps = ovrid_testserver::default_script(room);
   if (!script_path.empty()) {
     std::ifstream file{script_path};

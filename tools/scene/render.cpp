@@ -3,13 +3,13 @@
 #include <GL/gl.h>
 #include <SDL.h>
 #include <imgui.h>
-#include <imgui_impl_opengl3.h>
 #include <stb_image_write.h>
 
 #include <cmath>
 
 #include "app/fonts.hpp"
 #include "paint/draw_list_painter.hpp"
+#include "shell/gl_renderer.hpp"
 #include "shell/gl_textures.hpp"
 
 namespace ovrid_gui::scene {
@@ -51,9 +51,9 @@ class Renderer {
  public:
   ~Renderer() {
     textures_.reset();
+    renderer_.reset();
     if (calls_.delete_framebuffers != nullptr && framebuffer_ != 0) calls_.delete_framebuffers(1, &framebuffer_);
     if (calls_.delete_renderbuffers != nullptr && colour_ != 0) calls_.delete_renderbuffers(1, &colour_);
-    if (renderer_started_) ImGui_ImplOpenGL3_Shutdown();
     if (gui_ != nullptr) ImGui::DestroyContext(gui_);
     if (gl_ != nullptr) SDL_GL_DeleteContext(gl_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -85,33 +85,37 @@ class Renderer {
     ImGui::GetIO().LogFilename = nullptr;
     app::install_fonts();
     app::install_gui_options();
-    if (!ImGui_ImplOpenGL3_Init("#version 130")) return std::unexpected(RenderError::RendererFailed);
-    renderer_started_ = true;
+    auto renderer = shell::GlRenderer::create();
+    if (!renderer) return std::unexpected(RenderError::RendererFailed);
+    renderer_ = std::move(*renderer);
+    renderer_->upload_fonts();
     textures_ = std::make_unique<shell::GlTextureService>();
+    renderer_->know_textures(textures_.get());
     return {};
   }
 
   [[nodiscard]] shell::GlTextureService& textures() { return *textures_; }
+  [[nodiscard]] shell::GlRenderer& renderer() { return *renderer_; }
 
  private:
   bool sdl_started_ = false;
-  bool renderer_started_ = false;
   SDL_Window* window_ = nullptr;
   SDL_GLContext gl_ = nullptr;
   ImGuiContext* gui_ = nullptr;
   FramebufferCalls calls_;
   GLuint framebuffer_ = 0;
   GLuint colour_ = 0;
+  std::unique_ptr<shell::GlRenderer> renderer_;
   std::unique_ptr<shell::GlTextureService> textures_;
 };
 
-void frame(const Scene& scene, paint::TextureService& textures) {
+void frame(const Scene& scene, paint::TextureService& textures, shell::GlRenderer& renderer) {
   const SceneSettings& s = scene.settings;
   ImGuiIO& io = ImGui::GetIO();
   io.DisplaySize = {s.width, s.height};
   io.DisplayFramebufferScale = {s.pixels_per_point, s.pixels_per_point};
   io.DeltaTime = 1.0f / 60.0f;
-  ImGui_ImplOpenGL3_NewFrame();
+  renderer.begin_frame();
   ImGui::NewFrame();
   ImGui::SetNextWindowPos({0, 0});
   ImGui::SetNextWindowSize(io.DisplaySize);
@@ -153,13 +157,15 @@ std::expected<Image, RenderError> render(const Scene& scene) {
   // The last frame is the one kept: windows settle their layout in the first, and a modal's
   // backdrop has faded in fully by a fifth of a second.
   for (int i = 0; i < 12; ++i) {
-    frame(scene, renderer.textures());
+    frame(scene, renderer.textures(), renderer.renderer());
     glViewport(0, 0, width, height);
     const paint::Colour bg = s.background;
     glClearColor(static_cast<float>(bg.r) / 255.0f, static_cast<float>(bg.g) / 255.0f,
                  static_cast<float>(bg.b) / 255.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    ImDrawData& data = *ImGui::GetDrawData();
+    (void)renderer.renderer().prepare(data);
+    renderer.renderer().draw(data);
     renderer.textures().destroy_released();
   }
   glFinish();

@@ -61,9 +61,10 @@ struct Cell {
 // (first row's length × s, row count × s); nothing for a picture without rows.
 [[nodiscard]] paint::Size picture_size(PictureRows rows, float cell);
 
-// One filled square of `cell` points per coloured cell, row by row from the top and within a row in
-// text order, with every edge on a whole physical pixel so neighbours share their edges. Mirrored
-// pictures flip each row about its own length. Cells in `skipped` are left out.
+// The coloured cells as squares of `cell` points, row by row from the top and within a row in text
+// order, with every edge on a whole physical pixel so neighbours share their edges; the cells of
+// one colour side by side in a row are one filled rectangle. Mirrored pictures flip each row about
+// its own length. Cells in `skipped` are left out.
 void paint_picture(paint::Painter& painter, paint::Point top_left, PictureRows rows, const Palette& palette,
                    float cell, bool mirrored, std::span<const Cell> skipped);
 

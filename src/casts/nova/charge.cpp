@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "casts/effect_shapes.hpp"
 
@@ -49,12 +50,22 @@ void streaks(EffectCells& cells, float t) {
                                       : 1.3f * (1.0f - (d - 3.0f) / (length - 3.0f));
         const float opacity = (1.0f - 0.7f * d / length) * fade_in;
         if (alpha_of(opacity) == 0) continue;
+        // Most points land on a cell an earlier one took: a colour is worked out only for a new
+        // cell (its alpha is that of the opacity, above 0 here).
         for (float m = 0.0f; m <= half; m += 0.5f) {
-          const float across = std::clamp(std::max(half == 0.0f ? 0.0f : m / half, 1.0f - o), 0.0f, 1.0f);
-          const Colour colour = faded(rgb(244.0f - 132.0f * across, 248.0f - 88.0f * across, 255.0f), opacity);
-          cells.plot(base.x + 2.0f * (d * c + m * s), base.y + 2.0f * (d * s - m * c), colour, front);
+          std::optional<Colour> worked_out;
+          const auto colour = [&] {
+            if (!worked_out) {
+              const float across = std::clamp(std::max(half == 0.0f ? 0.0f : m / half, 1.0f - o), 0.0f, 1.0f);
+              worked_out = faded(rgb(244.0f - 132.0f * across, 248.0f - 88.0f * across, 255.0f), opacity);
+            }
+            return *worked_out;
+          };
+          cells.plot_visible(base.x + 2.0f * (d * c + m * s), base.y + 2.0f * (d * s - m * c), front, colour);
           // On the middle line both sides are the same point.
-          if (m != 0.0f) cells.plot(base.x + 2.0f * (d * c - m * s), base.y + 2.0f * (d * s + m * c), colour, front);
+          if (m != 0.0f) {
+            cells.plot_visible(base.x + 2.0f * (d * c - m * s), base.y + 2.0f * (d * s + m * c), front, colour);
+          }
         }
       }
     }

@@ -217,7 +217,8 @@ TEST(OverlayPicture, PlacedByItsFirstRowAndOffset) {
   paint_overlay_picture(painter, {100, 40}, wings, false);
   const auto cells = painter.all<paint::shape::FilledRect>();
   ASSERT_FALSE(cells.empty());
-  EXPECT_EQ(cells.front().rect, (paint::Rect{108, 46, 110, 48}));  // the first coloured cell, two points square
+  // The first run of coloured cells: two cells of two points.
+  EXPECT_EQ(cells.front().rect, (paint::Rect{108, 46, 112, 48}));
 }
 
 }  // namespace

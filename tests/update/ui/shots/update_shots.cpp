@@ -5,7 +5,6 @@
 #include <GL/gl.h>
 #include <SDL.h>
 #include <imgui.h>
-#include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -18,6 +17,7 @@
 #include <vector>
 
 #include "app/fonts.hpp"
+#include "shell/gl_renderer.hpp"
 #include "update/ui/update_prompts.hpp"
 #include "update/ui/update_ui.hpp"
 
@@ -93,7 +93,9 @@ int main(int argc, char** argv) {
   ovrid_gui::app::install_fonts();
   ovrid_gui::app::install_gui_options();
   ImGui_ImplSDL2_InitForOpenGL(window, gl);
-  ImGui_ImplOpenGL3_Init("#version 130");
+  auto renderer = ovrid_gui::shell::GlRenderer::create();
+  if (!renderer) return 1;
+  (*renderer)->upload_fonts();
 
   const update::PhaseRecord offered{update::UpdatePhase::Offered, 0, {0, 2, 4}};
   const update::PhaseRecord downloading{update::UpdatePhase::Downloading, 37, {0, 2, 4}};
@@ -128,7 +130,7 @@ int main(int argc, char** argv) {
     for (int frame = 0; frame < 4; ++frame) {
       SDL_Event event;
       while (SDL_PollEvent(&event) != 0) ImGui_ImplSDL2_ProcessEvent(&event);
-      ImGui_ImplOpenGL3_NewFrame();
+      (*renderer)->begin_frame();
       ImGui_ImplSDL2_NewFrame();
       ImGui::GetIO().MousePos = shot.pointer;
       ImGui::GetIO().DeltaTime = 0.1f;  // the backdrop's dimming is complete by the last frame
@@ -142,12 +144,14 @@ int main(int argc, char** argv) {
       glViewport(0, 0, width, height);
       glClearColor(0, 0, 0, 1);
       glClear(GL_COLOR_BUFFER_BIT);
-      ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+      ImDrawData& data = *ImGui::GetDrawData();
+      (void)(*renderer)->prepare(data);
+      (*renderer)->draw(data);
       if (frame == 3 && !save_png(out + "/" + shot.name + ".png")) ++failures;
       SDL_GL_SwapWindow(window);
     }
   }
-  ImGui_ImplOpenGL3_Shutdown();
+  renderer->reset();
   ImGui_ImplSDL2_Shutdown();
   ImGui::DestroyContext();
   SDL_GL_DeleteContext(gl);
