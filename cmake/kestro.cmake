@@ -68,3 +68,16 @@ function(kestro_test_suite name)
   endif()
   gtest_discover_tests(${name} PROPERTIES LABELS ${T_LABEL} DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# Sources of the calling folder that keep line tables only, at any build type with debug information.
+function(kestro_line_tables)
+  set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS $<$<CONFIG:Debug,RelWithDebInfo>:-g1>)
+endfunction()
+
+# For the folder of tests, benchmarks or fuzz targets that calls it: the debug information that
+# OVRID_TEST_DEBUG_INFO asks for.
+function(kestro_test_debug_info)
+  if(OVRID_TEST_DEBUG_INFO STREQUAL "lines")
+    add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-g1>)
+  endif()
+endfunction()

@@ -150,7 +150,7 @@ void check_bounds(const effects::WorldEffects& effects, const feedback::MessageL
   const bool within = effects.casts.running().size() <= casts::Casts::RUNNING_CAP &&
                       effects.tile_marks.marks().size() <= casts::TileMarks::CAP &&
                       effects.overlays.damage_numbers.size() <= effects::Overlays::DAMAGE_CAP &&
-                      effects.overlays.speech_lines.size() <= effects::Overlays::SPEECH_CAP &&
+                      effects.overlays.speech_lines.size() <= effects::Overlays::SPEAKER_CAP &&
                       effects.overlays.notices.size() <= effects::Overlays::NOTICE_CAP &&
                       effects.overlays.banners.size() <= effects::Overlays::BANNER_CAP &&
                       log.size() <= feedback::MessageLog::CAPACITY && partners <= app::WHISPER_PARTNER_CAP &&

@@ -55,6 +55,7 @@ void carry_out(App& app, vocab::UserAction user_action) {
           [&](A::EnterWorld& request) {
             if (!app.session) return;
             begin_enter(app.select_screen, app.session->entering_name, request);
+            app.session->entry_events = app.session->client->subscribe_events();
             app.session->spawn_tracked(
                 [&](session::ClientHandle client) { return action::enter_world(std::move(client), std::move(request)); });
           },

@@ -79,7 +79,7 @@ void App::update(shell::Context& context, shell::Frame& frame) {
   exit_if_requested(frame);
   end_if_stopped();
   choose_music(context);
-  pointer_shape = PointerShape::Arrow;
+  pointer_shape = vocab::PointerShape::Arrow;
   std::optional<vocab::UserAction> action = show_screen();
   show_update_choice();
   if (action) {

@@ -105,7 +105,7 @@ std::optional<vocab::UserAction> front_screen(App& app, const std::optional<clie
           .update_notice = [&] { return update::show_update_notice(session->gui->update, app.update_host.running); },
           .update_notice_width = update::notice_width(session->gui->update.phase, app.update_host.running),
       });
-      if (frame.grabbing) app.pointer_shape = app::PointerShape::Grabbing;
+      app.pointer_shape = frame.pointer;
       if (session->frozen_snapshot) return std::nullopt;
       if (frame.settings_changed) app.save_char_settings();
       return std::move(frame.action);

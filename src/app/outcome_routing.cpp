@@ -157,6 +157,11 @@ void route(App& app, vocab::ActionOutcome outcome) {
                    // The report of a hunt that was replaced since is stale.
                    if (!session.hunt_task || session.hunt_task->start_number != done.start_number) return;
                    session.hunt_task.reset();
+                   // Nothing near to hunt: the auto-hunt has stopped, and its switch says so.
+                   if (done.reason == static_cast<std::uint8_t>(hunt::HuntEnd::NothingFound) && app.auto_hunt) {
+                     app.auto_hunt = false;
+                     app.save_char_settings();
+                   }
                    if (gui) gui->on_hunt_ended(done.reason, done.detail, done.attack_name);
                  },
                  [&]<class T>(T& done) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "arts/look/picture.hpp"
+#include "vocab/pointer_shape.hpp"
 
 namespace ovrid_gui::app {
 
@@ -27,9 +28,13 @@ inline constexpr std::array<std::string_view, 11> grabbing_picture{
 inline constexpr arts::Palette grabbing_palette =
     arts::palette_of(0xFF2A1A12, 0xFFF2CDA8, 0xFFC8956A, 0xFFC8956A, 0xFF7A4A28, 0xFFE8B830);
 
-inline constexpr float pointer_cell = 2.0f;
+// Crossed bars around the centre, while a click chooses a target.
+inline constexpr std::array<std::string_view, 11> crosshair_picture{
+    "....ooo....", "....oao....", "....oao....", "....ooo....", "oooo...oooo", "oaao.e.oaao",
+    "oooo...oooo", "....ooo....", "....oao....", "....oao....", "....ooo....",
+};
 
-enum class PointerShape : std::uint8_t { Arrow, Grabbing };
+inline constexpr float pointer_cell = 2.0f;
 
 struct PointerLook {
   arts::PictureRows picture;
@@ -37,13 +42,13 @@ struct PointerLook {
   paint::Point hot_spot;  // the point of the picture, in points from its corner, on the pointer's position
 };
 
-[[nodiscard]] PointerLook pointer_look(PointerShape shape);
+[[nodiscard]] PointerLook pointer_look(vocab::PointerShape shape);
 
 // Only while no widget asked for another shape (a text cursor, a resize arrow) and the pointer's
 // position is known; the system pointer is then hidden.
 [[nodiscard]] bool own_pointer_shows(bool default_shape_asked, bool position_known);
 
 // Hides the system pointer and paints ours on the tooltip layer, when `own_pointer_shows`.
-void paint_pointer(PointerShape shape);
+void paint_pointer(vocab::PointerShape shape);
 
 }  // namespace ovrid_gui::app

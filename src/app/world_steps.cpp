@@ -39,7 +39,10 @@ void App::enter_world_state() {
   pk = table.pk.value_or(pk);
   music = table.music.value_or(music);
   sound_on = table.sound.value_or(sound_on);
-  session->gui.emplace(*session->client, footsteps::grids(), own->name, std::move(table));
+  ovrid_client::client::EventReceiver events =
+      session->entry_events ? std::move(*session->entry_events) : session->client->subscribe_events();
+  session->entry_events.reset();
+  session->gui.emplace(std::move(events), footsteps::grids(), own->name, std::move(table));
   if (auto_hunt) session->start_hunt(hunt::RESUMED_HUNT, true);
   start_update_task();
 }

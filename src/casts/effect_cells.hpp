@@ -33,7 +33,8 @@ class TakenCells {
  public:
   // True when the cell was free (and is taken now).
   bool insert(std::int32_t column, std::int32_t row) {
-    const auto x = static_cast<std::uint32_t>(column + WINDOW_HALF), y = static_cast<std::uint32_t>(row + WINDOW_HALF);
+    // Unsigned, so a far cell wraps out of the window instead of overflowing.
+    const auto x = static_cast<std::uint32_t>(column) + WINDOW_HALF, y = static_cast<std::uint32_t>(row) + WINDOW_HALF;
     if ((x | y) >= WINDOW_SIDE) return insert_far(column, row);
     const std::uint32_t bit = y * WINDOW_SIDE + x;
     std::uint64_t& word = window_[bit / 64];

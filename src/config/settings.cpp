@@ -123,15 +123,15 @@ std::expected<std::string, std::string> text_to_edit(const std::filesystem::path
 }  // namespace
 
 std::expected<WindowMode, std::string> parse_window_size(std::string_view text) {
-  const std::string value = lower_ascii(text::trim_ascii(text));
+  const std::string value = lower_ascii(text::trim_white_space(text));
   if (value == "fullscreen") return WindowMode::fullscreen();
   const auto neither = [&] {
     return std::unexpected("size " + quoted_text(value) + " is neither \"fullscreen\" nor \"WIDTHxHEIGHT\"");
   };
   const auto x = value.find('x');
   if (x == std::string::npos) return neither();
-  const auto width = text::parse_u16(text::trim_ascii(std::string_view(value).substr(0, x)));
-  const auto height = text::parse_u16(text::trim_ascii(std::string_view(value).substr(x + 1)));
+  const auto width = text::parse_u16(text::trim_white_space(std::string_view(value).substr(0, x)));
+  const auto height = text::parse_u16(text::trim_white_space(std::string_view(value).substr(x + 1)));
   if (!width || !height) return neither();
   if (*width < smallest_width || *height < smallest_height) {
     return std::unexpected("size " + std::to_string(*width) + "x" + std::to_string(*height) +
@@ -197,11 +197,11 @@ std::string with_auto_answer(std::string_view text, bool answer) {
   auto lines = split_lines(text);
   const std::string_view auto_line = answer ? "auto = true" : "auto = false";
   std::size_t header = 0;
-  while (header < lines.size() && text::trim_ascii(lines[header]) != "[update]") ++header;
+  while (header < lines.size() && text::trim_white_space(lines[header]) != "[update]") ++header;
   if (header < lines.size()) {
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(header) + 1, auto_line);
   } else {
-    if (!lines.empty() && !text::trim_ascii(lines.back()).empty()) lines.emplace_back();
+    if (!lines.empty() && !text::trim_white_space(lines.back()).empty()) lines.emplace_back();
     lines.emplace_back("[update]");
     lines.push_back(auto_line);
   }

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <utility>
 
+#include "text/utf8.hpp"
+
 namespace ovrid_gui::effects {
 namespace {
 
@@ -12,10 +14,6 @@ template <class T>
 void push_capped(std::vector<T>& list, T item, std::size_t cap) {
   if (list.size() >= cap) list.erase(list.begin());
   list.push_back(std::move(item));
-}
-
-bool blank(std::string_view text) {
-  return std::ranges::all_of(text, [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
 }
 
 }  // namespace
@@ -28,8 +26,15 @@ void Overlays::push_damage_number(DamageNumber number) {
 }
 
 void Overlays::add_speech_line(std::string_view speaker, std::string_view text, Instant now) {
-  if (blank(text)) return;
-  push_capped(speech_lines, SpeechLine{std::string(speaker), std::string(text), now}, SPEECH_CAP);
+  if (text::trim_white_space(text).empty()) return;
+  SpeechEntry entry{std::string(speaker), {}};
+  if (const auto held = std::ranges::find(speech_lines, speaker, &SpeechEntry::speaker); held != speech_lines.end()) {
+    entry = std::move(*held);
+    speech_lines.erase(held);
+    if (entry.lines.size() >= SPEAKER_LINES) entry.lines.pop_front();
+  }
+  entry.lines.push_back({std::string(text), now});
+  push_capped(speech_lines, std::move(entry), SPEAKER_CAP);
 }
 
 void Overlays::push_notice(std::string_view text, Instant now) {

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -50,10 +51,16 @@ struct DamageNumber {
 };
 
 struct SpeechLine {
-  std::string speaker;
   std::string text;
   Instant start;
   friend bool operator==(const SpeechLine&, const SpeechLine&) = default;
+};
+
+// What one speaker said lately, oldest first.
+struct SpeechEntry {
+  std::string speaker;  // as the event carried it
+  std::deque<SpeechLine> lines;
+  friend bool operator==(const SpeechEntry&, const SpeechEntry&) = default;
 };
 
 struct TimedNotice {
@@ -71,19 +78,21 @@ struct Banner {
 
 struct Overlays {
   static constexpr std::size_t DAMAGE_CAP = 256;
-  static constexpr std::size_t SPEECH_CAP = 64;
+  static constexpr std::size_t SPEAKER_CAP = 64;
+  static constexpr std::size_t SPEAKER_LINES = 4;
   static constexpr std::size_t NOTICE_CAP = 5;
   static constexpr std::size_t BANNER_CAP = 8;
 
   std::vector<DamageNumber> damage_numbers;
-  std::vector<SpeechLine> speech_lines;
+  std::vector<SpeechEntry> speech_lines;  // one entry a speaker; who spoke last is at the back
   std::vector<TimedNotice> notices;
   std::vector<Banner> banners;
   std::optional<Instant> banner_started;  // when the front banner began to scroll
   std::uint64_t damage_pushes = 0;        // never reset while the list lives
 
   void push_damage_number(DamageNumber number);
-  // Blank texts make no line.
+  // Blank texts make no line. The speaker's entry moves to the back, so its bubble lies on top;
+  // its fifth line pushes out the first, and a new speaker beyond the cap the least recent one.
   void add_speech_line(std::string_view speaker, std::string_view text, Instant now);
   void push_notice(std::string_view text, Instant now);
   // Further banners are dropped while eight wait.

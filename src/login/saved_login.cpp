@@ -101,7 +101,7 @@ std::string scramble_auth_field(std::string_view key, std::string_view text) {
 }
 
 std::optional<std::string> unscramble_auth_field(std::string_view key, std::string_view line) {
-  line = text::trim_ascii(line);
+  line = text::trim_white_space(line);
   if (line.size() < 2 * frame_digits || line.size() % 2 != 0) return std::nullopt;
   if (!text::is_char_boundary(line, frame_digits) || !text::is_char_boundary(line, line.size() - frame_digits)) {
     return std::nullopt;

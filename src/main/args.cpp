@@ -39,16 +39,17 @@ std::unique_ptr<CLI::App> Args::command(Args& into) {
   auto app = std::make_unique<CLI::App>(std::string(about_line), std::string(command_name));
   app->add_option_function<std::string>("-s,--server", [&into](const std::string& value) { into.server = value; },
                                         server_help())
-      ->type_name("SERVER")
-      ->check(CLI::Validator(
-          [](std::string& value) { return server_problem(value).value_or(std::string{}); }, "HOST:PORT", "address"));
+      ->type_name("HOST:PORT")
+      // No description of its own: CLI11 would add it to the value's name in the help.
+      ->check(CLI::Validator([](std::string& value) { return server_problem(value).value_or(std::string{}); }, "",
+                             "address"));
   app->add_option("-u,--username", into.username,
                   "Account to fill in on the login screen (default: the one saved in `kestro-auth.txt`, beside the "
                   "executable, by the last login)")
       ->type_name("USERNAME");
   app->add_option_function<std::string>(
          "--data-dir", [&into](const std::string& value) { into.data_dir = std::filesystem::path(value); },
-         "Data directory (`music/`, `sound/`). Default: `data/` in the player's folder (the working directory, or the "
+         "Data directory (`sound/`, `music/` and `arts/`, your own pictures). Default: `data/` in the player's folder (the working directory, or the "
          "per-user folder of a macOS `.app` or the Windows or Linux package), else the one shipped with the program")
       ->type_name("DATA_DIR");
   return app;

@@ -19,7 +19,7 @@
 namespace ovrid_gui::main {
 
 std::optional<std::string> given_server(const std::optional<std::string>& option) {
-  if (!option || text::trim_ascii(*option).empty()) return std::nullopt;
+  if (!option || text::trim_white_space(*option).empty()) return std::nullopt;
   return *option;
 }
 

@@ -28,7 +28,7 @@ std::string_view first_line(std::string_view text) {
     text = text.substr(0, end);
     if (text.ends_with('\r')) text.remove_suffix(1);
   }
-  return text::trim_ascii(text);
+  return text::trim_white_space(text);
 }
 
 std::vector<std::uint8_t> metainfo_transform(std::span<const std::uint8_t> bytes) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +10,8 @@
 #include <system_error>
 #include <utility>
 #include <vector>
+
+#include "sound/alsa_quiet.hpp"
 
 namespace ovrid_gui::sound {
 namespace {
@@ -157,10 +160,15 @@ class SdlMixerBackend final : public AudioBackend {
 }  // namespace
 
 std::unique_ptr<AudioBackend> open_sdl_mixer() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+  keep_alsa_errors_in_the_log();
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    spdlog::info("no audio output ({}): the game runs silent", SDL_GetError());
+    return nullptr;
+  }
   Mix_Init(MIX_INIT_MP3);
   if (Mix_OpenAudioDevice(asked_rate, AUDIO_S16SYS, asked_channels, mixing_frames, nullptr,
                           SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
+    spdlog::info("no audio output ({}): the game runs silent", Mix_GetError());
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
@@ -171,6 +179,7 @@ std::unique_ptr<AudioBackend> open_sdl_mixer() {
   const bool known = Mix_QuerySpec(&rate, &format, &channels) != 0 && rate > 0 && channels > 0;
   const int sample_bytes = static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
   if (!known || sample_bytes <= 0) {
+    spdlog::info("no audio output (the device gives no usable format): the game runs silent");
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -37,6 +37,12 @@ const ClientTables& built_in_client_tables() {
   return tables;
 }
 
+std::string_view npc_name(std::uint16_t npc_class) {
+  if (!data::is_npc_class(npc_class)) return {};
+  const data::MonsterInfo* info = built_in_client_tables().monster_table->find(npc_class);
+  return info ? std::string_view{info->name} : std::string_view{};
+}
+
 void hand_over(ovrid_client::client::ClientConfig& config) {
   const ClientTables& tables = built_in_client_tables();
   config.item_attrs = tables.item_attrs;

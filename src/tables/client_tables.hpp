@@ -2,10 +2,12 @@
 // The built-in game tables: what the client library is handed at every login (item attributes,
 // monsters and weapon speeds) and the start-up check of the embedded item data.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "ovrid_client/client/config.hpp"
 #include "ovrid_client/data/item_attrs.hpp"
@@ -23,6 +25,10 @@ struct ClientTables {
 // Parsed from the embedded texts and the item table on the first call, from any thread; shared by
 // every login.
 [[nodiscard]] const ClientTables& built_in_client_tables();
+
+// The name of an NPC class in the built-in table, as the world labels it and its windows call it;
+// empty for a class that is not an NPC.
+[[nodiscard]] std::string_view npc_name(std::uint16_t npc_class);
 
 // Puts the built-in tables into a client configuration, so the client reads none from the data
 // folder.

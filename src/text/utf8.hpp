@@ -20,9 +20,6 @@ namespace ovrid_gui::text {
 // they can always be shown; well-formed characters stay.
 [[nodiscard]] std::string lossy_utf8(std::string_view bytes);
 
-// The text without ASCII white space at both ends.
-[[nodiscard]] std::string_view trim_ascii(std::string_view text);
-
 // Whether the code point has the Unicode White_Space property (U+3000 among them, common in
 // Chinese input).
 [[nodiscard]] bool is_white_space(char32_t c);

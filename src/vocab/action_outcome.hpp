@@ -232,6 +232,13 @@ struct ActionOutcome {
     requires(!std::is_same_v<std::remove_cvref_t<Alternative>, ActionOutcome>)
   ActionOutcome(Alternative&& alternative) : v(std::forward<Alternative>(alternative)) {}
 
+  // Defined in a unit of their own, as UserAction's.
+  ActionOutcome(const ActionOutcome& other);
+  ActionOutcome& operator=(const ActionOutcome& other);
+  ActionOutcome(ActionOutcome&& other) noexcept;
+  ActionOutcome& operator=(ActionOutcome&& other) noexcept;
+  ~ActionOutcome();
+
   Variant v;
 };
 

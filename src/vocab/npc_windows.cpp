@@ -5,6 +5,7 @@
 
 #include "vocab/overloaded.hpp"
 #include "ovrid_client/data/harmony.hpp"
+#include "tables/client_tables.hpp"
 
 namespace ovrid_gui::vocab {
 namespace {
@@ -14,15 +15,22 @@ constexpr std::uint16_t warehouse_class = 240;
 constexpr std::uint16_t chaos_goblin_class = 238;
 constexpr std::array<std::uint16_t, 11> shop_classes{255, 251, 254, 253, 230, 250, 242, 243, 245, 244, 246};
 
-constexpr NpcNames chaos_machine_names{"合成", "赛伦哥布林"};
+constexpr std::uint16_t refinery_class = 368;
+constexpr std::uint16_t strengthening_class = 369;
+constexpr std::uint16_t restore_class = 370;
+
+// The NPC named as the world labels it, so a window and the map never disagree.
+NpcNames named(std::string_view window, std::uint16_t npc_class) { return {window, tables::npc_name(npc_class)}; }
+
+NpcNames chaos_machine_names() { return named("合成", chaos_goblin_class); }
 
 NpcNames harmony_names(HarmonyKind kind) {
   switch (kind) {
-    case HarmonyKind::Refinery: return {"提炼所", "格温朵琳"};
-    case HarmonyKind::Strengthening: return {"进化所", "贝尔顿"};
-    case HarmonyKind::Restore: return {"还原所", "科尔文"};
+    case HarmonyKind::Refinery: return named("提炼所", refinery_class);
+    case HarmonyKind::Strengthening: return named("进化所", strengthening_class);
+    case HarmonyKind::Restore: return named("还原所", restore_class);
   }
-  return chaos_machine_names;
+  return chaos_machine_names();
 }
 
 }  // namespace
@@ -54,10 +62,10 @@ std::optional<NpcKind> npc_kind_of_class(std::uint16_t npc_class) {
 
 NpcNames npc_names(const NpcKind& kind) {
   return std::visit(Overloaded{
-                        [](const NpcKind::Warehouse&) { return NpcNames{"仓库", "仓库使者"}; },
+                        [](const NpcKind::Warehouse&) { return named("仓库", warehouse_class); },
                         [](const NpcKind::Shop&) { return NpcNames{"商店", "商人"}; },
-                        [](const NpcKind::ChaosMachine&) { return chaos_machine_names; },
-                        [](const NpcKind::Trainer&) { return NpcNames{"驯兽师", "驯兽师"}; },
+                        [](const NpcKind::ChaosMachine&) { return chaos_machine_names(); },
+                        [](const NpcKind::Trainer&) { return named("驯兽师", trainer_class); },
                         [](const NpcKind::Harmony& harmony) { return harmony_names(harmony.kind); },
                     },
                     kind.v);

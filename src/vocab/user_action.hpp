@@ -354,8 +354,17 @@ struct UserAction {
     requires(!std::is_same_v<std::remove_cvref_t<Alternative>, UserAction>)
   UserAction(Alternative&& alternative) : v(std::forward<Alternative>(alternative)) {}
 
+  // Defined in a unit of their own: the variant's copy, move, destruction and comparison over every
+  // alternative are among the heaviest instantiations of the build, and most units only pass the
+  // value on.
+  UserAction(const UserAction& other);
+  UserAction& operator=(const UserAction& other);
+  UserAction(UserAction&& other) noexcept;
+  UserAction& operator=(UserAction&& other) noexcept;
+  ~UserAction();
+
   Variant v;
-  friend bool operator==(const UserAction&, const UserAction&) = default;
+  friend bool operator==(const UserAction& a, const UserAction& b);
 };
 
 static_assert(std::variant_size_v<UserAction::Variant> == 63);

@@ -19,9 +19,13 @@ bool holds_items(const std::optional<ovrid_client::world::ItemList>& box) { retu
 
 GuiState::GuiState(const client::Client& client, const footsteps::Grids& footstep_grids, std::string character_name,
                    config::Char table)
+    : GuiState(client.subscribe_events(), footstep_grids, std::move(character_name), table) {}
+
+GuiState::GuiState(client::EventReceiver events, const footsteps::Grids& footstep_grids, std::string character_name,
+                   config::Char table)
     : character{std::move(character_name), table},
       settings(table),
-      link{client.subscribe_events(), &footstep_grids} {
+      link{std::move(events), &footstep_grids} {
   view.names_shown = table.names.value_or(true);
   view.minimap_shown = table.minimap.value_or(false);
   hud.skills.pending_skill = table.skill;

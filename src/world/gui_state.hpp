@@ -269,6 +269,9 @@ using ItemNamer = std::function<std::string(const ovrid_client::proto::msg::Item
 struct GuiState {
   GuiState(const ovrid_client::client::Client& client, const footsteps::Grids& footstep_grids,
            std::string character_name, config::Char table);
+  // With the client's events from a subscription made earlier, such as before the entry request.
+  GuiState(ovrid_client::client::EventReceiver events, const footsteps::Grids& footstep_grids,
+           std::string character_name, config::Char table);
 
   // --- the log and the sounds
   void push_log(std::string_view text, std::uint32_t colour) { log.push(text, colour); }

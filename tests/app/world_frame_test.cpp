@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <algorithm>
+
 #include "app/app.hpp"
 #include "app/dispatch.hpp"
 #include "app/fonts.hpp"
@@ -13,6 +15,7 @@
 #include "sound/fake_output.hpp"
 #include "world/gui_fixture.hpp"
 #include "app/session/session_fixture.hpp"
+#include "panels/map_names.hpp"
 
 namespace ovrid_gui::app {
 
@@ -246,6 +249,38 @@ TEST_F(WorldFrame, OnlyTheCurrentHuntsReportEndsIt) {
   (void)frame();
   EXPECT_FALSE(app->session->hunt_task);
   EXPECT_EQ(test::effect_of(gui), line(gold("附近没有怪物了，自动攻击停止：击杀了 4 只")));
+}
+
+TEST_F(WorldFrame, TheEntrysOwnEventReachesTheLog) {
+  publish(character_list());
+  (void)frame();
+  carry_out(*app, UserAction::EnterWorld{"Aria"});
+  // The library tells of the entry before the frame that first shows the character.
+  side.events.send(client::ClientEvent{client::ClientEvent::EnteredWorld{own("Aria")}});
+  GuiState& gui = enter();
+  const std::vector<test::Logged> lines = test::effect_of(gui).lines;
+  EXPECT_NE(std::ranges::find(lines, gold("Aria 进入了" + panels::map_name(2))), lines.end()) << test::effect_of(gui);
+}
+
+TEST_F(WorldFrame, AnAutoHuntThatFindsNothingNearTurnsItsSwitchOffAndSaysWhy) {
+  GuiState& gui = enter();
+  // A hunt on a player's object, so only the reports posted here end it.
+  const auto auto_hunt = [&] {
+    app->auto_hunt = true;
+    app->session->start_hunt(vocab::HuntMode::from_bits(0x1000007), true);
+    return app->session->hunt_task->start_number;
+  };
+  post(ActionOutcome::HuntEnded{auto_hunt(), 2, 0, ""});
+  (void)frame();
+  EXPECT_FALSE(app->auto_hunt) << "the switch shows that nothing hunts";
+  EXPECT_EQ(saved("Aria").auto_hunt, false);
+  EXPECT_EQ(test::effect_of(gui), line(gold("附近没有怪物了，自动攻击停止")));
+
+  // Seven kills end a hunt that resumes on the next walk: the switch stays on.
+  post(ActionOutcome::HuntEnded{auto_hunt(), 0, 0, ""});
+  (void)frame();
+  EXPECT_TRUE(app->auto_hunt);
+  EXPECT_EQ(test::effect_of(gui), (Effect{{gold("附近没有怪物了，自动攻击停止"), gold("自动攻击结束：左键走动继续")}, {}}));
 }
 
 struct RouteRow {

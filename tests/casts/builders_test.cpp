@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "casts/arrows.hpp"
 #include "casts/beams.hpp"
@@ -385,9 +386,14 @@ TEST(Lightning, BoltSegmentsEndsAndRepeats) {
   EXPECT_NE(bolt_of(5), bolt_of(6));
 
   EXPECT_TRUE(drawn([](EffectCells& c) { palm_thunder(c, 1, 1, 0.1f); }).empty());
-  const auto hand = [](float t) { return cell_at(drawn([t](EffectCells& c) { palm_thunder(c, DX, DY, t); }), 2, -6); };
-  EXPECT_EQ(hand(0.1f)->colour, argb(0xFF90C8FF));
-  EXPECT_TRUE(hand(0.5f) == nullptr || hand(0.5f)->colour != argb(0xFF90C8FF));
+  // The colour at the hand, read while the drawing still exists.
+  const auto hand = [](float t) -> std::optional<Colour> {
+    const auto cells = drawn([t](EffectCells& c) { palm_thunder(c, DX, DY, t); });
+    const Cell* cell = cell_at(cells, 2, -6);
+    return cell ? std::optional{cell->colour} : std::nullopt;
+  };
+  EXPECT_EQ(hand(0.1f), argb(0xFF90C8FF));
+  EXPECT_NE(hand(0.5f), argb(0xFF90C8FF));
   EXPECT_TRUE(drawn([](EffectCells& c) { palm_thunder(c, DX, DY, 1.0f); }).empty());
 }
 

@@ -88,6 +88,7 @@ TEST(ParseWindowSize, Table) {
       {"fullscreen", WindowMode::fullscreen(), ""},
       {" FullScreen\t", WindowMode::fullscreen(), ""},
       {" 1024X768 ", WindowMode::sized(1024, 768), ""},
+      {"\u30001024x768\u00a0", WindowMode::sized(1024, 768), ""},
       {"800 x 600", WindowMode::sized(800, 600), ""},
       {"+800x+600", WindowMode::sized(800, 600), ""},
       {"65535x65535", WindowMode::sized(65535, 65535), ""},

@@ -52,6 +52,7 @@ TEST(AuthField, ReadsUpperCaseAndIgnoresSurroundingWhiteSpace) {
   std::string line = scramble_auth_field(key, "alice");
   for (char& c : line) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   EXPECT_EQ(unscramble_auth_field(key, "  " + line + "\t\r\n"), "alice");
+  EXPECT_EQ(unscramble_auth_field(key, "\u3000" + line + "\u00a0"), "alice");
 }
 
 TEST(AuthField, BrokenLinesAreInvalid) {

@@ -58,13 +58,13 @@ TEST(Args, HelpShowsTheAboutLineValueNamesAndTextsAndEndsWell) {
   ASSERT_TRUE(std::holds_alternative<ParseExit>(result));
   const auto& exit = std::get<ParseExit>(result);
   EXPECT_EQ(exit.status, 0);
-  for (const char* part : {"A desktop 1.02w client", "ovrid-gui", "-s,--server SERVER", "-u,--username USERNAME",
+  for (const char* part : {"A desktop 1.02w client", "ovrid-gui", "-s,--server HOST:PORT ", "-u,--username USERNAME",
                            "--data-dir DATA_DIR",
                            "1.02w game-server address, HOST:PORT (the server's `port_102w`). Default: the IP published at ",
                            ", cached in `kestro-metainfo.txt` beside the executable, port 9999",
                            "Account to fill in on the login screen (default: the one saved in `kestro-auth.txt`, "
                            "beside the executable, by the last login)",
-                           "Data directory (`music/`, `sound/`). Default: `data/` in the player's folder (the working "
+                           "Data directory (`sound/`, `music/` and `arts/`, your own pictures). Default: `data/` in the player's folder (the working "
                            "directory, or the per-user folder of a macOS `.app` or the Windows or Linux package), else "
                            "the one shipped with the program"}) {
     EXPECT_NE(exit.out.find(part), std::string::npos) << part;

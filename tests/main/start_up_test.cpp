@@ -20,6 +20,8 @@ TEST(GivenServer, IsUsedAsTypedUnlessBlank) {
   EXPECT_EQ(main::given_server(std::nullopt), std::nullopt);
   EXPECT_EQ(main::given_server(""), std::nullopt);
   EXPECT_EQ(main::given_server(" \t "), std::nullopt);
+  EXPECT_EQ(main::given_server("\u3000"), std::nullopt);  // the blank of Chinese input
+  EXPECT_EQ(main::given_server("\u00a0 \u3000"), std::nullopt);
   EXPECT_EQ(main::given_server(" 10.0.0.1:55901 "), " 10.0.0.1:55901 ");
 }
 

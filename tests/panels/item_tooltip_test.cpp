@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "items/item_maker.hpp"
+#include "items/item_table.hpp"
 #include "panels/item_tooltip.hpp"
 
 namespace ovrid_gui::panels {
@@ -84,6 +88,23 @@ TEST(ItemTooltip, ExcellentItemWithSkillLuckOptionAndItsExcellentLines) {
   // Bits 32, 8, 4 and 1: a weapon has no line for bit 4.
   EXPECT_EQ(tooltip({.group = 0, .index = 0, .level = 9, .option = 3, .luck = true, .skill = true, .excellent = 0x2D}),
             expected);
+}
+
+TEST(ItemTooltip, EverySkillLineBelongsToAnItemOfTheBuiltInTable) {
+  const std::string_view lines[] = {
+      "圣盾防御 (MP:30)", "地裂斩 (MP:9)", "牙突刺 (MP:9)",    "升龙击 (MP:8)",  "旋风斩 (MP:9)",
+      "天地十字剑(MP:10)", "多重箭(MP:5)",  "流星焰(MP:9)",     "天雷闪 (MP:15)", "冲击波技能 (魔法值:10)",
+  };
+  std::set<std::string> shown;
+  for (const auto& [code, entry] : items::ItemTable::built_in().entries()) {
+    const auto lines_of_item = tooltip({.group = code.group, .index = code.index, .skill = true});
+    for (const TooltipLine& line : lines_of_item) {
+      if (const auto* t = std::get_if<text::TooltipLine>(&line); t && t->colour == OPTION) shown.insert(t->text);
+    }
+  }
+  for (const std::string_view line : lines) EXPECT_TRUE(shown.contains(std::string(line))) << line;
+  // The sceptres' skill is the one whose name "冲击波" they lend the Dark Lord's skill 60.
+  for (std::uint8_t index = 8; index <= 12; ++index) EXPECT_EQ(items::ItemTable::skill_of({2, index}), 66) << +index;
 }
 
 TEST(ItemTooltip, HarmonyOptionActiveOnceTheLevelReachesIt) {

@@ -13,6 +13,7 @@ TEST(FirstLine, CutsAtTheFirstLineFeedAndTrims) {
   EXPECT_EQ(first_line("  abc \r\ndef\r\n"), "abc");
   EXPECT_EQ(first_line("abc\n"), "abc");
   EXPECT_EQ(first_line(" whole text "), "whole text");
+  EXPECT_EQ(first_line("\u3000whole text\u00a0\r\n"), "whole text");
   EXPECT_EQ(first_line("\nsecond"), "");
   EXPECT_EQ(first_line(""), "");
 }

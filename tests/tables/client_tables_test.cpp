@@ -35,6 +35,25 @@ TEST(ClientTables, ParsedFromTheEmbeddedTexts) {
   }
 }
 
+TEST(ClientTables, NpcsCarryTheNamesTheirWindowsAndTheWorldShow) {
+  const ClientTables& tables = built_in_client_tables();
+  const std::pair<std::uint16_t, const char*> names[] = {
+      {226, "驯兽师"},     {230, "流浪商人1"},   {232, "苍城天使长"}, {233, "苍城天使NPC"}, {237, "试炼广场NPC"},
+      {238, "赛伦哥布林"}, {240, "仓库使者"},    {241, "战盟使者"},   {242, "精灵米瑞尔"},  {243, "工匠博恩"},
+      {244, "老板娘梅拉"}, {245, "魔导士黛菲"},  {246, "武器商人琪拉"}, {250, "流浪商人1"}, {251, "戈姆"},
+      {253, "少女罗莎"},   {254, "魔导师特维"},  {255, "老板娘伊莎"}, {368, "格温朵琳"},    {369, "贝尔顿"},
+      {370, "科尔文"},
+  };
+  for (const auto& [npc, name] : names) {
+    const auto* info = tables.monster_table->find(npc);
+    ASSERT_NE(info, nullptr) << npc;
+    EXPECT_EQ(info->name, name) << npc;
+    EXPECT_EQ(npc_name(npc), name) << npc;
+  }
+  EXPECT_EQ(npc_name(3), "") << "a monster is no NPC";
+  EXPECT_EQ(npc_name(999), "");
+}
+
 TEST(ClientTables, HandedOverInTheConfiguration) {
   ovrid_client::client::ClientConfig config;
   hand_over(config);

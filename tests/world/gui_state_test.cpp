@@ -1,10 +1,11 @@
 // The interface state's own rules: what it starts from, walking permission, the ground-item
-// click, the hand and the stop list, the NPC window close, the NPC classes, and the trade
+// click, the hand and the stop list, the NPC window close, the NPC classes and their names, and the trade
 // follow-up on an injected clock.
 
 #include <gtest/gtest.h>
 
 #include "world/gui_fixture.hpp"
+#include "tables/client_tables.hpp"
 
 namespace ovrid_gui::world {
 
@@ -185,6 +186,24 @@ TEST(NpcKindOfClass, ServiceNpcsByClass) {
       {0, std::nullopt},
   };
   for (const auto& [npc_class, kind] : rows) EXPECT_EQ(npc_kind_of_class(npc_class), kind) << npc_class;
+}
+
+TEST(NpcNames, TheWindowsNameTheirNpcAsTheWorldLabelsIt) {
+  const std::pair<std::uint16_t, NpcKind> rows[] = {
+      {226, NpcKind{NpcKind::Trainer{}}},
+      {240, NpcKind{NpcKind::Warehouse{}}},
+      {238, NpcKind{NpcKind::ChaosMachine{}}},
+      {368, NpcKind{NpcKind::Harmony{HarmonyKind::Refinery}}},
+      {369, NpcKind{NpcKind::Harmony{HarmonyKind::Strengthening}}},
+      {370, NpcKind{NpcKind::Harmony{HarmonyKind::Restore}}},
+  };
+  for (const auto& [npc_class, kind] : rows) {
+    const auto* info = tables::built_in_client_tables().monster_table->find(npc_class);
+    ASSERT_NE(info, nullptr) << npc_class;
+    EXPECT_EQ(npc_names(kind).npc, info->name) << npc_class;
+  }
+  EXPECT_EQ(npc_names(NpcKind{NpcKind::Warehouse{}}).window, "仓库");
+  EXPECT_EQ(npc_names(NpcKind{NpcKind::Shop{}}).npc, "商人") << "shops have many keepers";
 }
 
 class TradeFollowUp : public test::WithGui {

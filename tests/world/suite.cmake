@@ -9,15 +9,19 @@ kestro_test_suite(ovrid_gui_world_tests LABEL world
                        ${CMAKE_CURRENT_LIST_DIR}/skills ${CMAKE_CURRENT_LIST_DIR}/tick ${CMAKE_CURRENT_LIST_DIR}/chat_line
                   DEPS ovrid_gui_main ovrid_client_test_support ovrid_gui_sound_test_support ovrid_testserver_room)
 
-kestro_gui_e2e_test(gui_world_e2e PROBE ovrid_gui_world_probe SCRIPT ${CMAKE_CURRENT_LIST_DIR}/show/e2e/world_e2e.sh
-                    OUT gui-world ARGS screen SOURCES ${CMAKE_CURRENT_LIST_DIR}/show/e2e/world_probe.cpp)
+set(probe_dir ${CMAKE_CURRENT_LIST_DIR}/show/e2e)
+kestro_gui_e2e_test(gui_world_e2e PROBE ovrid_gui_world_probe SCRIPT ${probe_dir}/world_e2e.sh
+                    OUT gui-world ARGS screen
+                    SOURCES ${probe_dir}/world_probe.cpp ${probe_dir}/probe.cpp ${probe_dir}/town_modes.cpp
+                            ${probe_dir}/window_modes.cpp ${probe_dir}/social_modes.cpp ${probe_dir}/event_modes.cpp)
 target_link_libraries(ovrid_gui_world_probe PRIVATE ovrid_gui_app)
-# Walks and a pick-up, the shop's purchase and a move in the bag, the quick bar and the chat line,
-# the fight until the spider's death and drop, and the side panels with the move list's warp, as
-# the server sees them (the same probe, other modes).
-foreach(mode IN ITEMS actions items hud attack panels)
+# The probe's other modes, each a run of its own: walks and a pick-up, the shop and a move in the
+# bag, the quick bar and the chat line, a fight, the side panels with the move list's warp, the
+# warehouse, the goblin's mixes, the trainer and the harmony houses, the world's players, the
+# guild, and the Square and the Castle.
+foreach(mode IN ITEMS actions items hud attack panels warehouse mix houses social guild events)
   add_test(NAME gui_world_${mode}_e2e
-           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/show/e2e/world_e2e.sh $<TARGET_FILE:ovrid-gui>
+           COMMAND bash ${probe_dir}/world_e2e.sh $<TARGET_FILE:ovrid-gui>
                    $<TARGET_FILE:ovrid-testserver> $<TARGET_FILE:ovrid_gui_world_probe>
                    ${CMAKE_BINARY_DIR}/gui-world-${mode} "青岚幻纪 v0.2.3" ${mode})
   set_tests_properties(gui_world_${mode}_e2e PROPERTIES LABELS gui-e2e TIMEOUT 120)

@@ -18,12 +18,14 @@
 
 int main(int argc, char** argv) {
   CLI::App app{"A scripted game server on 127.0.0.1 for trying the client.\n"
-               "Built-in script: greet, accept any login and keep the account's characters (Hero and Mage "
-               "to begin with, then as created and deleted, for as long as the server runs): list, create and delete "
-               "them, let one enter a small world (two monsters, one pacing, a shop NPC, a talking NPC and ground "
-               "items around (130, 130) of map 0) where walks are followed, a monster dies at its second hit and "
-               "drops an item, the shop opens and items within two tiles are picked up; answer the return to the "
-               "list, and close on logout; keep-alives are echoed and everything that arrives is logged."};
+               "Built-in script: greet, accept any login and keep each account for as long as the server runs "
+               "(its characters, Hero and Mage to begin with, each with zen, items, skills, friends, letters and "
+               "guild, and its warehouse); list, create and delete characters, and let one enter a small world "
+               "around (130, 130) of map 0 that answers every request of the client: monsters to fight, the shop, "
+               "the warehouse, the goblin, the trainer and the harmony houses, the Square's and the Castle's "
+               "gatekeepers, the guild master, and two players who trade, party, guild, befriend and write back. "
+               "Chat lines are said back; /trade, /invite, /friend, /join and /mail make a player ask for what the "
+               "invitation windows show. Keep-alives are echoed and everything that arrives is logged."};
   app.footer(std::string{ovrid_testserver::script_format()});
   std::uint16_t port = 0;
   std::string script_path;
@@ -43,11 +45,11 @@ int main(int argc, char** argv) {
 #endif
   CLI11_PARSE(app, argc, argv);
 
-  auto room = std::make_shared<ovrid_testserver::CharacterRoom>(
+  auto accounts = std::make_shared<ovrid_testserver::Accounts>(
       std::vector<ovrid_client::test::script::CharacterSpec>{{"Hero", 50, 0x20}, {"Mage", 30, 0x00}});
-  if (!trade_asker.empty()) room->ask_trade_on_entry(trade_asker);
-  room->bring_crowd(crowd);
-  auto steps = ovrid_testserver::default_script(room);
+  if (!trade_asker.empty()) accounts->ask_trade_on_entry(trade_asker);
+  accounts->bring_crowd(crowd);
+  auto steps = ovrid_testserver::default_script(accounts);
   if (!script_path.empty()) {
     std::ifstream file{script_path};
     std::stringstream text;

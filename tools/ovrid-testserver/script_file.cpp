@@ -284,10 +284,21 @@ std::optional<Step> step_of(const std::vector<std::string>& words) {
 
 }  // namespace
 
-std::vector<Step> default_script(std::shared_ptr<CharacterRoom> room) {
+std::vector<Step> default_script(std::shared_ptr<Accounts> accounts) {
+  // The login names the account whose room answers the rest of the connection.
+  auto account = std::make_shared<std::string>();
+  Request named = login();
+  named.check = [shape = named.check, account](const ovrid_client::test::ClientFrame& frame,
+                                               const ovrid_client::test::ServerCrypto& crypto) -> std::optional<std::string> {
+    if (auto wrong = shape(frame, crypto)) return wrong;
+    *account = read_login(frame, crypto)->account;
+    return std::nullopt;
+  };
   // A person may take as long as they like at the list and in the world.
-  return {accept().within(FOREVER), send(greeting()), expect(login()), send(login_result(1)),
-          serve([room](const ovrid_client::test::ClientFrame& frame) { return room->answer(frame); }).within(FOREVER)};
+  return {accept().within(FOREVER), send(greeting()), expect(std::move(named)), send(login_result(1)),
+          serve([accounts, account](const ovrid_client::test::ClientFrame& frame) {
+            return accounts->room(*account).answer(frame);
+          }).within(FOREVER)};
 }
 
 std::expected<std::vector<Step>, std::string> parse_script(std::string_view text) {

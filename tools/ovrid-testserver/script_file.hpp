@@ -7,14 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "character_room.hpp"
+#include "accounts.hpp"
 #include "scripted_server.hpp"
 
 namespace ovrid_testserver {
 
-// Greets, takes any login, then lets the room answer the character list, creating, deleting,
-// entering, the return to the list and the logout until the client goes.
-[[nodiscard]] std::vector<ovrid_client::test::script::Step> default_script(std::shared_ptr<CharacterRoom> room);
+// Greets, takes any login, then lets the account's room answer everything until the client goes.
+[[nodiscard]] std::vector<ovrid_client::test::script::Step> default_script(std::shared_ptr<Accounts> accounts);
 
 // One step per line; blank lines and lines starting with '#' are skipped. The error names the
 // line.

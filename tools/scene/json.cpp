@@ -80,7 +80,7 @@ class Parser {
       const std::size_t key_at = at_;
       auto key = string();
       if (!key) return std::unexpected(key.error());
-      if (std::ranges::any_of(members, [&](const auto& m) { return m.first == *key; })) {
+      if (std::ranges::any_of(members, [&](const auto& m) { return m.key == *key; })) {
         at_ = key_at;
         return fail(JsonError::DuplicateKey);
       }
@@ -90,7 +90,7 @@ class Parser {
       ++at_;
       auto member = value(depth);
       if (!member) return member;
-      members.emplace_back(std::move(*key), std::move(*member));
+      members.push_back(Member{std::move(*key), std::move(*member)});
       skip_space();
       if (at_ >= text_.size()) return fail(JsonError::UnexpectedEnd);
       if (text_[at_] == '}') {
@@ -248,8 +248,8 @@ class Parser {
 const Value* Value::find(std::string_view key) const {
   const Object* members = object();
   if (members == nullptr) return nullptr;
-  const auto found = std::ranges::find(*members, key, &std::pair<std::string, Value>::first);
-  return found == members->end() ? nullptr : &found->second;
+  const auto found = std::ranges::find(*members, key, &Member::key);
+  return found == members->end() ? nullptr : &found->value;
 }
 
 std::string_view error_text(JsonError error) {

@@ -6,15 +6,16 @@
 #include <expected>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <variant>
 #include <vector>
 
 namespace ovrid_gui::scene::json {
 
 struct Value;
+struct Member;
 using Array = std::vector<Value>;
-using Object = std::vector<std::pair<std::string, Value>>;
+// A struct of its own, not a std::pair: libstdc++'s pair cannot hold the incomplete Value under clang.
+using Object = std::vector<Member>;
 
 struct Value {
   std::variant<std::nullptr_t, bool, double, std::string, Array, Object> data;
@@ -26,6 +27,11 @@ struct Value {
   [[nodiscard]] const bool* flag() const { return std::get_if<bool>(&data); }
   // The value of a key of an object; none for another kind of value or a missing key.
   [[nodiscard]] const Value* find(std::string_view key) const;
+};
+
+struct Member {
+  std::string key;
+  Value value;
 };
 
 enum class JsonError {

@@ -15,12 +15,14 @@ namespace client = ovrid_client::client;
 // The restore button repairs the pet the left hand holds.
 constexpr bool RESTORE_LEFT_HAND = false;
 
-// The session answers a made item and a box it resent after a failed mix alike, with a list of
-// records; a made item comes alone.
-std::expected<outcome::MixResult, client::NpcError> mix_result(std::expected<client::ItemList, client::NpcError> box) {
-  if (!box) return std::unexpected(box.error());
-  if (box->size() == 1) return outcome::MixResult{outcome::MixResult::Made{box->front()}};
-  return outcome::MixResult{outcome::MixResult::Failed{std::move(*box)}};
+// The session says which answer came: the item made, or the box resent after a failure, however
+// many records it holds.
+std::expected<outcome::MixResult, client::NpcError> mix_result(std::expected<client::MixAnswer, client::NpcError> answer) {
+  if (!answer) return std::unexpected(answer.error());
+  if (auto* made = std::get_if<client::MixAnswer::Made>(&answer->answer)) {
+    return outcome::MixResult{outcome::MixResult::Made{made->item}};
+  }
+  return outcome::MixResult{outcome::MixResult::Failed{std::move(std::get<client::MixAnswer::BoxResent>(answer->answer).items)}};
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/action/action_tasks.hpp"
 #include "app/action/one_call_task.hpp"
 #include "app/requests/movement_requests.hpp"
+#include "hand/containers.hpp"
 
 namespace ovrid_gui::app::action {
 
@@ -12,6 +13,10 @@ namespace ovrid_gui::app::action {
 namespace {
 
 namespace client = ovrid_client::client;
+
+std::uint8_t bag_cell_of(std::uint8_t inventory_slot) {
+  return static_cast<std::uint8_t>(inventory_slot - hand::FIRST_BAG_SLOT);
+}
 
 // The event numbers the entry question names the two events by.
 constexpr std::uint8_t SQUARE_EVENT = 0;
@@ -64,12 +69,15 @@ asio::awaitable<outcome::TalkToNpc> run(ClientHandle client, TalkToNpc request) 
   co_return done;
 }
 
+// The entry windows name the inventory slot of the pass; the client counts bag cells from 0.
 asio::awaitable<outcome::EnterCastle> run(ClientHandle client, EnterCastle request) {
-  return one_call<outcome::EnterCastle>(std::move(client), &Client::enter_castle, request.castle, request.cloak_slot);
+  return one_call<outcome::EnterCastle>(std::move(client), &Client::enter_castle, request.castle,
+                                        bag_cell_of(request.cloak_slot));
 }
 
 asio::awaitable<outcome::EnterSquare> run(ClientHandle client, EnterSquare request) {
-  return one_call<outcome::EnterSquare>(std::move(client), &Client::enter_square, request.square, request.ticket_slot);
+  return one_call<outcome::EnterSquare>(std::move(client), &Client::enter_square, request.square,
+                                        bag_cell_of(request.ticket_slot));
 }
 
 asio::awaitable<outcome::EventEntry> run(ClientHandle client, AskEventEntry request) {

@@ -165,8 +165,10 @@ void GuiState::on_hunt_ended(std::uint8_t reason, std::uint8_t detail, std::stri
       push_log("自动攻击结束：左键走动继续", LOG_GOLD);
       return;
     case 2:
-      if (detail == 0) return;
-      push_log_string("附近没有怪物了，自动攻击停止：击杀了 " + std::to_string(detail) + " 只", LOG_GOLD);
+      // Said even without a kill, so the hunt never stops without a word.
+      push_log_string(detail == 0 ? std::string{"附近没有怪物了，自动攻击停止"}
+                                  : "附近没有怪物了，自动攻击停止：击杀了 " + std::to_string(detail) + " 只",
+                      LOG_GOLD);
       return;
     case 7: {
       static constexpr std::string_view missing[] = {"没有装备弓或弩", "右手没有装备弓箭", "左手没有装备弩箭"};

@@ -95,6 +95,8 @@ class Session {
   std::optional<Snapshot> frozen_snapshot;
   std::chrono::steady_clock::time_point frozen_at{};
   std::optional<std::string> entering_name;
+  // Subscribed before the entry request, so the entry's own events reach the world's state.
+  std::optional<ovrid_client::client::EventReceiver> entry_events;
   std::optional<LoginToSave> login_to_save;
   std::optional<HuntRecord> hunt_task;
   ClientHandle client;

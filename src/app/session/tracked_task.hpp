@@ -13,9 +13,7 @@
 
 #include <asio/any_io_executor.hpp>
 #include <asio/awaitable.hpp>
-#include <asio/bind_cancellation_slot.hpp>
 #include <asio/cancellation_signal.hpp>
-#include <asio/co_spawn.hpp>
 #include <asio/strand.hpp>
 
 #include "vocab/outcome_queue.hpp"
@@ -51,12 +49,8 @@ class TaskHandle {
     std::atomic<bool> finished{false};
   };
 
-  void spawn(asio::awaitable<void> body) const {
-    asio::co_spawn(state_->strand, std::move(body),
-                   asio::bind_cancellation_slot(state_->signal.slot(), [state = state_](std::exception_ptr) {
-                     state->finished.store(true, std::memory_order_release);
-                   }));
-  }
+  // Out of line: co_spawn's machinery is compiled once, not in every unit that starts a task.
+  void spawn(asio::awaitable<void> body) const;
 
   template <class Outcome>
   static asio::awaitable<void> run(asio::awaitable<Outcome> body, OutcomeSender sender, std::shared_ptr<State> state) {

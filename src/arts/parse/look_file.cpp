@@ -84,7 +84,7 @@ class Reader {
     if (!text::is_utf8(text)) return LookFault{LookError::NotUtf8, on_line(number) + "not UTF-8 text"};
     const auto equals = text.find('=');
     if (equals != std::string_view::npos) {
-      return setting(text::trim_ascii(text.substr(0, equals)), text::trim_ascii(text.substr(equals + 1)), number);
+      return setting(text::trim_white_space(text.substr(0, equals)), text::trim_white_space(text.substr(equals + 1)), number);
     }
     return row(text, number);
   }

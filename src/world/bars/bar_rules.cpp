@@ -71,13 +71,13 @@ void quick_slot_secondary(world::GuiState& gui, std::size_t k) {
   }
 }
 
-bool party_row_castable(const world::GuiState& gui, std::uint8_t class_byte, const PartyRow& row) {
+bool party_row_castable(const world::GuiState& gui, std::uint8_t class_byte, const BarPartyRow& row) {
   const auto assist = assist_of(gui, class_byte);
   return assist && (row.in_range || assist->skill == SELF_CAST_SKILL);
 }
 
 std::optional<vocab::UserAction> party_cast(world::GuiState& gui, std::uint8_t class_byte, ovrid_client::ObjectId own_id,
-                                          const PartyRow& row) {
+                                          const BarPartyRow& row) {
   const auto assist = assist_of(gui, class_byte);
   if (!assist) {
     gui.push_log("请先在技能栏选择辅助技能", feedback::LOG_RED);

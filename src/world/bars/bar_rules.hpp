@@ -21,8 +21,8 @@ using paint::Rect;
 inline constexpr std::uint8_t NO_OPTION = 255;
 enum PlayerOption : std::uint8_t { TRADE = 0, PARTY = 1, WHISPER = 2, FRIEND = 3, GUILD = 4 };
 
-// One member row of the party bar.
-struct PartyRow {
+// One member row of the party bar (the party panel has rows of its own).
+struct BarPartyRow {
   std::string name;
   std::optional<ovrid_client::ObjectId> id;
   bool in_range = false;
@@ -43,9 +43,9 @@ void quick_slot_secondary(world::GuiState& gui, std::size_t k);
 
 // A secondary click on a party row: the buff choice cast on the member, or a refusal line.
 [[nodiscard]] std::optional<vocab::UserAction> party_cast(world::GuiState& gui, std::uint8_t class_byte,
-                                                        ovrid_client::ObjectId own_id, const PartyRow& row);
+                                                        ovrid_client::ObjectId own_id, const BarPartyRow& row);
 // Whether hovering the row shows the pointing hand.
-[[nodiscard]] bool party_row_castable(const world::GuiState& gui, std::uint8_t class_byte, const PartyRow& row);
+[[nodiscard]] bool party_row_castable(const world::GuiState& gui, std::uint8_t class_byte, const BarPartyRow& row);
 
 // The buff choice is an assist skill of the class: the summon rows show the pointing hand.
 [[nodiscard]] bool assist_chosen(const world::GuiState& gui, std::uint8_t class_byte);

@@ -88,7 +88,7 @@ std::optional<vocab::UserAction> show_party_bar(const ovrid_client::client::Clie
   const auto& own = *snapshot.own_character;
   const std::size_t rows = std::min(layout.party_rows.size(), layout.party.size());
   for (std::size_t i = 0; i < rows; ++i) {
-    const PartyRow& row = layout.party[i];
+    const BarPartyRow& row = layout.party[i];
     const Clicks clicks = click_area("party-bar", static_cast<int>(i), layout.party_rows[i]);
     if (clicks.hovered && party_row_castable(gui, own.class_byte, row)) ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
     if (clicks.secondary) {

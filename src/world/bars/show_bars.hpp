@@ -24,7 +24,7 @@ struct SummonBuffIcon {
 struct BarLayout {
   std::array<Rect, 3> quick_slots{};
   std::span<const Rect> party_rows;
-  std::span<const PartyRow> party;  // rows beyond the shorter list are ignored
+  std::span<const BarPartyRow> party;  // rows beyond the shorter list are ignored
   std::span<const Rect> summon_rows;
   std::span<const SummonBarEntry> summons;  // likewise
   std::span<const Rect> own_buff_icons;     // own buff i in icon i

@@ -10,6 +10,7 @@
 #include "input/chat_fields.hpp"
 #include "input/focus.hpp"
 #include "text/utf8.hpp"
+#include "world/keyboard_prompts.hpp"
 
 namespace ovrid_gui::world::chat_line {
 namespace {
@@ -87,10 +88,7 @@ bool text_field(const char* label, std::string& text, float width, FieldEdit& ed
 
 }  // namespace
 
-bool keyboard_dialog_open(const world::GuiState& gui) {
-  return gui.dialogs.sell_prompt.has_value() || gui.prompts.exit_menu || gui.social.guild_leave_asked ||
-         gui.social.guild_form.has_value() || gui.social.letter_view.has_value();
-}
+bool keyboard_dialog_open(const world::GuiState& gui) { return keyboard_prompt_open(gui) || gui.prompts.exit_menu; }
 
 std::optional<vocab::UserAction> show_chat_input(const paint::Rect& strip, world::GuiState& gui, input::FrameInput& keys) {
   world::ChatLine& chat = gui.hud.chat_line;

@@ -29,9 +29,13 @@ void separator() {
   ImGui::SameLine(0, SEPARATOR_SPACING);
 }
 
-// Lowers a cell shorter than the row's widgets to the middle of the row.
-void centre_in_row(float height) {
+// A cell shorter than the row's widgets, lowered to the row's middle inside a group, so the row
+// goes on from its top: a lowered cursor would push every later widget down with it.
+void centred_cell(float height, const auto& body) {
+  ImGui::BeginGroup();
   ImGui::SetCursorPosY(ImGui::GetCursorPosY() + std::max(0.0F, (ImGui::GetFrameHeight() - height) / 2));
+  body();
+  ImGui::EndGroup();
 }
 
 float text_width(const char* text) { return ImGui::CalcTextSize(text).x; }
@@ -49,11 +53,13 @@ void fixed_cell(float min_width, const auto& body) {
 
 void ping_dot(const std::optional<ovrid_client::client::LatencyMark::Reading>& reading) {
   const PingLook look = ping_look(reading);
-  centre_in_row(DOT_CELL.y);
-  ImGui::InvisibleButton("ping", DOT_CELL, ImGuiButtonFlags_None);
-  const ImVec2 min = ImGui::GetItemRectMin();
-  ImGui::GetWindowDrawList()->AddCircleFilled({min.x + DOT_CELL.x / 2, min.y + DOT_CELL.y / 2}, DOT_RADIUS, look.colour);
-  if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", look.text.c_str());
+  centred_cell(DOT_CELL.y, [&] {
+    ImGui::InvisibleButton("ping", DOT_CELL, ImGuiButtonFlags_None);
+    const ImVec2 min = ImGui::GetItemRectMin();
+    ImGui::GetWindowDrawList()->AddCircleFilled({min.x + DOT_CELL.x / 2, min.y + DOT_CELL.y / 2}, DOT_RADIUS,
+                                                look.colour);
+    if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", look.text.c_str());
+  });
 }
 
 void switch_button(const char* label, bool on, vocab::UserAction pressed, std::optional<vocab::UserAction>& action,
@@ -68,11 +74,15 @@ void switch_button(const char* label, bool on, vocab::UserAction pressed, std::o
 
 void paint_gauge(std::string_view label, std::uint16_t value, std::uint16_t maximum, ImU32 fill, ImU32 background) {
   ImGui::PushID(label.data(), label.data() + label.size());
-  centre_in_row(GAUGE_SIZE.y);
-  ImGui::InvisibleButton("gauge", GAUGE_SIZE);
+  ImVec2 min, max;
+  bool hovered = false;
+  centred_cell(GAUGE_SIZE.y, [&] {
+    ImGui::InvisibleButton("gauge", GAUGE_SIZE);
+    min = ImGui::GetItemRectMin();
+    max = ImGui::GetItemRectMax();
+    hovered = ImGui::IsItemHovered();
+  });
   ImGui::PopID();
-  const ImVec2 min = ImGui::GetItemRectMin();
-  const ImVec2 max = ImGui::GetItemRectMax();
   ImDrawList* draw = ImGui::GetWindowDrawList();
   draw->AddRectFilled(min, max, background);
   const float filled = gauge_fill_width(value, maximum, GAUGE_SIZE.x);
@@ -82,7 +92,7 @@ void paint_gauge(std::string_view label, std::uint16_t value, std::uint16_t maxi
   const ImVec2 text = font->CalcTextSizeA(GAUGE_TEXT_SIZE, FLT_MAX, 0, number.c_str());
   draw->AddText(font, GAUGE_TEXT_SIZE, {(min.x + max.x - text.x) / 2, (min.y + max.y - text.y) / 2}, 0xffffffff,
                 number.c_str());
-  if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", gauge_tooltip(label, value, maximum).c_str());
+  if (hovered) ImGui::SetTooltip("%s", gauge_tooltip(label, value, maximum).c_str());
 }
 
 void hud_bar(const HudBarView& view, world::GuiState& gui, std::optional<vocab::UserAction>& action) {

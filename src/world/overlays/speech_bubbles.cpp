@@ -53,17 +53,6 @@ std::optional<Found> find_speaker(std::string_view name, const SpeechContext& c)
 
 }  // namespace
 
-std::vector<Speaker> speakers_of(std::span<const effects::SpeechLine> lines) {
-  std::vector<Speaker> speakers;
-  for (const effects::SpeechLine& line : lines) {
-    auto found = std::ranges::find(speakers, std::string_view(line.speaker), &Speaker::name);
-    if (found == speakers.end()) found = speakers.insert(speakers.end(), Speaker{line.speaker, {}});
-    found->lines.push_back(&line);
-    if (found->lines.size() > BUBBLE_LINES) found->lines.erase(found->lines.begin());
-  }
-  return speakers;
-}
-
 std::optional<Point> bubble_anchor(std::string_view speaker, const SpeechContext& context, float ppp) {
   const std::optional<Found> found = find_speaker(speaker, context);
   if (!found) return std::nullopt;
@@ -72,17 +61,18 @@ std::optional<Point> bubble_anchor(std::string_view speaker, const SpeechContext
   return Point{paint::snap(head.x, ppp), paint::snap(head.y - HEAD_LIFT - lift, ppp)};
 }
 
-void paint_speech_bubbles(paint::Painter& painter, std::span<const effects::SpeechLine> lines, vocab::Instant now,
+void paint_speech_bubbles(paint::Painter& painter, std::span<const effects::SpeechEntry> speakers, vocab::Instant now,
                           const SpeechContext& context) {
   const float ppp = painter.pixels_per_point();
-  for (const Speaker& speaker : speakers_of(lines)) {
-    const std::optional<Point> anchor = bubble_anchor(speaker.name, context, ppp);
+  for (const effects::SpeechEntry& speaker : speakers) {
+    if (speaker.lines.empty()) continue;
+    const std::optional<Point> anchor = bubble_anchor(speaker.speaker, context, ppp);
     if (!anchor) continue;
     std::vector<std::vector<TextRow>> laid;
     float width = 0;
     float height = 0;
-    for (const effects::SpeechLine* line : speaker.lines) {
-      laid.push_back(wrap_rows(painter, line->text, FONT, WRAP));
+    for (const effects::SpeechLine& line : speaker.lines) {
+      laid.push_back(wrap_rows(painter, line.text, FONT, WRAP));
       width = std::max(width, rows_width(laid.back()));
       height += rows_height(laid.back());
     }
@@ -90,7 +80,7 @@ void paint_speech_bubbles(paint::Painter& painter, std::span<const effects::Spee
     const float h = height + 8;
     const paint::Rect bubble =
         paint::snap(paint::Rect{anchor->x - w / 2, anchor->y - 5 - h, anchor->x + w / 2, anchor->y - 5}, ppp);
-    const float g = line_fade(*speaker.lines.back(), now);
+    const float g = line_fade(speaker.lines.back(), now);
     const paint::Colour fill = paint::scaled(paint::argb(0xd8080810), g);
     const paint::Stroke outline{1.0f, paint::scaled(paint::argb(0xff8a7a50), g)};
     painter.fill_rect(bubble, fill, 3);
@@ -103,7 +93,7 @@ void paint_speech_bubbles(paint::Painter& painter, std::span<const effects::Spee
 
     float y = bubble.top + 4;
     for (std::size_t i = 0; i < laid.size(); ++i) {
-      const auto alpha = static_cast<std::uint8_t>(std::lround(255 * line_fade(*speaker.lines[i], now)));
+      const auto alpha = static_cast<std::uint8_t>(std::lround(255 * line_fade(speaker.lines[i], now)));
       const paint::Colour white{alpha, alpha, alpha, alpha};
       for (const TextRow& row : laid[i]) {
         painter.text({paint::snap(bubble.left + 6, ppp), paint::snap(y, ppp)}, paint::LEFT_TOP, row.text, FONT, white);

@@ -21,8 +21,6 @@ using view::Motion;
 using view::Motions;
 using view::TilePoint;
 
-inline constexpr std::size_t BUBBLE_LINES = 4;
-
 struct SpeechContext {
   const ovrid_client::client::ClientState& snapshot;
   std::optional<TilePoint> own_point;
@@ -31,18 +29,12 @@ struct SpeechContext {
   ViewGeometry view;
 };
 
-// The lines of one speaker, oldest first, at most the newest four.
-struct Speaker {
-  std::string_view name;
-  std::vector<const effects::SpeechLine*> lines;
-};
-[[nodiscard]] std::vector<Speaker> speakers_of(std::span<const effects::SpeechLine> lines);
-
 // The point over the speaker's head that the bubble's tail touches; none for a speaker not in view.
 [[nodiscard]] std::optional<Point> bubble_anchor(std::string_view speaker, const SpeechContext& context,
                                                  float pixels_per_point);
 
-void paint_speech_bubbles(paint::Painter& painter, std::span<const effects::SpeechLine> lines, vocab::Instant now,
+// One bubble a speaker in view, in the list's order: the latest speaker's lies on top.
+void paint_speech_bubbles(paint::Painter& painter, std::span<const effects::SpeechEntry> speakers, vocab::Instant now,
                           const SpeechContext& context);
 
 }  // namespace ovrid_gui::world::overlays

@@ -63,6 +63,19 @@ std::vector<SummonBarEntry> summon_entries(const ClientState& snapshot) {
     entry.percent = bar.percent;
     entries.push_back(std::move(entry));
   }
+  if (!entries.empty() || !snapshot.percentage) return entries;
+  // A single summon the server tells of only by its percentage: named after our summon in view.
+  SummonBarEntry single{.name = "召唤兽", .percent = *snapshot.percentage};
+  const auto& own = snapshot.own_character;
+  const auto ours = std::ranges::find_if(snapshot.monsters, [&](const ovrid_client::world::Monster& monster) {
+    return own && monster.from_summons && monster.owner == own->name;
+  });
+  if (ours != snapshot.monsters.end()) {
+    single.name = ours->name;
+    single.known = 1;
+    single.id = ours->id;
+  }
+  entries.push_back(std::move(single));
   return entries;
 }
 

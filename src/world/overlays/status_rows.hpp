@@ -31,7 +31,8 @@ struct PartyRow {
 [[nodiscard]] std::vector<PartyRow> party_rows(const ovrid_client::client::ClientState& snapshot);
 
 // The summon bar's rows: one per own summon the server reports a life bar for, named after the
-// summon in view, else after the summon list's row of its monster class, else "召唤兽".
+// summon in view, else after the summon list's row of its monster class, else "召唤兽". Without
+// life bars, a summon known only by the server's percentage gets one row of that percentage.
 [[nodiscard]] std::vector<SummonBarEntry> summon_entries(const ovrid_client::client::ClientState& snapshot);
 
 // A buff icon with the summon it belongs to, for the panels' tooltips.

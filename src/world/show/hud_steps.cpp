@@ -20,11 +20,11 @@ constexpr float NOTICE_MARGIN = 8;
 constexpr float ROW_GAP = 4;
 constexpr ImU32 NOTICE_FILL = 0xff201618;  // the top bar's colour
 
-std::vector<world::bars::PartyRow> bar_party_rows(std::span<const overlays::PartyRow> rows) {
-  std::vector<world::bars::PartyRow> party;
+std::vector<world::bars::BarPartyRow> bar_party_rows(std::span<const overlays::PartyRow> rows) {
+  std::vector<world::bars::BarPartyRow> party;
   party.reserve(rows.size());
   for (const overlays::PartyRow& row : rows) {
-    world::bars::PartyRow entry;
+    world::bars::BarPartyRow entry;
     if (row.member != nullptr) entry.name = row.member->name;
     if (row.known != 0) entry.id = row.id;
     entry.in_range = row.near;
@@ -106,7 +106,7 @@ std::optional<vocab::UserAction> show_bars(const ovrid_client::client::ClientSta
                                          const paint::Rect& area) {
   // The party rows the HUD painted, as the bars read them.
   const std::vector<overlays::PartyRow> painted = overlays::party_rows(snapshot);
-  const std::vector<world::bars::PartyRow> party = bar_party_rows(painted);
+  const std::vector<world::bars::BarPartyRow> party = bar_party_rows(painted);
   const std::vector<paint::Rect> summon_rects = summon_rows(overlay, summons.size());
   std::vector<world::bars::SummonBuffIcon> summon_icons;
   summon_icons.reserve(rows.summon_icons.size());

@@ -52,13 +52,15 @@ void paint_guild_plate(paint::Painter& painter, paint::Point at, const ovrid_cli
   guild::paint_name_plate(painter, at.x, at.y, guild);
 }
 
+// The toolkit has no crosshair: the program paints its own, so the system pointer is left alone.
 void show_cursor(Cursor cursor) {
-  switch (cursor) {
-    case Cursor::Arrow: return;
-    case Cursor::Hand: ImGui::SetMouseCursor(ImGuiMouseCursor_Hand); return;
-    // The toolkit has no crosshair; the hand still tells that a click chooses.
-    case Cursor::Crosshair: ImGui::SetMouseCursor(ImGuiMouseCursor_Hand); return;
-  }
+  if (cursor == Cursor::Hand) ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
+}
+
+std::optional<paint::Point> pointer_position() {
+  const ImVec2 mouse = ImGui::GetIO().MousePos;
+  if (!ImGui::IsMousePosValid(&mouse)) return std::nullopt;
+  return paint::Point{mouse.x, mouse.y};
 }
 
 // The HUD over the world: banner, log rows, notices, quick slots, status rows and the event panel.
@@ -77,7 +79,7 @@ overlays::StatusRows paint_hud(paint::Painter& painter, const ScreenLayout& layo
                            (banner ? strip.top : layout.overlay.bottom) - 8});
   paint_quick_bar(painter, quick, attrs);
   const overlays::StatusRows rows = overlays::paint_status_rows(
-      painter, layout.overlay, snapshot, summons, gui.effects.own_buffs, gui.effects.summon_buffs, std::nullopt, now);
+      painter, layout.overlay, snapshot, summons, gui.effects.own_buffs, gui.effects.summon_buffs, pointer_position(), now);
   std::vector<paint::Rect> occupied = rows.party;
   occupied.insert(occupied.end(), rows.own_buffs.begin(), rows.own_buffs.end());
   if (minimap) occupied.push_back(*minimap);
@@ -138,7 +140,8 @@ WorldFrameResult show_world(const WorldFrame& frame) {
   std::optional<paint::Rect> minimap;
   if (grid && gui.view.minimap_shown && frame.textures != nullptr) {
     const auto texture = minimap::build_texture(gui.screen.minimap_texture, *frame.textures, grid, own.map);
-    const paint::Point origin{layout.below_top_bar.left, layout.below_top_bar.top};
+    // At the view's corner: an open move list would cover the screen's.
+    const paint::Point origin{layout.view.left, layout.view.top};
     overlays::paint_minimap(painter, origin, layout.view, view.camera, texture);
     minimap = overlays::minimap_geometry(origin, layout.view, view.camera, ppp).square;
   }
@@ -192,14 +195,14 @@ WorldFrameResult show_world(const WorldFrame& frame) {
   const PointerPicks picks = pointer_picks(pick_view, grid.get(), frame.switches.pk, input.pointer);
   ClickResult click = on_world_click(gui, world, input, picks, ready);
   show_cursor(click.cursor);
+  if (click.cursor == Cursor::Crosshair) result.pointer = vocab::PointerShape::Crosshair;
   choice.offer(std::move(click.action));
   skill_key(gui, own, keys.skill_slot, frame.save);
 
-  // Top bar and the chat line's strip.
+  // The top bar; the chat line fills its own strip while it is open, the world shows through it else.
   {
     paint::DrawListPainter bars{list, frame.region, ppp};
     bars.fill_rect(layout.top_bar, paint::argb(BAR_FILL));
-    bars.fill_rect(layout.bottom_bar, paint::argb(BAR_FILL));
   }
   {
     const Switches& on = frame.switches;
@@ -223,17 +226,17 @@ WorldFrameResult show_world(const WorldFrame& frame) {
     world::item_windows::ItemOverlayFrame items = world::item_windows::show_item_overlay(top, drop, snapshot, gui, slots, quick_items, item_input,
                                                                frame.region, frame.item_attrs);
     choice.offer(std::move(items.action));
-    result.grabbing = items.grabbing;
+    if (items.grabbing) result.pointer = vocab::PointerShape::Grabbing;
   }
+  // The floating windows after the frame's other windows: a modal begun before them loses its clicks to them.
+  // They take their keys before the chat line, so the Enter that closes one does not open the line.
+  input::FrameInput no_keys;
+  choice.offer(prompts::show_prompts({gui, snapshot, frame.item_attrs, frame.keys ? *frame.keys : no_keys}));
   // The chat line, the frame's last widget; its line is checked against moving while blocked.
   std::optional<vocab::UserAction> said;
   if (frame.keys != nullptr) said = chat_line::show_chat_input(layout.bottom_bar, gui, *frame.keys);
   if (!said) said = std::move(panel_clicks.move_command);
   choice.offer(refuse_move_command(gui, snapshot, std::move(said), &chat::is_move_command));
-
-  // The floating windows after the frame's other windows: a modal begun before them loses its clicks to them.
-  input::FrameInput no_keys;
-  choice.offer(prompts::show_prompts({gui, snapshot, frame.item_attrs, frame.keys ? *frame.keys : no_keys}));
   // A trade cancel wins over every other action.
   choice.offer(trade_cancel(gui, cancel_trade, now));
   result.action = choice.take();

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "world/gui_state.hpp"
+#include "vocab/pointer_shape.hpp"
 #include "vocab/user_action.hpp"
 #include "input/frame_input.hpp"
 #include "ovrid_client/client/latency.hpp"
@@ -46,7 +47,7 @@ struct WorldFrame {
 struct WorldFrameResult {
   std::optional<vocab::UserAction> action;
   bool settings_changed = false;  // the character's table wants saving
-  bool grabbing = false;          // an item is held on the pointer
+  vocab::PointerShape pointer = vocab::PointerShape::Arrow;  // the grabbing hand while an item is held
 };
 
 // Paints into the current toolkit window; nothing without an own character or its drawn point.

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "world/keyboard_prompts.hpp"
+
 namespace ovrid_gui::world::show {
 namespace {
 
@@ -76,13 +78,7 @@ void read_slots_and_moves(WorldKeys& keys, const WorldInput& input) {
 
 }  // namespace
 
-bool keys_rest(const world::GuiState& gui) {
-  const world::PromptWindows& p = gui.prompts;
-  return gui.effects.events.square_event.entry_open || gui.effects.events.castle_event.entry_open ||
-         gui.dialogs.event_entry_answer || gui.dialogs.sell_prompt || gui.social.guild_form ||
-         gui.social.guild_leave_asked || gui.social.letter_view || gui.trade.request_name || p.trade_zen_text ||
-         p.warehouse_amount || p.guild_inviter || p.party_inviter || p.friend_inviter;
-}
+bool keys_rest(const world::GuiState& gui) { return keyboard_prompt_open(gui); }
 
 WorldKeys handle_world_keys(world::GuiState& gui, const WorldInput& input) {
   WorldKeys keys;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "world/buttons/panel_buttons.hpp"
-#include "text/utf8.hpp"
+#include "text/line_breaks.hpp"
 #include "panels/item_look.hpp"
 #include "panels/panel_painters.hpp"
 #include "world/side/side_panel_texts.hpp"
@@ -20,23 +20,6 @@ constexpr paint::Colour EDGE = argb(0xFF8A7A50);
 constexpr paint::Colour WELL = argb(0xFF2C2A32);
 constexpr paint::Colour HINT = argb(0xFFD0D0D8);
 constexpr paint::Colour GOLD = argb(0xFFF0C830);
-
-// Chinese help lines break between any two characters, never only at their few spaces.
-std::vector<std::string_view> wrap_by_characters(const paint::Painter& painter, std::string_view text,
-                                                 paint::Font font, float width) {
-  std::vector<std::string_view> rows;
-  while (!text.empty()) {
-    std::size_t end = 0;
-    while (end < text.size()) {
-      const std::size_t next = end + std::max<std::size_t>(1, text::utf8_sequence_length(text.substr(end)));
-      if (end > 0 && painter.text_size(text.substr(0, next), font).width > width) break;
-      end = std::min(next, text.size());
-    }
-    rows.push_back(text.substr(0, end));
-    text.remove_prefix(end);
-  }
-  return rows;
-}
 }  // namespace
 
 void paint_shop_panel(paint::Painter& painter, const Rect& panel, std::string_view title,
@@ -71,7 +54,8 @@ std::optional<Rect> paint_guild_head(paint::Painter& painter, const Rect& panel,
     float y = y0 + 46;
     for (const HelpLine& line : guild_help_lines()) {
       float height = 0;
-      for (const std::string_view row : wrap_by_characters(painter, line.text, font, wrap)) {
+      const auto width_of = [&](std::string_view piece) { return painter.text_size(piece, font).width; };
+      for (const std::string_view row : text::break_into_rows(line.text, width_of, wrap)) {
         painter.text({x0 + 8, y + height}, paint::LEFT_TOP, row, font, argb(line.argb));
         height += painter.text_size(row, font).height;
       }

@@ -43,8 +43,11 @@ float tick_step(WorldViewState& view, Instant now) {
 void expire_texts(effects::Overlays& overlays, Instant now) {
   std::erase_if(overlays.damage_numbers,
                 [now](const effects::DamageNumber& number) { return vocab::age_secs_at_least(number.start, now, 0.9f); });
-  std::erase_if(overlays.speech_lines,
-                [now](const effects::SpeechLine& line) { return vocab::age_secs_at_least(line.start, now, 10.0f); });
+  for (effects::SpeechEntry& entry : overlays.speech_lines) {
+    std::erase_if(entry.lines,
+                  [now](const effects::SpeechLine& line) { return vocab::age_secs_at_least(line.start, now, 10.0f); });
+  }
+  std::erase_if(overlays.speech_lines, [](const effects::SpeechEntry& entry) { return entry.lines.empty(); });
   std::erase_if(overlays.notices,
                 [now](const effects::TimedNotice& notice) { return vocab::age_secs_at_least(notice.start, now, 30.0f); });
 }

@@ -80,26 +80,47 @@ TEST_F(OneCallTasks, AnItemUseCarriesTheItemOfTheAction) {
   EXPECT_EQ(done->item, potion);
 }
 
-// The session answers a made item alone, and a failed mix with the box as it now is.
-TEST_F(OneCallTasks, AMixIsMadeWhenOneItemComesBack) {
+// The mix task maps the answer the session names, never the box's length: a box of one resent
+// after a failure is a failure.
+TEST_F(OneCallTasks, AMixIsMadeOnlyWhenTheSessionSaysSo) {
   const ItemRecord made{.group = 12, .index = 15};
-  const client::ItemList box{{.slot = 0, .group = 14, .index = 13}, {.slot = 1, .group = 14, .index = 14}};
-  start_action(UserAction::ChaosMix{1});
-  auto mix = expect_command<ClientCommand::ChaosMix>();
-  ASSERT_TRUE(mix);
-  EXPECT_EQ(mix->mix_kind, 1);
-  mix->reply.send(client::ItemList{made});
-  auto done = outcome<ActionOutcome::ChaosMix>();
-  ASSERT_TRUE(done);
-  EXPECT_EQ(done->result, (outcome::MixResult{outcome::MixResult::Made{made}}));
+  const ItemRecord jewel{.slot = 1, .group = 14, .index = 14};
+  const client::ItemList two{{.slot = 0, .group = 14, .index = 13}, jewel};
+  using Answer = std::expected<client::MixAnswer, client::NpcError>;
+  const struct {
+    std::string what;
+    Answer answer;
+    outcome::Result<outcome::MixResult, client::NpcError> result;
+  } cases[] = {
+      {"made", client::MixAnswer{client::MixAnswer::Made{made}}, outcome::MixResult{outcome::MixResult::Made{made}}},
+      {"box of one resent", client::MixAnswer{client::MixAnswer::BoxResent{{jewel}}},
+       outcome::MixResult{outcome::MixResult::Failed{{jewel}}}},
+      {"box of two resent", client::MixAnswer{client::MixAnswer::BoxResent{two}},
+       outcome::MixResult{outcome::MixResult::Failed{two}}},
+      {"empty box resent", client::MixAnswer{client::MixAnswer::BoxResent{}},
+       outcome::MixResult{outcome::MixResult::Failed{}}},
+      {"refused", std::unexpected(client::NpcError{client::NpcError::Refused}),
+       std::unexpected(client::NpcError{client::NpcError::Refused})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    start_action(UserAction::ChaosMix{1});
+    auto mix = expect_command<ClientCommand::ChaosMix>();
+    ASSERT_TRUE(mix);
+    EXPECT_EQ(mix->mix_kind, 1);
+    mix->reply.send(c.answer);
+    const auto done = outcome<ActionOutcome::ChaosMix>();
+    ASSERT_TRUE(done);
+    EXPECT_EQ(done->result, c.result);
 
-  start_action(UserAction::RevivePet{2});
-  auto revive = expect_command<ClientCommand::RevivePet>();
-  ASSERT_TRUE(revive);
-  revive->reply.send(box);
-  const auto revived = outcome<ActionOutcome::RevivePet>();
-  ASSERT_TRUE(revived);
-  EXPECT_EQ(revived->result, (outcome::MixResult{outcome::MixResult::Failed{box}}));
+    start_action(UserAction::RevivePet{2});
+    auto revive = expect_command<ClientCommand::RevivePet>();
+    ASSERT_TRUE(revive);
+    revive->reply.send(c.answer);
+    const auto revived = outcome<ActionOutcome::RevivePet>();
+    ASSERT_TRUE(revived);
+    EXPECT_EQ(revived->result, c.result);
+  }
 }
 
 TEST_F(OneCallTasks, AGuildJoinAnswerAsksForTheMembersOnlyAfterAnAcceptedSuccess) {

@@ -342,6 +342,26 @@ TEST_F(Movement, TheEntryQuestionNamesItsEvent) {
   }
 }
 
+// The entry windows find the pass in an inventory slot; the client names it by its bag cell,
+// counted from the bag's first slot (12).
+TEST_F(Movement, TheEventEntriesNameThePassByItsBagCell) {
+  start_action(UserAction::EnterSquare{1, 45});
+  auto square = expect_command<ClientCommand::EnterSquare>();
+  ASSERT_TRUE(square);
+  EXPECT_EQ(square->square, 1);
+  EXPECT_EQ(square->slot, 33);
+  square->reply.send({});
+  ASSERT_TRUE(outcome<ActionOutcome::EnterSquare>());
+
+  start_action(UserAction::EnterCastle{2, 12});
+  auto castle = expect_command<ClientCommand::EnterCastle>();
+  ASSERT_TRUE(castle);
+  EXPECT_EQ(castle->castle, 2);
+  EXPECT_EQ(castle->slot, 0);
+  castle->reply.send({});
+  ASSERT_TRUE(outcome<ActionOutcome::EnterCastle>());
+}
+
 struct LineCase {
   std::string typed;
   std::vector<std::uint8_t> sent;  // empty: refused unsent

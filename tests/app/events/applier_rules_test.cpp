@@ -88,6 +88,9 @@ TEST(Chat, PartyGuildAndPlainLines) {
       {"~走", "[队伍] 甲：走", LOG_PARTY, false},
       {"@集合", "[战盟] 甲：集合", LOG_GUILD, false},
       {"", "甲：", LOG_CHAT, false},  // a blank text makes no speech line
+      {"\u3000\u3000", "甲：\u3000\u3000", LOG_CHAT, false},  // ideographic spaces are blank too
+      {"\u00a0\f\v", "甲：\u00a0\f\v", LOG_CHAT, false},
+      {" \u3000走 ", "甲： \u3000走 ", LOG_CHAT, true},
       {"a~", "甲：a~", LOG_CHAT, true},
   };
   for (const Case& c : cases) {

@@ -92,7 +92,7 @@ TEST_F(WorldReplies, HuntEndsWithItsReasonsHintOncePerStay) {
   gui.on_hunt_ended(2, 5, "");
   EXPECT_EQ(take_effect(), line(gold("附近没有怪物了，自动攻击停止：击杀了 5 只")));
   gui.on_hunt_ended(2, 0, "");
-  EXPECT_EQ(take_effect(), nothing());
+  EXPECT_EQ(take_effect(), line(gold("附近没有怪物了，自动攻击停止"))) << "no kill, still the reason";
   gui.on_hunt_ended(7, 0, "射箭");
   gui.on_hunt_ended(7, 2, "火球");
   EXPECT_EQ(take_effect(), (Effect{{red("无法射箭：没有装备弓或弩"), red("无法火球：左手没有装备弩箭")}, {}}));

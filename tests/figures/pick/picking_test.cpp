@@ -64,8 +64,11 @@ class Picking : public ::testing::Test {
 };
 
 TEST_F(Picking, AFigureIsHitOnItsLookAroundItsFeetWithATwoPointMargin) {
-  const Monster& tall = add_monster(10, TALL_CLASS, {100, 100});
-  const Monster& small = add_monster(11, NO_LOOK_CLASS, {100, 110});  // 160 points to the right
+  add_monster(10, TALL_CLASS, {100, 100});
+  add_monster(11, NO_LOOK_CLASS, {100, 110});  // 160 points to the right
+  // Taken once both are in: the second add may move the list.
+  const Monster& tall = snapshot.monsters.get()[0];
+  const Monster& small = snapshot.monsters.get()[1];
   struct Row {
     const Monster& monster;
     Point pointer;

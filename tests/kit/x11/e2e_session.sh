@@ -78,8 +78,10 @@ e2e_wait_gui_exit() {
 expect_in_order() {
   local from=1 line
   for wanted in "$@"; do
-    line=$(tail -n +"$from" "$home/server.log" | grep -n -m1 -F -- "$wanted" | cut -d: -f1) ||
-      { echo "the server's log lacks, in its place: $wanted" >&2; exit 1; }
-    from=$((from + line))
+    # awk reads the log itself: a pipe whose reader stops at the first match may kill its writer,
+    # which pipefail would count as a miss.
+    line=$(awk -v from="$from" -v wanted="$wanted" 'NR >= from && index($0, wanted) { print NR; exit }' "$home/server.log")
+    [ -n "$line" ] || { echo "the server's log lacks, in its place: $wanted" >&2; exit 1; }
+    from=$((line + 1))
   done
 }

@@ -55,11 +55,11 @@ void move(Display* display, Window window, int x, int y) {
   pause(150);
 }
 
-void click(Display* display, Window window, int x, int y) {
+void click(Display* display, Window window, int x, int y, unsigned button) {
   move(display, window, x, y);
-  fake_input(display, ButtonPress, Button1, 0, 0);
+  fake_input(display, ButtonPress, static_cast<int>(button), 0, 0);
   pause(60);
-  fake_input(display, ButtonRelease, Button1, 0, 0);
+  fake_input(display, ButtonRelease, static_cast<int>(button), 0, 0);
   pause(60);
 }
 

@@ -13,7 +13,7 @@ namespace x11_pointer {
 // Moves the pointer to (x, y) in `window` and lets the program see it there.
 void move(Display* display, Window window, int x, int y);
 
-// Moves the pointer there, then presses and releases the left button.
-void click(Display* display, Window window, int x, int y);
+// Moves the pointer there, then presses and releases a button, the left one unless told.
+void click(Display* display, Window window, int x, int y, unsigned button = Button1);
 
 }  // namespace x11_pointer

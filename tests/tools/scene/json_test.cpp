@@ -15,8 +15,8 @@ TEST(Json, ReadsNestedValuesAndKeepsKeyOrder) {
   const Object* object = value->object();
   ASSERT_NE(object, nullptr);
   ASSERT_EQ(object->size(), 3u);
-  EXPECT_EQ((*object)[0].first, "b");
-  EXPECT_EQ((*object)[1].first, "a");
+  EXPECT_EQ((*object)[0].key, "b");
+  EXPECT_EQ((*object)[1].key, "a");
   const Array& list = *value->find("b")->array();
   ASSERT_EQ(list.size(), 5u);
   EXPECT_EQ(*list[1].number(), -25.0);

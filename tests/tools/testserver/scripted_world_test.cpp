@@ -1,150 +1,143 @@
-// The built-in server's small world, fed the client's own request bodies: what stands there on
-// entry, the walk it follows, two hits that kill the spider and leave its drop, pick-ups within
-// reach only, the shop and its wares, item moves, using up what the world gave, chat lines said
-// back, the pacing monster, the trade a player may ask for and the move command's warp to the gate.
+// The built-in world's town, fed the client's own request bodies: what the entry shows, fights and
+// drops, pick-ups within reach into the bag's first free cell, potions, scrolls and jewels, chat
+// lines, whispers and moves, the pet, stat points, skills and summons, and the ground that stays.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
-#include <string>
-#include <vector>
 
-#include "ovrid_client/proto/msg/requests.hpp"
-#include "scripted_world.hpp"
+#include "visit.hpp"
 
-namespace ovrid_testserver {
+namespace ovrid_testserver::test {
 namespace {
 
-namespace script = ovrid_client::test::script;
-namespace msg = ovrid_client::proto::msg;
-using ovrid_client::proto::FrameKind;
-using ovrid_client::test::ClientFrame;
-using Names = std::vector<std::string>;
+using ovrid_client::ObjectId;
 
-ClientFrame c1(msg::RequestBody body) { return {FrameKind::C1, std::move(body)}; }
-ClientFrame c3(msg::RequestBody body) { return {FrameKind::C3, std::move(body)}; }
-
-// The frames' names without the pacer's step, which follows every answer.
-Names sent(const std::vector<script::ServerFrame>& frames) {
-  Names names;
-  for (const script::ServerFrame& frame : frames) {
-    if (frame.name != "object moved") names.push_back(frame.name);
-  }
-  return names;
+const GroundItem* lying(const World& world, std::uint8_t group, std::uint8_t index) {
+  const auto found = std::ranges::find_if(world.ground, [&](const GroundItem& g) {
+    return g.item.group == group && g.item.index == index;
+  });
+  return found == world.ground.end() ? nullptr : &*found;
 }
 
-const WorldGroundItem& item(const ScriptedWorld& world, ovrid_client::ObjectId id) {
-  for (const WorldGroundItem& it : world.ground_items()) {
-    if (it.id == id) return it;
-  }
-  throw std::runtime_error("no such item");
+TEST(ScriptedWorld, TheEntryShowsTheKitTheSkillsAndTheTownAroundTheSpot) {
+  Visit visit;
+  const Names entered = visit.ask(c1(msg::build_enter_world("Hero")));
+  EXPECT_EQ(entered, (Names{"world entry map 0 (130, 130)", "inventory x19", "skill list", "monsters in view",
+                            "players in view", "player guilds", "ground items x1", "ground items x1"}));
+  const World& world = visit.world();
+  EXPECT_EQ(world.figures.size(), 13u);
+  EXPECT_EQ(world.players.size(), 2u);
+  // Every figure, player and item stands on its own tile.
+  std::vector<std::pair<int, int>> tiles;
+  for (const Figure& f : world.figures) tiles.emplace_back(f.x, f.y);
+  for (const Player& p : world.players) tiles.emplace_back(p.x, p.y);
+  tiles.emplace_back(130, 130);
+  std::ranges::sort(tiles);
+  EXPECT_EQ(std::ranges::adjacent_find(tiles), tiles.end());
 }
 
-TEST(ScriptedWorld, ShowsItsMonstersNpcsAndItemsOnEntry) {
-  ScriptedWorld world;
-  EXPECT_EQ(sent(world.enter(0, 130, 130)), (Names{"monsters in view", "ground items x1", "ground items x1"}));
-  ASSERT_EQ(world.monsters().size(), 4u);
-  EXPECT_EQ(world.monsters()[0].x, 133);
-  EXPECT_EQ(world.ground_items().size(), 2u);
-}
+TEST(ScriptedWorld, TheSpiderDiesAtItsSecondHitAndItsDropIsPickedUpWithinReachOnly) {
+  Visit visit;
+  const auto hit = c1(msg::build_attack(SPIDER, 3));
+  EXPECT_EQ(visit.ask(hit), Names{"damage 60"});
+  EXPECT_EQ(visit.ask(hit), (Names{"damage 60", "object died 256", "exp 50", "objects gone", "ground items x1"}));
+  EXPECT_EQ(visit.ask(hit), Names{}) << "dead";
+  EXPECT_EQ(visit.ask(c1(msg::build_attack(SHOP_NPC, 0))), Names{}) << "an NPC cannot be hit";
+  EXPECT_EQ(visit.hero().figures.experience, 50u);
 
-TEST(ScriptedWorld, TheSpiderDiesAtItsSecondHitAndDropsAnItemThatCanBePickedUpNearby) {
-  ScriptedWorld world;
-  (void)world.enter(0, 130, 130);
-  const auto hit = c1(msg::build_attack(ScriptedWorld::SPIDER, 3));
-  EXPECT_EQ(sent(world.answer(hit)), Names{"damage 60"});
-  EXPECT_EQ(sent(world.answer(hit)), (Names{"damage 60", "object died 256", "exp 50", "objects gone", "ground items x1"}));
-  EXPECT_EQ(sent(world.answer(hit)), Names{});
-  const ovrid_client::ObjectId drop = world.ground_items().back().id;
-  EXPECT_EQ(item(world, drop).x, 133);
-
+  const ObjectId drop = visit.world().ground.back().id;
   const auto pick = c3(msg::build_pick_up(drop));
-  EXPECT_EQ(sent(world.answer(pick)), Names{"picked up nothing"}) << "three tiles away";
+  EXPECT_EQ(visit.ask(pick), Names{"picked up nothing"}) << "three tiles away";
   const std::array<std::uint8_t, 2> down{3, 3};
-  EXPECT_EQ(sent(world.answer(c1(msg::build_walk(130, 130, down)))), Names{});
-  EXPECT_EQ(world.own_x(), 132);
-  EXPECT_EQ(sent(world.answer(pick)), (Names{"picked up an item", "ground items gone x1"}));
-  EXPECT_EQ(sent(world.answer(pick)), Names{"picked up nothing"});
+  EXPECT_EQ(visit.ask(c1(msg::build_walk(130, 130, down))), Names{});
+  EXPECT_EQ(visit.world().x, 132);
+  EXPECT_EQ(visit.ask(pick), (Names{"picked up an item", "ground items gone x1"}));
+  ASSERT_NE(visit.hero().inventory.at(12), nullptr) << "the bag's first cell";
+  EXPECT_EQ(visit.ask(pick), Names{"picked up nothing"});
 }
 
-TEST(ScriptedWorld, APickedItemIsUsedUpOnceAndNothingElseCanBeUsed) {
-  ScriptedWorld world;
-  (void)world.enter(0, 130, 130);
-  const ovrid_client::ObjectId potion = world.ground_items().back().id;  // (128, 129)
-  EXPECT_EQ(sent(world.answer(c3(msg::build_pick_up(potion)))), (Names{"picked up an item", "ground items gone x1"}));
-  EXPECT_EQ(sent(world.answer(c3(msg::build_use_item(12)))), Names{"item removed 12"});
-  EXPECT_EQ(sent(world.answer(c3(msg::build_use_item(12)))), Names{"item removed 255"}) << "used up";
-  EXPECT_EQ(sent(world.answer(c3(msg::build_use_item(40)))), Names{"item removed 255"}) << "never picked up";
+TEST(ScriptedWorld, PotionsAreDrunkScrollsTakeHomeAndJewelsRaiseGear) {
+  Visit visit;
+  const GroundItem* potion = lying(visit.world(), 14, 1);
+  ASSERT_NE(potion, nullptr);
+  EXPECT_EQ(visit.ask(c3(msg::build_pick_up(potion->id))), (Names{"picked up an item", "ground items gone x1"}));
+  EXPECT_EQ(visit.ask(c3(msg::build_use_item(12))), (Names{"hp 110", "item removed 12"}));
+  EXPECT_EQ(visit.ask(c3(msg::build_use_item(12))), Names{"item removed 255"}) << "used up";
+  EXPECT_EQ(visit.ask(c3(msg::build_use_item(48))), Names{"item removed 255"}) << "a jewel on nothing";
+
+  // The kit's bless jewel (50) on the +4 sword (44).
+  EXPECT_EQ(visit.ask(c3(msg::build_use_item_on(50, 44))), (Names{"item changed in 44", "item removed 50"}));
+  EXPECT_EQ(visit.hero().inventory.at(44)->level, 5);
+  EXPECT_EQ(visit.hero().inventory.at(50), nullptr);
+  EXPECT_EQ(visit.ask(c3(msg::build_use_item_on(58, 44))), (Names{"item changed in 44", "item removed 58"}))
+      << "the life jewel adds an option";
+  EXPECT_EQ(visit.hero().inventory.at(44)->options & 0x03, 2);
+
+  const std::array<std::uint8_t, 1> up{1};
+  (void)visit.ask(c1(msg::build_walk(130, 130, up)));
+  const Names home = visit.ask(c3(msg::build_use_item(61)));
+  ASSERT_FALSE(home.empty());
+  EXPECT_EQ(home[0], "item removed 61");
+  EXPECT_NE(std::ranges::find(home, "respawned on map 0"), home.end());
+  EXPECT_EQ(visit.world().x, 130);
 }
 
-TEST(ScriptedWorld, AChatLineIsSaidBackToItsSpeakerByteForByte) {
-  ScriptedWorld world;
-  (void)world.enter(0, 130, 130);
-  const std::array<std::uint8_t, 6> text{'h', 'i', ' ', 0xC4, 0xE3, 0xBA};  // "hi 你" and half a glyph
-  const auto line = c1(msg::build_say("Hero", text));
-  const auto answer = world.answer(line);
-  ASSERT_EQ(sent(answer), Names{"chat line said back"});
-  EXPECT_EQ(answer[0].kind, FrameKind::C1);
-  EXPECT_EQ(answer[0].body, line.plain);
+TEST(ScriptedWorld, LinesAreSaidBackWhispersAnsweredAndMovesTaken) {
+  Visit visit;
+  const auto said = visit.answer(say("hi 你好"));
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_EQ(said[0].name, "chat line said back");
+  EXPECT_EQ(said[0].body, say("hi 你好").plain) << "as the server passes it on, byte for byte";
+  EXPECT_EQ(visit.ask(say("/party on")), Names{}) << "the game's other commands change nothing here";
+
+  const std::vector<std::uint8_t> hello{'h', 'i'};
+  EXPECT_EQ(visit.ask(c1(msg::build_whisper("Aria", hello))), Names{"whisper of Aria"});
+  EXPECT_EQ(visit.ask(c1(msg::build_whisper("Nobody", hello))), Names{});
+
+  EXPECT_EQ(visit.ask(say("/move 银穗平原")), Names{"respawned on map 0"});
+  EXPECT_EQ(visit.world().x, GATE_X);
+  EXPECT_EQ(visit.ask(c3(msg::build_teleport(135, 131))), Names{"relocated to map 0"});
+  EXPECT_EQ(visit.world().y, 131);
 }
 
-TEST(ScriptedWorld, NpcsCannotBeHitTheShopOpensAndThePacerWalks) {
-  ScriptedWorld world;
-  (void)world.enter(0, 130, 130);
-  EXPECT_EQ(sent(world.answer(c1(msg::build_attack(ScriptedWorld::SHOP_NPC, 0)))), Names{});
-  EXPECT_EQ(sent(world.answer(c3(msg::build_npc_talk(ScriptedWorld::SHOP_NPC)))),
-            (Names{"npc answer 0", "npc item list 0 x2"}));
-  EXPECT_EQ(sent(world.answer(c3(msg::build_npc_talk(ScriptedWorld::TALK_NPC)))), Names{});
+TEST(ScriptedWorld, APetIsToldItsLevelPointsAreSpentAndSkillsAndSummonsAnswered) {
+  Visit visit;
+  EXPECT_EQ(visit.ask(c1(msg::build_pet_info_request(0, 1))), Names{"pet info 0/1"}) << "the worn merle claw";
+  EXPECT_EQ(visit.answer(c1(msg::build_pet_info_request(0, 1))).front().body,
+            (ovrid_client::test::Bytes{0xA9, 0x00, 0, 1, 3, 0, 0, 0, 0, 0, 200}));
+  EXPECT_EQ(visit.ask(c1(msg::build_pet_command(msg::PetOrder::AttackTarget, SPIDER))), Names{"pet mode 3"});
 
-  std::vector<int> rows;
-  for (int i = 0; i < 4; ++i) {
-    const auto answer = world.answer(c1({0x18, 0x01, 0x02}));
-    ASSERT_EQ(answer.size(), 1u);
-    EXPECT_EQ(answer[0].name, "object moved");
-    rows.push_back(world.monsters()[1].x);
-  }
-  // Three answers above moved it already: two steps down, one back.
-  EXPECT_EQ(rows, (std::vector<int>{127, 128, 129, 128}));
-  world.leave();
-  EXPECT_TRUE(world.answer(c1({0x18, 0x01, 0x02})).empty());
+  EXPECT_EQ(visit.ask(c1(msg::build_add_point(msg::Stat::Vitality))), Names{"point added to stat 2"});
+  EXPECT_EQ(visit.hero().figures.max_hp, 112);
+  EXPECT_EQ(visit.hero().figures.free_points, 4);
+  for (int i = 0; i < 4; ++i) (void)visit.ask(c1(msg::build_add_point(msg::Stat::Strength)));
+  EXPECT_EQ(visit.hero().figures.strength, 32);
+  EXPECT_EQ(visit.ask(c1(msg::build_add_point(msg::Stat::Strength))), Names{}) << "no points left";
+
+  EXPECT_EQ(visit.ask(c3(msg::build_skill_on_target(19, SPIDER))), (Names{"skill used 19", "damage 60"}));
+  EXPECT_EQ(visit.ask(c3(msg::build_skill_on_target(30, ovrid_testserver::OWN_ID))),
+            (Names{"skill used 30", "summons in view"}));
+  EXPECT_EQ(visit.ask(c3(msg::build_area_skill(41, 131, 130, 2, std::nullopt))), Names{"area skill 41"});
+  const std::array<ObjectId, 2> targets{SPIDER, PACER};
+  EXPECT_EQ(visit.ask(c3(msg::build_multi_hit(41, 131, 130, targets))),
+            (Names{"damage 60", "object died 256", "exp 50", "objects gone", "ground items x1", "damage 60"}));
 }
 
-TEST(ScriptedWorld, AMoveCommandTakesTheCharacterToTheGate) {
-  ScriptedWorld world;
-  (void)world.enter(0, 130, 130);
-  const auto say = [&](std::string_view text) {
-    const std::vector<std::uint8_t> bytes(text.begin(), text.end());
-    return sent(world.answer(c1(msg::build_say("Hero", bytes))));
-  };
-  EXPECT_EQ(say("/mov 银"), Names{"chat line said back"}) << "only a plain line";
-  EXPECT_EQ(world.own_x(), 130);
-  EXPECT_EQ(say("/move 银"), Names{"respawned on map 0"});
-  EXPECT_EQ(world.own_x(), ScriptedWorld::GATE_X);
-  EXPECT_EQ(world.own_y(), ScriptedWorld::GATE_Y);
-}
-
-TEST(ScriptedWorld, TheShopSellsItsWaresIntoTheBagAndEveryMoveIsGranted) {
-  ScriptedWorld world;
-  (void)world.enter(0, 130, 130);
-  EXPECT_EQ(sent(world.answer(c3(msg::build_buy(2)))), Names{"bought"});
-  EXPECT_EQ(sent(world.answer(c3(msg::build_buy(1)))), Names{"buy refused"}) << "no ware in that slot";
-  const msg::ItemBytes potion{14, 0, 0, 1, 0, 0, 0};
-  EXPECT_EQ(sent(world.answer(c3(msg::build_item_move(0, 12, potion, 0, 22)))), Names{"item moved from 0/12 to 0/22"});
-  EXPECT_EQ(sent(world.answer(c3({0x00, 0x24, 0, 12}))), Names{}) << "a move too short to read";
-}
-
-TEST(ScriptedWorld, AnAskedTradeOpensOnAcceptanceAndEndsOnCancel) {
-  ScriptedWorld world;
-  EXPECT_EQ(sent(world.enter(0, 130, 130)).size(), 3u) << "nobody asks unless told";
-  world.ask_trade_on_entry("银狐");
-  EXPECT_EQ(sent(world.enter(0, 130, 130)).back(), "trade asked by 银狐");
-  const auto cancel = c3(msg::build_trade_cancel());
-  EXPECT_EQ(sent(world.answer(cancel)), Names{}) << "no trade is open";
-  EXPECT_EQ(sent(world.answer(c1(msg::build_trade_answer(false)))), Names{});
-  EXPECT_EQ(sent(world.answer(c1(msg::build_trade_answer(true)))), Names{"trade opened with 银狐"});
-  EXPECT_EQ(sent(world.answer(cancel)), Names{"trade ended"});
-  EXPECT_EQ(sent(world.answer(cancel)), Names{});
+TEST(ScriptedWorld, TheGroundKeepsWhatLiesThereAndTheDeadComeBackOnEntry) {
+  Visit visit;
+  const auto hit = c1(msg::build_attack(SPIDER, 3));
+  (void)visit.ask(hit);
+  (void)visit.ask(hit);
+  const std::size_t lying_now = visit.world().ground.size();
+  visit.reenter();
+  EXPECT_EQ(visit.world().ground.size(), lying_now);
+  EXPECT_NE(visit.world().figures.front().hp, 0) << "the spider is back";
+  EXPECT_EQ(visit.ask(c3(msg::build_leave_to_character_list())), Names{"character list return"});
+  EXPECT_EQ(visit.room().world().world(), nullptr);
+  EXPECT_EQ(visit.ask(hit), Names{}) << "nobody is in the world";
 }
 
 }  // namespace
-}  // namespace ovrid_testserver
+}  // namespace ovrid_testserver::test

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "character_room.hpp"
+#include "visit.hpp"
 #include "ovrid_client/client/built_in_terrain.hpp"
 #include "ovrid_client/data/monster_table.hpp"
 #include "ovrid_client/proto/msg/requests.hpp"
@@ -50,26 +51,49 @@ TEST(WorldPlacement, NpcsAndArrivalsInTownMonstersOutsideAllJoinedToTheTown) {
   const Tile entry{CharacterRoom::ENTRY_X, CharacterRoom::ENTRY_Y};
   EXPECT_TRUE(map.grid->safe_zone(entry) && map.joined.contains(entry)) << "the entry spot";
 
-  ScriptedWorld world;
-  (void)world.enter(CharacterRoom::ENTRY_MAP, entry.x, entry.y);
-  ASSERT_FALSE(world.monsters().empty());
-  for (const WorldMonster& monster : world.monsters()) {
-    const Tile tile{monster.x, monster.y};
-    SCOPED_TRACE("class " + std::to_string(monster.monster_class) + " at " + where(tile.x, tile.y));
+  test::Visit visit;
+  const World& world = visit.world();
+  ASSERT_FALSE(world.figures.empty());
+  for (const Figure& figure : world.figures) {
+    const Tile tile{figure.x, figure.y};
+    SCOPED_TRACE("class " + std::to_string(figure.monster_class) + " at " + where(tile.x, tile.y));
     EXPECT_TRUE(map.joined.contains(tile));
-    EXPECT_EQ(map.grid->safe_zone(tile), ovrid_client::data::is_npc_class(monster.monster_class))
+    EXPECT_EQ(map.grid->safe_zone(tile), ovrid_client::data::is_npc_class(figure.monster_class))
         << "NPCs in the safe zone, monsters outside it";
   }
-  for (const WorldGroundItem& item : world.ground_items()) {
+  for (const Player& player : world.players) {
+    EXPECT_TRUE(map.joined.contains({player.x, player.y})) << player.name << " at " << where(player.x, player.y);
+  }
+  for (const GroundItem& item : world.ground) {
     EXPECT_TRUE(map.joined.contains({item.x, item.y})) << "an item at " << where(item.x, item.y);
   }
 
-  const std::string_view move = "/move 银穗平原";
-  const std::vector<std::uint8_t> line(move.begin(), move.end());
-  (void)world.answer({ovrid_client::proto::FrameKind::C1, msg::build_say("Hero", line)});
-  const Tile warp{world.own_x(), world.own_y()};
+  (void)visit.ask(test::say("/move 银穗平原"));
+  const Tile warp{visit.world().x, visit.world().y};
   EXPECT_NE(warp, entry);
   EXPECT_TRUE(map.grid->safe_zone(warp) && map.joined.contains(warp)) << "the warp lands at " << where(warp.x, warp.y);
+}
+
+// The Square's and the Castle's foes stand where the character can walk up to them from where it
+// arrives.
+TEST(WorldPlacement, TheEventFoesStandJoinedToTheArrival) {
+  const struct {
+    std::string what;
+    msg::RequestBody entry;
+  } events[] = {{"the square", msg::build_enter_square(1, 45 - 12)}, {"the castle", msg::build_enter_castle(1, 46 - 12)}};
+  for (const auto& event : events) {
+    SCOPED_TRACE(event.what);
+    test::Visit visit;
+    (void)visit.ask(test::c1(event.entry));
+    const World& world = visit.world();
+    ASSERT_NE(world.event.kind, EventRun::Kind::None);
+    const auto grid = load_map_terrain(
+        *ovrid_client::terrain::TerrainCache::from_provider(ovrid_client::client::built_in_terrain_provider()), world.map);
+    ASSERT_TRUE(grid);
+    const Region joined = Region::around(*grid, {world.x, world.y}, RegionKind::Square, 255);
+    EXPECT_TRUE(grid->walkable({world.x, world.y})) << "the arrival";
+    for (const Figure& foe : world.figures) EXPECT_TRUE(joined.contains({foe.x, foe.y})) << where(foe.x, foe.y);
+  }
 }
 
 }  // namespace

@@ -93,8 +93,8 @@ TEST_F(BarRules, ASecondaryClickPutsTheHeldItemDownBeforeItClearsTheSlot) {
 }
 
 TEST_F(BarRules, PartyCastsTheBuffChoiceOrSaysWhyNot) {
-  const PartyRow near{"Cid", 40, true};
-  const PartyRow far{"Dee", 41, false};
+  const BarPartyRow near{"Cid", 40, true};
+  const BarPartyRow far{"Dee", 41, false};
   EXPECT_EQ(party_cast(gui, ELF, 9, near), std::nullopt);
   EXPECT_EQ(take_effect(), test::line(test::red("请先在技能栏选择辅助技能")));
   gui.hud.skills.buff_choice = 27;

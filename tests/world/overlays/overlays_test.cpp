@@ -91,7 +91,7 @@ TEST_F(Bubbles, AnchorsOverTheSpeakersHead) {
 }
 
 TEST_F(Bubbles, FadeWithTheNewestLineAndEachLineWithItsOwn) {
-  const std::vector<effects::SpeechLine> lines{{"路人", "第一", T0}, {"谁", "不在", T0}, {"路人", "第二", T0 + 1s}};
+  const std::vector<effects::SpeechEntry> lines{{"谁", {{"不在", T0}}}, {"路人", {{"第一", T0}, {"第二", T0 + 1s}}}};
   RecordingPainter painter(1, paint::UNBOUNDED, 0.5f);
   paint_speech_bubbles(painter, lines, T0 + 9500ms, context(true));
   const auto fills = painter.all<shape::FilledRect>();
@@ -115,15 +115,47 @@ TEST_F(Bubbles, FadeWithTheNewestLineAndEachLineWithItsOwn) {
   EXPECT_EQ(painter.all<shape::FilledRect>()[0].colour, paint::scaled(paint::argb(0xd8080810), 0.5f));
 }
 
-TEST(SpeechLines, ASpeakerShowsItsNewestFourLines) {
-  std::vector<effects::SpeechLine> lines;
-  for (int i = 0; i < 6; ++i) lines.push_back({"甲", std::to_string(i), T0});
-  lines.push_back({"乙", "x", T0});
-  const std::vector<Speaker> speakers = speakers_of(lines);
-  ASSERT_EQ(speakers.size(), 2u);
-  ASSERT_EQ(speakers[0].lines.size(), 4u);
-  EXPECT_EQ(speakers[0].lines.front()->text, "2");
-  EXPECT_EQ(speakers[1].name, "乙");
+TEST(SpeechLines, OneEntryASpeakerWithItsNewestFourLines) {
+  effects::Overlays overlays;
+  // Seventeen speakers, four lines each, within the ten seconds: every line stays.
+  for (int round = 0; round < 4; ++round) {
+    for (int who = 0; who < 17; ++who) {
+      overlays.add_speech_line("甲" + std::to_string(who), std::to_string(round), T0 + std::chrono::seconds(round));
+    }
+  }
+  ASSERT_EQ(overlays.speech_lines.size(), 17u);
+  for (const effects::SpeechEntry& entry : overlays.speech_lines) ASSERT_EQ(entry.lines.size(), 4u) << entry.speaker;
+
+  // A fifth line pushes out the first and puts its speaker last; a blank line moves nobody.
+  overlays.add_speech_line("甲0", "4", T0 + 5s);
+  overlays.add_speech_line("甲1", "\u3000 ", T0 + 5s);
+  const effects::SpeechEntry& last = overlays.speech_lines.back();
+  EXPECT_EQ(last.speaker, "甲0");
+  EXPECT_EQ(last.lines.front().text, "1");
+  EXPECT_EQ(last.lines.back(), (effects::SpeechLine{"4", T0 + 5s}));
+  EXPECT_EQ(overlays.speech_lines.front().speaker, "甲1");
+
+  // Speakers beyond the cap push out the one who spoke least recently.
+  for (std::size_t who = 17; who < effects::Overlays::SPEAKER_CAP; ++who) overlays.add_speech_line("乙" + std::to_string(who), "x", T0 + 6s);
+  overlays.add_speech_line("丙", "x", T0 + 6s);
+  EXPECT_EQ(overlays.speech_lines.size(), effects::Overlays::SPEAKER_CAP);
+  EXPECT_EQ(overlays.speech_lines.front().speaker, "甲2");
+}
+
+TEST_F(Bubbles, TheLatestSpeakerLiesOnTop) {
+  motions[9].point = {100, 50};  // both speakers on one tile: their bubbles overlap
+  effects::Overlays overlays;
+  overlays.add_speech_line("路人", "先", T0);
+  overlays.add_speech_line("勇士", "后", T0);
+  RecordingPainter painter;
+  paint_speech_bubbles(painter, overlays.speech_lines, T0, context(false));
+  ASSERT_EQ(painter.all<shape::Text>().size(), 2u);
+  EXPECT_EQ(painter.all<shape::Text>().back().text, "后");
+
+  overlays.add_speech_line("路人", "又", T0 + 1s);
+  painter.clear();
+  paint_speech_bubbles(painter, overlays.speech_lines, T0 + 1s, context(false));
+  EXPECT_EQ(painter.all<shape::Text>().back().text, "又") << "the one who spoke again is painted last";
 }
 
 TEST(BannerStrip, ScrollsAtFivePointsPerSpeedAndPopsOnceOut) {

@@ -119,5 +119,37 @@ TEST(SummonBars, SummonsOfAPlayerByLifeBarOrOwner) {
   EXPECT_EQ(summon_entries(snapshot)[0].name, "小哥布林");
 }
 
+TEST(SummonBars, ASummonKnownOnlyByItsPercentageGetsOneBar) {
+  ovrid_client::client::ClientState snapshot;
+  ovrid_client::client::OwnCharacter own;
+  own.name = "甲";
+  snapshot.own_character = own;
+  EXPECT_TRUE(summon_entries(snapshot).empty()) << "no percentage, no summon";
+
+  snapshot.percentage = 64;
+  EXPECT_EQ(summon_entries(snapshot), (std::vector<SummonBarEntry>{{.name = "召唤兽", .percent = 64}}));
+
+  ovrid_client::world::Monster others;
+  others.id = 50;
+  others.name = "石巨人";
+  others.owner = "乙";
+  others.from_summons = true;
+  ovrid_client::world::Monster pet = others;
+  pet.id = 51;
+  pet.owner = "甲";
+  pet.from_summons = false;
+  ovrid_client::world::Monster ours = others;
+  ours.id = 52;
+  ours.name = "小哥布林";
+  ours.owner = "甲";
+  snapshot.monsters = {others, pet, ours};
+  EXPECT_EQ(summon_entries(snapshot),
+            (std::vector<SummonBarEntry>{{.name = "小哥布林", .known = 1, .id = 52, .percent = 64}}));
+
+  snapshot.life_bars = {{10, 10, 52, 26, 30}};  // a life bar is the better record
+  ASSERT_EQ(summon_entries(snapshot).size(), 1u);
+  EXPECT_EQ(summon_entries(snapshot)[0].percent, 30);
+}
+
 }  // namespace
 }  // namespace ovrid_gui::world::overlays

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 #include <imgui.h>
+#include <imgui_internal.h>
+
+#include <algorithm>
+#include <functional>
 
 #include <SDL_scancode.h>
 
@@ -78,7 +82,7 @@ class WorldFrames : public test::WithGui {
   WorldFrameResult frame(std::initializer_list<SDL_Scancode> keys = {}, std::optional<paint::Point> click = {}) {
     ImGuiIO& io = ImGui::GetIO();
     io.DeltaTime = 1.0f / 60;
-    io.MousePos = click ? ImVec2{click->x, click->y} : ImVec2{20, 500};
+    io.MousePos = click ? ImVec2{click->x, click->y} : ImVec2{pointer.x, pointer.y};
     io.MouseDown[0] = click.has_value();
     for (auto& down : io.KeysDown) down = false;
     for (SDL_Scancode key : keys) io.KeysDown[key] = true;
@@ -96,10 +100,16 @@ class WorldFrames : public test::WithGui {
                                           .now = now,
                                           .ping = {},
                                           .save = {},
-                                          .keys = nullptr,
+                                          .keys = presses,
                                           .update_notice = {},
                                           .update_notice_width = 0});
-    vertices = ImGui::GetWindowDrawList()->VtxBuffer.Size;
+    const ImDrawList& list = *ImGui::GetWindowDrawList();
+    vertices = list.VtxBuffer.Size;
+    drawn.assign(list.VtxBuffer.begin(), list.VtxBuffer.end());
+    cursor = ImGui::GetMouseCursor();
+    if (const ImGuiWindow* bar = ImGui::FindWindowByName("hud-bar")) {
+      hud_drawn.assign(bar->DrawList->VtxBuffer.begin(), bar->DrawList->VtxBuffer.end());
+    }
     ImGui::End();
     ImGui::Render();
     // Let go of the keys and the button in a frame of their own.
@@ -121,7 +131,18 @@ class WorldFrames : public test::WithGui {
   paint::RecordingTextureService textures;
   world::Instant now = world::Instant{} + std::chrono::hours(1);
   int vertices = 0;
+  std::vector<ImDrawVert> drawn;  // the world window's vertices of the last frame
+  std::vector<ImDrawVert> hud_drawn;  // the HUD bar's
+  ImGuiMouseCursor cursor = ImGuiMouseCursor_Arrow;  // the system pointer the last frame asked for
+  paint::Point pointer{20, 500};  // where the pointer rests in frames without a click
+  input::FrameInput* presses = nullptr;  // the key presses the frame's windows take theirs from
 };
+
+// Whether the frame painted in this colour where `where` holds.
+bool painted(const std::vector<ImDrawVert>& drawn, std::uint32_t argb, const std::function<bool(ImVec2)>& where) {
+  const ImU32 colour = paint::straight_word(paint::argb(argb));
+  return std::ranges::any_of(drawn, [&](const ImDrawVert& v) { return v.col == colour && where(v.pos); });
+}
 
 TEST_F(WorldFrames, WithoutItsCharacterTheFramePaintsNothingAndReturnsNothing) {
   snapshot.own_character.reset();
@@ -285,10 +306,78 @@ INSTANTIATE_TEST_SUITE_P(EveryItemWindow, ItemWindowFrames, ::testing::ValuesIn(
 TEST_F(WorldFrames, TheHeldItemGrabsThePointer) {
   gui.panels.inventory_open = true;
   snapshot.inventory = {{12, ItemRecord{.slot = 12, .group = 14, .index = 1}}};
-  EXPECT_FALSE(frame().grabbing);
+  EXPECT_EQ(frame().pointer, vocab::PointerShape::Arrow);
   (void)frame({}, BAG_CELL);
   ASSERT_TRUE(gui.hands.hand);
-  EXPECT_TRUE(frame().grabbing);
+  EXPECT_EQ(frame().pointer, vocab::PointerShape::Grabbing);
+}
+
+TEST_F(WorldFrames, ChoosingTheMerlesTargetShowsOurCrosshair) {
+  snapshot.own_character->class_byte = 0x80;
+  snapshot.inventory[1] = ItemRecord{.slot = 1, .group = 13, .index = 5};  // the merle on the left hand
+  gui.hud.pet_targeting = true;
+  EXPECT_EQ(frame().pointer, vocab::PointerShape::Crosshair);
+  EXPECT_EQ(cursor, ImGuiMouseCursor_Arrow) << "the system pointer stays ours to paint";
+  gui.hud.pet_targeting = false;
+  EXPECT_EQ(frame().pointer, vocab::PointerShape::Arrow);
+}
+
+TEST_F(WorldFrames, ANearPartyMemberUnderThePointerIsOutlined) {
+  snapshot.party = {ovrid_client::proto::msg::PartyMember{.name = "Bors", .hp_tenths = 5}};
+  snapshot.players = {ovrid_client::world::Player{.name = "Bors", .id = 9, .x = OWN_X + 2, .y = OWN_Y}};
+  const paint::Rect row = party_row_rect(panel_layout(window_flags(gui).packed(), SCREEN).overlay, 0);
+  constexpr std::uint32_t OUTLINE = 0xff8a7a50;
+  const auto on_row = [&](ImVec2 at) { return at.y >= row.top - 1 && at.y <= row.bottom + 1; };
+  (void)frame();
+  EXPECT_FALSE(painted(drawn, OUTLINE, on_row)) << "the pointer rests elsewhere";
+  pointer = row.centre();
+  (void)frame();
+  EXPECT_TRUE(painted(drawn, OUTLINE, on_row));
+}
+
+TEST_F(WorldFrames, TheMinimapStandsRightOfAnOpenMoveList) {
+  gui.view.minimap_shown = true;
+  gui.world_view.move_list_open = true;
+  (void)frame();
+  ASSERT_TRUE(gui.world_view.move_list_open);
+  constexpr std::uint32_t MINIMAP_FRAME = 0xff5a526e;
+  EXPECT_TRUE(painted(drawn, MINIMAP_FRAME, [](ImVec2 at) { return at.x >= PANEL_WIDTH + 8; }));
+  EXPECT_FALSE(painted(drawn, MINIMAP_FRAME, [](ImVec2 at) { return at.x < PANEL_WIDTH; })) << "under the move list";
+}
+
+TEST_F(WorldFrames, TheHudRowStaysInsideTheTopBar) {
+  snapshot.own_character->class_byte = 0x80;  // a merle keeper: both selectors show
+  snapshot.own_character->learned_skills = {60};
+  snapshot.inventory[1] = ItemRecord{.slot = 1, .group = 13, .index = 5};
+  (void)frame();
+  ASSERT_FALSE(hud_drawn.empty());
+  const auto [low, high] = std::ranges::minmax(hud_drawn, {}, [](const ImDrawVert& v) { return v.pos.y; });
+  EXPECT_GE(low.pos.y, 0);
+  EXPECT_LE(high.pos.y, TOP_BAR_HEIGHT);
+}
+
+TEST_F(WorldFrames, TheClosedChatLineLeavesTheBottomToTheWorld) {
+  ASSERT_FALSE(gui.hud.chat_line.open);
+  (void)frame();
+  constexpr std::uint32_t BAR = 0xFF181620;
+  EXPECT_TRUE(painted(drawn, BAR, [](ImVec2 at) { return at.y <= TOP_BAR_HEIGHT; })) << "the top bar";
+  EXPECT_FALSE(painted(drawn, BAR, [](ImVec2 at) { return at.y > TOP_BAR_HEIGHT; }));
+}
+
+TEST_F(WorldFrames, TheEnterThatClosesTheMessageBoxLeavesTheChatLineClosed) {
+  const auto press_enter = [&] {
+    input::FrameInput enter({input::KeyPress{.key = input::Key::Enter}});
+    presses = &enter;
+    (void)frame();
+    presses = nullptr;
+  };
+  gui.dialogs.event_entry_answer = world::EventEntryAnswer{"试炼广场", "现在可以进入"};
+  (void)frame();
+  press_enter();
+  EXPECT_FALSE(gui.dialogs.event_entry_answer) << "Enter answers the box";
+  EXPECT_FALSE(gui.hud.chat_line.open);
+  press_enter();
+  EXPECT_TRUE(gui.hud.chat_line.open) << "with no box open, Enter opens the line";
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ Request<void, MoveItemError> Client::put_in_chaos_machine(std::uint8_t from, std
   return request(ClientCommand::PutInChaosMachine{{}, from, to, direction});
 }
 
-Request<ItemList, NpcError> Client::chaos_mix(std::uint8_t mix_kind) {
+Request<MixAnswer, NpcError> Client::chaos_mix(std::uint8_t mix_kind) {
   return request(ClientCommand::ChaosMix{{}, mix_kind});
 }
 
@@ -66,7 +66,7 @@ Request<void, MoveItemError> Client::put_in_trainer(std::uint8_t from, std::uint
   return request(ClientCommand::PutInTrainer{{}, from, to, direction});
 }
 
-Request<ItemList, NpcError> Client::revive_pet(std::uint8_t mix_kind) {
+Request<MixAnswer, NpcError> Client::revive_pet(std::uint8_t mix_kind) {
   return request(ClientCommand::RevivePet{{}, mix_kind});
 }
 

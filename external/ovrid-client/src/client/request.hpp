@@ -1,11 +1,12 @@
 #pragma once
 // The common request procedure of the handle's command methods.
 
-#include <algorithm>
 #include <chrono>
-#include <optional>
 #include <type_traits>
 #include <utility>
+#include <variant>
+
+#include <asio/experimental/awaitable_operators.hpp>
 
 #include "ovrid_client/client/client.hpp"
 #include "ovrid_client/client/client_parts.hpp"
@@ -29,10 +30,10 @@ Error Client::lost_reply_error() const {
 }
 
 // Sends the command with a fresh reply channel, waiting while the queue is full, and awaits the
-// answer (until `deadline` when given: its passing gives the family's NoAnswer).
-template <class Command>
+// answer (when Timed, until `deadline` on the client's clock: its passing gives the family's NoAnswer).
+template <class Command, bool Timed>
 Request<typename Command::Success, typename Command::Error> Client::request(
-    Command command, std::optional<std::chrono::steady_clock::time_point> deadline) {
+    Command command, std::chrono::steady_clock::time_point deadline) {
   using Error = typename Command::Error;
   using Reply = ReplyTo<typename Command::Success, Error>;
 
@@ -44,9 +45,10 @@ Request<typename Command::Success, typename Command::Error> Client::request(
   }
 
   std::expected<Reply, sync::ReplyError> answer = std::unexpected(sync::ReplyError::Closed);
-  if (deadline) {
-    const auto left = std::max(*deadline - std::chrono::steady_clock::now(), std::chrono::steady_clock::duration{0});
-    answer = co_await reply_receiver.receive_for(left);
+  if constexpr (Timed) {
+    using namespace asio::experimental::awaitable_operators;
+    auto first = co_await (reply_receiver.receive() || parts_->clock->wait_until(deadline));
+    answer = first.index() == 0 ? std::move(std::get<0>(first)) : std::unexpected(sync::ReplyError::TimedOut);
   } else {
     answer = co_await reply_receiver.receive();
   }
@@ -63,7 +65,7 @@ Request<typename Command::Success, typename Command::Error> Client::request(
 
 template <class Command>
 Request<typename Command::Success, typename Command::Error> Client::request_within_update_limit(Command command) {
-  return request(std::move(command), std::chrono::steady_clock::now() + parts_->update_answer_limit);
+  return request<Command, true>(std::move(command), parts_->clock->now() + parts_->update_answer_limit);
 }
 
 }  // namespace ovrid_client::client

@@ -32,10 +32,18 @@ bool World::put_ground_items(std::uint8_t map, std::span<const proto::msg::Groun
   return changed;
 }
 
+bool World::drop_life_bar(ObjectId id) {
+  const auto held = std::ranges::find(life_bars, id, &LifeBarEntry::id);
+  if (held == life_bars.end()) return false;
+  life_bars.erase(held);
+  return true;
+}
+
 bool World::remove_object(ObjectId id) {
+  const bool bar_gone = drop_life_bar(id);
   if (players.erase(id) > 0) return true;
   const auto held = monsters.find(id);
-  if (held == monsters.end()) return false;
+  if (held == monsters.end()) return bar_gone;
   if (recent_dead.size() >= RECENT_DEAD_CAP) recent_dead.pop_front();
   recent_dead.push_back({id, held->second.name});
   monsters.erase(id);
@@ -48,7 +56,8 @@ bool World::remove_objects(std::span<const ObjectId> ids) {
     guild_of.erase(id);
     const bool player_gone = players.erase(id) > 0;
     const bool monster_gone = monsters.erase(id) > 0;
-    removed = removed || player_gone || monster_gone;
+    const bool bar_gone = drop_life_bar(id);
+    removed = removed || player_gone || monster_gone || bar_gone;
   }
   return removed;
 }

@@ -6,11 +6,14 @@
 #include <asio/co_spawn.hpp>
 #include <asio/detached.hpp>
 #include <asio/io_context.hpp>
+#include <asio/executor_work_guard.hpp>
 #include <asio/use_awaitable.hpp>
+#include <asio/use_future.hpp>
 
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <future>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -18,6 +21,7 @@
 
 #include "client_harness.hpp"
 #include "client_test_support.hpp"
+#include "manual_clock.hpp"
 #include "ovrid_client/client/client.hpp"
 
 namespace ovrid_client::client {
@@ -152,14 +156,31 @@ TEST(CommandReplies, ValuesComeBackUnchanged) {
   EXPECT_TRUE(area.has_value());
 }
 
-TEST(UpdateCommands, GiveUpAfterTheirLimitAndALateAnswerIsDropped) {
+// The limit runs from the call on the client's clock, which only the test moves.
+TEST(UpdateCommands, GiveUpWhenTheirLimitPassesAndALateAnswerIsDropped) {
+  const auto clock = std::make_shared<test::ManualClock>();
   asio::io_context io;
-  // The limit runs from the call on the steady clock: long enough that a loaded machine still
-  // queues the command before it passes, which the test needs to take it.
-  auto side = test::make_session_side(1s);
-  std::optional<ClientCommand> parked;
-  auto chunk = run_against(io, side.client->fetch_update(7, 4096), [&] { parked = side.take_command(); });
-  EXPECT_EQ(chunk, std::unexpected(UpdateServiceError{UpdateServiceError::NoAnswer}));
+  auto work = asio::make_work_guard(io);
+  struct Runner {
+    asio::io_context& io;
+    std::thread thread{[this] { io.run(); }};
+    ~Runner() {
+      io.stop();
+      thread.join();
+    }
+  };
+  std::optional<Runner> runner{std::in_place, io};
+  // A far timer stands for the session's, so the clock has someone to settle on once the call ends.
+  asio::co_spawn(io, clock->wait_until(clock->now() + 1h), asio::detached);
+  auto side = test::make_session_side(1s, clock);
+  auto chunk = asio::co_spawn(io, side.client->fetch_update(7, 4096), asio::use_future);
+  ASSERT_TRUE(clock->advance(999ms));
+  EXPECT_EQ(chunk.wait_for(0s), std::future_status::timeout) << "gave up before its limit";
+  ASSERT_TRUE(clock->advance(1ms));
+  ASSERT_EQ(chunk.wait_for(testing::hang_limit), std::future_status::ready);
+  EXPECT_EQ(chunk.get(), std::unexpected(UpdateServiceError{UpdateServiceError::NoAnswer}));
+  runner.reset();
+  std::optional<ClientCommand> parked = side.take_command();
   ASSERT_TRUE(parked);
   auto* fetch = parked->get_if<ClientCommand::FetchUpdate>();
   ASSERT_NE(fetch, nullptr);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "hang_limit.hpp"
+
 #include <chrono>
 #include <cstddef>
 #include <exception>
@@ -20,7 +22,7 @@
 namespace ovrid_client::client::testing {
 
 // Only keeps a broken build from hanging the suite; no test depends on it.
-inline constexpr auto hang_limit = std::chrono::seconds(20);
+inline constexpr auto hang_limit = ovrid_client::test::HANG_LIMIT;
 
 // What a call answered, in a form the tables compare.
 struct Outcome {

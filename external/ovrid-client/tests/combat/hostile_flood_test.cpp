@@ -75,6 +75,7 @@ TEST(HostileFlood, EveryListTheServerFillsStaysWithinItsCap) {
   EXPECT_EQ(state.letter_count, world::LETTER_COUNT_CAP);
   ASSERT_TRUE(state.friends.has_value());
   EXPECT_EQ(state.friends->size(), world::FRIEND_LIST_CAP);
+  EXPECT_EQ(state.life_bars.size(), world::LIFE_BAR_CAP);
 }
 
 }  // namespace

@@ -241,6 +241,13 @@ const std::vector<ViewCase>& view_cases() {
       {"a life bar at 0 percent removes a known one and adds no other", {life_bar(MONSTER, 7, 50, 500)},
        {life_bar(PLAYER, 9, 0, 400), life_bar(MONSTER, 7, 0, 100)},
        [](const ClientState& s, const auto&) { EXPECT_TRUE(s.life_bars.empty()); }},
+      {"a life bar goes with its object's death or its leaving the view",
+       with(a_monster_and_a_player(), {life_bar(MONSTER, 7, 50, 500), life_bar(PLAYER, 9, 50, 400),
+                                       life_bar(0x0300, 26, 80, 80)}),
+       {object_died(MONSTER), objects_gone(std::vector<ObjectId>{PLAYER})},
+       [](const ClientState& s, const auto&) {
+         EXPECT_EQ(s.life_bars, (std::vector<world::LifeBarEntry>{{80, 100, 0x0300, 26, 80}}));
+       }},
       {"guilds of a player in view and ours", with(a_monster_and_a_player(), {guild_info(7, "Lions"), guild_info(8, "Wolves")}),
        {player_guilds(std::vector<PlayerGuildSpec>{{PLAYER, 7, true}, {OWN, 8, false}})},
        [](const ClientState& s, const auto&) {

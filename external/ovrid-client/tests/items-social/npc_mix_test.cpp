@@ -14,6 +14,8 @@ namespace {
 using namespace script;
 using client::MoveItemError;
 using client::NpcError;
+using Made = client::MixAnswer::Made;
+using BoxResent = client::MixAnswer::BoxResent;
 
 constexpr ObjectId MIXER = 0x0301;
 const ItemSpec JEWEL{.group = 14, .index = 13};
@@ -33,7 +35,7 @@ TEST(ChaosMix, SettlesByResultCodeAndItem) {
                     expect(mix(1)), send(mix_result(1, WINGS)),
                     expect(mix(1)), send(mix_result(100, WINGS)),
                     expect(mix(1)), send(mix_result(1, std::nullopt)),
-                    expect(mix(2)), send(npc_item_list(3, std::vector<SlotItem>{{0, WINGS}, {1, JEWEL}})),
+                    expect(mix(2)), send(npc_item_list(3, std::vector<SlotItem>{{1, JEWEL}})),
                     expect(close_chaos_machine())}};
   auto& client = world.client();
   EXPECT_EQ(client.call(client->chaos_mix(1)), std::unexpected(NpcError{NpcError::NoShopOpen}));
@@ -43,14 +45,16 @@ TEST(ChaosMix, SettlesByResultCodeAndItem) {
   ASSERT_TRUE(client.call(client->put_into_chaos_machine(20, 0)).has_value()) << "the chaos machine takes anything";
   EXPECT_EQ(client->build_snapshot()->chaos_box, (client::ItemList{SWORD.record(0)}));
 
-  EXPECT_EQ(client.call(client->chaos_mix(1)), (client::ItemList{WINGS.record(0)}));
+  EXPECT_EQ(client.call(client->chaos_mix(1)), client::MixAnswer{Made{WINGS.record(0)}});
   EXPECT_EQ(client->build_snapshot()->chaos_box, (client::ItemList{WINGS.record(0)}));
   EXPECT_EQ(client.call(client->chaos_mix(1)), std::unexpected(NpcError{NpcError::Refused}))
       << "100 answers the trainer only";
   EXPECT_EQ(client.call(client->chaos_mix(1)), std::unexpected(NpcError{NpcError::Refused})) << "no result item";
   EXPECT_EQ(client->build_snapshot()->chaos_box, (client::ItemList{WINGS.record(0)}));
 
-  EXPECT_EQ(client.call(client->chaos_mix(2)), (client::ItemList{WINGS.record(0), JEWEL.record(1)}));
+  // A box of one resent after a failure is no made item.
+  EXPECT_EQ(client.call(client->chaos_mix(2)), client::MixAnswer{BoxResent{{JEWEL.record(1)}}});
+  EXPECT_EQ(client->build_snapshot()->chaos_box, (client::ItemList{JEWEL.record(1)}));
   EXPECT_TRUE(client.call(client->close_chaos_machine()).has_value());
   EXPECT_FALSE(client->build_snapshot()->chaos_box.has_value());
   EXPECT_TRUE(world.finished());
@@ -72,7 +76,7 @@ TEST(Trainer, TakesMaterialsOnlyAndRevivesWithCode100) {
   EXPECT_EQ(client->build_snapshot()->trainer_box, (client::ItemList{CREST.record(2)}));
 
   EXPECT_EQ(client.call(client->revive_pet(0)), std::unexpected(NpcError{NpcError::Refused}));
-  EXPECT_EQ(client.call(client->revive_pet(0)), (client::ItemList{PET.record(0)}));
+  EXPECT_EQ(client.call(client->revive_pet(0)), client::MixAnswer{Made{PET.record(0)}});
   EXPECT_EQ(client->build_snapshot()->trainer_box, (client::ItemList{PET.record(0)}));
   EXPECT_TRUE(client.call(client->close_trainer()).has_value());
   EXPECT_FALSE(client->build_snapshot()->trainer_box.has_value());
@@ -140,7 +144,7 @@ TEST(HarmonyWindows, AcceptByWindowKindAndGiveTheRestoredItemItsSlot) {
       EXPECT_EQ(moved, std::unexpected(MoveItemError{MoveItemError::Refused}));
     }
   }
-  EXPECT_EQ(client.call(client->chaos_mix(2)), (client::ItemList{SWORD.record(BOX_SLOT)}));
+  EXPECT_EQ(client.call(client->chaos_mix(2)), client::MixAnswer{Made{SWORD.record(BOX_SLOT)}});
   EXPECT_TRUE(world.finished());
 }
 

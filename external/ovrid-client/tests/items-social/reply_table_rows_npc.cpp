@@ -51,8 +51,8 @@ ReplyCase chaos_mix() {
           .before = {open_chaos_machine_first()},
           .call = [](client::Client& c) { return outcome_of(c.chaos_mix(1)); },
           .requests = {mix_request(1)},
-          .answers = {{"BoxList", {mix_box_item_list({SWORD})}, "ok: " + items_text({SWORD})},
-                      {"Mixed", {mix_result(1, MIXED)}, "ok: " + items_text({MIXED})},
+          .answers = {{"BoxList", {mix_box_item_list({SWORD})}, "ok: box resent " + items_text({SWORD})},
+                      {"Mixed", {mix_result(1, MIXED)}, "ok: made " + item_text(MIXED)},
                       {"Failed", {mix_result(0, std::nullopt)}, "error: refused"},
                       {"PetRevivalCode", {mix_result(100, MIXED)}, "error: refused"}},
           .silent = "error: no answer"};
@@ -64,8 +64,8 @@ ReplyCase revive_pet() {
           .before = {open_trainer_first()},
           .call = [](client::Client& c) { return outcome_of(c.revive_pet(1)); },
           .requests = {mix_request(1)},
-          .answers = {{"BoxList", {trainer_box_item_list({SWORD})}, "ok: " + items_text({SWORD})},
-                      {"Revived", {mix_result(100, MIXED)}, "ok: " + items_text({MIXED})},
+          .answers = {{"BoxList", {trainer_box_item_list({SWORD})}, "ok: box resent " + items_text({SWORD})},
+                      {"Revived", {mix_result(100, MIXED)}, "ok: made " + item_text(MIXED)},
                       {"Failed", {mix_result(1, MIXED)}, "error: refused"}},
           .silent = "error: no answer"};
 }

@@ -26,20 +26,20 @@ using namespace script;
 using proto::FrameKind;
 using proto::msg::ServerMessage;
 
-constexpr auto CLIENT_LIMIT = 2s;
 
 // The client end: writes frames as the library builds them and reads the server's frames, every
 // read bounded so a silent server fails the test instead of hanging it.
 class RawClient {
  public:
-  // Tries again for a while when refused: a listener reopened by the script may not be up yet.
+  // Tries again while refused: a listener reopened by the script may not be up yet.
   explicit RawClient(std::uint16_t port) {
     asio::error_code error;
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    const auto until = std::chrono::steady_clock::now() + HANG_LIMIT;
+    for (;;) {
       socket_.connect({asio::ip::address_v4::loopback(), port}, error);
-      if (error != asio::error::connection_refused) break;
+      if (error != asio::error::connection_refused || std::chrono::steady_clock::now() >= until) break;
       socket_.close();
-      std::this_thread::sleep_for(10ms);
+      std::this_thread::sleep_for(1ms);
     }
     EXPECT_FALSE(error) << "connect: " << error.message();
     socket_.set_option(asio::ip::tcp::no_delay{true}, error);
@@ -96,7 +96,7 @@ class RawClient {
     std::optional<asio::error_code> result;
     asio::async_read(socket_, asio::buffer(bytes), [&](asio::error_code error, std::size_t) { result = error; });
     io_.restart();
-    io_.run_for(CLIENT_LIMIT);
+    io_.run_for(HANG_LIMIT);
     if (!result) {
       socket_.cancel();
       io_.restart();
@@ -122,7 +122,7 @@ TEST(ScriptedServer, PlaysALoginConversationOverTcp) {
   server.script({accept(), send(greeting(0x0123)), expect(login("account1", "secret")).into(login_frame),
                  send(login_result(1)), expect(character_list_request()),
                  send(character_list({{"Hero", 50, 0x20}, {"Mage", 12, 0x00}})), expect(enter_world("Hero")),
-                 send(world_entry({.map = 3, .x = 130, .y = 140, .direction = 2}, figures)), hold(30ms), close()});
+                 send(world_entry({.map = 3, .x = 130, .y = 140, .direction = 2}, figures)), close()});
 
   RawClient client{server.port()};
   EXPECT_EQ(client.read_as<ServerMessage::Greeting>().own_id, 0x0123);
@@ -194,7 +194,7 @@ TEST(ScriptedServer, DescribesWhatWentWrongAndNeverHangs) {
       client.emplace(server.port());
       c.client(*client);
     }
-    const ScriptOutcome outcome = server.wait(2s);
+    const ScriptOutcome outcome = server.wait();
     EXPECT_FALSE(outcome.passed);
     EXPECT_NE(outcome.failure.find(c.says), std::string::npos) << outcome.failure;
     EXPECT_EQ(outcome.failure.find("hunter2"), std::string::npos);
@@ -251,7 +251,7 @@ TEST(ScriptedServer, LaterScriptsPlayOnTheSameConnection) {
   client.send_c1(proto::msg::build_character_list_request());  // noted, not a failure
   client.send_c3(proto::msg::build_logout());
   EXPECT_EQ(client.read().error(), "end of file");
-  EXPECT_TRUE(server.finished(2s));
+  EXPECT_TRUE(server.finished());
 }
 
 TEST(ScriptedServer, StandingStillEndsWhenTheClientLeaves) {
@@ -260,7 +260,7 @@ TEST(ScriptedServer, StandingStillEndsWhenTheClientLeaves) {
   RawClient client{server.port()};
   client.send_c1(proto::msg::build_enter_world("Hero"));
   client.close();
-  EXPECT_TRUE(server.finished(2s));
+  EXPECT_TRUE(server.finished());
 }
 
 TEST(ServerMessages, DecodeAsTheClientReadsThem) {

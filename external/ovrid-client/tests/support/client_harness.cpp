@@ -6,7 +6,7 @@ namespace ovrid_client::test {
 
 using namespace client;
 
-SessionSide make_session_side(std::chrono::milliseconds update_limit) {
+SessionSide make_session_side(std::chrono::milliseconds update_limit, std::shared_ptr<ClientClock> clock) {
   auto [command_sender, command_receiver] = sync::make_bounded_queue<ClientCommand>(COMMAND_CAPACITY);
   auto [state_sender, state_receiver] =
       sync::make_watch<Snapshot>(std::make_shared<const ClientState>(ClientState::with_status(ClientStatus::Connecting{})));
@@ -22,6 +22,7 @@ SessionSide make_session_side(std::chrono::milliseconds update_limit) {
       .halt_count = halt_count,
       .latency = latency,
       .update_answer_limit = update_limit,
+      .clock = std::move(clock),
   });
   return SessionSide{
       .commands = std::move(command_receiver),

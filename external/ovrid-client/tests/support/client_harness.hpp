@@ -8,6 +8,7 @@
 
 #include "ovrid_client/client/client.hpp"
 #include "ovrid_client/client/client_parts.hpp"
+#include "ovrid_client/client/clock.hpp"
 
 namespace ovrid_client::test {
 
@@ -29,8 +30,9 @@ struct SessionSide {
   [[nodiscard]] std::optional<client::ClientCommand> take_command();
 };
 
-// The snapshot starts at Connecting; `update_limit` replaces the handle's limit on update answers.
-[[nodiscard]] SessionSide make_session_side(
-    std::chrono::milliseconds update_limit = client::UPDATE_ANSWER_LIMIT);
+// The snapshot starts at Connecting; `update_limit` replaces the handle's limit on update answers,
+// which runs on `clock` (the steady clock when none is given).
+[[nodiscard]] SessionSide make_session_side(std::chrono::milliseconds update_limit = client::UPDATE_ANSWER_LIMIT,
+                                            std::shared_ptr<client::ClientClock> clock = nullptr);
 
 }  // namespace ovrid_client::test

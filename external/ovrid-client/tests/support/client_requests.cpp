@@ -142,6 +142,10 @@ Request leave_request(std::string name, std::uint8_t choice) {
 Request logout() { return leave_request("logout", 0x00); }
 Request leave_to_character_list() { return leave_request("leave to character list", 0x01); }
 
+std::optional<LoginFields> read_login(const ClientFrame& frame, const ServerCrypto& crypto) {
+  return read_login(frame, crypto.login_key());
+}
+
 std::optional<LoginFields> read_login(const ClientFrame& frame, const std::array<std::uint8_t, 3>& login_key) {
   if (frame.kind != FrameKind::C3 || frame.plain.size() < proto::login_body_size) return std::nullopt;
   auto unmasked = [&](std::size_t at) {

@@ -62,6 +62,8 @@ struct LoginFields {
   std::string serial;
 };
 [[nodiscard]] std::optional<LoginFields> read_login(const ClientFrame& frame, const std::array<std::uint8_t, 3>& login_key);
+// With the login key of the server's crypto, as a request's check has it.
+[[nodiscard]] std::optional<LoginFields> read_login(const ClientFrame& frame, const ServerCrypto& crypto);
 
 // The value of a keep-alive request; nothing for any other frame.
 [[nodiscard]] std::optional<std::uint32_t> keepalive_value(const ClientFrame& frame);

@@ -9,6 +9,9 @@ namespace {
 
 using proto::FrameKind;
 
+// The level's bits of I1; the rest are option bits.
+constexpr std::uint8_t LEVEL_BITS = 0x78;
+
 void put_records(Bytes& bytes, std::span<const SlotItem> items) {
   for (const SlotItem& entry : items) {
     bytes.push_back(entry.slot);
@@ -20,8 +23,18 @@ void put_records(Bytes& bytes, std::span<const SlotItem> items) {
 }  // namespace
 
 proto::msg::ItemBytes ItemSpec::bytes() const {
-  return {index, static_cast<std::uint8_t>(level << 3), durability, 0, 0, static_cast<std::uint8_t>(group << 4),
-          harmony};
+  return {index,     static_cast<std::uint8_t>(level << 3 | (options & ~LEVEL_BITS)), durability, excellent, 0,
+          static_cast<std::uint8_t>(group << 4), harmony};
+}
+
+ItemSpec ItemSpec::of(const proto::msg::ItemBytes& bytes) {
+  return {.group = static_cast<std::uint8_t>(bytes[5] >> 4),
+          .index = bytes[0],
+          .level = static_cast<std::uint8_t>((bytes[1] & LEVEL_BITS) >> 3),
+          .durability = bytes[2],
+          .harmony = bytes[6],
+          .options = static_cast<std::uint8_t>(bytes[1] & ~LEVEL_BITS),
+          .excellent = bytes[3]};
 }
 
 proto::msg::ItemRecord ItemSpec::record(std::uint8_t slot) const { return proto::msg::decode_item(slot, bytes()); }
@@ -109,6 +122,16 @@ ServerFrame item_move_result(std::uint8_t box, std::uint8_t slot) {
 
 ServerFrame item_removed(std::uint8_t slot) {
   return {FrameKind::C1, {0x28, slot}, "item removed " + std::to_string(slot)};
+}
+
+ServerFrame item_changed(const SlotItem& item) {
+  const auto bytes = item.item.bytes();
+  return MessageBody{{0xF3, 0x14, item.slot}}.raw(bytes).frame(FrameKind::C1, "item changed in " + std::to_string(item.slot));
+}
+
+ServerFrame picked_up(const SlotItem& item) {
+  const auto bytes = item.item.bytes();
+  return MessageBody::c3(0x22).u8(item.slot).raw(bytes).frame(FrameKind::C3, "picked up an item");
 }
 
 ServerFrame durability_changed(std::uint8_t slot, std::uint8_t durability) {

@@ -20,17 +20,23 @@ using view::monsters_in_view;
 using view::MonsterSpec;
 using view::point_added;
 
-// The seven wire bytes of an item; harmony is I6.
+// The seven wire bytes of an item; harmony is I6, the option bits beside the level (I1) and the
+// excellent options (I3) are kept as they travel.
 struct ItemSpec {
   std::uint8_t group = 0;
   std::uint8_t index = 0;
   std::uint8_t level = 0;
   std::uint8_t durability = 20;
   std::uint8_t harmony = 0;
+  std::uint8_t options = 0;
+  std::uint8_t excellent = 0;
 
   [[nodiscard]] proto::msg::ItemBytes bytes() const;
   // The record the client decodes from these bytes in `slot`.
   [[nodiscard]] proto::msg::ItemRecord record(std::uint8_t slot) const;
+  // The item as the client sends it back.
+  [[nodiscard]] static ItemSpec of(const proto::msg::ItemBytes& bytes);
+  friend bool operator==(const ItemSpec&, const ItemSpec&) = default;
 };
 
 struct SlotItem {
@@ -70,6 +76,10 @@ inline constexpr std::uint16_t MONSTER_CLASS = 3;
 [[nodiscard]] ServerFrame warehouse_zen_result(std::uint32_t warehouse_zen, std::uint32_t zen);
 [[nodiscard]] ServerFrame item_move_result(std::uint8_t box, std::uint8_t slot);
 [[nodiscard]] ServerFrame item_removed(std::uint8_t slot);
+// The item now in an inventory slot, as a jewel left it.
+[[nodiscard]] ServerFrame item_changed(const SlotItem& item);
+// A picked-up item in the inventory slot it went to.
+[[nodiscard]] ServerFrame picked_up(const SlotItem& item);
 [[nodiscard]] ServerFrame durability_changed(std::uint8_t slot, std::uint8_t durability);
 
 }  // namespace ovrid_client::test::script

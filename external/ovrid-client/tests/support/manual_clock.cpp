@@ -8,11 +8,12 @@
 #include <asio/this_coro.hpp>
 #include <asio/use_awaitable.hpp>
 
+#include "hang_limit.hpp"
+
 namespace ovrid_client::test {
 namespace {
 
-// Long enough for a loaded machine; a wait that takes this long has gone wrong.
-constexpr auto SETTLE_LIMIT = std::chrono::seconds(5);
+constexpr auto SETTLE_LIMIT = HANG_LIMIT;
 // Client time: above the longest reply wait and state limit of the test timings.
 constexpr auto STEPPING_LIMIT = std::chrono::seconds(10);
 

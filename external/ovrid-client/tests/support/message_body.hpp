@@ -49,11 +49,18 @@ struct MessageBody {
   }
   // A name field: GBK, zero-padded to its fixed width.
   MessageBody& name(std::string_view text) { return raw(proto::msg::gbk_name_field(text)); }
-  // ASCII text cut or zero-padded to `width`.
+  // A text as GBK, cut or zero-padded to `width`.
   MessageBody& text(std::string_view text, std::size_t width) {
-    const std::size_t kept = std::min(text.size(), width);
-    bytes.insert(bytes.end(), text.begin(), text.begin() + static_cast<std::ptrdiff_t>(kept));
+    const auto gbk = proto::msg::encode_gbk_replacing(text);
+    const std::size_t kept = std::min(gbk.size(), width);
+    bytes.insert(bytes.end(), gbk.begin(), gbk.begin() + static_cast<std::ptrdiff_t>(kept));
     return zeros(width - kept);
+  }
+  // A text as GBK with its closing zero, as chat lines end.
+  MessageBody& line(std::string_view text) {
+    const auto gbk = proto::msg::encode_gbk_replacing(text);
+    bytes.insert(bytes.end(), gbk.begin(), gbk.end());
+    return u8(0);
   }
 
   [[nodiscard]] ServerFrame frame(proto::FrameKind kind, std::string name) {

@@ -49,7 +49,8 @@ ServerFrame letter_send_result(std::uint8_t code, std::uint32_t serial) {
 
 ServerFrame letter_content(std::uint16_t letter, std::string_view text) {
   MessageBody body{{0xC7}};
-  body.u16(letter).u16(static_cast<std::uint16_t>(text.size())).zeros(20).text(text, text.size());
+  const std::size_t length = proto::msg::encode_gbk_replacing(text).size();
+  body.u16(letter).u16(static_cast<std::uint16_t>(length)).zeros(20).text(text, length);
   return body.frame(FrameKind::C2, "letter " + number(letter) + " content");
 }
 
@@ -68,6 +69,26 @@ ServerFrame square_entry_result(std::uint8_t code) {
 
 ServerFrame event_entry_info(std::uint8_t event, std::uint8_t value) {
   return MessageBody{{0x91, event, value}}.frame(FrameKind::C1, "event entry info " + number(event));
+}
+
+ServerFrame square_state(std::uint8_t state) {
+  return MessageBody{{0x92, state}}.frame(FrameKind::C1, "square state " + number(state));
+}
+
+ServerFrame event_timer(std::uint8_t kind) {
+  return MessageBody{{0x92, static_cast<std::uint8_t>(kind + 3)}}.frame(FrameKind::C1, "event timer " + number(kind));
+}
+
+ServerFrame event_score(const EventScoreSpec& score) {
+  MessageBody body{{0x93, static_cast<std::uint8_t>(score.success), 0xFF}};
+  body.name(score.name).zeros(2).u32(score.points).u32(score.experience).u32(score.zen);
+  return body.frame(FrameKind::C1, "event score of " + score.name);
+}
+
+ServerFrame event_ranking(std::uint8_t result, const std::vector<RankSpec>& rows) {
+  MessageBody body{{0x93, result, static_cast<std::uint8_t>(rows.size())}};
+  for (const RankSpec& row : rows) body.name(row.name).zeros(2).u32(row.points).u32(row.experience).u32(row.zen);
+  return body.frame(FrameKind::C1, "event ranking x" + number(static_cast<unsigned>(rows.size())));
 }
 
 ServerFrame castle_state(const CastleStateSpec& state) {

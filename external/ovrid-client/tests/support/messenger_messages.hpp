@@ -1,9 +1,10 @@
 #pragma once
 // Server messages of friends, letters, the timed events, terrain changes and the update service,
-// byte for byte as the decoder reads them. Names are ASCII and travel in 10-byte fields.
+// byte for byte as the decoder reads them. Names and texts travel as GBK, names in 10-byte fields.
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +36,26 @@ struct FriendSpec {
 [[nodiscard]] ServerFrame castle_entry_result(std::uint8_t code);
 [[nodiscard]] ServerFrame square_entry_result(std::uint8_t code);
 [[nodiscard]] ServerFrame event_entry_info(std::uint8_t event, std::uint8_t value);
+// The square's state 0..2 (1: the battle starts soon, 2: it ends soon); an event timer of kind
+// 0..3 (the castle's countdowns).
+[[nodiscard]] ServerFrame square_state(std::uint8_t state);
+[[nodiscard]] ServerFrame event_timer(std::uint8_t kind);
+// Our own result of an event, and a ranking whose first row is our own.
+struct EventScoreSpec {
+  bool success = false;
+  std::string name;
+  std::uint32_t points = 0;
+  std::uint32_t experience = 0;
+  std::uint32_t zen = 0;
+};
+[[nodiscard]] ServerFrame event_score(const EventScoreSpec& score);
+struct RankSpec {
+  std::string name;
+  std::uint32_t points = 0;
+  std::uint32_t experience = 0;
+  std::uint32_t zen = 0;
+};
+[[nodiscard]] ServerFrame event_ranking(std::uint8_t result, const std::vector<RankSpec>& rows);
 struct CastleStateSpec {
   std::uint8_t raw_state = 0;
   std::uint16_t remaining_secs = 0;

@@ -83,7 +83,8 @@ ServerFrame party_list(const std::vector<MemberSpec>& members) {
   std::string names;
   for (const MemberSpec& member : members) {
     const std::size_t start = body.bytes.size();
-    body.name(member.name).to(start + PARTY_MEMBER_HP_AT).u32(member.hp).u32(member.max_hp);
+    body.name(member.name).zeros(1).u8(member.map).u8(member.x).u8(member.y);
+    body.to(start + PARTY_MEMBER_HP_AT).u32(member.hp).u32(member.max_hp);
     body.to(start + PARTY_MEMBER_BYTES);
     names += (names.empty() ? "" : ", ") + member.name;
   }
@@ -110,6 +111,17 @@ ServerFrame guild_members(std::string_view guild_name, const std::vector<std::st
   for (const std::string& member : members) {
     const std::size_t start = body.bytes.size();
     body.name(member).to(start + GUILD_MEMBER_BYTES);
+  }
+  return body.frame(FrameKind::C2, "guild members of " + std::string{guild_name});
+}
+
+ServerFrame guild_members(std::string_view guild_name, std::int32_t score, const std::vector<GuildMemberSpec>& members) {
+  constexpr std::uint8_t ONLINE = 0x80, MASTER = 0x80;
+  MessageBody body{{0x52, 0x00, static_cast<std::uint8_t>(members.size())}};
+  const auto field = proto::msg::gbk_name_field(guild_name);
+  body.zeros(2).u32(static_cast<std::uint32_t>(score)).zeros(1).raw(std::span{field}.first(8)).to(GUILD_MEMBERS_AT);
+  for (const GuildMemberSpec& member : members) {
+    body.name(member.name).zeros(1).u8(member.online ? ONLINE : 0).u8(member.master ? MASTER : 0);
   }
   return body.frame(FrameKind::C2, "guild members of " + std::string{guild_name});
 }

@@ -46,6 +46,9 @@ struct MemberSpec {
   std::string name;
   std::uint32_t hp = 100;
   std::uint32_t max_hp = 100;
+  std::uint8_t map = 0;
+  std::uint8_t x = 0;
+  std::uint8_t y = 0;
 };
 [[nodiscard]] ServerFrame party_list(const std::vector<MemberSpec>& members);
 [[nodiscard]] ServerFrame party_left();
@@ -55,6 +58,14 @@ struct MemberSpec {
 
 // Guild.
 [[nodiscard]] ServerFrame guild_members(std::string_view guild_name, const std::vector<std::string>& members);
+// With each member's online flag and master mark, and the guild's score.
+struct GuildMemberSpec {
+  std::string name;
+  bool online = false;
+  bool master = false;
+};
+[[nodiscard]] ServerFrame guild_members(std::string_view guild_name, std::int32_t score,
+                                        const std::vector<GuildMemberSpec>& members);
 [[nodiscard]] ServerFrame guild_create_refused();
 [[nodiscard]] ServerFrame guild_create_ended();
 [[nodiscard]] ServerFrame guild_join_asked(ObjectId asker);

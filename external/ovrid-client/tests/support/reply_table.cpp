@@ -73,6 +73,11 @@ std::string describe(const client::MixingNpcAnswer& answer) {
   return "mixing kind " + number(answer.kind) + ": " + to_hex(answer.data);
 }
 
+std::string describe(const client::MixAnswer& answer) {
+  if (const auto* made = std::get_if<client::MixAnswer::Made>(&answer.answer)) return "made " + describe(made->item);
+  return "box resent " + describe(std::get<client::MixAnswer::BoxResent>(answer.answer).items);
+}
+
 std::string describe(const client::PickedUp& picked) {
   if (const auto* money = std::get_if<proto::msg::Money>(&picked)) return "money " + number(money->amount);
   return describe(std::get<proto::msg::ItemRecord>(picked));

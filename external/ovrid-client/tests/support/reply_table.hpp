@@ -86,6 +86,7 @@ void PrintTo(const ReplyRow& row, std::ostream* out);
 [[nodiscard]] std::string describe(const client::ItemList& items);
 [[nodiscard]] std::string describe(const client::NpcTalkAnswer& answer);
 [[nodiscard]] std::string describe(const client::MixingNpcAnswer& answer);
+[[nodiscard]] std::string describe(const client::MixAnswer& answer);
 [[nodiscard]] std::string describe(const client::PickedUp& picked);
 [[nodiscard]] std::string describe(const std::optional<std::uint8_t>& value);
 [[nodiscard]] std::string describe(const std::string& text);

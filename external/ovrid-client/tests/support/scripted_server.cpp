@@ -122,6 +122,20 @@ using asio::ip::tcp;
 using Failure = std::optional<std::string>;
 constexpr auto use_tuple = asio::experimental::as_tuple(asio::use_awaitable);
 
+// Lets the port keeper hold a port the system picked beside the listener, from the first listen
+// on: the port is never free, so no other test's server can be given it, whatever the script does.
+// A port asked for by number is not shared, so a second server on it fails as it should.
+bool share_port(tcp::acceptor& socket, asio::error_code& error) {
+#ifdef SO_REUSEPORT
+  socket.set_option(asio::detail::socket_option::boolean<SOL_SOCKET, SO_REUSEPORT>{true}, error);
+  return true;
+#else
+  (void)socket;
+  (void)error;
+  return false;
+#endif
+}
+
 // Far enough for "as long as it takes", near enough that a timer's deadline cannot overflow.
 ServerClock::time_point deadline_after(std::chrono::milliseconds wait) {
   return ServerClock::now() + std::min<std::chrono::milliseconds>(wait, std::chrono::hours(24 * 365));
@@ -188,23 +202,30 @@ struct ScriptedServer::Impl {
 
   asio::error_code listen() {
     asio::error_code error;
-    asio::error_code ignored;
-    port_keeper.close(ignored);
     acceptor.open(endpoint.protocol(), error);
     if (!error) acceptor.set_option(tcp::acceptor::reuse_address{true}, error);
+    if (!error && options.port == 0) keeper_beside = share_port(acceptor, error);
+    if (!keeper_beside) {
+      asio::error_code ignored;
+      port_keeper.close(ignored);
+    }
     if (!error) acceptor.bind(endpoint, error);
     if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
     if (!error) endpoint = acceptor.local_endpoint(error);
+    if (!error && keeper_beside) keep_port();
     return error;
   }
 
   // Keeps the port bound, but not listening, while the server refuses: connecting is refused, and
   // neither another test's server nor the client's own end of a connection can take the port in the
-  // meantime (on loopback a connection to a free port can even meet itself). When the port cannot be
-  // bound (a closed connection still holds it), it is left free.
+  // meantime (on loopback a connection to a free port can even meet itself). Where the keeper cannot
+  // stand beside the listener, it binds when the listener closes; when the port cannot be bound then
+  // (a closed connection still holds it), it is left free.
   void keep_port() {
+    if (port_keeper.is_open()) return;
     asio::error_code error;
     port_keeper.open(endpoint.protocol(), error);
+    if (!error && keeper_beside) share_port(port_keeper, error);
     if (!error) port_keeper.bind(endpoint, error);
     if (error) port_keeper.close(error);
   }
@@ -525,6 +546,7 @@ struct ScriptedServer::Impl {
   asio::executor_work_guard<asio::io_context::executor_type> work{io.get_executor()};
   tcp::acceptor acceptor{io};
   tcp::acceptor port_keeper{io};  // bound, never listening
+  bool keeper_beside = false;     // the keeper holds the port beside the listener
   tcp::endpoint endpoint;
   std::shared_ptr<Connection> connection;
   asio::steady_timer resume_signal{io};

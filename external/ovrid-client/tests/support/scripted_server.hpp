@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include "client_requests.hpp"
+#include "hang_limit.hpp"
 #include "ovrid_client/client/clock.hpp"
 #include "server_messages.hpp"
 
@@ -171,7 +172,7 @@ class ScriptedServer {
     // The client's key material; the server uses its inverse.
     std::shared_ptr<const ovriddec::CipherContext> context;  // this build's when empty
     std::uint16_t port = 0;                                   // on 127.0.0.1; 0 lets the system pick
-    std::chrono::milliseconds step_limit{2000};
+    std::chrono::milliseconds step_limit = HANG_LIMIT;
     // Frames that may arrive at any time: noted and skipped while a step waits for something else.
     std::vector<script::Request> background = {script::keepalive()};
     // Answer each background keep-alive with its echo.
@@ -203,12 +204,12 @@ class ScriptedServer {
 
   // Waits until every queued step has played or one has failed, and takes the outcome: a later
   // script plays afresh. A script still playing after `limit` counts as failed.
-  [[nodiscard]] ScriptOutcome wait(std::chrono::milliseconds limit = std::chrono::seconds(5));
+  [[nodiscard]] ScriptOutcome wait(std::chrono::milliseconds limit = HANG_LIMIT);
   // wait() for gtest: the failure text and the transcript when it did not pass.
-  [[nodiscard]] testing::AssertionResult finished(std::chrono::milliseconds limit = std::chrono::seconds(5));
+  [[nodiscard]] testing::AssertionResult finished(std::chrono::milliseconds limit = HANG_LIMIT);
 
   // Whether the script passed reached(mark) within `limit`.
-  [[nodiscard]] bool wait_reached(std::string_view mark, std::chrono::milliseconds limit = std::chrono::seconds(5));
+  [[nodiscard]] bool wait_reached(std::string_view mark, std::chrono::milliseconds limit = HANG_LIMIT);
   // Lets pause_until(mark) go on (now or when it comes).
   void resume(std::string_view mark);
 

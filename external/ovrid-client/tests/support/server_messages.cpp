@@ -85,6 +85,14 @@ ServerFrame server_notice(std::uint8_t type, std::string_view text) {
   return {FrameKind::C1, std::move(body.bytes), "notice " + std::to_string(type) + " \"" + std::string{text} + "\""};
 }
 
+ServerFrame chat_line(std::string_view speaker, std::string_view text) {
+  return MessageBody{{0x00}}.name(speaker).line(text).frame(FrameKind::C1, "chat line of " + std::string{speaker});
+}
+
+ServerFrame whisper_line(std::string_view speaker, std::string_view text) {
+  return MessageBody{{0x02}}.name(speaker).line(text).frame(FrameKind::C1, "whisper of " + std::string{speaker});
+}
+
 ServerFrame logged_in_elsewhere_notice(std::uint8_t type) {
   ServerFrame frame = server_notice(type, LOGGED_IN_ELSEWHERE_TEXT);
   frame.name = "notice: logged in elsewhere";

@@ -60,6 +60,9 @@ struct Spot {
 [[nodiscard]] ServerFrame keepalive_echo(std::uint32_t value);
 // `text` is UTF-8 and travels as GBK.
 [[nodiscard]] ServerFrame server_notice(std::uint8_t type, std::string_view text);
+// A chat line and a whisper from a speaker; `text` is UTF-8 and travels as GBK.
+[[nodiscard]] ServerFrame chat_line(std::string_view speaker, std::string_view text);
+[[nodiscard]] ServerFrame whisper_line(std::string_view speaker, std::string_view text);
 // The two notices that end a session: the account logged in elsewhere, and a kick by a GM.
 [[nodiscard]] ServerFrame logged_in_elsewhere_notice(std::uint8_t type = 1);
 [[nodiscard]] ServerFrame kicked_notice(std::uint8_t type = 1);

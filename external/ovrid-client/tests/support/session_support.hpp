@@ -20,13 +20,14 @@
 #include <asio/use_future.hpp>
 
 #include "ovrid_client/client/client.hpp"
+#include "hang_limit.hpp"
 #include "ovrid_client/client/test_start.hpp"
 #include "scripted_server.hpp"
 
 namespace ovrid_client::test {
 
 inline constexpr long TIME_DIVISOR = 100;
-inline constexpr auto WAIT_LIMIT = std::chrono::seconds(5);
+inline constexpr auto WAIT_LIMIT = HANG_LIMIT;
 
 // A notice the script sends where the test must know that the client has read everything before
 // it: frames are handled in order, so once its event has come, so have the earlier frames' effects.

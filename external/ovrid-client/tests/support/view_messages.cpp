@@ -13,6 +13,7 @@ using proto::FrameKind;
 using script::MessageBody;
 
 constexpr std::size_t PLAYER_RECORD = 44;
+constexpr std::size_t PLAYER_LOOK_AT = 4;
 constexpr std::size_t PLAYER_NAME_AT = 28;
 constexpr std::size_t PLAYER_X_AT = 38;
 constexpr std::size_t MONSTER_RECORD = 16;
@@ -21,6 +22,7 @@ constexpr std::size_t SUMMON_OWNER_AT = 13;
 constexpr std::size_t CREATURE_X_AT = 10;
 constexpr std::size_t PLAYER_GUILD_RECORD = 12;
 constexpr std::size_t GUILD_INFO_BYTES = 55;
+constexpr std::size_t GUILD_MARK_AT = 23;
 constexpr std::uint8_t FLAG_BIT = 0x80;
 
 std::uint8_t high(std::uint16_t value) { return static_cast<std::uint8_t>(value >> 8); }
@@ -92,6 +94,13 @@ ServerFrame pet_mode(std::uint8_t mode, ObjectId target) {
   return c1(MessageBody{{0xA7, 0x00, mode, high(target), low(target)}}, "pet mode " + number(mode));
 }
 
+ServerFrame pet_info(std::uint8_t box_kind, std::uint8_t slot, std::uint8_t info,
+                     std::optional<std::uint8_t> durability) {
+  MessageBody body{{0xA9, 0x00, box_kind, slot, info}};
+  if (durability) body.zeros(5).u8(*durability);
+  return c1(std::move(body), "pet info " + number(box_kind) + "/" + number(slot));
+}
+
 ServerFrame pet_attack(bool attack, ObjectId owner, ObjectId target) {
   return c1(MessageBody{{0xA8, 0x00, static_cast<std::uint8_t>(attack ? 1 : 0), high(owner), low(owner), high(target),
                   low(target)}},
@@ -132,7 +141,8 @@ ServerFrame players_in_view(std::span<const PlayerSpec> players) {
   MessageBody body{{0x12, static_cast<std::uint8_t>(players.size())}};
   for (const PlayerSpec& player : players) {
     const std::size_t start = body.bytes.size();
-    body.u16_be(player.id).to(start + PLAYER_NAME_AT).name(player.name).to(start + PLAYER_X_AT);
+    body.u16_be(player.id).to(start + PLAYER_LOOK_AT).u8(player.class_byte);
+    body.to(start + PLAYER_NAME_AT).name(player.name).to(start + PLAYER_X_AT);
     body.u8(player.x).u8(player.y).u8(player.state).to(start + PLAYER_RECORD);
   }
   return c2(std::move(body), "players in view");
@@ -215,6 +225,12 @@ ServerFrame guild_info(std::uint32_t guild, std::string_view name) {
   body.bytes.insert(body.bytes.end(), field.begin(), field.begin() + 8);
   body.to(GUILD_INFO_BYTES);
   return c1(std::move(body), "guild info " + number(guild));
+}
+
+ServerFrame guild_info(std::uint32_t guild, std::string_view name, const proto::msg::PackedGuildMark& mark) {
+  ServerFrame frame = guild_info(guild, name);
+  std::ranges::copy(mark, frame.body.begin() + GUILD_MARK_AT);
+  return frame;
 }
 
 ServerFrame guild_left(ObjectId player) {

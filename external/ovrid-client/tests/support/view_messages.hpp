@@ -11,7 +11,9 @@
 
 #include "client_requests.hpp"
 #include "ovrid_client/object_id.hpp"
+#include "ovrid_client/class_byte.hpp"
 #include "ovrid_client/proto/msg/item.hpp"
+#include "ovrid_client/proto/msg/social_records.hpp"
 #include "server_messages.hpp"
 
 namespace ovrid_client::test::view {
@@ -46,6 +48,10 @@ struct RespawnFigures {
 [[nodiscard]] ServerFrame effect_timer(std::uint8_t kind, std::uint16_t count);
 [[nodiscard]] ServerFrame pet_mode(std::uint8_t mode, ObjectId target = 0);
 [[nodiscard]] ServerFrame pet_attack(bool attack, ObjectId owner, ObjectId target);
+// The answer to a pet question for the pet item at (box kind, slot): its information byte and,
+// when known, its durability.
+[[nodiscard]] ServerFrame pet_info(std::uint8_t box_kind, std::uint8_t slot, std::uint8_t info,
+                                   std::optional<std::uint8_t> durability);
 
 // --- combat
 // The damage type travels in the low nibble of the sixth byte.
@@ -65,6 +71,7 @@ struct PlayerSpec {
   std::uint8_t x = 0;
   std::uint8_t y = 0;
   std::uint8_t state = 0;
+  ClassByte class_byte = 0;  // the first appearance byte
 };
 struct MonsterSpec {
   ObjectId id = 0;
@@ -105,6 +112,9 @@ struct PlayerGuildSpec {
 };
 [[nodiscard]] ServerFrame player_guilds(std::span<const PlayerGuildSpec> records);
 [[nodiscard]] ServerFrame guild_info(std::uint32_t guild, std::string_view name);
+// With the guild's mark as it travels, two colour indices a byte.
+[[nodiscard]] ServerFrame guild_info(std::uint32_t guild, std::string_view name,
+                                     const proto::msg::PackedGuildMark& mark);
 [[nodiscard]] ServerFrame guild_left(ObjectId player);
 
 // The ids of the default world start, and a monster (a spider) and a player next to it.

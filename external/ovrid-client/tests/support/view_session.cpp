@@ -45,11 +45,7 @@ ViewOutcome play_view(const std::vector<script::ServerFrame>& setup, const std::
                       const WorldStart& start, std::shared_ptr<client::ClientClock> clock) {
   using namespace script;
   using view::marker;
-  // A long run of messages meets a slow client under the sanitizers: the server's sends may wait
-  // longer than the usual step limit for the client to read.
-  ScriptedServer::Options options;
-  options.step_limit = std::chrono::seconds(10);
-  ScriptedServer server{options};
+  ScriptedServer server;
   auto steps = enter_world_steps(start);
   for (const ServerFrame& frame : setup) steps.push_back(send(frame));
   steps.push_back(send(marker(SETUP_DONE)));

@@ -4,6 +4,10 @@
 
 namespace ovrid_client::client {
 
+SessionState::SessionState(SessionState&& other) noexcept = default;
+SessionState& SessionState::operator=(SessionState&& other) noexcept = default;
+SessionState::~SessionState() = default;
+
 std::string_view SessionState::name() const {
   static constexpr std::array<std::string_view, std::variant_size_v<Value>> NAMES{
       "AwaitGreeting", "AwaitAuth", "AwaitCharList", "ChoosingCharacter", "Editing",

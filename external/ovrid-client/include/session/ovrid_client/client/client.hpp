@@ -142,7 +142,7 @@ class Client {
   Request<void, MoveItemError> put_into_chaos_machine(std::uint8_t from, std::uint8_t to);
   Request<void, MoveItemError> take_from_chaos_machine(std::uint8_t from, std::uint8_t to);
   Request<void, MoveItemError> move_in_chaos_machine(std::uint8_t from, std::uint8_t to);
-  Request<ItemList, NpcError> chaos_mix(std::uint8_t mix_kind);
+  Request<MixAnswer, NpcError> chaos_mix(std::uint8_t mix_kind);
   Request<void, NpcError> close_chaos_machine();
   Request<MixingNpcAnswer, NpcError> talk_to_mixing_npc(ObjectId npc);
   Request<void, NpcError> open_trainer(ObjectId npc);
@@ -150,7 +150,7 @@ class Client {
   Request<void, MoveItemError> put_into_trainer(std::uint8_t from, std::uint8_t to);
   Request<void, MoveItemError> take_from_trainer(std::uint8_t from, std::uint8_t to);
   Request<void, MoveItemError> move_in_trainer(std::uint8_t from, std::uint8_t to);
-  Request<ItemList, NpcError> revive_pet(std::uint8_t mix_kind);
+  Request<MixAnswer, NpcError> revive_pet(std::uint8_t mix_kind);
   Request<void, NpcError> restore_pets(bool slot_choice);
   Request<void, NpcError> close_trainer();
 
@@ -161,6 +161,7 @@ class Client {
   Request<std::uint16_t, AddPointError> add_point(proto::msg::Stat stat);
 
   // --- events
+  // `slot` is the pass's bag cell, counted from 0 at the bag's first slot (inventory slot 12).
   Request<void, CastleEntryError> enter_castle(std::uint8_t castle, std::uint8_t slot);
   Request<void, SquareEntryError> enter_square(std::uint8_t square, std::uint8_t slot);
   Request<std::optional<std::uint8_t>, EventInfoError> ask_event_entry(std::uint8_t event, std::uint8_t second);
@@ -221,9 +222,11 @@ class Client {
   [[nodiscard]] std::optional<LatencyMark::Reading> read_timed_mark() const;
 
  private:
-  template <class Command>
+  // Timed: the answer is awaited until `deadline` on the client's clock. A template argument, so
+  // the race with the clock is compiled only for the few commands that have one.
+  template <class Command, bool Timed = false>
   Request<typename Command::Success, typename Command::Error> request(
-      Command command, std::optional<std::chrono::steady_clock::time_point> deadline = std::nullopt);
+      Command command, std::chrono::steady_clock::time_point deadline = {});
   template <class Command>
   Request<typename Command::Success, typename Command::Error> request_within_update_limit(Command command);
   template <class Error>

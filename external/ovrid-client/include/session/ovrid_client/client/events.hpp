@@ -308,6 +308,13 @@ struct ClientEventKinds {
 class ClientEvent : public ClientEventKinds, public SumType<ClientEventKinds::Value> {
  public:
   using SumType::SumType;
+  // Defined in units of their own: the variant's copy, move and destruction over every alternative are
+  // among the heaviest instantiations of the build, and most units only pass the value on.
+  ClientEvent(const ClientEvent& other);
+  ClientEvent& operator=(const ClientEvent& other);
+  ClientEvent(ClientEvent&& other) noexcept;
+  ClientEvent& operator=(ClientEvent&& other) noexcept;
+  ~ClientEvent();
 
   // The event's fixed number, 0 to 49.
   [[nodiscard]] std::size_t number() const { return value.index(); }

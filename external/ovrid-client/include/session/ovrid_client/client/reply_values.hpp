@@ -39,6 +39,21 @@ struct MixingNpcAnswer {
   friend bool operator==(const MixingNpcAnswer&, const MixingNpcAnswer&) = default;
 };
 
+// What a mix came back with: the item made (the server's mix result), or the box the server
+// resent after a failed mix, holding what the mix left.
+struct MixAnswer {
+  struct Made {
+    proto::msg::ItemRecord item;
+    friend bool operator==(const Made&, const Made&) = default;
+  };
+  struct BoxResent {
+    ItemList items;
+    friend bool operator==(const BoxResent&, const BoxResent&) = default;
+  };
+  std::variant<Made, BoxResent> answer;
+  friend bool operator==(const MixAnswer&, const MixAnswer&) = default;
+};
+
 // The client's own version and identification for the update query.
 struct UpdateQuery {
   proto::msg::UpdateVersion version;

@@ -2,6 +2,7 @@
 // The own character's counters and state as the world keeps them between messages.
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -45,6 +46,10 @@ struct LifeBarEntry {
   std::uint8_t percent = 0;
   friend bool operator==(const LifeBarEntry&, const LifeBarEntry&) = default;
 };
+
+// Each entry tracks one of our summons: an Elf keeps few at once, and a server naming other ids
+// must not grow the list.
+inline constexpr std::size_t LIFE_BAR_CAP = 8;
 
 struct MonsterAttack {
   ObjectId attacker = 0;

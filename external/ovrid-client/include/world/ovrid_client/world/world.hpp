@@ -66,9 +66,10 @@ class World {
                                  std::uint8_t y, const data::MonsterTable& table, std::optional<std::string> owner,
                                  bool from_summons);
   [[nodiscard]] bool put_ground_items(std::uint8_t map, std::span<const proto::msg::GroundItemEntry> records);
-  // A death: a monster's name stays known for a while in `recent_dead`.
+  // A death: a monster's name stays known for a while in `recent_dead`. Its life bar goes.
   [[nodiscard]] bool remove_object(ObjectId id);
-  // Objects leaving the view; ground items leave only through their own message.
+  // Objects leaving the view, with their life bars; ground items leave only through their own
+  // message.
   [[nodiscard]] bool remove_objects(std::span<const ObjectId> ids);
   // On a map change; `recent_dead` stays.
   void clear_view();
@@ -147,6 +148,8 @@ class World {
   bool self_cast_sent = false;
 
  private:
+  [[nodiscard]] bool drop_life_bar(ObjectId id);
+
   // A view map's list as the snapshot shows it, with the stamp of the map it was built from.
   template <class Record>
   struct ListCache {

@@ -77,6 +77,11 @@ struct SessionStateKinds {
 class SessionState : public SessionStateKinds, public SumType<SessionStateKinds::Value> {
  public:
   using SumType::SumType;
+  // Defined in units of their own: the variant's copy, move and destruction over every alternative are
+  // among the heaviest instantiations of the build, and most units only pass the value on.
+  SessionState(SessionState&& other) noexcept;
+  SessionState& operator=(SessionState&& other) noexcept;
+  ~SessionState();
 
   // The variant's name, as time-out texts show it.
   [[nodiscard]] std::string_view name() const;

@@ -117,6 +117,8 @@ void view::on(Session& session, InWorld&, const M::LifeBar& bar) {
     }
   } else if (percent != 0) {
     const std::uint32_t maximum = value == 0 ? 0 : percent >= FULL_PERCENT ? value : estimated_max(value, percent);
+    // Full: the oldest bar gives way, as a newer summon replaces an older one.
+    if (bars.size() >= world::LIFE_BAR_CAP) bars.erase(bars.begin());
     bars.push_back({value, maximum, bar.object, bar.monster_class, percent});
     changed = true;
   }

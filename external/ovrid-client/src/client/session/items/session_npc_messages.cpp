@@ -40,7 +40,7 @@ void on(Session& session, InWorld&, const M::MixBoxItemList& message) {
   if (!box) return;
   box->items = message.items;
   session.publish_snapshot();
-  in_world.pending.pending_mix.complete(message.items);
+  in_world.pending.pending_mix.complete(MixAnswer{MixAnswer::BoxResent{message.items}});
 }
 
 void on(Session& session, InWorld&, const M::TrainerBoxItemList& message) {
@@ -49,7 +49,7 @@ void on(Session& session, InWorld&, const M::TrainerBoxItemList& message) {
   if (!box) return;
   box = message.items;
   session.publish_snapshot();
-  in_world.pending.pending_pet_revive.complete(message.items);
+  in_world.pending.pending_pet_revive.complete(MixAnswer{MixAnswer::BoxResent{message.items}});
 }
 
 void on(Session& session, InWorld&, const M::NpcAnswer& message) {
@@ -90,7 +90,7 @@ void on(Session& session, InWorld&, const M::MixResult& message) {
     revived.slot = 0;
     windows.trainer_box = world::ItemList{revived};
     session.publish_snapshot();
-    pending.pending_pet_revive.complete(world::ItemList{revived});
+    pending.pending_pet_revive.complete(MixAnswer{MixAnswer::Made{revived}});
     return;
   }
   if (message.result != MIX_SUCCEEDED || !message.item || !windows.mix_box) {
@@ -102,7 +102,7 @@ void on(Session& session, InWorld&, const M::MixResult& message) {
   mixed.slot = box.mix_kind == RESTORING_MIX && box.items.size() == 1 ? box.items.front().slot : std::uint8_t{0};
   box.items = world::ItemList{mixed};
   session.publish_snapshot();
-  pending.pending_mix.complete(world::ItemList{mixed});
+  pending.pending_mix.complete(MixAnswer{MixAnswer::Made{mixed}});
 }
 
 void on(Session& session, InWorld&, const M::BuyResult& message) {

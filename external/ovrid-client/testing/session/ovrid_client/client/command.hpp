@@ -135,7 +135,7 @@ struct ClientCommandKinds {
     std::uint8_t to = 0;
     BoxMove direction{};
   };
-  struct ChaosMix : Replying<ItemList, NpcError> {  // the box's new records
+  struct ChaosMix : Replying<MixAnswer, NpcError> {
     std::uint8_t mix_kind = 0;
   };
   struct CloseChaosMachine : Replying<void, NpcError> {};
@@ -157,7 +157,7 @@ struct ClientCommandKinds {
     std::uint8_t to = 0;
     BoxMove direction{};
   };
-  struct RevivePet : Replying<ItemList, NpcError> {  // the trainer box's new records
+  struct RevivePet : Replying<MixAnswer, NpcError> {
     std::uint8_t mix_kind = 0;
   };
   struct CloseTrainer : Replying<void, NpcError> {};
@@ -296,6 +296,11 @@ struct ClientCommandKinds {
 class ClientCommand : public ClientCommandKinds, public SumType<ClientCommandKinds::Value> {
  public:
   using SumType::SumType;
+  // Defined in units of their own: the variant's copy, move and destruction over every alternative are
+  // among the heaviest instantiations of the build, and most units only pass the value on.
+  ClientCommand(ClientCommand&& other) noexcept;
+  ClientCommand& operator=(ClientCommand&& other) noexcept;
+  ~ClientCommand();
 
   // The command's tag, 0x00 to 0x47.
   [[nodiscard]] std::uint8_t tag() const { return static_cast<std::uint8_t>(value.index()); }

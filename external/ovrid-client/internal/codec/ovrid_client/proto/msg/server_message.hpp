@@ -594,6 +594,13 @@ struct ServerMessageKinds {
 class ServerMessage : public ServerMessageKinds, public SumType<ServerMessageKinds::Value> {
  public:
   using SumType::SumType;
+  // Defined in units of their own: the variant's copy, move and destruction over every alternative are
+  // among the heaviest instantiations of the build, and most units only pass the value on.
+  ServerMessage(const ServerMessage& other);
+  ServerMessage& operator=(const ServerMessage& other);
+  ServerMessage(ServerMessage&& other) noexcept;
+  ServerMessage& operator=(ServerMessage&& other) noexcept;
+  ~ServerMessage();
 };
 
 // Turns one received frame into its message. Never fails and never reads outside the body: a
