@@ -16,4 +16,3 @@ add_custom_command(OUTPUT ${program_glyphs_source}
 
 kestro_module(ovrid_gui_fonts DIRS ${CMAKE_CURRENT_LIST_DIR} DEPS ovrid_gui_imgui ovrid_gui_assets)
 target_sources(ovrid_gui_fonts PRIVATE ${program_glyphs_source})
-target_include_directories(ovrid_gui_fonts PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)

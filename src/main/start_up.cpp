@@ -15,7 +15,7 @@
 #include "tables/client_tables.hpp"
 #include "text/utf8.hpp"
 #include "update/start_up.hpp"
-#include "update/version.hpp"
+#include "update/release/version.hpp"
 
 namespace ovrid_gui::main {
 

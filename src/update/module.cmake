@@ -1,4 +1,5 @@
-# The self-updater: the download files and their checks (files/), the installation, the swap and
+# The self-updater: the release with its keys and version (release/), the download files and their
+# checks (files/), the installation, the swap and
 # the start-up steps, the status the update task shares with the frame update and its notices;
 # the task over the game connection (task/) and the painters (ui/) are modules of their own.
 set(KESTRO_UPDATE_PUBKEYS "" CACHE STRING
@@ -36,7 +37,7 @@ kestro_update_identity(ovrid_gui_update_identity VERSION 0.2.3 KEYS "${KESTRO_UP
 find_package(tomlplusplus REQUIRED)
 # The file steps, the swap's steps and the process start have a form per system (*_posix.cpp,
 # *_win32.cpp).
-kestro_module(ovrid_gui_update DIRS ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/files
+kestro_module(ovrid_gui_update DIRS ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/release ${CMAKE_CURRENT_LIST_DIR}/files
               DEPS ovrid_gui_paths ovrid_gui_text ovrid_client tomlplusplus::tomlplusplus
                    PkgConfig::SODIUM PkgConfig::ZSTD Threads::Threads)
 target_include_directories(ovrid_gui_update PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)

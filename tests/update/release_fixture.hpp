@@ -19,7 +19,7 @@
 #include "update/files/download.hpp"
 #include "update/host.hpp"
 #include "update/install.hpp"
-#include "update/release.hpp"
+#include "update/release/release.hpp"
 
 namespace ovrid_gui::update::testing {
 
