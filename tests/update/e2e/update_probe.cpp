@@ -42,6 +42,7 @@ using Rgb = std::array<int, 3>;
 constexpr Rgb TOP_BAR{0x18, 0x16, 0x20};
 constexpr Rgb FRONT_SCREEN{14, 14, 14};  // the login form's backdrop; the select screen has its night sky
 constexpr Rgb QUESTION_BUTTON{38, 72, 113};
+constexpr Rgb CHOSEN_PLATE{240, 192, 64};  // the border of the chosen character's name plate
 constexpr int TOP_BAR_PIXELS = 24;  // at a zoom of 1 and more
 
 struct Frame {
@@ -70,6 +71,14 @@ bool world_shown(const Frame& f) {
 }
 
 bool select_shown(const Frame& f) { return !world_shown(f) && !near(f.at(5, 5), FRONT_SCREEN, 0); }
+
+bool character_chosen(const Frame& f) {
+  std::size_t border = 0;
+  for (int y = f.height / 2; y < f.height * 3 / 4; ++y) {
+    for (int x = 0; x < f.width; ++x) border += f.at(x, y) == CHOSEN_PLATE ? 1 : 0;
+  }
+  return border >= 40;
+}
 
 // The centres of the question window's buttons, left to right: the runs of their fill on the
 // lowest row of the screen's middle that has them.
@@ -228,7 +237,9 @@ struct Run {
     if (!probe.wait_for("the character list", [&] { return log.count("sent character list") > lists; })) return false;
     // The list shows a few frames after it arrived.
     if (!probe.wait_frame("the select screen", select_shown)) return false;
+    // One key a frame: the entry needs the choice made in an earlier frame.
     probe.key(XK_Right);
+    if (!probe.wait_frame("a character chosen", character_chosen)) return false;
     probe.key(XK_Return);
     return probe.wait_for("the entry", [&] { return log.count("enter world Hero") > entries; }) &&
            probe.wait_frame("the world", world_shown);
