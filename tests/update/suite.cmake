@@ -94,8 +94,7 @@ if(TARGET ${update_server} AND TARGET ovrid_gui_main)
                      ${CMAKE_BINARY_DIR}/gui-update-${mode})
     set_tests_properties(gui_update_${test_mode}_e2e PROPERTIES LABELS gui-e2e TIMEOUT 180)
     if(CMAKE_CROSSCOMPILING)
-      # One after the other: each is a Windows user of its own, whose first start makes its
-      # profile in the shared prefix, and several at once outwait the probe.
+      # One after the other: they share the prefix's one user and its per-user folder.
       set_tests_properties(gui_update_${test_mode}_e2e PROPERTIES RESOURCE_LOCK wine_users ENVIRONMENT
                            "KESTRO_E2E_WINE=${update_emulator};WINEPREFIX=${KESTRO_WINE_PREFIX}")
     endif()

@@ -7,7 +7,7 @@
 # new build in the program's place, started with the same command line and asking with its own
 # version, and the old build removed; every refusal leaves the program byte for byte as it was.
 # Screenshots stay in OUT_DIR. With KESTRO_E2E_WINE (and WINEPREFIX) set, the builds are Windows
-# programs run under Wine, each test as a Windows user of its own (its own per-user folder).
+# programs run under Wine, whose per-user folder each test empties first.
 #   update_e2e.sh MODE OLD_BUILD NEW_BUILD TESTSERVER PROBE SEED_FILE PLATFORM OUT_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -24,10 +24,12 @@ trap e2e_cleanup EXIT
 run=()
 if [ -n "${KESTRO_E2E_WINE:-}" ]; then
   run=("$KESTRO_E2E_WINE")
-  export WINEDEBUG=-all USER="kestro-update-$mode"
-  # The prefix outlives the test: what an earlier run left in this user's folder goes first.
-  rm -rf "$WINEPREFIX/drive_c/users/$USER/AppData/Roaming/Kestro"
-  update_dir="$WINEPREFIX/drive_c/users/$USER/AppData/Roaming/Kestro/update"
+  export WINEDEBUG=-all
+  # Wine's one user is this machine's user, whose folder every test and every earlier run shares:
+  # what they left there (the settings' answer, a download) goes first.
+  user_dir="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Kestro"
+  rm -rf "$user_dir"
+  update_dir="$user_dir/update"
 else
   export APPDATA="$home/appdata"
   update_dir="$APPDATA/Kestro/update"
