@@ -13,8 +13,11 @@ set(probe_dir ${CMAKE_CURRENT_LIST_DIR}/show/e2e)
 kestro_gui_e2e_test(gui_world_e2e PROBE ovrid_gui_world_probe SCRIPT ${probe_dir}/world_e2e.sh
                     OUT gui-world ARGS screen
                     SOURCES ${probe_dir}/world_probe.cpp ${probe_dir}/probe.cpp ${probe_dir}/town_modes.cpp
-                            ${probe_dir}/window_modes.cpp ${probe_dir}/social_modes.cpp ${probe_dir}/event_modes.cpp)
-target_link_libraries(ovrid_gui_world_probe PRIVATE ovrid_gui_app)
+                            ${probe_dir}/window_modes.cpp ${probe_dir}/social_modes.cpp ${probe_dir}/event_modes.cpp
+                    DEPS ovrid_gui_app)
+if(NOT TARGET ovrid_gui_world_probe)
+  return()  # a build without the sessions through the window
+endif()
 # The probe's other modes, each a run of its own: walks and a pick-up, the shop and a move in the
 # bag, the quick bar and the chat line, a fight, the side panels with the move list's warp, the
 # warehouse, the goblin's mixes, the trainer and the harmony houses, the world's players, the
