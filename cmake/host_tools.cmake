@@ -61,11 +61,21 @@ function(kestro_export_host_tools)
   add_dependencies(kestro_host_tools ${targets})
 endfunction()
 
-# kestro_program_launcher(VAR TARGET): a script in the build folder that starts the cross-built
-# TARGET under the emulator with the arguments it is given, for the tests that take one program.
+# kestro_program_launcher(VAR TARGET [PREFIX DIR]): a script in the build folder that starts the
+# cross-built TARGET under the emulator with the arguments it is given, for the tests that take one
+# program. With PREFIX, the program runs in that Wine prefix instead, under a Wine server that ends
+# with its last program.
 function(kestro_program_launcher var target)
+  cmake_parse_arguments(L "" "PREFIX" "" ${ARGN})
   set(launcher ${CMAKE_BINARY_DIR}/run-${target})
-  list(JOIN CMAKE_CROSSCOMPILING_EMULATOR "\" \"" emulator)
+  set(emulator ${CMAKE_CROSSCOMPILING_EMULATOR})
+  if(L_PREFIX)
+    set(launcher ${launcher}-in-${L_PREFIX})
+    list(POP_BACK emulator)  # the emulator's own prefix
+    list(APPEND emulator ${CMAKE_BINARY_DIR}/${L_PREFIX})
+    list(INSERT emulator 1 KESTRO_WINE_LINGER=0)
+  endif()
+  list(JOIN emulator "\" \"" emulator)
   file(GENERATE OUTPUT ${launcher}
        CONTENT "#!/bin/sh\n# Starts ${target} under the emulator.\nexec \"${emulator}\" \"$<TARGET_FILE:${target}>\" \"$@\"\n"
        FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

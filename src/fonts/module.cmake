@@ -2,7 +2,6 @@
 # characters the program writes: every string literal of src/ and the data texts it shows names
 # from, read again whenever a source changes or a new one appears.
 kestro_module(ovrid_gui_literal_scan DIRS ${CMAKE_CURRENT_LIST_DIR}/scan)
-target_include_directories(ovrid_gui_literal_scan PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
 kestro_generator(ovrid_gui_glyph_scan SOURCES ${CMAKE_CURRENT_LIST_DIR}/scan/tool/glyph_scan.cpp LIBS ovrid_gui_literal_scan)
 
 file(GLOB_RECURSE scanned_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/../*.cpp ${CMAKE_CURRENT_LIST_DIR}/../*.hpp

@@ -41,6 +41,9 @@ class LoginRoad : public ::testing::Test {
     start_up.server = "127.0.0.1:44405";
     app = std::make_unique<App>(std::move(start_up), std::nullopt);
     app->auth_file = auth_dir / "kestro-auth.txt";
+    // Without the update task that a build with an update platform starts on entering: the
+    // commands the tests take are the road's own.
+    app->update_mode = UpdateMode::NoPlatform;
     app->login_form.account = "hero";
     app->login_form.password = "secret";
     app->client_starter = [this](client::ClientConfig config, asio::any_io_executor) {

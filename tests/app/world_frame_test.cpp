@@ -64,6 +64,9 @@ class WorldFrame : public testing::TempDirTest {
     app = std::make_unique<App>(std::move(start_up), std::nullopt);
     app->system = &system_;
     app->auth_file = root() / "kestro-auth.txt";
+    // A build with an update platform starts its update task on entering, which asks the client
+    // of its own accord; the steps here are the frame's without it.
+    app->update_mode = UpdateMode::NoPlatform;
     app->client_starter = [](client::ClientConfig, asio::any_io_executor) {
       return std::expected<session::ClientHandle, client::ClientError>(
           std::unexpected(client::ClientError::bad_config("no server in tests")));

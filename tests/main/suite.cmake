@@ -5,7 +5,10 @@ kestro_test_suite(ovrid_gui_main_tests LABEL app DIRS ${CMAKE_CURRENT_LIST_DIR} 
 # A cross build's smoke runs its program under the emulator (Wine), watched by the native build's
 # probe: Wine's windows are X11 windows of the virtual server.
 if(CMAKE_CROSSCOMPILING)
-  kestro_program_launcher(gui_launcher ovrid-gui)
+  # Wine's desktop process keeps the X display that the first program of its server found: the
+  # smoke runs in a prefix of its own whose server ends with each start, so the window opens on
+  # the virtual display that start is given.
+  kestro_program_launcher(gui_launcher ovrid-gui PREFIX wine-prefix-smoke)
   set(gui_probe $<TARGET_FILE:host::ovrid_gui_x11_probe>)
 else()
   add_executable(ovrid_gui_x11_probe ${CMAKE_CURRENT_LIST_DIR}/smoke/x11_probe.cpp)

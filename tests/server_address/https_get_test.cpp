@@ -5,6 +5,10 @@
 #include <cstdlib>
 #include <future>
 
+#if defined(_WIN32)
+#include <windows.h>
+#endif
+
 #include "kit/temp_folder.hpp"
 #include "server_address/tls_server.hpp"
 
@@ -16,6 +20,15 @@ using testing::reply;
 using testing::silence;
 using testing::TlsAnswer;
 using testing::TlsServer;
+
+bool under_wine() {
+#if defined(_WIN32)
+  const HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
+  return ntdll != nullptr && ::GetProcAddress(ntdll, "wine_get_version") != nullptr;
+#else
+  return false;
+#endif
+}
 
 class HttpsGet : public testing::TempDirTest {
  protected:
@@ -71,15 +84,22 @@ TEST_F(HttpsGet, BodyAtTheLimitIsTaken) {
   EXPECT_EQ(https_get(request).value_or("").size(), request.body_limit);
 }
 
-TEST_F(HttpsGet, CertificateChecksFail) {
+TEST_F(HttpsGet, ACertificateForAnotherNameIsRefused) {
+  server->answer_with(reply(200, "secret"));
+  HttpsRequest wrong_name = request;
+  wrong_name.url = server->url("127.0.0.1");  // the certificate names localhost only
+  EXPECT_EQ(https_get(wrong_name).error(), HttpsError::TlsCheck);
+}
+
+TEST_F(HttpsGet, AnAuthorityOutsideTheSystemsRootsIsRefused) {
+  if (under_wine()) {
+    GTEST_SKIP() << "Wine: its Schannel leaves the server's certificate unchecked unless the program names an "
+                    "authority; Windows' own checks it against the system's roots";
+  }
   server->answer_with(reply(200, "secret"));
   HttpsRequest system_roots = request;
   system_roots.ca_file.reset();  // the test authority is not among the system's roots
   EXPECT_EQ(https_get(system_roots).error(), HttpsError::TlsCheck);
-
-  HttpsRequest wrong_name = request;
-  wrong_name.url = server->url("localhost");  // the certificate names 127.0.0.1 only
-  EXPECT_EQ(https_get(wrong_name).error(), HttpsError::TlsCheck);
 }
 
 TEST_F(HttpsGet, OnlyHttpsIsAsked) {

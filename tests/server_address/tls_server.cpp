@@ -96,7 +96,7 @@ Cert make_cert(EVP_PKEY* key, const char* common_name, X509* issuer, EVP_PKEY* s
     add_extension(cert.get(), parent, NID_basic_constraints, "critical,CA:FALSE");
     add_extension(cert.get(), parent, NID_key_usage, "critical,digitalSignature");
     add_extension(cert.get(), parent, NID_ext_key_usage, "serverAuth");
-    add_extension(cert.get(), parent, NID_subject_alt_name, "IP:127.0.0.1");
+    add_extension(cert.get(), parent, NID_subject_alt_name, "DNS:localhost");
   }
   check(X509_sign(cert.get(), signer, EVP_sha256()) > 0, "sign");
   return cert;
@@ -117,7 +117,7 @@ struct TlsServer::Tls {
   Key ca_key{EVP_EC_gen("P-256")};
   Cert ca = make_cert(ca_key.get(), "Kestro test authority", nullptr, ca_key.get(), true);
   Key server_key{EVP_EC_gen("P-256")};
-  Cert server = make_cert(server_key.get(), "127.0.0.1", ca.get(), ca_key.get(), false);
+  Cert server = make_cert(server_key.get(), "localhost", ca.get(), ca_key.get(), false);
   SSL_CTX* context = SSL_CTX_new(TLS_server_method());
   ~Tls() { SSL_CTX_free(context); }
 };

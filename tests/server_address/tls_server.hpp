@@ -1,6 +1,7 @@
 #pragma once
 // A one-thread HTTPS server on 127.0.0.1 for tests, with a certificate authority made for the
-// run. Only a client that trusts `ca_file()` accepts its certificate.
+// run. Only a client that trusts `ca_file()` accepts its certificate, which names "localhost"
+// (Schannel's client, given an authority of its own, matches host names only, not addresses).
 
 #include <atomic>
 #include <cstdint>
@@ -34,7 +35,7 @@ class TlsServer {
   TlsServer& operator=(const TlsServer&) = delete;
 
   void answer_with(TlsAnswer answer);
-  [[nodiscard]] std::string url(std::string_view host = "127.0.0.1") const;
+  [[nodiscard]] std::string url(std::string_view host = "localhost") const;
   [[nodiscard]] const std::filesystem::path& ca_file() const { return ca_file_; }
   [[nodiscard]] std::string last_request_line() const;
 
