@@ -1,6 +1,6 @@
 #include "update/platform.hpp"
 
-#include "update/identity.hpp"
+#include "update/release/identity.hpp"
 
 namespace ovrid_gui::update {
 

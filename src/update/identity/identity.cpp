@@ -1,4 +1,4 @@
-#include "update/identity.hpp"
+#include "update/release/identity.hpp"
 
 #if !defined(KESTRO_BUILD_VERSION) || !defined(KESTRO_UPDATE_PUBKEYS)
 #error "the build names the version and the release keys"

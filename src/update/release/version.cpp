@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "text/numbers.hpp"
-#include "update/identity.hpp"
+#include "update/release/identity.hpp"
 
 namespace ovrid_gui::update {
 
