@@ -1,15 +1,17 @@
 // What the answers to friend, letter, party, pet, trade and guild requests become in the
 // interface. Lines are red unless a case says otherwise.
 
-#include "world/gui_state.hpp"
+#include "app/replies/replies.hpp"
 #include "vocab/overloaded.hpp"
 #include "app/replies/reply_lines.hpp"
 #include "friends/dialog.hpp"
 #include "guild/dialog_flow.hpp"
 
-namespace ovrid_gui::world {
+namespace ovrid_gui::app::reply {
 
-namespace reply = app::reply;
+using feedback::LOG_GOLD;
+using feedback::LOG_RED;
+
 
 namespace {
 
@@ -97,72 +99,85 @@ friends::ReadLetter* reading(std::optional<friends::FriendsDialog>& view, std::u
 
 }  // namespace
 
-void GuiState::on_mail_reply(const FriendError& error) { log_red(*this, mail_error_line(error)); }
+void on(GuiState& gui, const O::Friend& done) {
+  if (!done.result) log_red(gui, mail_error_line(done.result.error()));
+}
 
-void GuiState::on_read_letter_reply(std::uint16_t letter, const vocab::outcome::Result<std::string, FriendError>& result) {
-  friends::ReadLetter* open = reading(social.letter_view, letter);
+void on(GuiState& gui, const O::ReadLetter& done) {
+  const auto& result = done.result;
+  friends::ReadLetter* open = reading(gui.social.letter_view, done.letter);
   if (result) {
     if (open) open->body = *result;
     return;
   }
-  if (open) social.letter_view.reset();
-  on_mail_reply(result.error());
+  if (open) gui.social.letter_view.reset();
+  log_red(gui, mail_error_line(result.error()));
 }
 
-void GuiState::on_send_letter_reply(const vocab::outcome::Result<void, FriendError>& result) {
-  auto* composing = social.letter_view ? std::get_if<friends::WriteLetter>(&*social.letter_view) : nullptr;
+void on(GuiState& gui, const O::SendLetter& done) {
+  const auto& result = done.result;
+  auto* composing = gui.social.letter_view ? std::get_if<friends::WriteLetter>(&*gui.social.letter_view) : nullptr;
   if (composing) composing->sending = false;
   if (!result) {
-    on_mail_reply(result.error());
+    log_red(gui, mail_error_line(result.error()));
     return;
   }
-  push_log_string("邮件已发送. (" + std::to_string(friends::LETTER_POSTAGE) + "金 消耗)", LOG_GOLD);
-  if (composing) social.letter_view.reset();
+  gui.push_log_string("邮件已发送. (" + std::to_string(friends::LETTER_POSTAGE) + "金 消耗)", LOG_GOLD);
+  if (composing) gui.social.letter_view.reset();
 }
 
-void GuiState::on_delete_letter_reply(const vocab::outcome::Result<void, FriendError>& result) {
+void on(GuiState& gui, const O::DeleteLetter& done) {
+  const auto& result = done.result;
   if (result) {
-    push_log("邮件已删除", LOG_GOLD);
+    gui.push_log("邮件已删除", LOG_GOLD);
   } else if (result.error() == FriendError::Failed) {
-    push_log("邮件删除失败", LOG_RED);
+    gui.push_log("邮件删除失败", LOG_RED);
   } else {
-    on_mail_reply(result.error());
+    log_red(gui, mail_error_line(result.error()));
   }
 }
 
-void GuiState::on_party_reply(const client::PartyError& error) { log_red(*this, party_error_line(error)); }
-
-void GuiState::on_pet_reply(const client::PetError& error) {
-  if (error == client::PetError::NoMerle) push_log("没有佩带宠物。", LOG_RED);
-  if (error == client::PetError::NoMerleTarget) push_log("请选择伯劳攻击的怪物", LOG_RED);
+void on(GuiState& gui, const O::Party& done) {
+  if (!done.result) log_red(gui, party_error_line(done.result.error()));
 }
 
-void GuiState::on_trade_reply(const vocab::outcome::Result<void, client::TradeError>& result) {
-  if (!result) log_red(*this, trade_error_line(result.error()));
+void on(GuiState& gui, const O::PetCommand& done) {
+  if (done.result) return;
+  const client::PetError& error = done.result.error();
+  if (error == client::PetError::NoMerle) gui.push_log("没有佩带宠物。", LOG_RED);
+  if (error == client::PetError::NoMerleTarget) gui.push_log("请选择伯劳攻击的怪物", LOG_RED);
 }
 
-void GuiState::on_guild_master_reply(bool answer, const vocab::outcome::Result<void, GuildError>& result) {
+void on(GuiState& gui, const O::Trade& done) {
+  if (!done.result) log_red(gui, trade_error_line(done.result.error()));
+}
+
+void on(GuiState& gui, const O::GuildMasterAnswer& done) {
+  const auto& result = done.result;
   if (result) {
-    if (answer) guild::open_create_form(social.guild_form);
+    if (done.answer) guild::open_create_form(gui.social.guild_form);
     return;
   }
   if (result.error() == GuildError::NotInWorld || result.error() == GuildError::ClientStopped) return;
-  social.guild_form.reset();
-  log_red(*this, guild_error_line(result.error()));
+  gui.social.guild_form.reset();
+  log_red(gui, guild_error_line(result.error()));
 }
 
-void GuiState::on_guild_create_reply(const vocab::outcome::Result<void, GuildError>& result) {
+void on(GuiState& gui, const O::CreateGuild& done) {
+  const auto& result = done.result;
   if (result) {
-    social.guild_form.reset();
-    push_log("战盟创建成功", LOG_GOLD);
+    gui.social.guild_form.reset();
+    gui.push_log("战盟创建成功", LOG_GOLD);
     return;
   }
   // The form shows a refusal itself.
   const bool refused = result.error() == GuildError::Refused;
-  guild::create_failed(social.guild_form, refused);
-  if (!refused) log_red(*this, guild_error_line(result.error()));
+  guild::create_failed(gui.social.guild_form, refused);
+  if (!refused) log_red(gui, guild_error_line(result.error()));
 }
 
-void GuiState::on_guild_join_reply(const GuildError& error) { log_red(*this, guild_error_line(error)); }
+void on(GuiState& gui, const O::GuildJoin& done) {
+  if (!done.result) log_red(gui, guild_error_line(done.result.error()));
+}
 
-}  // namespace ovrid_gui::world
+}  // namespace ovrid_gui::app::reply
