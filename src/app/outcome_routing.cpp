@@ -1,6 +1,6 @@
 // Each outcome the tasks posted, in posting order: nine kinds the frame update handles itself,
 // because they touch the select screen, the session or the hunt; every other one goes to its
-// reply handler (`reply::on`) of the interface state, and is dropped while there is none.
+// handler (`reply::handle` finds it) in the interface state, and is dropped while there is none.
 
 #include "app/app.hpp"
 #include "app/replies/character_outcomes.hpp"
@@ -112,8 +112,7 @@ void route(App& app, vocab::ActionOutcome outcome) {
                  },
                  // Every other kind has its handler among the replies' overloads.
                  [&](const auto& done) {
-                   using reply::on;
-                   if (gui) on(*gui, done);
+                   if (gui) reply::handle(*gui, done);
                  },
              },
              outcome.v);

@@ -1,9 +1,12 @@
 #pragma once
-// What each reply does to the interface state: one overload per outcome kind, found by the
-// outcome routing's visit, so a kind with no handler here does not build.
+// What each reply does to the interface state: one overload per outcome kind, found by overload
+// resolution, so a kind with no handler does not build. A handler takes the whole state, or the
+// state of the feature that owns the kind with the log (`on(FriendsPanel&, MessageLog&, …)`,
+// declared in the feature's folder).
 
 #include <string_view>
 
+#include "friends/replies.hpp"
 #include "vocab/action_outcome.hpp"
 #include "world/gui_state.hpp"
 
@@ -41,16 +44,29 @@ void on(GuiState& gui, const O::Skill& done);
 void mix_reply(GuiState& gui, const O::Result<O::MixResult, ovrid_client::client::NpcError>& result,
                const world::ItemNamer& item_name, std::string_view mix);
 
-// Friends, letters, party, pet, trade and guild.
-void on(GuiState& gui, const O::Friend& done);
-void on(GuiState& gui, const O::ReadLetter& done);
-void on(GuiState& gui, const O::SendLetter& done);
-void on(GuiState& gui, const O::DeleteLetter& done);
+// Party, pet, trade and guild.
 void on(GuiState& gui, const O::Party& done);
 void on(GuiState& gui, const O::PetCommand& done);
 void on(GuiState& gui, const O::Trade& done);
 void on(GuiState& gui, const O::GuildMasterAnswer& done);
 void on(GuiState& gui, const O::CreateGuild& done);
 void on(GuiState& gui, const O::GuildJoin& done);
+
+template <class Kind>
+concept OwnedByGui = requires(GuiState& gui, const Kind& done) { on(gui, done); };
+
+template <class Kind>
+concept OwnedBySocial = requires(GuiState& gui, const Kind& done) { on(gui.social, gui.log, done); };
+
+// The reply to its owner: the one handler of its kind.
+template <class Kind>
+  requires(OwnedByGui<Kind> != OwnedBySocial<Kind>)
+void handle(GuiState& gui, const Kind& done) {
+  if constexpr (OwnedByGui<Kind>) {
+    on(gui, done);
+  } else {
+    on(gui.social, gui.log, done);
+  }
+}
 
 }  // namespace ovrid_gui::app::reply

@@ -50,7 +50,9 @@ TEST(MailReply, EveryFriendErrorAndLetterRefusal) {
       {"not in world", E::NotInWorld, nothing()},
       {"stopped", E::ClientStopped, nothing()},
   };
-  test::expect_rows(rows, [](GuiState& gui, const MailRow& row) { on(gui, outcome::Friend{std::unexpected(row.error)}); });
+  test::expect_rows(rows, [](GuiState& gui, const MailRow& row) {
+    on(gui.social, gui.log, outcome::Friend{std::unexpected(row.error)});
+  });
 }
 
 TEST_F(SocialReplies, ALetterTextReachesOnlyTheLetterBeingRead) {
@@ -58,13 +60,13 @@ TEST_F(SocialReplies, ALetterTextReachesOnlyTheLetterBeingRead) {
   using friends::FriendsDialog;
   using friends::ReadLetter;
   gui.social.letter_view = ReadLetter{std::nullopt, 4};
-  on(gui, outcome::ReadLetter{std::string("别的信"), 3});
+  on(gui.social, gui.log, outcome::ReadLetter{std::string("别的信"), 3});
   EXPECT_EQ(gui.social.letter_view, FriendsDialog{(ReadLetter{std::nullopt, 4})});
-  on(gui, outcome::ReadLetter{std::string("你好"), 4});
+  on(gui.social, gui.log, outcome::ReadLetter{std::string("你好"), 4});
   EXPECT_EQ(gui.social.letter_view, FriendsDialog{(ReadLetter{"你好", 4})});
-  on(gui, outcome::ReadLetter{std::unexpected(E(E::NoSuchLetter)), 5});
+  on(gui.social, gui.log, outcome::ReadLetter{std::unexpected(E(E::NoSuchLetter)), 5});
   EXPECT_TRUE(gui.social.letter_view);
-  on(gui, outcome::ReadLetter{std::unexpected(E(E::NoSuchLetter)), 4});
+  on(gui.social, gui.log, outcome::ReadLetter{std::unexpected(E(E::NoSuchLetter)), 4});
   EXPECT_FALSE(gui.social.letter_view);
   EXPECT_EQ(take_effect(), (Effect{{red("这封邮件已经不在了"), red("这封邮件已经不在了")}, {}}));
 }
@@ -73,16 +75,16 @@ TEST_F(SocialReplies, ASentLetterClosesTheComposerAFailedOneKeepsIt) {
   using E = client::FriendError;
   using friends::WriteLetter;
   gui.social.letter_view = WriteLetter{"Bors", "题目", "内容", false, true};
-  on(gui, outcome::SendLetter{std::unexpected(E::not_sent(client::LetterRefusal::InboxFull))});
+  on(gui.social, gui.log, outcome::SendLetter{std::unexpected(E::not_sent(client::LetterRefusal::InboxFull))});
   EXPECT_EQ(gui.social.letter_view, friends::FriendsDialog{(WriteLetter{"Bors", "题目", "内容", false, false})});
   EXPECT_EQ(take_effect(), line(red("收件人信箱已满.无法发送")));
-  on(gui, outcome::SendLetter{{}});
+  on(gui.social, gui.log, outcome::SendLetter{{}});
   EXPECT_FALSE(gui.social.letter_view);
   EXPECT_EQ(take_effect(), line(gold("邮件已发送. (1000金 消耗)")));
 
-  on(gui, outcome::DeleteLetter{{}});
-  on(gui, outcome::DeleteLetter{std::unexpected(E(E::Failed))});
-  on(gui, outcome::DeleteLetter{std::unexpected(E(E::NoAnswer))});
+  on(gui.social, gui.log, outcome::DeleteLetter{{}});
+  on(gui.social, gui.log, outcome::DeleteLetter{std::unexpected(E(E::Failed))});
+  on(gui.social, gui.log, outcome::DeleteLetter{std::unexpected(E(E::NoAnswer))});
   EXPECT_EQ(take_effect(), (Effect{{gold("邮件已删除"), red("邮件删除失败"), red("没有回应")}, {}}));
 }
 
