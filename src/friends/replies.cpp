@@ -3,9 +3,9 @@
 
 #include "friends/replies.hpp"
 
-#include <optional>
 #include <string>
 
+#include "feedback/reply_line.hpp"
 #include "friends/dialog.hpp"
 
 namespace ovrid_gui::friends {
@@ -16,12 +16,9 @@ namespace client = ovrid_client::client;
 using client::FriendError;
 using feedback::LOG_GOLD;
 using feedback::LOG_RED;
+using feedback::Line;
+using feedback::log_red;
 using feedback::MessageLog;
-using Line = std::optional<std::string>;
-
-void log_red(MessageLog& log, Line line) {
-  if (line) log.push_string(std::move(*line), LOG_RED);
-}
 
 Line letter_refusal_line(const client::LetterRefusal& refusal) {
   switch (refusal.kind()) {

@@ -28,7 +28,7 @@
 #include "config/states.hpp"
 #include "footsteps/grids.hpp"
 #include "friends/panel.hpp"
-#include "guild/dialog.hpp"
+#include "guild/window_state.hpp"
 #include "hand/containers.hpp"
 #include "hunt/settings.hpp"
 #include "mix/box_outcome.hpp"
@@ -208,13 +208,9 @@ struct StayFlags {
 
 // --- friends, letters and guild
 
-// The friends panel's fields (its open window is `letter_view`), the guild dialog (`guild_form`)
-// and the guild panel's own.
-struct SocialWindows : friends::FriendsPanel {
-  std::optional<guild::GuildDialog> guild_form;
-  std::optional<std::uint32_t> guild_list_for;  // the guild whose member list was asked for
-  bool guild_leave_asked = false;
-};
+// The friends panel's fields (its open window is `letter_view`) and the guild windows' (the
+// guild dialog is `guild_form`).
+struct SocialWindows : friends::FriendsPanel, guild::GuildWindows {};
 
 // What panel_list_requests asks the world view to request this frame.
 struct ListRequests {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "friends/replies.hpp"
+#include "guild/replies.hpp"
 #include "vocab/action_outcome.hpp"
 #include "world/gui_state.hpp"
 
@@ -44,13 +45,10 @@ void on(GuiState& gui, const O::Skill& done);
 void mix_reply(GuiState& gui, const O::Result<O::MixResult, ovrid_client::client::NpcError>& result,
                const world::ItemNamer& item_name, std::string_view mix);
 
-// Party, pet, trade and guild.
+// Party, pet and trade.
 void on(GuiState& gui, const O::Party& done);
 void on(GuiState& gui, const O::PetCommand& done);
 void on(GuiState& gui, const O::Trade& done);
-void on(GuiState& gui, const O::GuildMasterAnswer& done);
-void on(GuiState& gui, const O::CreateGuild& done);
-void on(GuiState& gui, const O::GuildJoin& done);
 
 template <class Kind>
 concept OwnedByGui = requires(GuiState& gui, const Kind& done) { on(gui, done); };

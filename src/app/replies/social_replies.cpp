@@ -1,9 +1,8 @@
-// What the answers to party, pet, trade and guild requests become in the interface. Lines are red unless a case says otherwise.
+// What the answers to party, pet and trade requests become in the interface. Lines are red unless a case says otherwise.
 
 #include "app/replies/replies.hpp"
 #include "vocab/overloaded.hpp"
 #include "app/replies/reply_lines.hpp"
-#include "guild/dialog_flow.hpp"
 
 namespace ovrid_gui::app::reply {
 
@@ -14,7 +13,6 @@ using feedback::LOG_RED;
 namespace {
 
 namespace client = ovrid_client::client;
-using client::GuildError;
 using reply::Line;
 using reply::log_red;
 
@@ -44,22 +42,6 @@ Line trade_error_line(const client::TradeError& error) {
   return std::nullopt;
 }
 
-Line guild_error_line(const GuildError& error) {
-  switch (error.kind()) {
-    case GuildError::NoSuchPlayer: return "对方不在附近";
-    case GuildError::NotGuildMaster: return "对方不是战盟盟主";
-    case GuildError::InGuildAlready: return "你已在战盟里";
-    case GuildError::NoJoinRequest: return "入盟申请已经不在了";
-    case GuildError::BadName: return "战盟名称不对";
-    case GuildError::RequestPending: return "上一个请求还没有回应";
-    case GuildError::NoAnswer: return "战盟使者没有回应";
-    case GuildError::NotInWorld:
-    case GuildError::Refused:
-    case GuildError::ClientStopped: return std::nullopt;
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 void on(GuiState& gui, const O::Party& done) {
@@ -75,34 +57,6 @@ void on(GuiState& gui, const O::PetCommand& done) {
 
 void on(GuiState& gui, const O::Trade& done) {
   if (!done.result) log_red(gui, trade_error_line(done.result.error()));
-}
-
-void on(GuiState& gui, const O::GuildMasterAnswer& done) {
-  const auto& result = done.result;
-  if (result) {
-    if (done.answer) guild::open_create_form(gui.social.guild_form);
-    return;
-  }
-  if (result.error() == GuildError::NotInWorld || result.error() == GuildError::ClientStopped) return;
-  gui.social.guild_form.reset();
-  log_red(gui, guild_error_line(result.error()));
-}
-
-void on(GuiState& gui, const O::CreateGuild& done) {
-  const auto& result = done.result;
-  if (result) {
-    gui.social.guild_form.reset();
-    gui.push_log("战盟创建成功", LOG_GOLD);
-    return;
-  }
-  // The form shows a refusal itself.
-  const bool refused = result.error() == GuildError::Refused;
-  guild::create_failed(gui.social.guild_form, refused);
-  if (!refused) log_red(gui, guild_error_line(result.error()));
-}
-
-void on(GuiState& gui, const O::GuildJoin& done) {
-  if (!done.result) log_red(gui, guild_error_line(done.result.error()));
 }
 
 }  // namespace ovrid_gui::app::reply

@@ -131,14 +131,14 @@ TEST(GuildReply, TheThreeHandlersShareTheGuildTexts) {
     const Effect expected = row.text ? line(red(row.text)) : nothing();
     auto side = ovrid_client::test::make_session_side();
     GuiState gui{*side.client, footsteps::grids(), "Aria", {}};
-    on(gui, outcome::GuildJoin{std::unexpected(row.error)});
+    on(gui.social, gui.log, outcome::GuildJoin{std::unexpected(row.error)});
     EXPECT_EQ(test::effect_of(gui), expected);
     gui.log = {};
-    on(gui, outcome::CreateGuild{std::unexpected(row.error)});
+    on(gui.social, gui.log, outcome::CreateGuild{std::unexpected(row.error)});
     EXPECT_EQ(test::effect_of(gui), expected);
     gui.log = {};
     gui.social.guild_form = guild::AwaitingForm{5};
-    on(gui, outcome::GuildMasterAnswer{std::unexpected(row.error), true});
+    on(gui.social, gui.log, outcome::GuildMasterAnswer{std::unexpected(row.error), true});
     EXPECT_EQ(test::effect_of(gui), expected);
     const bool quiet = row.error == E::NotInWorld || row.error == E::ClientStopped;
     EXPECT_EQ(gui.social.guild_form.has_value(), quiet);
@@ -146,13 +146,13 @@ TEST(GuildReply, TheThreeHandlersShareTheGuildTexts) {
 }
 
 TEST_F(SocialReplies, AYesToTheGuildMasterOpensTheCreationFormAtHisNpc) {
-  on(gui, outcome::GuildMasterAnswer{{}, true});
+  on(gui.social, gui.log, outcome::GuildMasterAnswer{{}, true});
   EXPECT_FALSE(gui.social.guild_form) << "a dialog closed meanwhile stays closed";
   gui.social.guild_form = guild::MasterPrompt{5};
-  on(gui, outcome::GuildMasterAnswer{{}, false});
+  on(gui.social, gui.log, outcome::GuildMasterAnswer{{}, false});
   EXPECT_EQ(gui.social.guild_form, guild::GuildDialog{guild::MasterPrompt{5}});
   gui.social.guild_form = guild::AwaitingForm{5};
-  on(gui, outcome::GuildMasterAnswer{{}, true});
+  on(gui.social, gui.log, outcome::GuildMasterAnswer{{}, true});
   guild::GuildCreateForm fresh;
   fresh.npc = 5;
   EXPECT_EQ(gui.social.guild_form, guild::GuildDialog{fresh});
@@ -167,15 +167,15 @@ TEST_F(SocialReplies, ARefusedCreationMarksTheOpenFormAndLogsNothing) {
   form.creating = true;
   form.npc = 5;
   gui.social.guild_form = form;
-  on(gui, outcome::CreateGuild{std::unexpected(E(E::Refused))});
+  on(gui.social, gui.log, outcome::CreateGuild{std::unexpected(E(E::Refused))});
   const auto& shown = std::get<guild::GuildCreateForm>(*gui.social.guild_form);
   EXPECT_FALSE(shown.creating);
   EXPECT_TRUE(shown.failed);
   EXPECT_EQ(take_effect(), nothing());
-  on(gui, outcome::CreateGuild{std::unexpected(E(E::NoAnswer))});
+  on(gui.social, gui.log, outcome::CreateGuild{std::unexpected(E(E::NoAnswer))});
   EXPECT_TRUE(gui.social.guild_form) << "the form stays for another try";
   EXPECT_EQ(take_effect(), line(red("战盟使者没有回应")));
-  on(gui, outcome::CreateGuild{{}});
+  on(gui.social, gui.log, outcome::CreateGuild{{}});
   EXPECT_FALSE(gui.social.guild_form);
   EXPECT_EQ(take_effect(), line(gold("战盟创建成功")));
 }
