@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-
 #include "vocab/overloaded.hpp"
+#include "world/close_npc_reply.hpp"
 
 namespace ovrid_gui::world {
 

@@ -262,11 +262,6 @@ enum class MovePermission : std::uint8_t { Blocked = 0, TradeOpen = 1, Free = 2 
 // The display name of an item, for the mix window's result.
 using ItemNamer = std::function<std::string(const ovrid_client::proto::msg::ItemRecord&)>;
 
-struct GuiState;
-
-// The close request's answer: what the bag could not take stays in the log.
-void on(GuiState& gui, const outcome::CloseNpcWindow& done);
-
 struct GuiState {
   GuiState(const ovrid_client::client::Client& client, const footsteps::Grids& footstep_grids,
            std::string character_name, config::Char table);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "world/close_npc_reply.hpp"
 #include "world/gui_fixture.hpp"
 #include "tables/client_tables.hpp"
 

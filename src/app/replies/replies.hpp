@@ -9,6 +9,7 @@
 #include "friends/replies.hpp"
 #include "guild/replies.hpp"
 #include "vocab/action_outcome.hpp"
+#include "world/close_npc_reply.hpp"
 #include "world/gui_state.hpp"
 
 namespace ovrid_gui::app::reply {
