@@ -12,16 +12,44 @@ endfunction()
 
 # A module is a static library over the sources of some folders; one without sources yet is an
 # interface target, so later modules can already depend on it.
+# Where KESTRO_MODULE_ROOT is set (the application's src/), the module also gets an include root
+# of its own: its headers alone, linked under their paths from that folder. A module then reaches
+# only its own headers and those of the modules it depends on, and an include of anything else
+# fails to build.
 function(kestro_module name)
   cmake_parse_arguments(M "" "" "DIRS;DEPS" ${ARGN})
   kestro_sources(files ${M_DIRS})
   if(files)
     add_library(${name} STATIC ${files})
     target_link_libraries(${name} PUBLIC ${M_DEPS})
+    set(scope PUBLIC)
   else()
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE ${M_DEPS})
+    set(scope INTERFACE)
   endif()
+  if(KESTRO_MODULE_ROOT)
+    kestro_include_root(root ${name} ${M_DIRS})
+    target_include_directories(${name} ${scope} ${root})
+  endif()
+endfunction()
+
+# The include root of one module: the headers of its folders (not recursive), each a link under
+# its path from KESTRO_MODULE_ROOT. Made anew at every configure, so a removed header goes too.
+function(kestro_include_root out name)
+  set(root ${CMAKE_BINARY_DIR}/include/${name})
+  file(REMOVE_RECURSE ${root})
+  file(MAKE_DIRECTORY ${root})
+  foreach(dir IN LISTS ARGN)
+    file(GLOB headers CONFIGURE_DEPENDS ${dir}/*.hpp ${dir}/*.h)
+    foreach(header IN LISTS headers)
+      file(RELATIVE_PATH path ${KESTRO_MODULE_ROOT} ${header})
+      get_filename_component(folder ${root}/${path} DIRECTORY)
+      file(MAKE_DIRECTORY ${folder})
+      file(CREATE_LINK ${header} ${root}/${path} SYMBOLIC)
+    endforeach()
+  endforeach()
+  set(${out} ${root} PARENT_SCOPE)
 endfunction()
 
 # One GoogleTest executable over the tests of some folders, its cases labelled with the suite's

@@ -48,7 +48,7 @@ void BM_ApplyFullBroadcast(benchmark::State& state) {
   own.alive = 1;
   snapshot.own_character = own;
   app::testing::SinkOwner owner;
-  app::WorldEffects& effects = owner.effects;
+  effects::WorldEffects& effects = owner.effects;
   effects.own_point = casts::TilePoint{128, 128};
   for (ObjectId id = 100; id < 140; ++id) {
     ovrid_client::world::Monster monster;
@@ -71,7 +71,7 @@ void BM_ApplyFullBroadcast(benchmark::State& state) {
   app::EventSinks sinks = owner.sinks();
   CountingRandom random;
   const app::MonsterLookShoots looks = [](std::uint16_t) { return std::optional<bool>{true}; };
-  casts::Instant now{};
+  vocab::Instant now{};
   for (auto _ : state) {
     now += std::chrono::milliseconds{33};
     for (const ClientEvent& event : events) app::apply_event(sinks, event, {snapshot, nullptr, now, random, looks});

@@ -16,17 +16,14 @@
 
 namespace {
 
+using namespace ovrid_gui;
+
 using namespace std::chrono_literals;
-namespace arts = ovrid_gui::arts;
-namespace casts = ovrid_gui::casts;
-namespace paint = ovrid_gui::paint;
-namespace world = ovrid_gui::world;
-namespace blows = ovrid_gui::mobs::blows;
 using ovrid_client::ObjectId;
 
 constexpr int PLAYERS = 100;
 constexpr int MONSTERS = 100;
-constexpr casts::Instant NOW{1000s};
+constexpr vocab::Instant NOW{1000s};
 
 class Gui {
  public:
@@ -51,7 +48,7 @@ class Gui {
 
 struct Crowd {
   ovrid_client::client::ClientState snapshot;
-  world::Motions motions;
+  view::Motions motions;
   casts::Fades fades;
   casts::Blows blows;
   casts::AttackPoses poses;
@@ -68,7 +65,7 @@ struct Crowd {
     snapshot.own_character = own;
     // A 20 by 10 block of figures around the own character, a tile and a half apart.
     for (int i = 0; i < PLAYERS + MONSTERS; ++i) {
-      const world::TilePoint at{88.0f + 1.5f * static_cast<float>(i / 20), 85.0f + 1.5f * static_cast<float>(i % 20)};
+      const view::TilePoint at{88.0f + 1.5f * static_cast<float>(i / 20), 85.0f + 1.5f * static_cast<float>(i % 20)};
       const auto id = static_cast<ObjectId>(100 + i);
       motions[id] = {at, {0, i % 3 == 0 ? -1.0f : 1.0f}, static_cast<std::uint8_t>(at.x),
                      static_cast<std::uint8_t>(at.y)};
@@ -102,15 +99,15 @@ struct Crowd {
     }
   }
 
-  [[nodiscard]] blows::MapScene scene() const {
-    return {{0, 0, 1920, 1080}, snapshot, motions,   world::TilePoint{100, 100}, {0, 1}, fades, blows, poses, casts,
-            strikes,            marks, world::Tile{101, 101}, true, nullptr, std::nullopt, NOW, 0.5f, nullptr};
+  [[nodiscard]] figures::MapScene scene() const {
+    return {{0, 0, 1920, 1080}, snapshot, motions,   view::TilePoint{100, 100}, {0, 1}, fades, blows, poses, casts,
+            strikes,            marks, view::Tile{101, 101}, true, nullptr, std::nullopt, NOW, 0.5f, nullptr};
   }
 };
 
 // The life bar over a figure, as an overlay draws it: a dark frame and the remaining life.
 void paint_life_bars(paint::Painter& painter, const Crowd& crowd) {
-  const world::ViewGeometry geometry = world::view_geometry({0, 0, 1920, 1080}, {100, 100});
+  const view::ViewGeometry geometry = view::view_geometry({0, 0, 1920, 1080}, {100, 100});
   for (const auto& [id, motion] : crowd.motions) {
     const paint::Point feet = geometry.feet({motion.point.x, motion.point.y});
     painter.fill_rect({feet.x - 12, feet.y - 46, feet.x + 12, feet.y - 43}, paint::argb(0xC0101010));
@@ -122,14 +119,14 @@ void paint_life_bars(paint::Painter& painter, const Crowd& crowd) {
 void PaintFigures(benchmark::State& state) {
   const Gui gui;
   const Crowd crowd;
-  const blows::MapScene scene = crowd.scene();
+  const figures::MapScene scene = crowd.scene();
   std::size_t vertices = 0;
   for (auto _ : state) {
     ImGui::NewFrame();
     ImDrawList& list = *ImGui::GetBackgroundDrawList();
     {
       paint::DrawListPainter painter(list, paint::Rect{0, 0, 1920, 1080}, 1.0f);
-      blows::paint_mobs(painter, scene);
+      figures::paint_mobs(painter, scene);
       paint_life_bars(painter, crowd);
     }
     vertices = static_cast<std::size_t>(list.VtxBuffer.Size);

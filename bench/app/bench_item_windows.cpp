@@ -28,10 +28,10 @@ struct Frame {
   ovrid_client::data::ItemAttrs attrs;
   ovrid_client::client::ClientState snapshot;
   ovrid_client::test::SessionSide side = ovrid_client::test::make_session_side();
-  app::GuiState gui{*side.client, footsteps::grids(), "Aria", config::Char{}};
-  world::panels::ItemWindowLayout layout;
+  world::GuiState gui{*side.client, footsteps::grids(), "Aria", config::Char{}};
+  world::item_windows::ItemWindowLayout layout;
   hand::DropLayout drop;
-  world::panels::ItemWindowInput input;
+  world::item_windows::ItemWindowInput input;
 
   Frame() {
     attrs.by_code[{0, 3}] = {"弯刀", {1, 3}};
@@ -54,9 +54,9 @@ struct Frame {
 
   void run(benchmark::State& state) {
     for (auto _ : state) {
-      const auto slots = world::panels::layout_item_slots(layout, snapshot, gui, attrs);
-      const auto overlay = world::panels::item_overlay(drop, snapshot, gui, slots, {}, attrs);
-      auto action = world::panels::handle_item_clicks(input, snapshot, gui, slots,
+      const auto slots = world::item_windows::layout_item_slots(layout, snapshot, gui, attrs);
+      const auto overlay = world::item_windows::item_overlay(drop, snapshot, gui, slots, {}, attrs);
+      auto action = world::item_windows::handle_item_clicks(input, snapshot, gui, slots,
                                                       overlay.drop.value_or(hand::DropTarget{}), attrs);
       benchmark::DoNotOptimize(overlay);
       benchmark::DoNotOptimize(action);

@@ -38,11 +38,11 @@ std::shared_ptr<ovrid_client::terrain::TerrainGrid> ground() {
 
 struct Scene {
   ovrid_client::test::SessionSide side = ovrid_client::test::make_session_side();
-  app::GuiState gui{*side.client, footsteps::grids(), "Aria", config::Char{}};
+  world::GuiState gui{*side.client, footsteps::grids(), "Aria", config::Char{}};
   client::ClientState snapshot = client::ClientState::with_status(client::ClientStatus::InWorld{});
   std::shared_ptr<const ovrid_client::terrain::TerrainGrid> grid = ground();
   paint::RecordingTextureService textures;
-  app::Instant start = app::Instant{} + std::chrono::hours(1);
+  world::Instant start = world::Instant{} + std::chrono::hours(1);
 
   Scene() {
     client::OwnCharacter own;
@@ -111,7 +111,7 @@ void world_frame(benchmark::State& state) {
     ImGui::SetNextWindowSize(io.DisplaySize);
     ImGui::Begin("world", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground);
     // Half a second of the casts' runs, again and again.
-    const app::Instant now = scene.start + std::chrono::milliseconds(25 * (frame++ % 20));
+    const world::Instant now = scene.start + std::chrono::milliseconds(25 * (frame++ % 20));
     auto result = world::show::show_world({.region = {0, 0, 1280, 800},
                                            .snapshot = scene.snapshot,
                                            .gui = scene.gui,

@@ -146,14 +146,14 @@ ClientEvent next_event(Bytes& in) {
   }
 }
 
-void check_bounds(const app::WorldEffects& effects, const app::MessageLog& log, std::size_t partners) {
+void check_bounds(const effects::WorldEffects& effects, const feedback::MessageLog& log, std::size_t partners) {
   const bool within = effects.casts.running().size() <= casts::Casts::RUNNING_CAP &&
                       effects.tile_marks.marks().size() <= casts::TileMarks::CAP &&
-                      effects.overlays.damage_numbers.size() <= app::Overlays::DAMAGE_CAP &&
-                      effects.overlays.speech_lines.size() <= app::Overlays::SPEAKER_CAP &&
-                      effects.overlays.notices.size() <= app::Overlays::NOTICE_CAP &&
-                      effects.overlays.banners.size() <= app::Overlays::BANNER_CAP &&
-                      log.size() <= app::MessageLog::CAPACITY && partners <= app::WHISPER_PARTNER_CAP &&
+                      effects.overlays.damage_numbers.size() <= effects::Overlays::DAMAGE_CAP &&
+                      effects.overlays.speech_lines.size() <= effects::Overlays::SPEAKER_CAP &&
+                      effects.overlays.notices.size() <= effects::Overlays::NOTICE_CAP &&
+                      effects.overlays.banners.size() <= effects::Overlays::BANNER_CAP &&
+                      log.size() <= feedback::MessageLog::CAPACITY && partners <= app::WHISPER_PARTNER_CAP &&
                       effects.own_buffs.size() <= 256;
   if (!within) std::abort();
 }
@@ -190,7 +190,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   app::testing::SinkOwner owner;
-  app::WorldEffects& effects = owner.effects;
+  effects::WorldEffects& effects = owner.effects;
   effects.own_point = casts::TilePoint{static_cast<float>(in.u8()), static_cast<float>(in.u8())};
   for (ObjectId id = 2; id < 30; ++id) {
     effects.motions[id] = {.point = {static_cast<float>(in.u8()) / 2.0f, static_cast<float>(in.u8()) / 2.0f},
@@ -206,7 +206,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return monster_class % 3 == 1;
   };
 
-  casts::Instant now{};
+  vocab::Instant now{};
   for (std::size_t count = 0; count < MAX_EVENTS && !in.empty(); ++count) {
     now += std::chrono::milliseconds{in.u8() * 8};
     const ClientEvent event = next_event(in);

@@ -26,9 +26,8 @@
 
 namespace {
 
-namespace hand = ovrid_gui::hand;
-namespace panels = ovrid_gui::world::panels;
-namespace app = ovrid_gui::app;
+using namespace ovrid_gui;
+
 using hand::ContainerKind;
 using ovrid_client::client::ClientState;
 using ovrid_client::proto::msg::ItemCode;
@@ -162,7 +161,7 @@ struct Server {
   }
 
   // A move the client asked for must name the item where it lies and free cells.
-  void check_move(const app::UserAction::MoveItem& move) {
+  void check_move(const vocab::UserAction::MoveItem& move) {
     const auto item = at(move.from, move.from_slot);
     if (!item) fault();
     const bool same_container = move.from == move.to;
@@ -170,7 +169,7 @@ struct Server {
     if (!free_for(move.to, move.to_slot, hand::cells_of(table, item->code()), skip)) fault();
   }
 
-  void carry_out(const app::UserAction::MoveItem& move) {
+  void carry_out(const vocab::UserAction::MoveItem& move) {
     const ItemRecord item = *at(move.from, move.from_slot);
     take(move.from, move.from_slot);
     put(move.to, move.to_slot, item);
@@ -224,9 +223,9 @@ Server start(Bytes& in, const ovrid_client::data::ItemAttrs& table) {
 }
 
 struct Frame {
-  panels::ItemWindowLayout layout;
+  world::item_windows::ItemWindowLayout layout;
   hand::DropLayout drop;
-  panels::ItemWindowInput input;
+  world::item_windows::ItemWindowInput input;
 };
 
 constexpr std::array<ContainerKind, 5> SIDE_WINDOWS{ContainerKind::Warehouse, ContainerKind::MixBox,
@@ -234,20 +233,20 @@ constexpr std::array<ContainerKind, 5> SIDE_WINDOWS{ContainerKind::Warehouse, Co
                                                     ContainerKind::Shop};
 
 // The NPC window the side window stands for in the state (none for the trade).
-std::optional<app::OpenNpcWindow> npc_window_of(ContainerKind side, std::uint8_t harmony) {
-  const auto open = [](app::NpcWindow window) { return app::OpenNpcWindow{std::move(window), 900}; };
+std::optional<world::OpenNpcWindow> npc_window_of(ContainerKind side, std::uint8_t harmony) {
+  const auto open = [](vocab::NpcWindow window) { return world::OpenNpcWindow{std::move(window), 900}; };
   switch (side) {
     case ContainerKind::Warehouse:
-      return open({app::NpcWindow::Warehouse{}});
+      return open({vocab::NpcWindow::Warehouse{}});
     case ContainerKind::MixBox:
-      if (harmony == hand::GOBLIN_BOX) return open({app::NpcWindow::ChaosMachine{}});
-      return open({app::NpcWindow::Harmony{{harmony, {}}}});
+      if (harmony == hand::GOBLIN_BOX) return open({vocab::NpcWindow::ChaosMachine{}});
+      return open({vocab::NpcWindow::Harmony{{harmony, {}}}});
     case ContainerKind::TrainerBox:
-      return open({app::NpcWindow::Trainer{}});
+      return open({vocab::NpcWindow::Trainer{}});
     case ContainerKind::Shop: {
       constexpr std::array<std::uint8_t, 7> potion{1, 0, 0, 0, 0, 14 << 4, 0};
       const ItemRecord goods = ovrid_client::proto::msg::decode_item(9, potion);
-      return open({app::NpcWindow::Shop{{goods}}});
+      return open({vocab::NpcWindow::Shop{{goods}}});
     }
     default:
       return std::nullopt;
@@ -291,8 +290,8 @@ using Key = std::pair<std::uint8_t, std::uint8_t>;  // container, slot
 // Every item of a shown container appears once, but those on the pointer, being sold, having a
 // jewel used on them or being moved, which appear nowhere; a moved one appears at its target
 // instead while that container is shown. No place shows twice.
-void check_lists(const Server& server, ContainerKind side, const panels::ItemWindowSlots& slots,
-                 const app::GuiState& gui) {
+void check_lists(const Server& server, ContainerKind side, const world::item_windows::ItemWindowSlots& slots,
+                 const world::GuiState& gui) {
   std::map<std::uint8_t, int> seen;  // serial → times shown
   for (const auto* list : {&slots.inventory, &slots.warehouse, &slots.box, &slots.own_offer}) {
     std::vector<Key> keys;
@@ -309,7 +308,7 @@ void check_lists(const Server& server, ContainerKind side, const panels::ItemWin
   const auto& move = gui.requests.move_in_flight;
   if (move) hidden.emplace_back(static_cast<std::uint8_t>(move->held.source), move->held.slot);
   const auto& shop = gui.requests.shop_in_flight;
-  if (shop && shop->request == app::ShopRequest::Sell) hidden.emplace_back(0, shop->slot);
+  if (shop && shop->request == world::ShopRequest::Sell) hidden.emplace_back(0, shop->slot);
   if (gui.hands.jewel_use) hidden.emplace_back(0, gui.hands.jewel_use->jewel_slot);
 
   std::map<std::uint8_t, int> expected;
@@ -337,23 +336,23 @@ void check_lists(const Server& server, ContainerKind side, const panels::ItemWin
 
 // The server answers whatever waits: a move (carried out or refused), a sale (the item leaves the
 // bag), a purchase or a jewel use (both refused here).
-void answer(Server& server, app::GuiState& gui, bool refuse, std::vector<std::uint8_t>& items) {
+void answer(Server& server, world::GuiState& gui, bool refuse, std::vector<std::uint8_t>& items) {
   namespace client = ovrid_client::client;
   if (gui.requests.move_in_flight) {
     const hand::PendingMove move = *gui.requests.move_in_flight;
     if (!refuse) server.carry_out({move.held.source, move.held.slot, move.target, move.target_slot});
-    using MoveResult = app::outcome::Result<void, client::MoveItemError>;
+    using MoveResult = vocab::outcome::Result<void, client::MoveItemError>;
     gui.on_item_move_reply(refuse ? MoveResult(std::unexpected(client::MoveItemError::Refused)) : MoveResult());
   }
   if (const auto shop = gui.requests.shop_in_flight) {
-    if (shop->request == app::ShopRequest::Sell) {
+    if (shop->request == world::ShopRequest::Sell) {
       if (!refuse) {
         const auto sold = server.at(ContainerKind::Inventory, shop->slot);
         if (!sold) fault();
         std::erase(items, sold->durability);
         server.take(ContainerKind::Inventory, shop->slot);
       }
-      using SellResult = app::outcome::Result<std::uint32_t, client::NpcError>;
+      using SellResult = vocab::outcome::Result<std::uint32_t, client::NpcError>;
       gui.on_sell_reply(refuse ? SellResult(std::unexpected(client::NpcError::Refused)) : SellResult(100));
     } else {
       gui.on_buy_reply(std::unexpected(client::NpcError::Refused));
@@ -371,7 +370,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::uint8_t> items = server.serials();
 
   auto side = ovrid_client::test::make_session_side();
-  app::GuiState gui{*side.client, ovrid_gui::footsteps::grids(), "Aria", ovrid_gui::config::Char{}};
+  world::GuiState gui{*side.client, ovrid_gui::footsteps::grids(), "Aria", ovrid_gui::config::Char{}};
   std::uint8_t side_window = 0;
   std::uint8_t harmony = hand::GOBLIN_BOX;
   gui.npc_window = npc_window_of(SIDE_WINDOWS[0], harmony);
@@ -404,24 +403,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         continue;
     }
     const ClientState& snapshot = server.state;
-    const panels::ItemWindowSlots slots = panels::layout_item_slots(f.layout, snapshot, gui, table);
+    const world::item_windows::ItemWindowSlots slots = world::item_windows::layout_item_slots(f.layout, snapshot, gui, table);
     check_lists(server, SIDE_WINDOWS[side_window % SIDE_WINDOWS.size()], slots, gui);
-    const panels::ItemOverlay overlay = panels::item_overlay(f.drop, snapshot, gui, slots, {}, table);
+    const world::item_windows::ItemOverlay overlay = world::item_windows::item_overlay(f.drop, snapshot, gui, slots, {}, table);
     if (overlay.drop.has_value() != gui.hands.hand.has_value()) fault();
     const auto action =
-        panels::handle_item_clicks(f.input, snapshot, gui, slots, overlay.drop.value_or(hand::DropTarget{}), table);
+        world::item_windows::handle_item_clicks(f.input, snapshot, gui, slots, overlay.drop.value_or(hand::DropTarget{}), table);
     if (gui.hands.hand && server.at(gui.hands.hand->source, gui.hands.hand->slot) != gui.hands.hand->item) fault();
     if (!action) continue;
-    if (const auto* move = std::get_if<app::UserAction::MoveItem>(&action->v)) {
+    if (const auto* move = std::get_if<vocab::UserAction::MoveItem>(&action->v)) {
       server.check_move(*move);
       const auto& pending = gui.requests.move_in_flight;
       if (!pending || pending->held.source != move->from || pending->held.slot != move->from_slot ||
           pending->target != move->to || pending->target_slot != move->to_slot) {
         fault();
       }
-    } else if (const auto* sell = std::get_if<app::UserAction::Sell>(&action->v)) {
+    } else if (const auto* sell = std::get_if<vocab::UserAction::Sell>(&action->v)) {
       if (server.at(ContainerKind::Inventory, sell->slot) == std::nullopt) fault();
-    } else if (const auto* jewel = std::get_if<app::UserAction::UseItemOn>(&action->v)) {
+    } else if (const auto* jewel = std::get_if<vocab::UserAction::UseItemOn>(&action->v)) {
       if (!server.at(ContainerKind::Inventory, jewel->source) || !server.at(ContainerKind::Inventory, jewel->target)) {
         fault();
       }

@@ -14,7 +14,7 @@
 namespace ovrid_gui::app {
 namespace {
 
-using A = UserAction;
+using A = vocab::UserAction;
 
 template <class T, class... Ts>
 constexpr bool one_of = (std::is_same_v<T, Ts> || ...);
@@ -35,9 +35,9 @@ void end_session(App& app) {
 
 }  // namespace
 
-void carry_out(App& app, UserAction user_action) {
+void carry_out(App& app, vocab::UserAction user_action) {
   std::visit(
-      Overloaded{
+      vocab::Overloaded{
           [&]<class T>(T& request)
             requires has_task<T>
           {

@@ -79,8 +79,8 @@ void App::update(shell::Context& context, shell::Frame& frame) {
   exit_if_requested(frame);
   end_if_stopped();
   choose_music(context);
-  pointer_shape = PointerShape::Arrow;
-  std::optional<UserAction> action = show_screen();
+  pointer_shape = vocab::PointerShape::Arrow;
+  std::optional<vocab::UserAction> action = show_screen();
   show_update_choice();
   if (action) {
     carry_out(*this, std::move(*action));
@@ -127,7 +127,7 @@ bool App::in_world_mode() const {
 void App::take_messages() {
   if (!session) return;
   while (session) {
-    std::optional<ActionOutcome> outcome = session->app_messages.try_receive();
+    std::optional<vocab::ActionOutcome> outcome = session->app_messages.try_receive();
     if (!outcome) break;
     route(*this, std::move(*outcome));
   }
@@ -234,7 +234,7 @@ void App::choose_music(const shell::Context& context) {
 }
 
 // The whole window is one panel: bare in the world and on the select screen, framed otherwise.
-std::optional<UserAction> App::show_screen() {
+std::optional<vocab::UserAction> App::show_screen() {
   const ImGuiViewport* viewport = ImGui::GetMainViewport();
   ImGui::SetNextWindowPos(viewport->Pos);
   ImGui::SetNextWindowSize(viewport->Size);
@@ -248,9 +248,9 @@ std::optional<UserAction> App::show_screen() {
   }
   ImGui::Begin("central", nullptr, flags);
   if (bare) ImGui::PopStyleVar();
-  std::optional<UserAction> action = select::screen(*this, snapshot_);
+  std::optional<vocab::UserAction> action = app::front_screen(*this, snapshot_);
   // In the world the prompt layer shows the restart window; elsewhere none may stay up.
-  if (!session || !session->gui) (void)show_restart_prompt(nullptr);
+  if (!session || !session->gui) (void)update::show_restart_prompt(nullptr);
   ImGui::End();
   return action;
 }

@@ -108,7 +108,7 @@ class App final : public shell::Application {
   ClientStarter client_starter = &ovrid_client::client::start_client;
   std::filesystem::path auth_file = login::auth_file_path();
   // The picture of this frame's pointer; the world screen shows a grabbing hand while an item is held.
-  PointerShape pointer_shape = PointerShape::Arrow;
+  vocab::PointerShape pointer_shape = vocab::PointerShape::Arrow;
   // The window's texture service for this frame; none in headless runs.
   paint::TextureService* textures = nullptr;
   // Where "states.toml" is looked for; tests put a system over their own folders here.
@@ -131,7 +131,7 @@ class App final : public shell::Application {
   void end_if_stopped();
   [[nodiscard]] const ovrid_client::client::ClientStatus* status() const;
   void choose_music(const shell::Context& context);
-  [[nodiscard]] std::optional<UserAction> show_screen();
+  [[nodiscard]] std::optional<vocab::UserAction> show_screen();
   void show_update_choice();
   void run_update_task(update::task::UpdateMode mode);
   void pace(shell::Frame& frame) const;

@@ -9,9 +9,9 @@ namespace ovrid_gui::app {
 
 class App;
 
-void carry_out(App& app, UserAction action);
+void carry_out(App& app, vocab::UserAction action);
 // Outcomes that need the interface state are dropped while there is none; all are dropped
 // without a session.
-void route(App& app, ActionOutcome outcome);
+void route(App& app, vocab::ActionOutcome outcome);
 
 }  // namespace ovrid_gui::app

@@ -10,7 +10,10 @@
 #include "update/ui/update_ui.hpp"
 #include "world/show/show_world.hpp"
 
-namespace ovrid_gui::select {
+namespace ovrid_gui::app {
+
+using select::Rect;
+
 namespace {
 
 namespace client = ovrid_client::client;
@@ -35,9 +38,9 @@ Rect window_area() {
   return {pos.x, pos.y, pos.x + size.x, pos.y + size.y};
 }
 
-std::optional<app::UserAction> from_select(std::optional<SelectAction> action) {
+std::optional<vocab::UserAction> from_select(std::optional<vocab::SelectAction> action) {
   if (!action) return std::nullopt;
-  return app::to_user_action(std::move(*action));
+  return vocab::to_user_action(std::move(*action));
 }
 
 }  // namespace
@@ -50,7 +53,7 @@ FrontScreen choose_front_screen(const FrontInputs& in) {
   return in.entering ? FrontScreen::EnteringOverlay : FrontScreen::Connecting;
 }
 
-std::optional<app::UserAction> screen(app::App& app, const std::optional<client::Snapshot>& snapshot) {
+std::optional<vocab::UserAction> front_screen(App& app, const std::optional<client::Snapshot>& snapshot) {
   take_server_address(app);
   auto* session = app.session ? &*app.session : nullptr;
   const client::ClientStatus* status = snapshot ? &(*snapshot)->status : nullptr;
@@ -64,16 +67,16 @@ std::optional<app::UserAction> screen(app::App& app, const std::optional<client:
   switch (choose_front_screen(inputs)) {
     case FrontScreen::Login:
       if (login::show_login_panel(app.login_form, nullptr, app.update_notice) == login::PanelRequest::StartSession) {
-        return app::action::StartSession{};
+        return vocab::action::StartSession{};
       }
       return std::nullopt;
     case FrontScreen::Connecting:
       if (login::show_login_panel(app.login_form, status, std::nullopt) == login::PanelRequest::Cancel) {
-        return app::action::EndSession{};
+        return vocab::action::EndSession{};
       }
       return std::nullopt;
     case FrontScreen::EnteringOverlay:
-      if (login::entering_overlay(*status, *session->entering_name)) return app::action::BackToLogin{};
+      if (login::entering_overlay(*status, *session->entering_name)) return vocab::action::BackToLogin{};
       return std::nullopt;
     case FrontScreen::CharacterSelect: {
       const auto& list = status->get_if<client::ClientStatus::CharacterList>()->characters;
@@ -99,7 +102,7 @@ std::optional<app::UserAction> screen(app::App& app, const std::optional<client:
           .ping = session->client->read_timed_mark(),
           .save = [&](const config::Char&) { app.save_char_settings(); },
           .keys = session->frozen_snapshot ? nullptr : &app.frame_keys,
-          .update_notice = [&] { return app::show_update_notice(session->gui->update, app.update_host.running); },
+          .update_notice = [&] { return update::show_update_notice(session->gui->update, app.update_host.running); },
           .update_notice_width = update::notice_width(session->gui->update.phase, app.update_host.running),
       });
       app.pointer_shape = frame.pointer;
@@ -111,4 +114,4 @@ std::optional<app::UserAction> screen(app::App& app, const std::optional<client:
   return std::nullopt;
 }
 
-}  // namespace ovrid_gui::select
+}  // namespace ovrid_gui::app

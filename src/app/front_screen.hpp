@@ -8,10 +8,8 @@
 #include "ovrid_client/client/snapshot.hpp"
 
 namespace ovrid_gui::app {
-class App;
-}
 
-namespace ovrid_gui::select {
+class App;
 
 enum class FrontScreen { Login, Connecting, EnteringOverlay, CharacterSelect, World, Nothing };
 
@@ -27,7 +25,7 @@ struct FrontInputs {
 
 // Takes in the published server address, then draws what the window shows for the session and
 // the frame's snapshot (none without a session). Gives at most one action for the frame.
-[[nodiscard]] std::optional<app::UserAction> screen(app::App& app,
-                                                    const std::optional<ovrid_client::client::Snapshot>& snapshot);
+[[nodiscard]] std::optional<vocab::UserAction> front_screen(App& app,
+                                                          const std::optional<ovrid_client::client::Snapshot>& snapshot);
 
-}  // namespace ovrid_gui::select
+}  // namespace ovrid_gui::app

@@ -1,7 +1,7 @@
-# The application: the application record, its creator and the per-frame update at the top, the
-# login's session record with its tasks (session/), the action tasks (action/) and the requests
-# they share (requests/), the client events' application (events/) and the outcomes' routing
-# (replies/).
+# The application: the application record, its creator, the per-frame update and the outcomes'
+# routing at the top, the login's session record with its tasks (session/), the action tasks
+# (action/) and the requests they share (requests/), the client events' application (events/) and
+# the replies' effects on the interface state (replies/).
 kestro_module(ovrid_gui_app
               DIRS ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/session ${CMAKE_CURRENT_LIST_DIR}/action
                    ${CMAKE_CURRENT_LIST_DIR}/requests ${CMAKE_CURRENT_LIST_DIR}/events ${CMAKE_CURRENT_LIST_DIR}/replies
@@ -14,4 +14,3 @@ kestro_module(ovrid_gui_app
                    ovrid_gui_effects ovrid_gui_feedback ovrid_gui_vocab ovrid_gui_view
                    ovrid_gui_terrain ovrid_gui_minimap ovrid_gui_mix
                    ovrid_client)
-target_include_directories(ovrid_gui_app PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)

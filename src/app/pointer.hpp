@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "arts/picture.hpp"
+#include "arts/look/picture.hpp"
 #include "vocab/pointer_shape.hpp"
 
 namespace ovrid_gui::app {
@@ -42,13 +42,13 @@ struct PointerLook {
   paint::Point hot_spot;  // the point of the picture, in points from its corner, on the pointer's position
 };
 
-[[nodiscard]] PointerLook pointer_look(PointerShape shape);
+[[nodiscard]] PointerLook pointer_look(vocab::PointerShape shape);
 
 // Only while no widget asked for another shape (a text cursor, a resize arrow) and the pointer's
 // position is known; the system pointer is then hidden.
 [[nodiscard]] bool own_pointer_shows(bool default_shape_asked, bool position_known);
 
 // Hides the system pointer and paints ours on the tooltip layer, when `own_pointer_shows`.
-void paint_pointer(PointerShape shape);
+void paint_pointer(vocab::PointerShape shape);
 
 }  // namespace ovrid_gui::app

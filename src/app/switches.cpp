@@ -8,6 +8,9 @@
 #include "hunt/run.hpp"
 
 namespace ovrid_gui::app {
+
+using world::GuiState;
+
 namespace {
 
 // A PK status above this marks a player whom a hunt may go on attacking with PK off.
@@ -42,7 +45,7 @@ void App::toggle_pk() {
   save_char_settings();
   if (!session || !was_on || !session->hunt_task || !session->hunt_task->attacks_player) return;
   const auto snapshot = session->client->build_snapshot();
-  const ObjectId target = session->hunt_task->target;
+  const ovrid_client::ObjectId target = session->hunt_task->target;
   const auto& players = snapshot->players;
   const auto player = std::ranges::find(players, target, &ovrid_client::world::Player::id);
   if (player == players.end() || player->state > highest_peaceful_pk_state) return;

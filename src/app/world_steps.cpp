@@ -14,6 +14,9 @@
 #include "update/ui/update_ui.hpp"
 
 namespace ovrid_gui::app {
+
+using world::GuiState;
+
 namespace {
 
 namespace client = ovrid_client::client;
@@ -73,7 +76,7 @@ void App::send_close_request() {
   if (!session || !session->gui) return;
   GuiState& gui = *session->gui;
   if (gui.requests.move_in_flight || gui.requests.mix_in_flight || !gui.requests.close_request) return;
-  const NpcKind kind = *std::exchange(gui.requests.close_request, std::nullopt);
+  const vocab::NpcKind kind = *std::exchange(gui.requests.close_request, std::nullopt);
   gui.requests.close_in_flight = true;
   session->spawn_tracked([&](session::ClientHandle handle) {
     return action::close_npc_window(std::move(handle), tables::built_in_client_tables().item_attrs, kind);
@@ -87,7 +90,7 @@ void App::copy_update_status() {
   GuiState& gui = *session->gui;
   gui.update.phase = update_status->phase();
   if (gui.update.phase.phase == update::UpdatePhase::Idle) gui.update.restart_asked = false;
-  for (std::string& text : update_status->take_texts()) gui.push_log_string(std::move(text), LOG_GOLD);
+  for (std::string& text : update_status->take_texts()) gui.push_log_string(std::move(text), feedback::LOG_GOLD);
 }
 
 // The question shows only in the world; closing it counts as no. Its answer is kept for the run

@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "arts/builtin_look.hpp"
+#include "arts/look/builtin_look.hpp"
 
 namespace ovrid_gui::arts {
 

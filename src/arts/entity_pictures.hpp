@@ -7,13 +7,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "arts/picture.hpp"
+#include "arts/look/picture.hpp"
 
-namespace ovrid_gui::mobs::blows {
+namespace ovrid_gui::arts {
 
-using arts::Cell;
-using arts::Palette;
-using arts::palette_of;
 using Picture10 = std::array<std::string_view, 10>;
 using Picture8 = std::array<std::string_view, 8>;
 
@@ -151,4 +148,4 @@ inline constexpr Picture8 MERLE_PICTURE{"o......o", "ao....oa", "aao..oaa", ".aa
 inline constexpr Palette MERLE_PALETTE =
     palette_of(0xFF0C0A14, 0xFF302C48, 0xFF605888, 0xFF605888, 0xFFF0C090, 0xFFF0C030);
 
-}  // namespace ovrid_gui::mobs::blows
+}  // namespace ovrid_gui::arts

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "arts/look.hpp"
+#include "arts/look/look.hpp"
 #include "arts/looks.hpp"
 
 namespace ovrid_gui::arts {

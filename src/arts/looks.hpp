@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "arts/look.hpp"
+#include "arts/look/look.hpp"
 #include "ovrid_client/proto/msg/item.hpp"
 
 namespace ovrid_gui::arts {

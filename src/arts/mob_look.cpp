@@ -4,7 +4,7 @@
 #include "tables/castle_objects.hpp"
 #include "arts/entity_pictures.hpp"
 
-namespace ovrid_gui::mobs::blows {
+namespace ovrid_gui::arts {
 namespace {
 
 constexpr std::uint8_t GATE_KIND = 6;
@@ -33,4 +33,4 @@ arts::Look mob_look(const ovrid_client::world::Monster& monster, const arts::Loo
   return picture_or(look, fallback.monster, MONSTER_PALETTE);
 }
 
-}  // namespace ovrid_gui::mobs::blows
+}  // namespace ovrid_gui::arts

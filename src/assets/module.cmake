@@ -31,4 +31,3 @@ ovrid_embed(window_icon_png "the window icon" ${assets_out}/window_icon.png)
 kestro_module(ovrid_gui_assets DIRS ${CMAKE_CURRENT_LIST_DIR} DEPS PkgConfig::STB)
 target_sources(ovrid_gui_assets PRIVATE ${assets_out}/cjk_font.cpp ${assets_out}/latin_font.cpp ${assets_out}/window_icon_png.cpp
                ${assets_out}/window_icon.png)
-target_include_directories(ovrid_gui_assets PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)

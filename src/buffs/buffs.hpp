@@ -15,7 +15,7 @@
 
 namespace ovrid_gui::buffs {
 
-using casts::Instant;
+using vocab::Instant;
 using ovrid_client::ObjectId;
 
 struct BuffKind {

@@ -125,8 +125,8 @@ void paint_symbol(paint::Painter& p, std::uint8_t index, const Grid& g) {
 }  // namespace
 
 float elapsed_fraction(const BuffEntry& entry, Instant now) {
-  const float total = casts::age_secs(entry.start, entry.until);
-  const float left = casts::age_secs(now, entry.until);
+  const float total = vocab::age_secs(entry.start, entry.until);
+  const float left = vocab::age_secs(now, entry.until);
   return total == 0 ? 1.0f : 1 - left / total;
 }
 
@@ -148,7 +148,7 @@ Fan elapsed_fan(const BuffEntry& entry, const Rect& square, Instant now) {
 }
 
 std::uint64_t seconds_left(const BuffEntry& entry, Instant now) {
-  const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(casts::age(now, entry.until)).count();
+  const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(vocab::age(now, entry.until)).count();
   return static_cast<std::uint64_t>((left + 999'999'999) / 1'000'000'000);
 }
 

@@ -2,4 +2,3 @@
 # the countdown, the result window and the quest weapon's picture.
 kestro_module(ovrid_gui_castle DIRS ${CMAKE_CURRENT_LIST_DIR}
               DEPS ovrid_gui_square ovrid_gui_modals ovrid_gui_vocab ovrid_gui_hand ovrid_gui_arts ovrid_client)
-target_include_directories(ovrid_gui_castle PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)

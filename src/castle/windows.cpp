@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "arts/picture.hpp"
+#include "arts/look/picture.hpp"
 #include "hand/bag_lookups.hpp"
 #include "arts/entity_pictures.hpp"
 #include "modals/centred.hpp"
@@ -19,8 +19,8 @@ namespace {
 
 constexpr float weapon_cell = 2;
 
-const mobs::blows::Picture8& weapon_picture(std::uint8_t kind) {
-  const auto& pictures = mobs::blows::QUEST_WEAPON_PICTURES;
+const arts::Picture8& weapon_picture(std::uint8_t kind) {
+  const auto& pictures = arts::QUEST_WEAPON_PICTURES;
   if (kind == 1) return pictures[0];
   if (kind == 3) return pictures[2];
   return pictures[1];
@@ -67,10 +67,10 @@ square::EntryAnswer show_entry(CastleEvent& event, const ovrid_client::client::O
   return answer;
 }
 
-std::optional<app::UserAction> entry_action(const square::EntryAnswer& answer) {
+std::optional<vocab::UserAction> entry_action(const square::EntryAnswer& answer) {
   const auto* enter = std::get_if<square::Enter>(&answer);
   if (!enter) return std::nullopt;
-  return app::UserAction::EnterCastle{enter->number, enter->slot};
+  return vocab::UserAction::EnterCastle{enter->number, enter->slot};
 }
 
 void result_window(const CastleResult& result, bool& close) {
@@ -112,7 +112,7 @@ void show_result(CastleEvent& event, input::FrameInput& keys) {
 void paint_weapon_glyph(paint::Painter& painter, float x, float y, std::uint8_t kind, float seconds) {
   const auto& picture = weapon_picture(kind);
   const float top = y + 2.0f * std::sin(3.0f * seconds) - 18.0f;
-  arts::paint_picture_whole(painter, {x - 8.0f, top}, picture, mobs::blows::QUEST_WEAPON_PALETTE, weapon_cell, false);
+  arts::paint_picture_whole(painter, {x - 8.0f, top}, picture, arts::QUEST_WEAPON_PALETTE, weapon_cell, false);
 }
 
 }  // namespace ovrid_gui::castle

@@ -28,7 +28,7 @@ inline constexpr float RESULT_WIDTH = 300;
                                              input::FrameInput& keys);
 
 // An entry click as the action that enters: none for no click or a missing cloak.
-[[nodiscard]] std::optional<app::UserAction> entry_action(const square::EntryAnswer& answer);
+[[nodiscard]] std::optional<vocab::UserAction> entry_action(const square::EntryAnswer& answer);
 
 // The result body; "确定" sets `close`.
 void result_window(const CastleResult& result, bool& close);

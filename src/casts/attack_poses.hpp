@@ -10,6 +10,13 @@
 
 namespace ovrid_gui::casts {
 
+using vocab::Duration;
+using vocab::Instant;
+using vocab::age;
+using vocab::age_secs;
+using vocab::age_at_least;
+using vocab::age_secs_at_least;
+
 struct AttackPose {
   Instant start;
   std::uint8_t skill = 0;  // 1 when the attack came with a skill

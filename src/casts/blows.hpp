@@ -6,12 +6,18 @@
 #include <map>
 #include <optional>
 
-#include "arts/look.hpp"
+#include "arts/look/look.hpp"
 #include "vocab/instant.hpp"
 #include "casts/place.hpp"
 #include "items/weapons.hpp"
 
 namespace ovrid_gui::casts {
+
+using vocab::Instant;
+using vocab::age;
+using vocab::age_secs;
+using vocab::age_at_least;
+using vocab::age_secs_at_least;
 
 using arts::AttackKind;
 

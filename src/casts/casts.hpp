@@ -14,6 +14,13 @@
 
 namespace ovrid_gui::casts {
 
+using vocab::Instant;
+using vocab::Duration;
+using vocab::age;
+using vocab::age_secs;
+using vocab::age_at_least;
+using vocab::age_secs_at_least;
+
 struct Cast {
   Instant start;
   float angle = 0.0f;  // the caster's facing in screen axes (0 right, pi/2 down); 0 but for skills

@@ -10,6 +10,12 @@
 
 namespace ovrid_gui::casts {
 
+using vocab::Instant;
+using vocab::age;
+using vocab::age_secs;
+using vocab::age_at_least;
+using vocab::age_secs_at_least;
+
 struct FadeRecord {
   bool fading_in = false;
   Instant start;

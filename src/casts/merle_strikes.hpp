@@ -8,6 +8,12 @@
 
 namespace ovrid_gui::casts {
 
+using vocab::Instant;
+using vocab::age;
+using vocab::age_secs;
+using vocab::age_at_least;
+using vocab::age_secs_at_least;
+
 struct MerleStrike {
   Instant start;
   ObjectId owner = 0;  // the player whose merle strikes

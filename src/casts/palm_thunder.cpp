@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "casts/effect_shapes.hpp"
-#include "casts/lightning/bolt.hpp"
+#include "casts/bolt.hpp"
 
 namespace ovrid_gui::casts {
 

@@ -5,16 +5,13 @@
 #include <cstdint>
 
 #include "ovrid_client/object_id.hpp"
+#include "view/tile_point.hpp"
 
 namespace ovrid_gui::casts {
 
 using ovrid_client::ObjectId;
 
-struct TilePoint {
-  float x = 0.0f;
-  float y = 0.0f;
-  friend bool operator==(const TilePoint&, const TilePoint&) = default;
-};
+using view::TilePoint;
 
 enum class PlaceTag : std::uint16_t { Point = 0, Entity = 1, None = 2 };
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "casts/effect_shapes.hpp"
-#include "casts/lightning/bolt.hpp"
+#include "casts/bolt.hpp"
 
 namespace ovrid_gui::casts {
 namespace {

@@ -13,6 +13,12 @@
 
 namespace ovrid_gui::casts {
 
+using vocab::Instant;
+using vocab::age;
+using vocab::age_secs;
+using vocab::age_at_least;
+using vocab::age_secs_at_least;
+
 struct TileMark {
   ObjectId id = 0;                  // the player the name belongs to; unused for plain marks
   std::optional<std::string> text;  // none: a plain mark

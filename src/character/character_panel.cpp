@@ -95,8 +95,8 @@ std::string experience_text(const ovrid_client::client::OwnCharacter& own) {
 }
 
 void paint_panel(paint::Painter& painter, const Rect& panel, const ovrid_client::client::OwnCharacter& own,
-                 bool add_point_in_flight, world::panels::Pointer pointer) {
-  world::panels::paint_panel_frame(painter, panel, own.name, pointer);
+                 bool add_point_in_flight, panels::Pointer pointer) {
+  panels::paint_panel_frame(painter, panel, own.name, pointer);
   painter.text({(panel.left + panel.right) / 2, panel.top + 47}, paint::CENTRE,
                "(" + std::string(select::class_name(own.class_byte)) + ")", Font{13}, CLASS_TEXT);
 
@@ -131,7 +131,7 @@ void paint_panel(paint::Painter& painter, const Rect& panel, const ovrid_client:
   for (const PointButton& button : point_buttons(panel, own.class_byte)) {
     const Rect& box = button.rect;
     const paint::Colour fill = add_point_in_flight                         ? PLUS_WAITING
-                               : world::panels::hovered(box, pointer) ? PLUS_HOVERED
+                               : panels::hovered(box, pointer) ? PLUS_HOVERED
                                                                           : PLUS_FILL;
     painter.fill_rect(box, fill);
     painter.stroke_rect(box, {1.0f, PLUS_BORDER});

@@ -35,6 +35,6 @@ struct PointButton {
 [[nodiscard]] std::string experience_text(const ovrid_client::client::OwnCharacter& own);
 
 void paint_panel(paint::Painter& painter, const paint::Rect& panel, const ovrid_client::client::OwnCharacter& own,
-                 bool add_point_in_flight, world::panels::Pointer pointer);
+                 bool add_point_in_flight, panels::Pointer pointer);
 
 }  // namespace ovrid_gui::character

@@ -43,12 +43,12 @@ Place cast_place_at(TilePoint caster, std::uint8_t skill, const SkillTarget& tar
 }
 
 Place cast_place(TilePoint caster, std::uint8_t skill, const SkillTarget& target, std::optional<ObjectId> own_id,
-                 std::optional<TilePoint> own_point, const world::Motions& motions) {
+                 std::optional<TilePoint> own_point, const view::Motions& motions) {
   std::optional<TilePoint> target_at;
   if (const auto* id = std::get_if<ObjectId>(&target)) {
     if (own_id && *id == *own_id) {
       target_at = own_point;
-    } else if (const world::Motion* motion = world::find_motion(motions, *id)) {
+    } else if (const view::Motion* motion = view::find_motion(motions, *id)) {
       target_at = motion->point;
     }
   }

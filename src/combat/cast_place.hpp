@@ -26,6 +26,6 @@ using SkillTarget = std::variant<ObjectId, ovrid_client::client::ClientEvent::Ti
 // The target entity's position is the own drawn point for the own id, else its drawn point.
 [[nodiscard]] Place cast_place(TilePoint caster, std::uint8_t skill, const SkillTarget& target,
                                std::optional<ObjectId> own_id, std::optional<TilePoint> own_point,
-                               const world::Motions& motions);
+                               const view::Motions& motions);
 
 }  // namespace ovrid_gui::combat

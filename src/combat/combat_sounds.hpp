@@ -11,7 +11,7 @@
 
 namespace ovrid_gui::combat {
 
-using casts::Instant;
+using vocab::Instant;
 using casts::TilePoint;
 using ovrid_client::ObjectId;
 

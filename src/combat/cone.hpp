@@ -10,7 +10,11 @@
 #include "casts/place.hpp"
 #include "view/motion.hpp"
 
-namespace ovrid_gui::world::pick {
+namespace ovrid_gui::combat {
+
+using view::Motion;
+using view::Motions;
+using view::TilePoint;
 
 struct Cone {
   TilePoint apex;
@@ -57,4 +61,4 @@ inline constexpr float CONE_NEAREST = 0.5f;  // exclusive
   return nearer(best, in_cone(motions, cone, id));
 }
 
-}  // namespace ovrid_gui::world::pick
+}  // namespace ovrid_gui::combat

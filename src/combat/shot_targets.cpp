@@ -28,9 +28,9 @@ class Scan {
  public:
   Scan(TilePoint from, std::uint8_t direction) : cone_{from, unit_of(direction), RANGE} {}
 
-  void offer(ObjectId id, TilePoint at) { best_ = world::pick::nearer(best_, world::pick::in_cone(cone_, id, at)); }
-  void offer_motion(ObjectId id, const world::Motions& motions) {
-    best_ = world::pick::nearest_in_cone(motions, cone_, best_, id);
+  void offer(ObjectId id, TilePoint at) { best_ = combat::nearer(best_, combat::in_cone(cone_, id, at)); }
+  void offer_motion(ObjectId id, const view::Motions& motions) {
+    best_ = combat::nearest_in_cone(motions, cone_, best_, id);
   }
   void offer_own(const OwnCandidate& own) {
     if (own.usable) offer(own.id, own.at);
@@ -42,11 +42,11 @@ class Scan {
   }
 
  private:
-  world::pick::Cone cone_;
-  std::optional<world::pick::ConeHit> best_;
+  combat::Cone cone_;
+  std::optional<combat::ConeHit> best_;
 };
 
-void offer_hostile_monsters(Scan& scan, std::span<const Monster> monsters, const world::Motions& motions) {
+void offer_hostile_monsters(Scan& scan, std::span<const Monster> monsters, const view::Motions& motions) {
   for (const Monster& monster : monsters) {
     if (!monster.is_npc && !is_summoned(monster)) scan.offer_motion(monster.id, motions);
   }
@@ -59,7 +59,7 @@ bool is_summoned(const Monster& monster) {
 }
 
 ShotTarget shot_target_for_summon(TilePoint from, std::uint8_t direction, std::span<const Monster> monsters,
-                                  const world::Motions& motions) {
+                                  const view::Motions& motions) {
   Scan scan(from, direction);
   offer_hostile_monsters(scan, monsters, motions);
   return scan.result();
@@ -67,7 +67,7 @@ ShotTarget shot_target_for_summon(TilePoint from, std::uint8_t direction, std::s
 
 ShotTarget shot_target_for_monster(TilePoint from, std::uint8_t direction, const OwnCandidate& own,
                                    std::span<const Monster> monsters, std::span<const Player> players,
-                                   const world::Motions& motions) {
+                                   const view::Motions& motions) {
   Scan scan(from, direction);
   for (const Monster& monster : monsters) {
     if (is_summoned(monster)) scan.offer_motion(monster.id, motions);
@@ -79,7 +79,7 @@ ShotTarget shot_target_for_monster(TilePoint from, std::uint8_t direction, const
 
 ShotTarget shot_target_for_player(TilePoint from, std::uint8_t direction, const OwnCandidate& own,
                                   std::span<const Monster> monsters, std::span<const Player> players,
-                                  ObjectId shooter, const world::Motions& motions) {
+                                  ObjectId shooter, const view::Motions& motions) {
   Scan scan(from, direction);
   offer_hostile_monsters(scan, monsters, motions);
   for (const Player& player : players) {

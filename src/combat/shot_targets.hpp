@@ -34,19 +34,19 @@ struct OwnCandidate {
 // A summoned creature shoots at the monsters that are neither NPCs nor summoned.
 [[nodiscard]] ShotTarget shot_target_for_summon(TilePoint from, std::uint8_t direction,
                                                 std::span<const ovrid_client::world::Monster> monsters,
-                                                const world::Motions& motions);
+                                                const view::Motions& motions);
 
 // A hostile monster shoots at summoned creatures, then players, then the own character.
 [[nodiscard]] ShotTarget shot_target_for_monster(TilePoint from, std::uint8_t direction, const OwnCandidate& own,
                                                  std::span<const ovrid_client::world::Monster> monsters,
                                                  std::span<const ovrid_client::world::Player> players,
-                                                 const world::Motions& motions);
+                                                 const view::Motions& motions);
 
 // A player shoots at monsters that are neither NPCs nor summoned, then the other players, then
 // the own character.
 [[nodiscard]] ShotTarget shot_target_for_player(TilePoint from, std::uint8_t direction, const OwnCandidate& own,
                                                 std::span<const ovrid_client::world::Monster> monsters,
                                                 std::span<const ovrid_client::world::Player> players,
-                                                ObjectId shooter, const world::Motions& motions);
+                                                ObjectId shooter, const view::Motions& motions);
 
 }  // namespace ovrid_gui::combat

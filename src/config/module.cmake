@@ -3,4 +3,3 @@ find_package(tomlplusplus REQUIRED)
 find_package(spdlog REQUIRED)
 kestro_module(ovrid_gui_config DIRS ${CMAKE_CURRENT_LIST_DIR}
               DEPS ovrid_gui_paths ovrid_gui_text tomlplusplus::tomlplusplus spdlog::spdlog)
-target_include_directories(ovrid_gui_config PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)

@@ -3,4 +3,3 @@
 # the fighting sound rules.
 kestro_module(ovrid_gui_effects DIRS ${CMAKE_CURRENT_LIST_DIR}
               DEPS ovrid_gui_casts ovrid_gui_buffs ovrid_gui_combat ovrid_gui_square ovrid_gui_castle ovrid_gui_view ovrid_gui_text)
-target_include_directories(ovrid_gui_effects PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)

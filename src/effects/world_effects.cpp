@@ -7,7 +7,7 @@
 
 #include "text/utf8.hpp"
 
-namespace ovrid_gui::app {
+namespace ovrid_gui::effects {
 namespace {
 
 template <class T>
@@ -47,4 +47,4 @@ void Overlays::push_announcement(Banner banner) {
   banners.push_back(std::move(banner));
 }
 
-}  // namespace ovrid_gui::app
+}  // namespace ovrid_gui::effects

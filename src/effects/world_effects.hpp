@@ -29,9 +29,9 @@
 #include "square/event.hpp"
 #include "view/motion.hpp"
 
-namespace ovrid_gui::app {
+namespace ovrid_gui::effects {
 
-using casts::Instant;
+using vocab::Instant;
 using casts::TilePoint;
 using ovrid_client::ObjectId;
 
@@ -112,7 +112,7 @@ struct EventWindows {
 
 struct WorldEffects {
   // Drawn entities, written by the world view; the applier turns headings.
-  world::Motions motions;
+  view::Motions motions;
   std::optional<TilePoint> own_point;
   TilePoint own_heading;
 
@@ -131,4 +131,4 @@ struct WorldEffects {
   combat::CombatSounds combat_sounds;
 };
 
-}  // namespace ovrid_gui::app
+}  // namespace ovrid_gui::effects

@@ -1,6 +1,6 @@
 #include "feedback/message_log.hpp"
 
-namespace ovrid_gui::app {
+namespace ovrid_gui::feedback {
 
 void MessageLog::push_string(std::string text, std::uint32_t colour) {
   LogLine line{std::move(text), colour, std::chrono::steady_clock::now()};
@@ -12,4 +12,4 @@ void MessageLog::push_string(std::string text, std::uint32_t colour) {
   oldest_ = (oldest_ + 1) % CAPACITY;
 }
 
-}  // namespace ovrid_gui::app
+}  // namespace ovrid_gui::feedback

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace ovrid_gui::app {
+namespace ovrid_gui::feedback {
 
 // Bytes from the lowest: red, green, blue, alpha.
 [[nodiscard]] constexpr std::uint32_t rgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
@@ -43,4 +43,4 @@ class MessageLog {
   std::size_t oldest_ = 0;
 };
 
-}  // namespace ovrid_gui::app
+}  // namespace ovrid_gui::feedback

@@ -2,7 +2,7 @@
 
 #include "panels/panel_painters.hpp"
 
-namespace ovrid_gui::mobs::blows {
+namespace ovrid_gui::figures {
 namespace {
 
 constexpr ovrid_client::proto::msg::ItemCode PLAIN_OPTIONS_ITEM{13, 37};
@@ -20,10 +20,10 @@ ItemLabel item_label(const ovrid_client::proto::msg::ItemRecord& record,
                      const ovrid_client::data::ItemAttrs* item_attrs) {
   std::optional<std::string_view> name;
   if (item_attrs) name = item_attrs->name(record.code());
-  std::string text = name ? std::string(*name) : world::panels::item_code_text(record.code());
+  std::string text = name ? std::string(*name) : panels::item_code_text(record.code());
   if (record.level > 0) text += " +" + std::to_string(record.level);
   const bool excellent = record.excellent_bits() != 0 && record.code() != PLAIN_OPTIONS_ITEM;
   return {std::move(text), paint::argb(excellent ? 0xFF70FF80 : 0xFFFFFFFF)};
 }
 
-}  // namespace ovrid_gui::mobs::blows
+}  // namespace ovrid_gui::figures

@@ -8,7 +8,7 @@
 #include "ovrid_client/world/view_records.hpp"
 #include "paint/colour.hpp"
 
-namespace ovrid_gui::mobs::blows {
+namespace ovrid_gui::figures {
 
 struct ItemLabel {
   std::string text;
@@ -23,4 +23,4 @@ struct ItemLabel {
 [[nodiscard]] ItemLabel item_label(const ovrid_client::proto::msg::ItemRecord& record,
                                    const ovrid_client::data::ItemAttrs* item_attrs);
 
-}  // namespace ovrid_gui::mobs::blows
+}  // namespace ovrid_gui::figures

@@ -20,7 +20,34 @@
 #include "view/marks.hpp"
 #include "figures/pick/picking.hpp"
 
-namespace ovrid_gui::mobs::blows {
+namespace ovrid_gui::figures {
+
+using arts::CAPE_PALETTE;
+using arts::CLASS_FIGURES;
+using arts::CLASS_PALETTES;
+using arts::GREAT_WING_PALETTES;
+using arts::ITEM_PALETTE;
+using arts::ITEM_PICTURE;
+using arts::MERLE_PALETTE;
+using arts::MERLE_PICTURE;
+using arts::MONEY_PALETTE;
+using arts::MONEY_PICTURE;
+using arts::OUTLAW_PALETTES;
+using arts::QUEST_WEAPON_PALETTE;
+using arts::QUEST_WEAPON_PICTURES;
+using arts::SMALL_WING_PALETTES;
+using arts::SOUL_PALETTE;
+using arts::SOUL_PICTURE;
+using arts::WEAPON_HAND_CELLS;
+using arts::WIDE_WING_PALETTES;
+using arts::WING_PICTURES;
+using arts::class_index;
+using arts::has_owner;
+using mobs::blows::paint_blow;
+using arts::Palette;
+namespace frame = mobs::blows::frame;
+using arts::Cell;
+
 namespace {
 
 using ovrid_client::ObjectId;
@@ -31,7 +58,7 @@ using ovrid_client::world::Player;
 using paint::Colour;
 using paint::Point;
 using paint::argb;
-using world::TilePoint;
+using view::TilePoint;
 
 constexpr paint::Font LABEL_FONT{11.0f, paint::FontFamily::Proportional};
 constexpr float CELL = 2.0f;
@@ -70,8 +97,8 @@ struct EntityDraw {
   bool mirrored = false;
 };
 
-Point tile_point(const world::ViewGeometry& geometry, TilePoint at) { return geometry.to_screen({at.x, at.y}); }
-Point tile_point(const world::ViewGeometry& geometry, std::uint8_t x, std::uint8_t y) {
+Point tile_point(const view::ViewGeometry& geometry, TilePoint at) { return geometry.to_screen({at.x, at.y}); }
+Point tile_point(const view::ViewGeometry& geometry, std::uint8_t x, std::uint8_t y) {
   return geometry.to_screen({static_cast<float>(x), static_cast<float>(y)});
 }
 
@@ -86,7 +113,7 @@ std::optional<Overlay> overlay_of(const std::optional<ItemCode>& item) {
 }
 
 void arm(EntityDraw& draw, const items::WeaponPair& weapons, const casts::Blows& blows, ObjectId id,
-         casts::Instant now) {
+         vocab::Instant now) {
   draw.weapon_kind = casts::weapon_blow_kind(weapons);
   if (draw.weapon_kind == casts::NO_BLOW) return;
   draw.blow = casts::blow_progress(blows, id, static_cast<arts::AttackKind>(draw.weapon_kind), now);
@@ -96,7 +123,7 @@ bool mirrored_character(const MapScene& scene, ObjectId id, TilePoint direction)
   return scene.casts.whirl_facing(id, scene.now).value_or(direction.y < 0.0f);
 }
 
-EntityDraw player_draw(const MapScene& scene, const Player& player, const world::Motion& motion) {
+EntityDraw player_draw(const MapScene& scene, const Player& player, const view::Motion& motion) {
   const bool outlaw = player.state >= OUTLAW_STATUS;
   const std::size_t index = class_index(player.class_byte);
   EntityDraw draw;
@@ -137,14 +164,14 @@ void attack_pose(const MapScene& scene, const Monster& monster, EntityDraw& draw
   const auto attack = arts::look_attack(draw.picture, scene.looks);
   if (!attack) return;
   const float duration = pose->second.skill != 0 ? SKILL_POSE_SECONDS : POSE_SECONDS;
-  const float elapsed = casts::age_secs(pose->second.start, scene.now);
+  const float elapsed = vocab::age_secs(pose->second.start, scene.now);
   if (!(elapsed < duration)) return;
   draw.anim = pose->second.skill != 0 ? 1 : 0;
   draw.attack = attack;
   draw.progress = elapsed / duration;
 }
 
-EntityDraw monster_draw(const MapScene& scene, const Monster& monster, const world::Motion& motion,
+EntityDraw monster_draw(const MapScene& scene, const Monster& monster, const view::Motion& motion,
                         std::optional<ObjectId> hovered) {
   const arts::Look look = mob_look(monster, scene.looks);
   EntityDraw draw;
@@ -210,14 +237,14 @@ void paint_frame_cells(paint::Painter& painter, Point top_left, const EntityDraw
   for (const frame::ColouredCell& cell : cells.coloured) square(cell.x, cell.y, cell.colour);
 }
 
-void paint_entity(paint::Painter& painter, const world::ViewGeometry& geometry, const EntityDraw& draw,
+void paint_entity(paint::Painter& painter, const view::ViewGeometry& geometry, const EntityDraw& draw,
                   const MapLayers& layers) {
   const paint::OpacityScope faded(painter, std::clamp(draw.fade, 0.0f, 1.0f));
   const Point feet = geometry.feet({draw.position.x, draw.position.y});
   const float half_width = draw.picture.empty() ? 0.0f : static_cast<float>(draw.picture.front().size());
   const float height = CELL * static_cast<float>(draw.picture.size());
   const Point top_left{feet.x - half_width, feet.y - height};
-  world::paint_foot_shadow(painter, feet, 2.0f * half_width);
+  view::paint_foot_shadow(painter, feet, 2.0f * half_width);
 
   const bool has_weapon = draw.weapon_kind != casts::NO_BLOW;
   const bool hands_up =
@@ -238,13 +265,13 @@ void paint_entity(paint::Painter& painter, const world::ViewGeometry& geometry, 
   if (draw.guild && layers.name_plate) layers.name_plate(painter, {feet.x, top_left.y - 15.0f}, *draw.guild);
 }
 
-const GroundItem* hovered_item(const MapScene& scene, const world::ViewGeometry& geometry) {
+const GroundItem* hovered_item(const MapScene& scene, const view::ViewGeometry& geometry) {
   if (!scene.pointer) return nullptr;
-  const world::pick::PickView view{geometry, scene.snapshot, scene.motions, scene.fades, scene.looks};
-  return world::pick::ground_item_at(view, *scene.pointer);
+  const figures::pick::PickView view{geometry, scene.snapshot, scene.motions, scene.fades, scene.looks};
+  return figures::pick::ground_item_at(view, *scene.pointer);
 }
 
-void paint_ground_items(paint::Painter& painter, const world::ViewGeometry& geometry, const MapScene& scene) {
+void paint_ground_items(paint::Painter& painter, const view::ViewGeometry& geometry, const MapScene& scene) {
   const float ppp = painter.pixels_per_point();
   const float cell = std::max(std::round(ppp * 4.0f / 3.0f), 1.0f) / ppp;
   for (const GroundItem& item : scene.snapshot.ground_items) {
@@ -266,11 +293,11 @@ void paint_ground_items(paint::Painter& painter, const world::ViewGeometry& geom
 
 std::optional<TilePoint> position_of(const MapScene& scene, ObjectId id) {
   if (scene.snapshot.own_character && scene.snapshot.own_character->id == id) return scene.own_point;
-  if (const world::Motion* motion = world::find_motion(scene.motions, id)) return motion->point;
+  if (const view::Motion* motion = view::find_motion(scene.motions, id)) return motion->point;
   return std::nullopt;
 }
 
-void paint_quest_weapon(paint::Painter& painter, const world::ViewGeometry& geometry, const MapScene& scene) {
+void paint_quest_weapon(paint::Painter& painter, const view::ViewGeometry& geometry, const MapScene& scene) {
   const auto& castle = scene.snapshot.castle_event;
   if (!castle || !castle->holder) return;
   const auto at = position_of(scene, *castle->holder);
@@ -293,11 +320,11 @@ bool perches_merle(const MapScene& scene, const ovrid_client::client::OwnCharact
 
 std::optional<ObjectId> hovered_monster(const MapScene& scene, Point pointer) {
   if (!scene.own_point) return std::nullopt;
-  const world::ViewGeometry geometry = world::view_geometry(scene.view, {scene.own_point->x, scene.own_point->y});
-  const world::pick::PickView view{geometry, scene.snapshot, scene.motions, scene.fades, scene.looks};
-  std::optional<world::pick::FigureHit> front;
+  const view::ViewGeometry geometry = view::view_geometry(scene.view, {scene.own_point->x, scene.own_point->y});
+  const figures::pick::PickView view{geometry, scene.snapshot, scene.motions, scene.fades, scene.looks};
+  std::optional<figures::pick::FigureHit> front;
   for (const Monster& monster : scene.snapshot.monsters) {
-    const auto hit = world::pick::hit_test_mob(view, monster, pointer);
+    const auto hit = figures::pick::hit_test_mob(view, monster, pointer);
     if (hit && (!front || hit->depth >= front->depth)) front = hit;
   }
   if (!front) return std::nullopt;
@@ -326,7 +353,7 @@ void paint_picture_fitted(paint::Painter& painter, const paint::Rect& rect, arts
 
 void paint_mobs(paint::Painter& painter, const MapScene& scene, const MapLayers& layers) {
   if (!scene.own_point) return;
-  const world::ViewGeometry geometry = world::view_geometry(scene.view, {scene.own_point->x, scene.own_point->y});
+  const view::ViewGeometry geometry = view::view_geometry(scene.view, {scene.own_point->x, scene.own_point->y});
   const auto& snapshot = scene.snapshot;
   const auto& own = snapshot.own_character;
 
@@ -337,15 +364,15 @@ void paint_mobs(paint::Painter& painter, const MapScene& scene, const MapLayers&
     hovered_ground = hovered_item(scene, geometry);
   }
 
-  if (scene.walk_target) world::paint_crosshair(painter, geometry.tile_centre(*scene.walk_target));
+  if (scene.walk_target) view::paint_crosshair(painter, geometry.tile_centre(*scene.walk_target));
   casts::nova::paint_tile_marks(scene.tile_marks, painter, scene.now, geometry);
 
   const Point own_spot = tile_point(geometry, *scene.own_point);
   if (own && own->alive == 0) {
-    arts::paint_picture_whole(painter, {own_spot.x - 10.0f, own_spot.y + world::FEET_DROP - 12.0f}, SOUL_PICTURE,
+    arts::paint_picture_whole(painter, {own_spot.x - 10.0f, own_spot.y + view::FEET_DROP - 12.0f}, SOUL_PICTURE,
                               SOUL_PALETTE, CELL, false);
     if (scene.names_shown) {
-      paint::paint_shadowed_text(painter, {own_spot.x, own_spot.y + world::FEET_DROP - 14.0f}, own->name, LABEL_FONT,
+      paint::paint_shadowed_text(painter, {own_spot.x, own_spot.y + view::FEET_DROP - 14.0f}, own->name, LABEL_FONT,
                                  OWN_NAME, 1.0f);
     }
   }
@@ -357,12 +384,12 @@ void paint_mobs(paint::Painter& painter, const MapScene& scene, const MapLayers&
   std::vector<EntityDraw> draws;
   draws.reserve(snapshot.players.size() + snapshot.monsters.size() + 1);
   for (const Player& player : snapshot.players) {
-    if (const world::Motion* motion = world::find_motion(scene.motions, player.id)) {
+    if (const view::Motion* motion = view::find_motion(scene.motions, player.id)) {
       draws.push_back(player_draw(scene, player, *motion));
     }
   }
   for (const Monster& monster : snapshot.monsters) {
-    if (const world::Motion* motion = world::find_motion(scene.motions, monster.id)) {
+    if (const view::Motion* motion = view::find_motion(scene.motions, monster.id)) {
       draws.push_back(monster_draw(scene, monster, *motion, hovered));
     }
   }
@@ -385,4 +412,4 @@ void paint_mobs(paint::Painter& painter, const MapScene& scene, const MapLayers&
   }
 }
 
-}  // namespace ovrid_gui::mobs::blows
+}  // namespace ovrid_gui::figures

@@ -23,26 +23,26 @@
 #include "view/motion.hpp"
 #include "view/view_geometry.hpp"
 
-namespace ovrid_gui::mobs::blows {
+namespace ovrid_gui::figures {
 
 // What one frame of the map reads; nothing in it is changed.
 struct MapScene {
   paint::Rect view;
   const ovrid_client::client::ClientState& snapshot;
-  const world::Motions& motions;
-  std::optional<world::TilePoint> own_point;  // the camera; nothing is drawn without it
-  world::TilePoint own_heading;
+  const view::Motions& motions;
+  std::optional<view::TilePoint> own_point;  // the camera; nothing is drawn without it
+  view::TilePoint own_heading;
   const casts::Fades& fades;
   const casts::Blows& blows;
   const casts::AttackPoses& attack_poses;
   const casts::Casts& casts;
   const casts::MerleStrikes& merle_strikes;
   const casts::TileMarks& tile_marks;
-  std::optional<world::Tile> walk_target;
+  std::optional<view::Tile> walk_target;
   bool names_shown = true;
   const ovrid_client::data::ItemAttrs* item_attrs = nullptr;
   std::optional<paint::Point> pointer;
-  casts::Instant now;
+  vocab::Instant now;
   float time = 0.0f;  // seconds of the toolkit's clock, for the bobbing pictures
   const arts::Looks* looks = arts::looks();
 };
@@ -65,4 +65,4 @@ void paint_merle_perch(paint::Painter& painter, paint::Point at, float time);
 void paint_picture_fitted(paint::Painter& painter, const paint::Rect& rect, arts::PictureRows picture,
                           const arts::Palette& palette);
 
-}  // namespace ovrid_gui::mobs::blows
+}  // namespace ovrid_gui::figures

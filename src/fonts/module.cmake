@@ -2,7 +2,6 @@
 # characters the program writes: every string literal of src/ and the data texts it shows names
 # from, read again whenever a source changes or a new one appears.
 kestro_module(ovrid_gui_literal_scan DIRS ${CMAKE_CURRENT_LIST_DIR}/scan)
-target_include_directories(ovrid_gui_literal_scan PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
 add_executable(ovrid_gui_glyph_scan ${CMAKE_CURRENT_LIST_DIR}/scan/tool/glyph_scan.cpp)
 target_link_libraries(ovrid_gui_glyph_scan PRIVATE ovrid_gui_literal_scan)
 
@@ -17,4 +16,3 @@ add_custom_command(OUTPUT ${program_glyphs_source}
 
 kestro_module(ovrid_gui_fonts DIRS ${CMAKE_CURRENT_LIST_DIR} DEPS ovrid_gui_imgui ovrid_gui_assets)
 target_sources(ovrid_gui_fonts PRIVATE ${program_glyphs_source})
-target_include_directories(ovrid_gui_fonts PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)

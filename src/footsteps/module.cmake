@@ -19,10 +19,11 @@ set_source_files_properties(${ground_source} PROPERTIES OBJECT_DEPENDS ${ground_
 
 kestro_module(ovrid_gui_footsteps DIRS ${CMAKE_CURRENT_LIST_DIR} DEPS ovrid_client_codec)
 target_sources(ovrid_gui_footsteps PRIVATE ${ground_source} ${ground_blob})
-target_include_directories(ovrid_gui_footsteps PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
 
 # Our layers rebuilt from the descriptions, for the tests that check the embedded files and the
 # footsteps against them.
 add_library(ovrid_gui_ground_layout STATIC ${CMAKE_CURRENT_LIST_DIR}/ground_maker/ground_layout.cpp)
 target_link_libraries(ovrid_gui_ground_layout PUBLIC ovrid_gui_footsteps ovrid_terrain_authoring ovrid_client_model)
+kestro_include_root(ground_layout_root ovrid_gui_ground_layout ${CMAKE_CURRENT_LIST_DIR}/ground_maker)
+target_include_directories(ovrid_gui_ground_layout PUBLIC ${ground_layout_root})
 target_compile_definitions(ovrid_gui_ground_layout PUBLIC OVRID_TERRAIN_MAPS="${OVRID_TERRAIN_MAPS}")

@@ -1,4 +1,3 @@
 # The friends and mail panel, its list and its four windows (add, delete, read, write).
 kestro_module(ovrid_gui_friends DIRS ${CMAKE_CURRENT_LIST_DIR}
               DEPS ovrid_gui_modals ovrid_gui_vocab ovrid_gui_panels ovrid_gui_paint ovrid_gui_text ovrid_client)
-target_include_directories(ovrid_gui_friends PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)

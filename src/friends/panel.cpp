@@ -8,7 +8,6 @@
 namespace ovrid_gui::friends {
 namespace {
 
-namespace panels = world::panels;
 
 constexpr paint::Colour tab_lit = paint::argb(0xFF4A4652);
 constexpr paint::Colour tab_dark = paint::argb(0xFF2C2A32);

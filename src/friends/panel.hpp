@@ -39,7 +39,7 @@ struct FriendsPanel {
 [[nodiscard]] paint::Rect list_rect(const paint::Rect& panel);
 
 void paint_panel(paint::Painter& painter, const paint::Rect& panel, const FriendsPanel& state, const MailView& mail,
-                 world::panels::Pointer pointer);
+                 panels::Pointer pointer);
 
 // The lines of a text broken to fit `width`, at character boundaries.
 [[nodiscard]] std::vector<std::string_view> wrap_lines(const paint::Painter& painter, std::string_view text,

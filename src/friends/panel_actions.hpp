@@ -13,7 +13,7 @@
 
 namespace ovrid_gui::friends {
 
-using app::UserAction;
+using vocab::UserAction;
 
 // A row clicked in the list: it is marked; a double click also opens the letter to write or read.
 [[nodiscard]] std::optional<UserAction> on_list_click(FriendsPanel& panel, const ListClick& click);

@@ -13,7 +13,7 @@
 
 namespace ovrid_gui::guild {
 
-using app::UserAction;
+using vocab::UserAction;
 
 // The guild master the dialog was opened at, whatever it shows now.
 [[nodiscard]] ObjectId dialog_npc(const GuildDialog& dialog);

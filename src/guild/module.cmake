@@ -1,4 +1,3 @@
 # The guild windows: the guild master's question, the create form with its mark editor, the leave
 # confirmation, the member list and the mark painter.
 kestro_module(ovrid_gui_guild DIRS ${CMAKE_CURRENT_LIST_DIR} DEPS ovrid_gui_modals ovrid_gui_vocab ovrid_gui_paint ovrid_client)
-target_include_directories(ovrid_gui_guild PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)

@@ -15,7 +15,6 @@ using ovrid_client::data::ItemAttrs;
 using ovrid_client::data::ItemSize;
 using ovrid_client::proto::msg::ItemCode;
 using ovrid_client::proto::msg::ItemRecord;
-using world::panels::SlotGrid;
 
 // The interface's own numbering, kept in laid-out items, the held item and the move action; the
 // item-move request on the wire numbers its places differently.
@@ -38,7 +37,7 @@ inline constexpr std::uint8_t LAST_BAG_SLOT = 75;
 
 // Each container's grid, by ContainerKind; its first cell from the panel's top-left corner.
 inline constexpr std::array<SlotGrid, 7> CONTAINER_GRIDS{{
-    world::panels::INVENTORY_BAG,
+    hand::INVENTORY_BAG,
     {{8, 38}, 8, 15},
     {{8, 38}, 8, 15},
     {{8, 38}, 8, 4},

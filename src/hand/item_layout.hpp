@@ -17,7 +17,6 @@ namespace ovrid_gui::hand {
 
 using paint::Point;
 using paint::Rect;
-using world::panels::PlacedItem;
 
 inline constexpr float CELL = 28.0f;
 // The equipment slots' cells count from here, relative to the panel's top-left corner.

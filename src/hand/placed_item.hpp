@@ -7,7 +7,7 @@
 #include "ovrid_client/proto/msg/item.hpp"
 #include "paint/geometry.hpp"
 
-namespace ovrid_gui::world::panels {
+namespace ovrid_gui::hand {
 
 using ovrid_client::proto::msg::ItemCode;
 using ovrid_client::proto::msg::ItemRecord;
@@ -25,4 +25,4 @@ struct PlacedItem {
   friend bool operator==(const PlacedItem&, const PlacedItem&) = default;
 };
 
-}  // namespace ovrid_gui::world::panels
+}  // namespace ovrid_gui::hand

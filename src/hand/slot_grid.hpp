@@ -6,7 +6,7 @@
 
 #include "paint/geometry.hpp"
 
-namespace ovrid_gui::world::panels {
+namespace ovrid_gui::hand {
 
 struct SlotGrid {
   paint::Point origin;  // from the panel's top-left corner
@@ -17,4 +17,4 @@ struct SlotGrid {
 
 inline constexpr SlotGrid INVENTORY_BAG{{8, 242}, 8, 8};
 
-}  // namespace ovrid_gui::world::panels
+}  // namespace ovrid_gui::hand

@@ -32,9 +32,6 @@ namespace {
 constexpr std::uint8_t KILLS_THAT_END_A_HUNT = 7;
 constexpr std::uint8_t SWINGS_WITHOUT_REPLY = 3;
 constexpr std::size_t STEPS_PER_WALK = 4;
-constexpr std::uint32_t PLAYER_TARGET_BIT = 1u << 16;
-constexpr std::uint32_t MODE_KIND_SHIFT = 24;
-constexpr std::uint32_t HUNT_CHOOSES = 2;
 
 struct Ending {
   HuntEnd reason{};
@@ -106,11 +103,11 @@ class Hunt {
     const bool own_tile_safe = grid->safe_zone({own.x, own.y});
 
     std::optional<HuntTarget> target;
-    if (!hunt_chooses()) target = chosen_target(state, *grid, chosen_id(), (mode_ & PLAYER_TARGET_BIT) != 0);
+    if (!hunt_chooses()) target = chosen_target(state, *grid, mode_.target(), mode_.player_target());
     if (!target) {
       if (!auto_hunt_) co_return end(HuntEnd::NoChosenTarget);
       if (!current_ && own_tile_safe) co_return end(HuntEnd::InSafeZone);
-      mode_ = (mode_ & 0x00FF'FFFF) | HUNT_CHOOSES << MODE_KIND_SHIFT;
+      mode_ = mode_.handed_to_hunt();
       const std::optional<ObjectId> preferred = current_ ? std::optional{current_->id} : std::nullopt;
       const auto* monster = pick_hunt_target(own, state.monsters, *grid, preferred, skip_);
       if (monster == nullptr) {
@@ -145,14 +142,13 @@ class Hunt {
   // The one report of a hunt that ended by itself; a cancelled hunt sends none.
   asio::awaitable<void> report(Ending ending) {
     if (co_await cancelled()) co_return;
-    app::ActionOutcome::HuntEnded message{start_number_, static_cast<std::uint8_t>(ending.reason), ending.detail,
+    vocab::ActionOutcome::HuntEnded message{start_number_, static_cast<std::uint8_t>(ending.reason), ending.detail,
                                           std::move(ending.attack_name)};
-    (void)report_.send(app::ActionOutcome{std::move(message)});
+    (void)report_.send(vocab::ActionOutcome{std::move(message)});
   }
 
  private:
-  [[nodiscard]] bool hunt_chooses() const { return mode_ >> MODE_KIND_SHIFT == HUNT_CHOOSES; }
-  [[nodiscard]] ObjectId chosen_id() const { return static_cast<ObjectId>(mode_ & 0xFFFF); }
+  [[nodiscard]] bool hunt_chooses() const { return mode_.hunt_chooses_targets(); }
 
   PassResult take_events() {
     for (;;) {
@@ -186,8 +182,8 @@ class Hunt {
   asio::awaitable<bool> drink(std::uint8_t slot, ovrid_client::proto::msg::ItemRecord potion, client::Snapshot seen) {
     auto used = co_await client_->use_item(slot);
     const bool drunk = used.has_value();
-    app::ActionOutcome::UseItem outcome{std::move(used), std::move(potion)};
-    (void)outcomes_.send(app::ActionOutcome{std::move(outcome)});
+    vocab::ActionOutcome::UseItem outcome{std::move(used), std::move(potion)};
+    (void)outcomes_.send(vocab::ActionOutcome{std::move(outcome)});
     if (drunk) co_await await_newer_than(seen);
     co_return drunk;
   }
@@ -280,7 +276,7 @@ class Hunt {
   void skip(ObjectId id) {
     if (std::ranges::find(skip_, id) == skip_.end()) skip_.push_back(id);
     current_.reset();
-    if (!hunt_chooses() && id == chosen_id()) mode_ = (mode_ & 0x00FF'FFFF) | HUNT_CHOOSES << MODE_KIND_SHIFT;
+    if (!hunt_chooses() && id == mode_.target()) mode_ = mode_.handed_to_hunt();
   }
 
   std::shared_ptr<client::Client> client_;
@@ -289,7 +285,7 @@ class Hunt {
   HuntSettingsReceiver settings_;
   HuntTimings timings_;
   std::uint64_t start_number_;
-  std::uint32_t mode_;
+  vocab::HuntMode mode_;
   bool auto_hunt_;
   client::EventReceiver events_;
   std::uint64_t start_counter_ = 0;

@@ -7,6 +7,7 @@
 
 #include <asio/awaitable.hpp>
 
+#include "vocab/hunt_mode.hpp"
 #include "vocab/outcome_queue.hpp"
 #include "vocab/action_outcome.hpp"
 #include "hunt/settings.hpp"
@@ -15,11 +16,10 @@
 
 namespace ovrid_gui::hunt {
 
-using OutcomeSender = app::OutcomeQueue<app::ActionOutcome>::Sender;
+using vocab::OutcomeSender;
 
-// Mode bits: low 16 the chosen target's id, bit 16 that target is a player, top byte 1 for a
-// chosen target and 2 for a resumed hunt without one.
-inline constexpr std::uint32_t RESUMED_HUNT = 0x2000000;
+// A resumed hunt: the hunt chooses its targets.
+inline constexpr vocab::HuntMode RESUMED_HUNT = vocab::HuntMode::hunt_chooses();
 
 // Why a hunt ended by itself: the reason byte of HuntEnded.
 enum class HuntEnd : std::uint8_t {
@@ -40,7 +40,7 @@ struct HuntStart {
   OutcomeSender outcomes;  // the potions it drinks
   HuntSettingsReceiver settings;
   std::uint64_t start_number = 0;
-  std::uint32_t mode = 0;
+  vocab::HuntMode mode;
   bool auto_hunt = false;
   HuntTimings timings{};
 };

@@ -16,4 +16,3 @@ set_target_properties(ovrid_gui_imgui_archive PROPERTIES
   INTERFACE_LINK_LIBRARIES "PkgConfig::STB;SDL2::SDL2;${CMAKE_DL_LIBS}")
 
 kestro_module(ovrid_gui_imgui DIRS ${CMAKE_CURRENT_LIST_DIR} DEPS ovrid_gui_imgui_archive)
-target_include_directories(ovrid_gui_imgui PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)

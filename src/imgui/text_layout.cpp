@@ -2,7 +2,7 @@
 
 #include <cfloat>
 
-namespace ovrid_gui::app {
+namespace ovrid_gui::imgui {
 
 TextLayout layout_text(std::string text, const ImFont& font, std::uint32_t colour) {
   const ImVec2 size = font.CalcTextSizeA(font.FontSize, FLT_MAX, 0.0f, text.data(), text.data() + text.size());
@@ -23,4 +23,4 @@ std::vector<std::optional<TextLayout>> layout_labels(std::span<const std::option
   return layouts;
 }
 
-}  // namespace ovrid_gui::app
+}  // namespace ovrid_gui::imgui

@@ -9,7 +9,7 @@
 
 #include <imgui.h>
 
-namespace ovrid_gui::app {
+namespace ovrid_gui::imgui {
 
 struct TextLayout {
   std::string text;
@@ -23,4 +23,4 @@ struct TextLayout {
 [[nodiscard]] std::vector<std::optional<TextLayout>> layout_labels(std::span<const std::optional<std::string>> labels,
                                                                    const ImFont& font, std::uint32_t colour);
 
-}  // namespace ovrid_gui::app
+}  // namespace ovrid_gui::imgui

@@ -19,7 +19,7 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/store/item_data_key.hpp.in
 
 # The stored layout and its codec, shared by the build tool and the application.
 kestro_module(ovrid_gui_item_store DIRS ${CMAKE_CURRENT_LIST_DIR}/store DEPS ovrid_client_codec)
-target_include_directories(ovrid_gui_item_store PUBLIC ${CMAKE_CURRENT_LIST_DIR}/.. ${ovrid_gui_items_out}/generated)
+target_include_directories(ovrid_gui_item_store PUBLIC ${ovrid_gui_items_out}/generated)
 kestro_module(ovrid_gui_item_source DIRS ${CMAKE_CURRENT_LIST_DIR}/source DEPS ovrid_gui_item_store)
 add_executable(ovrid_gui_item_pack ${CMAKE_CURRENT_LIST_DIR}/pack/item_pack.cpp)
 target_link_libraries(ovrid_gui_item_pack PRIVATE ovrid_gui_item_source)

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-namespace ovrid_gui::app {
+namespace ovrid_gui::items {
 namespace {
 
 constexpr std::uint8_t book_group = 15;
@@ -42,4 +42,4 @@ std::optional<std::string_view> skill_taught_by(const ovrid_client::proto::msg::
   return std::nullopt;
 }
 
-}  // namespace ovrid_gui::app
+}  // namespace ovrid_gui::items

@@ -6,7 +6,6 @@ if(NOT auth_key_length EQUAL 30 OR NOT KESTRO_AUTH_KEY MATCHES "^[ -~]+$" OR KES
   message(FATAL_ERROR "KESTRO_AUTH_KEY must be 30 printable ASCII characters without quotes or backslashes")
 endif()
 
-kestro_module(ovrid_gui_login DIRS ${CMAKE_CURRENT_LIST_DIR} DEPS ovrid_gui_paths ovrid_gui_text ovrid_gui_imgui ovrid_gui_fonts ovrid_client)
-target_include_directories(ovrid_gui_login PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
+kestro_module(ovrid_gui_login DIRS ${CMAKE_CURRENT_LIST_DIR} DEPS ovrid_gui_paint ovrid_gui_paths ovrid_gui_text ovrid_gui_imgui ovrid_gui_fonts ovrid_client)
 set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/saved_login.cpp PROPERTIES
   COMPILE_DEFINITIONS "KESTRO_AUTH_KEY=\"${KESTRO_AUTH_KEY}\"")

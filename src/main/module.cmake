@@ -5,7 +5,8 @@ kestro_sources(main_sources ${CMAKE_CURRENT_LIST_DIR})
 list(REMOVE_ITEM main_sources ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
 add_library(ovrid_gui_main STATIC ${main_sources})
 target_link_libraries(ovrid_gui_main PUBLIC ovrid_gui_app ovrid_gui_config CLI11::CLI11)
-target_include_directories(ovrid_gui_main PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
+kestro_include_root(main_root ovrid_gui_main ${CMAKE_CURRENT_LIST_DIR})
+target_include_directories(ovrid_gui_main PUBLIC ${main_root})
 
 # The help text names the web host that the server-address module's build setting gives; that
 # module is read after this one, so the setting is taken once every module is known.

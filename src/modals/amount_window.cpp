@@ -14,7 +14,7 @@ AmountAnswer amount_window(const AmountInputs& inputs, std::string& text, bool& 
   AmountAnswer answer;
   label(inputs.heading);
   space(10);
-  label(std::string(inputs.source) + "金币：" + world::panels::fmt_digit_groups(inputs.available));
+  label(std::string(inputs.source) + "金币：" + panels::fmt_digit_groups(inputs.available));
   space(6);
   amount_field(text, focus_request);
   const AmountCheck check = check_transfer(text, inputs.source, inputs.available);
@@ -29,7 +29,7 @@ AmountAnswer amount_window(const AmountInputs& inputs, std::string& text, bool& 
 void amount_buttons(std::uint32_t maximum, std::optional<std::uint32_t> valid, bool deposit, bool enter,
                     std::string& text, AmountAnswer& answer) {
   if (button("确定", valid.has_value()) || (enter && valid)) {
-    answer.action = app::UserAction::WarehouseZen{*valid, deposit};
+    answer.action = vocab::UserAction::WarehouseZen{*valid, deposit};
     answer.done = true;
   }
   ImGui::SameLine();

@@ -23,7 +23,7 @@ struct AmountInputs {
 };
 
 struct AmountAnswer {
-  std::optional<app::UserAction> action;  // the amount to move, as UserAction::WarehouseZen
+  std::optional<vocab::UserAction> action;  // the amount to move, as UserAction::WarehouseZen
   bool done = false;                      // the window closes
   friend bool operator==(const AmountAnswer&, const AmountAnswer&) = default;
 };

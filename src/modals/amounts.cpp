@@ -25,7 +25,7 @@ AmountCheck check_transfer(std::string_view digits, std::string_view source, std
   if (value && *value == 0) return {};
   const std::string short_of = std::string(source) + "金币不够";
   if (!value || *value > available) return {std::nullopt, short_of};
-  if (*value > MAX_TRANSFER) return {std::nullopt, "一次最多 " + world::panels::fmt_digit_groups(MAX_TRANSFER)};
+  if (*value > MAX_TRANSFER) return {std::nullopt, "一次最多 " + panels::fmt_digit_groups(MAX_TRANSFER)};
   return {*value, {}};
 }
 

@@ -8,8 +8,8 @@
 
 namespace ovrid_gui::modals {
 
-app::UserAction invite_action(InviteKind kind, bool accept) {
-  using app::UserAction;
+vocab::UserAction invite_action(InviteKind kind, bool accept) {
+  using vocab::UserAction;
   switch (kind) {
     case InviteKind::Trade: return UserAction::TradeAnswer{accept};
     case InviteKind::Guild: return UserAction::GuildJoinAnswer{accept};

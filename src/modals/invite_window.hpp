@@ -33,7 +33,7 @@ inline constexpr std::array<InviteText, 4> INVITE_TEXTS{{
 }
 
 // The answer to the kind's invitation as the action that carries it.
-[[nodiscard]] app::UserAction invite_action(InviteKind kind, bool accept);
+[[nodiscard]] vocab::UserAction invite_action(InviteKind kind, bool accept);
 
 inline constexpr float INVITE_WIDTH = 240;
 inline constexpr float INVITE_TOP_OFFSET = 48;

@@ -3,4 +3,3 @@
 # list, message box).
 kestro_module(ovrid_gui_modals DIRS ${CMAKE_CURRENT_LIST_DIR}
               DEPS ovrid_gui_input ovrid_gui_vocab ovrid_gui_fonts ovrid_gui_paint ovrid_gui_panels ovrid_client)
-target_include_directories(ovrid_gui_modals PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)

@@ -18,9 +18,9 @@ constexpr float spacing = 8;
 
 std::array<PopupOption, POPUP_MAX_OPTIONS> exit_menu() {
   return {{
-      {"退出游戏", app::UserAction::Exit{}},
-      {"回到登录界面", app::UserAction::BackToLogin{}},
-      {"回到角色选择", app::UserAction::LeaveToCharacterList{}},
+      {"退出游戏", vocab::UserAction::Exit{}},
+      {"回到登录界面", vocab::UserAction::BackToLogin{}},
+      {"回到角色选择", vocab::UserAction::LeaveToCharacterList{}},
       {"取消", std::nullopt},
   }};
 }

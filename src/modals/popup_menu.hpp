@@ -18,14 +18,14 @@ inline constexpr std::size_t POPUP_MAX_OPTIONS = 4;
 // An option and the action it raises; none just closes the list. An empty label ends a list early.
 struct PopupOption {
   std::string_view label;
-  std::optional<app::UserAction> action;
+  std::optional<vocab::UserAction> action;
 };
 
 // The exit menu: leave the game, back to the login form, back to the character list, or stay.
 [[nodiscard]] std::array<PopupOption, POPUP_MAX_OPTIONS> exit_menu();
 
 struct PopupAnswer {
-  std::optional<app::UserAction> action;
+  std::optional<vocab::UserAction> action;
   bool done = false;  // a choice or the close test: the menu closes
   friend bool operator==(const PopupAnswer&, const PopupAnswer&) = default;
 };

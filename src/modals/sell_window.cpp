@@ -27,7 +27,7 @@ void sell_question(const ItemLabel& item) {
 
 void sell_buttons(std::uint8_t slot, bool shop_idle, SellAnswer& answer) {
   if (button("出售", shop_idle)) {
-    answer.action = app::UserAction::Sell{slot};
+    answer.action = vocab::UserAction::Sell{slot};
     answer.done = true;
   }
   ImGui::SameLine();

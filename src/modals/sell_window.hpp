@@ -19,7 +19,7 @@ struct ItemLabel {
 };
 
 struct SellAnswer {
-  std::optional<app::UserAction> action;  // UserAction::Sell of the slot
+  std::optional<vocab::UserAction> action;  // UserAction::Sell of the slot
   bool done = false;
   friend bool operator==(const SellAnswer&, const SellAnswer&) = default;
 };

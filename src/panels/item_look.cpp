@@ -1,6 +1,6 @@
 #include "panels/item_look.hpp"
 
-namespace ovrid_gui::world::panels {
+namespace ovrid_gui::panels {
 
 arts::Look item_look(const items::ItemPicture& picture) {
   arts::Look look{picture.rows, {}};
@@ -13,9 +13,9 @@ arts::Look item_look(const items::ItemPicture& picture) {
   return look;
 }
 
-}  // namespace ovrid_gui::world::panels
+}  // namespace ovrid_gui::panels
 
-namespace ovrid_gui::world::panels {
+namespace ovrid_gui::panels {
 
 std::optional<arts::Look> item_art_look(const items::ItemRecord& item, const arts::Looks* registry) {
   const auto built_in = items::item_art(item);
@@ -24,4 +24,4 @@ std::optional<arts::Look> item_art_look(const items::ItemRecord& item, const art
   return item_look(*built_in);
 }
 
-}  // namespace ovrid_gui::world::panels
+}  // namespace ovrid_gui::panels

@@ -4,11 +4,11 @@
 
 #include <optional>
 
-#include "arts/look.hpp"
+#include "arts/look/look.hpp"
 #include "arts/looks.hpp"
 #include "items/item_art.hpp"
 
-namespace ovrid_gui::world::panels {
+namespace ovrid_gui::panels {
 
 [[nodiscard]] arts::Look item_look(const items::ItemPicture& picture);
 
@@ -17,4 +17,4 @@ namespace ovrid_gui::world::panels {
 [[nodiscard]] std::optional<arts::Look> item_art_look(const items::ItemRecord& item,
                                                       const arts::Looks* registry = arts::looks());
 
-}  // namespace ovrid_gui::world::panels
+}  // namespace ovrid_gui::panels

@@ -12,7 +12,7 @@
 #include "require/require.hpp"
 #include "panels/panel_painters.hpp"
 
-namespace ovrid_gui::world::panels {
+namespace ovrid_gui::panels {
 
 namespace {
 
@@ -233,4 +233,4 @@ std::vector<TooltipLine> placed_item_tooltip(const ovrid_client::client::ClientS
   return item_tooltip(placed.item, attrs, needs, *snapshot.own_character);
 }
 
-}  // namespace ovrid_gui::world::panels
+}  // namespace ovrid_gui::panels

@@ -13,7 +13,11 @@
 #include "text/tooltip_lines.hpp"
 #include "hand/placed_item.hpp"
 
-namespace ovrid_gui::world::panels {
+namespace ovrid_gui::panels {
+
+using ovrid_client::proto::msg::ItemCode;
+using ovrid_client::proto::msg::ItemRecord;
+using hand::PlacedItem;
 
 // The gap between two blocks.
 struct TooltipSeparator {
@@ -42,4 +46,4 @@ inline constexpr std::uint32_t TOOLTIP_HARMONY_INACTIVE = 0xff908888;
                                                            const PlacedItem& placed,
                                                            const ovrid_client::data::ItemAttrs& attrs);
 
-}  // namespace ovrid_gui::world::panels
+}  // namespace ovrid_gui::panels

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-namespace ovrid_gui::world::panels {
+namespace ovrid_gui::panels {
 namespace {
 
 constexpr std::array<std::pair<std::uint8_t, std::string_view>, 15> NAMED_MAPS{{
@@ -24,4 +24,4 @@ std::string map_name(std::uint8_t map) {
   return "地图 " + std::to_string(map);
 }
 
-}  // namespace ovrid_gui::world::panels
+}  // namespace ovrid_gui::panels

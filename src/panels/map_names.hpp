@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-namespace ovrid_gui::world::panels {
+namespace ovrid_gui::panels {
 
 // "地图 " and the number for a map without a name.
 [[nodiscard]] std::string map_name(std::uint8_t map);
 
-}  // namespace ovrid_gui::world::panels
+}  // namespace ovrid_gui::panels

@@ -1,8 +1,7 @@
 # The hand-painted panels: frame, buttons, item grids, items and the zen row; the item tooltip's
 # lines and its box; the party panel and the map names; the item panels over the item rules
-# (items/).
+# (item_panels/).
 kestro_module(ovrid_gui_panels DIRS ${CMAKE_CURRENT_LIST_DIR}
               DEPS ovrid_gui_arts ovrid_gui_items ovrid_gui_require ovrid_gui_mix ovrid_gui_text ovrid_gui_party ovrid_gui_hand
                    ovrid_client)
-target_include_directories(ovrid_gui_panels PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
-include(${CMAKE_CURRENT_LIST_DIR}/items/module.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/item_panels/module.cmake)

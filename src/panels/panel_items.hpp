@@ -8,9 +8,13 @@
 #include "paint/painter.hpp"
 #include "hand/placed_item.hpp"
 
-namespace ovrid_gui::world::panels {
+namespace ovrid_gui::panels {
+
+using ovrid_client::proto::msg::ItemCode;
+using ovrid_client::proto::msg::ItemRecord;
+using hand::PlacedItem;
 
 void paint_items(paint::Painter& painter, std::span<const PlacedItem> items,
                  const ovrid_client::data::ItemAttrs& attrs);
 
-}  // namespace ovrid_gui::world::panels
+}  // namespace ovrid_gui::panels

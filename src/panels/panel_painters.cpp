@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "arts/picture.hpp"
+#include "arts/look/picture.hpp"
 #include "ovrid_client/region/saturating.hpp"
 
-namespace ovrid_gui::world::panels {
+namespace ovrid_gui::panels {
 
 using ovrid_client::region::saturating_cast;
 
@@ -185,4 +185,4 @@ Colour lighten(Colour colour) {
   return {up(colour.r), up(colour.g), up(colour.b), 255};
 }
 
-}  // namespace ovrid_gui::world::panels
+}  // namespace ovrid_gui::panels

@@ -9,14 +9,17 @@
 #include <string>
 #include <string_view>
 
-#include "arts/look.hpp"
+#include "arts/look/look.hpp"
 #include "ovrid_client/data/item_attrs.hpp"
 #include "paint/painter.hpp"
 #include "hand/placed_item.hpp"
 
-namespace ovrid_gui::world::panels {
+namespace ovrid_gui::panels {
 
 using Pointer = std::optional<paint::Point>;
+using ovrid_client::proto::msg::ItemCode;
+using ovrid_client::proto::msg::ItemRecord;
+using hand::PlacedItem;
 
 inline constexpr float ITEM_CELL = 28.0f;
 
@@ -46,4 +49,4 @@ void paint_zen_field(paint::Painter& painter, const paint::Rect& above, std::uin
 // Red, green and blue times 1.6 plus 0.5, truncated and capped at 255; opaque.
 [[nodiscard]] paint::Colour lighten(paint::Colour colour);
 
-}  // namespace ovrid_gui::world::panels
+}  // namespace ovrid_gui::panels

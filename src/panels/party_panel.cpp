@@ -8,7 +8,7 @@
 #include "party/member_states.hpp"
 #include "panels/map_names.hpp"
 
-namespace ovrid_gui::world::panels {
+namespace ovrid_gui::panels {
 namespace {
 
 using paint::abgr;
@@ -126,4 +126,4 @@ void paint_party(paint::Painter& painter, const Rect& panel, std::span<const Par
                "右键队员血条施放选中的辅助技能（" + std::to_string(CAST_RANGE_TILES) + " 格内）", Font{12}, HINT);
 }
 
-}  // namespace ovrid_gui::world::panels
+}  // namespace ovrid_gui::panels

@@ -11,7 +11,7 @@
 #include "paint/painter.hpp"
 #include "panels/panel_painters.hpp"
 
-namespace ovrid_gui::world::panels {
+namespace ovrid_gui::panels {
 
 inline constexpr std::size_t PARTY_ROWS_SHOWN = 5;
 inline constexpr int PARTY_MAX = 5;
@@ -46,4 +46,4 @@ struct PartyButton {
 
 void paint_party(paint::Painter& painter, const paint::Rect& panel, std::span<const PartyRow> rows, Pointer pointer);
 
-}  // namespace ovrid_gui::world::panels
+}  // namespace ovrid_gui::panels

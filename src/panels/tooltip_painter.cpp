@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace ovrid_gui::world::panels {
+namespace ovrid_gui::panels {
 namespace {
 
 constexpr paint::Colour TOOLTIP_FILL = paint::abgr(0xf0100808);
@@ -52,4 +52,4 @@ void paint_tooltip(paint::Painter& painter, paint::Point pointer, const paint::R
   }
 }
 
-}  // namespace ovrid_gui::world::panels
+}  // namespace ovrid_gui::panels

@@ -7,7 +7,7 @@
 #include "paint/painter.hpp"
 #include "panels/item_tooltip.hpp"
 
-namespace ovrid_gui::world::panels {
+namespace ovrid_gui::panels {
 
 inline constexpr float TOOLTIP_LINE_PITCH = 17.0f;
 inline constexpr float TOOLTIP_SEPARATOR_PITCH = 6.0f;
@@ -23,4 +23,4 @@ inline constexpr paint::Font TOOLTIP_FONT{13.0f};
 void paint_tooltip(paint::Painter& painter, paint::Point pointer, const paint::Rect& screen,
                    std::span<const TooltipLine> lines);
 
-}  // namespace ovrid_gui::world::panels
+}  // namespace ovrid_gui::panels

@@ -1,3 +1,2 @@
 # How each member of the party stands, for the party bar.
 kestro_module(ovrid_gui_party DIRS ${CMAKE_CURRENT_LIST_DIR} DEPS ovrid_client)
-target_include_directories(ovrid_gui_party PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)

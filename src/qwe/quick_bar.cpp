@@ -35,8 +35,8 @@ void paint_bar(paint::Painter& painter, const std::array<paint::Rect, 3>& slots,
     painter.fill_rect(slot, SLOT_FILL);
     painter.stroke_rect(slot, {1, SLOT_LINE});
     if (const auto& item = items[k]) {
-      const world::panels::PlacedItem placed{slot, item->item, 0, item->slot};
-      world::panels::paint_item(painter, placed, attrs, world::panels::item_art_look(item->item));
+      const hand::PlacedItem placed{slot, item->item, 0, item->slot};
+      panels::paint_item(painter, placed, attrs, panels::item_art_look(item->item));
       const std::string count = std::to_string(item->count);
       painter.text({slot.right - 1, slot.top + 2}, RIGHT_TOP, count, COUNT_FONT, SHADOW);
       painter.text({slot.right - 2, slot.top + 1}, RIGHT_TOP, count, COUNT_FONT, COUNT);

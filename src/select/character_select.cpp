@@ -13,6 +13,9 @@
 #include "select/select_rules.hpp"
 
 namespace ovrid_gui::select {
+
+using vocab::SelectAction;
+
 namespace {
 
 paint::Colour status_colour(StatusTone tone) {
@@ -61,7 +64,7 @@ std::optional<SelectAction> show_button_row(const Rect& area, const ScreenFlags&
   std::optional<SelectAction> action;
   ImGuiStyle& style = ImGui::GetStyle();
   const ImGuiStyle base = style;
-  style = app::apply_style(base);
+  style = select::apply_style(base);
   for (std::size_t i = 0; i < states.size(); ++i) {
     const ButtonState& state = states[i];
     const auto which = static_cast<RowButton>(i);
@@ -85,8 +88,8 @@ std::optional<SelectAction> show_button_row(const Rect& area, const ScreenFlags&
     if (!clicked) continue;
     switch (which) {
       case RowButton::Create: open_create_window(screen); break;
-      case RowButton::Back: action = app::action::EndSession{}; break;
-      case RowButton::Enter: action = app::action::EnterWorld{*screen.chosen_name}; break;
+      case RowButton::Back: action = vocab::action::EndSession{}; break;
+      case RowButton::Enter: action = vocab::action::EnterWorld{*screen.chosen_name}; break;
       case RowButton::Delete: open_delete_window(screen, *screen.chosen_name); break;
     }
   }
@@ -124,7 +127,7 @@ std::optional<SelectAction> character_select(SelectScreen& screen, std::optional
       paint_card(painter, place, card, chosen, live, time);
       if (!flags.interactive) continue;
       if (input.double_clicked) {
-        action = app::action::EnterWorld{card.name};
+        action = vocab::action::EnterWorld{card.name};
       } else if (input.clicked) {
         screen.notice.reset();
         screen.chosen_name = card.name;

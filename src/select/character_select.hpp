@@ -13,6 +13,8 @@
 
 namespace ovrid_gui::select {
 
+using vocab::SelectAction;
+
 // Back: Left or Up pressed in this frame; forward: Right or Down.
 struct ArrowStep {
   bool back = false;

@@ -11,6 +11,9 @@
 #include "select/select_rules.hpp"
 
 namespace ovrid_gui::select {
+
+using vocab::SelectAction;
+
 namespace {
 
 constexpr const char* create_id = "创建角色##create";

@@ -10,6 +10,8 @@
 
 namespace ovrid_gui::select {
 
+using vocab::SelectAction;
+
 // Shows the open window, if any, over a dimmed backdrop; a window that asks to close becomes
 // none. Gives the request the window made in this frame.
 [[nodiscard]] std::optional<SelectAction> show_character_window(SelectScreen& screen,

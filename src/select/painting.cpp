@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "arts/picture.hpp"
+#include "arts/look/picture.hpp"
 #include "arts/entity_pictures.hpp"
 #include "ovrid_client/region/saturating.hpp"
 #include "paint/shadowed_text.hpp"
@@ -226,9 +226,9 @@ void paint_card(paint::Painter& painter, const CardPlace& place, const Character
   fill(painter, x - 20, v - 4, x + 20, v, rgba(0, 0, 0, 110));
   const float hop = chosen && whole_half_seconds(time) % 2 == 1 ? -8.0f : 0.0f;
   const paint::Point figure_at{place.figure.left, place.figure.top + hop};
-  const std::size_t index = mobs::blows::class_index(entry.class_byte);
-  const arts::PictureRows figure = mobs::blows::CLASS_FIGURES[index];
-  const arts::Palette& palette = mobs::blows::CLASS_PALETTES[index];
+  const std::size_t index = arts::class_index(entry.class_byte);
+  const arts::PictureRows figure = arts::CLASS_FIGURES[index];
+  const arts::Palette& palette = arts::CLASS_PALETTES[index];
   const auto silhouette = [&](float offset, paint::Colour colour) {
     arts::Palette flat;
     flat.colours.fill(colour);

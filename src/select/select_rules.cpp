@@ -100,7 +100,7 @@ StatusLine status_line(const ScreenFlags& flags, const std::optional<std::string
   return {"欢迎来到青岚幻纪！", StatusTone::Welcome};
 }
 
-std::optional<app::action::CreateCharacter> submit_create(CreateWindow& window, std::span<const CharacterEntry> cards) {
+std::optional<vocab::action::CreateCharacter> submit_create(CreateWindow& window, std::span<const CharacterEntry> cards) {
   std::string name(ovrid_client::client::trim_white_space(window.input));
   if (lists_name(cards, name)) {
     window.error = std::string(name_taken);
@@ -112,16 +112,16 @@ std::optional<app::action::CreateCharacter> submit_create(CreateWindow& window, 
   }
   window.busy = true;
   window.error.reset();
-  return app::action::CreateCharacter{std::move(name), window.class_index};
+  return vocab::action::CreateCharacter{std::move(name), window.class_index};
 }
 
 bool deletable(const CharacterEntry* target) { return target && target->level < DELETE_LEVEL_LIMIT; }
 
-std::optional<app::action::DeleteCharacter> submit_delete(DeleteWindow& window, const CharacterEntry* target) {
+std::optional<vocab::action::DeleteCharacter> submit_delete(DeleteWindow& window, const CharacterEntry* target) {
   if (window.busy || !deletable(target)) return std::nullopt;
   window.busy = true;
   window.error.reset();
-  return app::action::DeleteCharacter{window.input};
+  return vocab::action::DeleteCharacter{window.input};
 }
 
 }  // namespace ovrid_gui::select

@@ -61,12 +61,12 @@ struct StatusLine {
 
 // The create window's submit: checks the trimmed name against the shown cards and the name rules;
 // on success marks the window busy and gives the request.
-[[nodiscard]] std::optional<app::action::CreateCharacter> submit_create(CreateWindow& window,
+[[nodiscard]] std::optional<vocab::action::CreateCharacter> submit_create(CreateWindow& window,
                                                                         std::span<const CharacterEntry> cards);
 
 // The listed character a delete window is for: the first with exactly that name.
 [[nodiscard]] bool deletable(const CharacterEntry* target);
-[[nodiscard]] std::optional<app::action::DeleteCharacter> submit_delete(DeleteWindow& window,
+[[nodiscard]] std::optional<vocab::action::DeleteCharacter> submit_delete(DeleteWindow& window,
                                                                         const CharacterEntry* target);
 
 }  // namespace ovrid_gui::select

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-namespace ovrid_gui::app {
+namespace ovrid_gui::select {
 namespace {
 
 ImVec4 rgba(int r, int g, int b, int a = 255) {
@@ -39,4 +39,4 @@ ImGuiStyle apply_style(const ImGuiStyle& base) {
   return style;
 }
 
-}  // namespace ovrid_gui::app
+}  // namespace ovrid_gui::select

@@ -12,7 +12,6 @@ find_package(CURL REQUIRED)
 find_package(spdlog REQUIRED)
 kestro_module(ovrid_gui_server_address DIRS ${CMAKE_CURRENT_LIST_DIR}
               DEPS ovrid_gui_paths ovrid_gui_text CURL::libcurl Threads::Threads spdlog::spdlog)
-target_include_directories(ovrid_gui_server_address PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
 set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/published.cpp APPEND PROPERTY
              COMPILE_DEFINITIONS KESTRO_WEB_HOST="${KESTRO_WEB_HOST}")
 set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/codec.cpp APPEND PROPERTY

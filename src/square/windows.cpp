@@ -78,10 +78,10 @@ EntryAnswer show_entry(SquareEvent& event, const ovrid_client::client::OwnCharac
   return answer;
 }
 
-std::optional<app::UserAction> entry_action(const EntryAnswer& answer) {
+std::optional<vocab::UserAction> entry_action(const EntryAnswer& answer) {
   const auto* enter = std::get_if<Enter>(&answer);
   if (!enter) return std::nullopt;
-  return app::UserAction::EnterSquare{enter->number, enter->slot};
+  return vocab::UserAction::EnterSquare{enter->number, enter->slot};
 }
 
 void event_ranking_window(const EventRanking& ranking) {

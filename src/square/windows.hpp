@@ -46,7 +46,7 @@ struct EntryRows {
                                      const ovrid_client::world::Inventory& inventory, input::FrameInput& keys);
 
 // An entry click as the action that enters: none for no click or a missing ticket.
-[[nodiscard]] std::optional<app::UserAction> entry_action(const EntryAnswer& answer);
+[[nodiscard]] std::optional<vocab::UserAction> entry_action(const EntryAnswer& answer);
 
 // The result body; "确定" sets `close`.
 void result_window(const EventRanking& ranking, bool& close);

@@ -1,4 +1,3 @@
 # Small text conversions shared by several features: hex, UTF-8 checks, number tokens, folder lists,
 # line breaks.
 kestro_module(ovrid_gui_text DIRS ${CMAKE_CURRENT_LIST_DIR})
-target_include_directories(ovrid_gui_text PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)

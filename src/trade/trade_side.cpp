@@ -17,14 +17,14 @@ std::string partner_header(std::string_view name, std::uint16_t level) {
 }
 
 void paint_side(paint::Painter& painter, const SideContext& context, float x, float y, std::string_view header,
-                bool confirmed, std::span<const world::panels::PlacedItem> items, std::uint32_t zen) {
+                bool confirmed, std::span<const hand::PlacedItem> items, std::uint32_t zen) {
   painter.text({x, y - 20}, paint::LEFT_TOP, header, paint::Font{14}, HEADER);
   painter.text({context.window.right - 8, y - 20}, {1.0f, 0.0f}, confirmed ? "已确认" : "未确认", paint::Font{13},
                confirmed ? CONFIRMED : NOT_CONFIRMED);
-  const paint::Rect grid = world::panels::paint_item_grid(painter, x, y, 8, 4);
-  world::panels::paint_items(painter, items, context.attrs);
+  const paint::Rect grid = panels::paint_item_grid(painter, x, y, 8, 4);
+  panels::paint_items(painter, items, context.attrs);
   if (confirmed) painter.stroke_rect(grid, {2.0f, CONFIRMED});
-  world::panels::paint_zen_field(painter, grid, zen);
+  panels::paint_zen_field(painter, grid, zen);
 }
 
 }  // namespace ovrid_gui::trade

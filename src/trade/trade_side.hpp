@@ -26,6 +26,6 @@ inline constexpr std::string_view OWN_HEADER = "我方";
 
 // (x, y) is the grid's top-left corner; the header and the word lie 20 points above it.
 void paint_side(paint::Painter& painter, const SideContext& context, float x, float y, std::string_view header,
-                bool confirmed, std::span<const world::panels::PlacedItem> items, std::uint32_t zen);
+                bool confirmed, std::span<const hand::PlacedItem> items, std::uint32_t zen);
 
 }  // namespace ovrid_gui::trade

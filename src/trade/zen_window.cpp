@@ -31,7 +31,7 @@ ZenAnswer zen_window_body(std::string& text, bool& focus_request, std::uint32_t 
   const std::uint32_t maximum = zen_maximum(own_zen, in_trade);
   modals::label("交易金币");
   modals::space(10);
-  modals::label("最多可以放入：" + world::panels::fmt_digit_groups(maximum));
+  modals::label("最多可以放入：" + panels::fmt_digit_groups(maximum));
   modals::space(6);
   modals::amount_field(text, focus_request);
   const modals::AmountCheck check = check_trade_zen(text, maximum);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "update/version.hpp"
+#include "update/release/version.hpp"
 
 namespace ovrid_gui::update {
 

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "update/keys.hpp"
-#include "update/version.hpp"
+#include "update/release/keys.hpp"
+#include "update/release/version.hpp"
 
 namespace ovrid_gui::update {
 

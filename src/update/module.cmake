@@ -1,4 +1,5 @@
-# The self-updater: the download files and their checks (files/), the installation, the swap and
+# The self-updater: the release with its keys and version (release/), the download files and their
+# checks (files/), the installation, the swap and
 # the start-up steps, the status the update task shares with the frame update and its notices;
 # the task over the game connection (task/) and the painters (ui/) are modules of their own.
 set(KESTRO_UPDATE_PUBKEYS "" CACHE STRING
@@ -16,11 +17,10 @@ foreach(key IN LISTS update_key_list)
 endforeach()
 
 find_package(tomlplusplus REQUIRED)
-kestro_module(ovrid_gui_update DIRS ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/files
+kestro_module(ovrid_gui_update DIRS ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/release ${CMAKE_CURRENT_LIST_DIR}/files
               DEPS ovrid_gui_paths ovrid_gui_text ovrid_client tomlplusplus::tomlplusplus
                    PkgConfig::SODIUM PkgConfig::ZSTD Threads::Threads)
-target_include_directories(ovrid_gui_update PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
-set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/keys.cpp APPEND PROPERTY
+set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/release/keys.cpp APPEND PROPERTY
              COMPILE_DEFINITIONS KESTRO_UPDATE_PUBKEYS="${update_keys}")
 
 include(${CMAKE_CURRENT_LIST_DIR}/task/module.cmake)

@@ -10,6 +10,12 @@
 
 namespace ovrid_gui::update {
 
+// What the world view keeps of the updater.
+struct UpdateNotice {
+  PhaseRecord phase;           // copied from the shared status every frame
+  bool restart_asked = false;  // the player pressed "重启": the restart window is wanted
+};
+
 // The control's short text.
 [[nodiscard]] std::string status_label(const PhaseRecord& phase);
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "update/version.hpp"
+#include "update/release/version.hpp"
 
 namespace ovrid_gui::update {
 

@@ -9,7 +9,7 @@
 #include "terrain/tile_picture.hpp"
 #include "view/view_geometry.hpp"
 
-namespace ovrid_gui::world {
+namespace ovrid_gui::view {
 
 using ovrid_client::region::saturating_cast;
 
@@ -65,4 +65,4 @@ void paint_visible_tiles(paint::Painter& painter, const paint::Rect& view, paint
   }
 }
 
-}  // namespace ovrid_gui::world
+}  // namespace ovrid_gui::view

@@ -9,7 +9,7 @@
 #include "ovrid_client/terrain/grid.hpp"
 #include "paint/painter.hpp"
 
-namespace ovrid_gui::world {
+namespace ovrid_gui::view {
 
 using ovrid_client::terrain::TerrainGrid;
 
@@ -33,4 +33,4 @@ void paint_visible_tiles(paint::Painter& painter, const paint::Rect& view, paint
 void paint_map_tile(paint::Painter& painter, paint::Point top_left, std::uint8_t map, std::int32_t x, std::int32_t y,
                     bool in_bounds, std::uint8_t attribute);
 
-}  // namespace ovrid_gui::world
+}  // namespace ovrid_gui::view

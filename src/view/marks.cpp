@@ -5,7 +5,7 @@
 
 #include "paint/snapped.hpp"
 
-namespace ovrid_gui::world {
+namespace ovrid_gui::view {
 namespace {
 
 // Offsets from the point: left, top, right, bottom; per corner the bar across, then the bar down.
@@ -34,4 +34,4 @@ void paint_foot_shadow(paint::Painter& painter, paint::Point at, float width) {
   paint::fill_rect_px(painter, {at.x - half, at.y - 1.5f, at.x + half, at.y + 1.5f}, FOOT_SHADOW_COLOUR);
 }
 
-}  // namespace ovrid_gui::world
+}  // namespace ovrid_gui::view

@@ -4,7 +4,7 @@
 
 #include "paint/painter.hpp"
 
-namespace ovrid_gui::world {
+namespace ovrid_gui::view {
 
 inline constexpr paint::Colour CROSSHAIR_COLOUR = paint::argb(0xFFF0E060);
 inline constexpr paint::Colour FOOT_SHADOW_COLOUR = paint::argb(0x5A000000);
@@ -16,4 +16,4 @@ void paint_crosshair(paint::Painter& painter, paint::Point at);
 // A flat bar 3 points high and max(w / 2, 9.6) points wide, centred on the feet point.
 void paint_foot_shadow(paint::Painter& painter, paint::Point at, float width);
 
-}  // namespace ovrid_gui::world
+}  // namespace ovrid_gui::view

@@ -7,12 +7,10 @@
 #include <cstdint>
 #include <map>
 
-#include "casts/place.hpp"
 #include "ovrid_client/object_id.hpp"
+#include "view/tile_point.hpp"
 
-namespace ovrid_gui::world {
-
-using casts::TilePoint;
+namespace ovrid_gui::view {
 
 struct Motion {
   TilePoint point;
@@ -36,4 +34,4 @@ inline void set_heading(Motion& motion, std::int8_t dx, std::int8_t dy) {
   return found == motions.end() ? nullptr : &found->second;
 }
 
-}  // namespace ovrid_gui::world
+}  // namespace ovrid_gui::view

@@ -4,7 +4,7 @@
 
 #include "ovrid_client/region/saturating.hpp"
 
-namespace ovrid_gui::world {
+namespace ovrid_gui::view {
 
 using ovrid_client::region::saturating_cast;
 
@@ -31,4 +31,4 @@ ViewGeometry view_geometry(const paint::Rect& view, Point own_point) {
   return {view.centre(), own_point + Point{0.5f, 0.5f}};
 }
 
-}  // namespace ovrid_gui::world
+}  // namespace ovrid_gui::view

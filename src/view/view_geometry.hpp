@@ -8,7 +8,7 @@
 
 #include "paint/geometry.hpp"
 
-namespace ovrid_gui::world {
+namespace ovrid_gui::view {
 
 using paint::Point;
 
@@ -38,4 +38,4 @@ struct ViewGeometry {
 // The view of a frame: the camera on the own drawn position, at the centre of the view rectangle.
 [[nodiscard]] ViewGeometry view_geometry(const paint::Rect& view, Point own_point);
 
-}  // namespace ovrid_gui::world
+}  // namespace ovrid_gui::view

@@ -13,6 +13,7 @@
 #include <variant>
 
 #include "vocab/character_actions.hpp"
+#include "vocab/outcome_queue.hpp"
 #include "vocab/npc_windows.hpp"
 #include "vocab/request_results.hpp"
 #include "vocab/user_action.hpp"
@@ -23,7 +24,7 @@
 #include "ovrid_client/data/gate.hpp"
 #include "ovrid_client/proto/msg/item.hpp"
 
-namespace ovrid_gui::app {
+namespace ovrid_gui::vocab {
 
 namespace outcome {
 
@@ -241,6 +242,10 @@ struct ActionOutcome {
   Variant v;
 };
 
+// The session's app_messages, from the tasks to the UI thread.
+using OutcomeSender = OutcomeQueue<ActionOutcome>::Sender;
+using OutcomeReceiver = OutcomeQueue<ActionOutcome>::Receiver;
+
 static_assert(std::variant_size_v<ActionOutcome::Variant> == 38);
 static_assert(variant_number<ActionOutcome, ActionOutcome::Say>() == 4);
 static_assert(variant_number<ActionOutcome, ActionOutcome::PickUp>() == 11);
@@ -249,4 +254,4 @@ static_assert(variant_number<ActionOutcome, ActionOutcome::Friend>() == 27);
 static_assert(variant_number<ActionOutcome, ActionOutcome::Trade>() == 33);
 static_assert(variant_number<ActionOutcome, ActionOutcome::HuntEnded>() == 37);
 
-}  // namespace ovrid_gui::app
+}  // namespace ovrid_gui::vocab

@@ -10,7 +10,7 @@
 
 #include "ovrid_client/client/session_errors.hpp"
 
-namespace ovrid_gui::app::action {
+namespace ovrid_gui::vocab::action {
 
 // Drop the session and go back to the login form.
 struct EndSession {
@@ -34,9 +34,9 @@ struct LeaveToCharacterList {
   friend bool operator==(const LeaveToCharacterList&, const LeaveToCharacterList&) = default;
 };
 
-}  // namespace ovrid_gui::app::action
+}  // namespace ovrid_gui::vocab::action
 
-namespace ovrid_gui::app::outcome {
+namespace ovrid_gui::vocab::outcome {
 
 namespace client = ovrid_client::client;
 
@@ -54,12 +54,12 @@ struct LeaveToCharacterList {
   std::expected<void, client::StateError> result;
 };
 
-}  // namespace ovrid_gui::app::outcome
+}  // namespace ovrid_gui::vocab::outcome
 
-namespace ovrid_gui::select {
+namespace ovrid_gui::vocab {
 
 // What the select screen and the character windows can ask for in a frame.
-using SelectAction = std::variant<app::action::EndSession, app::action::EnterWorld, app::action::CreateCharacter,
-                                  app::action::DeleteCharacter, app::action::LeaveToCharacterList>;
+using SelectAction = std::variant<vocab::action::EndSession, vocab::action::EnterWorld, vocab::action::CreateCharacter,
+                                  vocab::action::DeleteCharacter, vocab::action::LeaveToCharacterList>;
 
-}  // namespace ovrid_gui::select
+}  // namespace ovrid_gui::vocab

@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-namespace ovrid_gui::casts {
+namespace ovrid_gui::vocab {
 
 using Instant = std::chrono::steady_clock::time_point;
 using Duration = std::chrono::steady_clock::duration;
@@ -29,4 +29,4 @@ using Duration = std::chrono::steady_clock::duration;
   return age_secs(start, now) >= threshold;
 }
 
-}  // namespace ovrid_gui::casts
+}  // namespace ovrid_gui::vocab

@@ -7,7 +7,7 @@
 #include "ovrid_client/data/harmony.hpp"
 #include "tables/client_tables.hpp"
 
-namespace ovrid_gui::app {
+namespace ovrid_gui::vocab {
 namespace {
 
 constexpr std::uint16_t trainer_class = 226;
@@ -82,4 +82,4 @@ std::string_view mix_name(const NpcWindow* open_window) {
   return "合成";
 }
 
-}  // namespace ovrid_gui::app
+}  // namespace ovrid_gui::vocab

@@ -11,7 +11,7 @@
 #include "ovrid_client/client/item_errors.hpp"
 #include "ovrid_client/client/reply_values.hpp"
 
-namespace ovrid_gui::app {
+namespace ovrid_gui::vocab {
 
 // The harmony NPCs as the server numbers them; a byte from the server may hold any value.
 enum class HarmonyKind : std::uint8_t { Refinery = 0, Strengthening = 1, Restore = 2 };
@@ -101,4 +101,4 @@ struct NpcNames {
 [[nodiscard]] std::string_view mix_name(const NpcWindow* open_window);
 inline constexpr std::string_view revive_mix_name = "复活";
 
-}  // namespace ovrid_gui::app
+}  // namespace ovrid_gui::vocab

@@ -10,7 +10,7 @@
 #include <optional>
 #include <utility>
 
-namespace ovrid_gui::app {
+namespace ovrid_gui::vocab {
 
 template <class T>
 class OutcomeQueue {
@@ -75,4 +75,4 @@ class OutcomeQueue {
   };
 };
 
-}  // namespace ovrid_gui::app
+}  // namespace ovrid_gui::vocab

@@ -1,7 +1,7 @@
 #pragma once
 // One visitor from several lambdas, for std::visit over the application's sum types.
 
-namespace ovrid_gui::app {
+namespace ovrid_gui::vocab {
 
 template <class... Ts>
 struct Overloaded : Ts... {
@@ -10,4 +10,4 @@ struct Overloaded : Ts... {
 template <class... Ts>
 Overloaded(Ts...) -> Overloaded<Ts...>;
 
-}  // namespace ovrid_gui::app
+}  // namespace ovrid_gui::vocab

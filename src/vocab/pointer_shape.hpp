@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-namespace ovrid_gui::app {
+namespace ovrid_gui::vocab {
 
 enum class PointerShape : std::uint8_t { Arrow, Grabbing, Crosshair };
 
-}  // namespace ovrid_gui::app
+}  // namespace ovrid_gui::vocab

@@ -10,7 +10,7 @@
 #include "ovrid_client/client/reply_values.hpp"
 #include "ovrid_client/region/tile_pos.hpp"
 
-namespace ovrid_gui::app {
+namespace ovrid_gui::vocab {
 
 struct WalkToResult {
   // Where the character stands at the end.
@@ -83,4 +83,4 @@ struct PickUpResult {
   friend bool operator==(const PickUpResult&, const PickUpResult&) = default;
 };
 
-}  // namespace ovrid_gui::app
+}  // namespace ovrid_gui::vocab

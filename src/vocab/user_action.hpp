@@ -13,6 +13,7 @@
 #include <utility>
 #include <variant>
 
+#include "vocab/hunt_mode.hpp"
 #include "vocab/character_actions.hpp"
 #include "vocab/npc_windows.hpp"
 #include "vocab/variant_number.hpp"
@@ -20,7 +21,7 @@
 #include "ovrid_client/proto/msg/item.hpp"
 #include "ovrid_client/proto/msg/social_records.hpp"
 
-namespace ovrid_gui::app {
+namespace ovrid_gui::vocab {
 
 namespace action {
 
@@ -71,7 +72,7 @@ struct PickUp {
 // Mode bits: low 16 the chosen target's id, bit 16 that target is a player, top byte 1 for a
 // chosen target and 2 for a resumed hunt.
 struct StartHunt {
-  std::uint32_t mode = 0;
+  HuntMode mode;
   friend bool operator==(const StartHunt&, const StartHunt&) = default;
 };
 struct Buy {
@@ -383,6 +384,6 @@ static_assert(variant_number<UserAction, UserAction::LeaveToCharacterList>() == 
 static_assert(variant_number<UserAction, UserAction::RestartUpdateTask>() == 62);
 
 // The select screen's requests are a subset of the frame's actions.
-[[nodiscard]] UserAction to_user_action(select::SelectAction action);
+[[nodiscard]] UserAction to_user_action(vocab::SelectAction action);
 
-}  // namespace ovrid_gui::app
+}  // namespace ovrid_gui::vocab

@@ -4,7 +4,7 @@
 #include "vocab/action_outcome.hpp"
 #include "vocab/user_action.hpp"
 
-namespace ovrid_gui::app {
+namespace ovrid_gui::vocab {
 
 UserAction::UserAction(const UserAction& other) = default;
 UserAction& UserAction::operator=(const UserAction& other) = default;
@@ -19,4 +19,4 @@ ActionOutcome::ActionOutcome(ActionOutcome&& other) noexcept = default;
 ActionOutcome& ActionOutcome::operator=(ActionOutcome&& other) noexcept = default;
 ActionOutcome::~ActionOutcome() = default;
 
-}  // namespace ovrid_gui::app
+}  // namespace ovrid_gui::vocab

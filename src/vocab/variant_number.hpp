@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <variant>
 
-namespace ovrid_gui::app {
+namespace ovrid_gui::vocab {
 
 // The number of a variant type: its index in the sum type's Variant.
 template <class Sum, class Alternative, std::size_t I = 0>
@@ -19,4 +19,4 @@ template <class Sum, class Alternative, std::size_t I = 0>
   }
 }
 
-}  // namespace ovrid_gui::app
+}  // namespace ovrid_gui::vocab

@@ -5,9 +5,8 @@
 
 namespace ovrid_gui::warehouse {
 
-namespace panels = world::panels;
 
-std::vector<panels::PlacedItem> layout_items(paint::Point panel,
+std::vector<hand::PlacedItem> layout_items(paint::Point panel,
                                              std::span<const ovrid_client::proto::msg::ItemRecord> items,
                                              const ovrid_client::data::ItemAttrs& attrs) {
   return hand::grid_items(panel, hand::ContainerKind::Warehouse, items, attrs);
@@ -19,7 +18,7 @@ ZenButtons zen_buttons(const paint::Rect& panel) {
           {panel.right - 8 - width, panel.bottom - 32, panel.right - 8, panel.bottom - 8}};
 }
 
-void paint_panel(paint::Painter& painter, const paint::Rect& panel, std::span<const panels::PlacedItem> items,
+void paint_panel(paint::Painter& painter, const paint::Rect& panel, std::span<const hand::PlacedItem> items,
                  std::uint32_t zen, const ovrid_client::data::ItemAttrs& attrs, panels::Pointer pointer) {
   panels::paint_panel_frame(painter, panel, "仓库", pointer);
   const paint::Rect grid =

@@ -18,7 +18,7 @@ inline constexpr std::uint8_t WAREHOUSE_COLUMNS = 8;
 inline constexpr std::uint8_t WAREHOUSE_ROWS = 15;
 
 // The items in the snapshot's order, cut to the grid; slots below the last row are left out.
-[[nodiscard]] std::vector<world::panels::PlacedItem> layout_items(
+[[nodiscard]] std::vector<hand::PlacedItem> layout_items(
     paint::Point panel, std::span<const ovrid_client::proto::msg::ItemRecord> items,
     const ovrid_client::data::ItemAttrs& attrs);
 
@@ -29,7 +29,7 @@ struct ZenButtons {
 // The bottom row right of the close box.
 [[nodiscard]] ZenButtons zen_buttons(const paint::Rect& panel);
 
-void paint_panel(paint::Painter& painter, const paint::Rect& panel, std::span<const world::panels::PlacedItem> items,
-                 std::uint32_t zen, const ovrid_client::data::ItemAttrs& attrs, world::panels::Pointer pointer);
+void paint_panel(paint::Painter& painter, const paint::Rect& panel, std::span<const hand::PlacedItem> items,
+                 std::uint32_t zen, const ovrid_client::data::ItemAttrs& attrs, panels::Pointer pointer);
 
 }  // namespace ovrid_gui::warehouse

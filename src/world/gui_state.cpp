@@ -5,7 +5,10 @@
 
 #include "vocab/overloaded.hpp"
 
-namespace ovrid_gui::app {
+namespace ovrid_gui::world {
+
+using vocab::Overloaded;
+
 namespace {
 
 namespace client = ovrid_client::client;
@@ -55,8 +58,8 @@ void GuiState::cancel_selection() {
 }
 
 MovePermission GuiState::move_permission(const ClientState& snapshot) const {
-  const bool box_move = requests.move_in_flight && (requests.move_in_flight->held.source == ContainerKind::MixBox ||
-                                                    requests.move_in_flight->held.source == ContainerKind::TrainerBox);
+  const bool box_move = requests.move_in_flight && (requests.move_in_flight->held.source == hand::ContainerKind::MixBox ||
+                                                    requests.move_in_flight->held.source == hand::ContainerKind::TrainerBox);
   if (requests.mix_in_flight || box_move || holds_items(snapshot.chaos_box) || holds_items(snapshot.trainer_box)) {
     return MovePermission::Blocked;
   }
@@ -115,4 +118,4 @@ void GuiState::on_close_npc_reply(std::uint64_t left_in_box) {
                   LOG_RED);
 }
 
-}  // namespace ovrid_gui::app
+}  // namespace ovrid_gui::world

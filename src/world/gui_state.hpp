@@ -36,15 +36,28 @@
 #include "ovrid_client/data/item_attrs.hpp"
 #include "ovrid_client/world/trade.hpp"
 #include "sound/queued_sounds.hpp"
-#include "update/status.hpp"
+#include "update/notice.hpp"
 #include "figures/animate/animation_state.hpp"
 #include "world/view_state.hpp"
 
-namespace ovrid_gui::app {
+namespace ovrid_gui::world {
 
-using Instant = std::chrono::steady_clock::time_point;
 using ovrid_client::ObjectId;
 using ovrid_client::client::ClientState;
+using vocab::Instant;
+using vocab::NpcKind;
+using vocab::NpcOpenResult;
+using vocab::NpcWindow;
+using vocab::HarmonyKind;
+using vocab::WalkToResult;
+using vocab::TalkResult;
+using feedback::MessageLog;
+using feedback::LOG_GOLD;
+using feedback::LOG_RED;
+using feedback::LOG_WHISPER_PINK;
+using effects::WorldEffects;
+namespace action = vocab::action;
+namespace outcome = vocab::outcome;
 
 // --- sound queues
 
@@ -238,12 +251,7 @@ struct PromptWindows {
   std::optional<std::string> friend_inviter;
 };
 
-// --- update notice
-
-struct UpdateNotice {
-  update::PhaseRecord phase;  // copied from the shared status every frame
-  bool restart_asked = false;  // the player pressed "重启": the restart window is wanted
-};
+using update::UpdateNotice;
 
 // --- the links to the client and the hunt
 
@@ -356,10 +364,10 @@ struct GuiState {
   SocialWindows social;
   PromptWindows prompts;
   WorldEffects effects;
-  world::animate::AnimationState animation;
+  figures::animate::AnimationState animation;
   world::WorldViewState world_view;
   HudState hud;
   WorldScreenState screen;
 };
 
-}  // namespace ovrid_gui::app
+}  // namespace ovrid_gui::world

@@ -12,7 +12,7 @@
 #include "paint/geometry.hpp"
 #include "qwe/quick_slots.hpp"
 
-namespace ovrid_gui::app {
+namespace ovrid_gui::world {
 
 struct ChatLine {
   chat::InputHistory history;
@@ -51,4 +51,4 @@ struct HudState {
   float bar_row_width = 0;     // the HUD bar's row as last painted, for the update notice's place
 };
 
-}  // namespace ovrid_gui::app
+}  // namespace ovrid_gui::world

@@ -1,6 +1,6 @@
 #include "world/keyboard_prompts.hpp"
 
-namespace ovrid_gui::app {
+namespace ovrid_gui::world {
 
 bool keyboard_prompt_open(const GuiState& gui) {
   const PromptWindows& p = gui.prompts;
@@ -10,4 +10,4 @@ bool keyboard_prompt_open(const GuiState& gui) {
          p.warehouse_amount || p.guild_inviter || p.party_inviter || p.friend_inviter;
 }
 
-}  // namespace ovrid_gui::app
+}  // namespace ovrid_gui::world

@@ -3,10 +3,10 @@
 
 #include "world/gui_state.hpp"
 
-namespace ovrid_gui::app {
+namespace ovrid_gui::world {
 
 // Whether one of them is open: the world's keys rest, and Enter is theirs, not the chat line's.
 // The exit menu is not among them: it answers Escape through the world's keys.
 [[nodiscard]] bool keyboard_prompt_open(const GuiState& gui);
 
-}  // namespace ovrid_gui::app
+}  // namespace ovrid_gui::world

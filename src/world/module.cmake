@@ -1,9 +1,8 @@
 # The world screen: the interface state of one stay in the world and the screen's layout here;
 # each sub-folder with a module.cmake defines its own targets.
 kestro_module(ovrid_gui_world DIRS ${CMAKE_CURRENT_LIST_DIR}
-              DEPS ovrid_gui_paint ovrid_gui_terrain ovrid_gui_vocab ovrid_gui_feedback ovrid_gui_friends ovrid_gui_effects
+              DEPS ovrid_gui_chat ovrid_gui_config ovrid_gui_figures_animate ovrid_gui_guild ovrid_gui_hunt ovrid_gui_minimap ovrid_gui_qwe ovrid_gui_update ovrid_gui_paint ovrid_gui_terrain ovrid_gui_vocab ovrid_gui_feedback ovrid_gui_friends ovrid_gui_effects
                    ovrid_client)
-target_include_directories(ovrid_gui_world PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
 file(GLOB world_module_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*/module.cmake)
 foreach(world_module_file IN LISTS world_module_files)
   include(${world_module_file})

@@ -3,7 +3,7 @@
 #include "world/gui_state.hpp"
 #include "friends/panel_actions.hpp"
 
-namespace ovrid_gui::app {
+namespace ovrid_gui::world {
 
 ListRequests GuiState::panel_list_requests(const ClientState& snapshot, const PanelFlags& last_frame) {
   ListRequests ask;
@@ -33,4 +33,4 @@ ListRequests GuiState::panel_list_requests(const ClientState& snapshot, const Pa
   return ask;
 }
 
-}  // namespace ovrid_gui::app
+}  // namespace ovrid_gui::world

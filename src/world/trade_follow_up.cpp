@@ -5,7 +5,9 @@
 
 #include "world/gui_state.hpp"
 
-namespace ovrid_gui::app {
+namespace ovrid_gui::world {
+
+
 namespace {
 
 // The partner's last change must stand this long before our confirmation is offered.
@@ -54,4 +56,4 @@ bool GuiState::sync_trade(const ClientState& snapshot, Instant now) {
   return false;
 }
 
-}  // namespace ovrid_gui::app
+}  // namespace ovrid_gui::world

@@ -10,11 +10,13 @@
 
 namespace ovrid_gui::world {
 
+using vocab::Instant;
+
 inline constexpr std::uint8_t SHORT_LOG_ROWS = 7;
 inline constexpr std::uint8_t LONG_LOG_ROWS = 20;
 
 struct WorldViewState {
-  std::optional<casts::Instant> last_tick;
+  std::optional<vocab::Instant> last_tick;
   std::uint8_t log_lines = SHORT_LOG_ROWS;
   bool move_list_open = false;
   bool layout_move_list = false;  // the move list was open when the layout was last checked

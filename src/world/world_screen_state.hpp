@@ -14,7 +14,7 @@
 #include "ovrid_client/object_id.hpp"
 #include "terrain/terrain_texture.hpp"
 
-namespace ovrid_gui::app {
+namespace ovrid_gui::world {
 
 // The options a player menu offers, by the code its option bytes carry.
 enum class PlayerMenuOption : std::uint8_t { Trade = 0, Party = 1, Whisper = 2, AddFriend = 3, InviteToGuild = 4 };
@@ -39,4 +39,4 @@ struct WorldScreenState {
   minimap::MinimapTexture minimap_texture;
 };
 
-}  // namespace ovrid_gui::app
+}  // namespace ovrid_gui::world

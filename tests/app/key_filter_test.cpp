@@ -47,7 +47,7 @@ TEST(Pointer, OursShowsOnlyForTheDefaultShapeAtAKnownPosition) {
 }
 
 TEST(Pointer, PicturesAreElevenByElevenCellsOfPaletteLettersWithTheHotSpotInside) {
-  for (const PointerShape shape : {PointerShape::Arrow, PointerShape::Grabbing, PointerShape::Crosshair}) {
+  for (const vocab::PointerShape shape : {vocab::PointerShape::Arrow, vocab::PointerShape::Grabbing, vocab::PointerShape::Crosshair}) {
     const PointerLook look = pointer_look(shape);
     ASSERT_EQ(look.picture.size(), 11u);
     for (std::string_view row : look.picture) {
@@ -57,7 +57,7 @@ TEST(Pointer, PicturesAreElevenByElevenCellsOfPaletteLettersWithTheHotSpotInside
     const float side = 11 * pointer_cell;
     EXPECT_TRUE(look.hot_spot.x >= 0 && look.hot_spot.x < side && look.hot_spot.y >= 0 && look.hot_spot.y < side);
   }
-  EXPECT_NE(pointer_look(PointerShape::Arrow).picture.data(), pointer_look(PointerShape::Grabbing).picture.data());
+  EXPECT_NE(pointer_look(vocab::PointerShape::Arrow).picture.data(), pointer_look(vocab::PointerShape::Grabbing).picture.data());
 }
 
 }  // namespace

@@ -13,6 +13,9 @@
 #include "app/session/session_fixture.hpp"
 
 namespace ovrid_gui::app {
+
+using namespace vocab;
+
 namespace {
 
 namespace client = ovrid_client::client;
@@ -255,7 +258,6 @@ TEST_F(WorldBorder, TheWorldWaitsForTheOwnCharacter) {
   EXPECT_TRUE(app->session->gui.has_value());
 }
 
-using select::FrontScreen;
 
 TEST(FrontScreen, ChoiceFollowsTheSessionAndTheStatus) {
   const client::ClientStatus connecting = client::ClientStatus::Connecting{};
@@ -263,7 +265,7 @@ TEST(FrontScreen, ChoiceFollowsTheSessionAndTheStatus) {
   const client::ClientStatus world = client::ClientStatus::InWorld{};
   const client::ClientStatus stopped = client::ClientStatus::Stopped{};
   struct Case {
-    select::FrontInputs inputs;
+    app::FrontInputs inputs;
     FrontScreen screen;
   };
   const Case cases[] = {
@@ -277,7 +279,7 @@ TEST(FrontScreen, ChoiceFollowsTheSessionAndTheStatus) {
       {{true, true, false, false, &world}, FrontScreen::World},
       {{true, true, true, false, &list}, FrontScreen::World},
   };
-  for (const Case& c : cases) EXPECT_EQ(select::choose_front_screen(c.inputs), c.screen);
+  for (const Case& c : cases) EXPECT_EQ(app::choose_front_screen(c.inputs), c.screen);
 }
 
 }  // namespace

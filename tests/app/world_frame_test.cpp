@@ -18,6 +18,16 @@
 #include "panels/map_names.hpp"
 
 namespace ovrid_gui::app {
+
+using vocab::ActionOutcome;
+using vocab::UserAction;
+using world::GuiState;
+using world::OpenNpcWindow;
+using ovrid_client::client::ClientState;
+using vocab::GateMove;
+using vocab::PickUpResult;
+using namespace vocab;
+
 namespace {
 
 namespace client = ovrid_client::client;
@@ -228,8 +238,8 @@ TEST_F(WorldFrame, OutcomesNeedingTheStateAreDroppedWithoutIt) {
 
 TEST_F(WorldFrame, OnlyTheCurrentHuntsReportEndsIt) {
   GuiState& gui = enter();
-  app->session->start_hunt(0x1000007, false);
-  app->session->start_hunt(0x1000007, false);
+  app->session->start_hunt(vocab::HuntMode::from_bits(0x1000007), false);
+  app->session->start_hunt(vocab::HuntMode::from_bits(0x1000007), false);
   ASSERT_EQ(app->session->hunt_task->start_number, 2u);
   post(ActionOutcome::HuntEnded{1, 2, 4, ""});
   (void)frame();
@@ -249,7 +259,7 @@ TEST_F(WorldFrame, TheEntrysOwnEventReachesTheLog) {
   side.events.send(client::ClientEvent{client::ClientEvent::EnteredWorld{own("Aria")}});
   GuiState& gui = enter();
   const std::vector<test::Logged> lines = test::effect_of(gui).lines;
-  EXPECT_NE(std::ranges::find(lines, gold("Aria 进入了" + world::panels::map_name(2))), lines.end()) << test::effect_of(gui);
+  EXPECT_NE(std::ranges::find(lines, gold("Aria 进入了" + panels::map_name(2))), lines.end()) << test::effect_of(gui);
 }
 
 TEST_F(WorldFrame, AnAutoHuntThatFindsNothingNearTurnsItsSwitchOffAndSaysWhy) {
@@ -257,7 +267,7 @@ TEST_F(WorldFrame, AnAutoHuntThatFindsNothingNearTurnsItsSwitchOffAndSaysWhy) {
   // A hunt on a player's object, so only the reports posted here end it.
   const auto auto_hunt = [&] {
     app->auto_hunt = true;
-    app->session->start_hunt(0x1000007, true);
+    app->session->start_hunt(vocab::HuntMode::from_bits(0x1000007), true);
     return app->session->hunt_task->start_number;
   };
   post(ActionOutcome::HuntEnded{auto_hunt(), 2, 0, ""});
@@ -391,7 +401,7 @@ TEST_F(WorldFrame, EveryActionDoesWhatItsNumberSays) {
   const auto run = [&]<std::size_t I>() {
     make_app();
     (void)enter();
-    app->session->start_hunt(0x1000005, false);
+    app->session->start_hunt(vocab::HuntMode::from_bits(0x1000005), false);
     // Its target is nowhere: once halted, the hunt ends and leaves only its slot behind. Halts
     // that earlier sessions' hunts left queued are answered into nothing.
     ASSERT_TRUE(test::wait_until([&] {
@@ -435,7 +445,7 @@ TEST_F(WorldFrame, AHuntStoppingActionAbortsTheHuntMidSwingAndItsLateAnswerPosts
   state.monsters.push_back(spider);
   publish(state);
   (void)side.terrain->insert(2, std::make_shared<const ovrid_client::terrain::TerrainGrid>());
-  app->session->start_hunt(0x2000000, true);
+  app->session->start_hunt(vocab::HuntMode::from_bits(0x2000000), true);
   const TaskHandle hunt = app->session->hunt_task->task;
   auto swing = test::next_command(side);
   ASSERT_TRUE(swing && swing->is<client::ClientCommand::Attack>());
@@ -479,11 +489,11 @@ TEST_F(WorldFrame, PkOffEndsAHuntOnAPeacefulPlayerOnly) {
   players.players.push_back(ovrid_client::world::Player{.name = "Cid", .id = 8, .state = 4});
   publish(players);
   const std::uint32_t on_player = 0x1000000 | 1u << 16;
-  app->session->start_hunt(on_player | 7, false);
+  app->session->start_hunt(vocab::HuntMode::from_bits(on_player | 7), false);
   carry_out(*app, UserAction::TogglePk{});
   EXPECT_TRUE(app->session->hunt_task);
   carry_out(*app, UserAction::TogglePk{});  // on again: nothing to end
-  app->session->start_hunt(on_player | 8, false);
+  app->session->start_hunt(vocab::HuntMode::from_bits(on_player | 8), false);
   carry_out(*app, UserAction::TogglePk{});
   EXPECT_FALSE(app->session->hunt_task);
 }

@@ -4,7 +4,9 @@
 
 #include "arts/entity_pictures.hpp"
 
-namespace ovrid_gui::mobs::blows {
+namespace ovrid_gui::arts {
+
+
 namespace {
 
 paint::Size cells(arts::PictureRows rows) { return arts::picture_size(rows, 1.0f); }
@@ -56,4 +58,4 @@ TEST(EntityPictures, ClassIndexIsTheTopThreeBitsCappedAtFour) {
 }
 
 }  // namespace
-}  // namespace ovrid_gui::mobs::blows
+}  // namespace ovrid_gui::arts

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "arts/picture.hpp"
+#include "arts/look/picture.hpp"
 #include "paint/recording_painter.hpp"
 #include "paint/snapped.hpp"
 

@@ -66,7 +66,7 @@ TEST_F(SquareEntry, AChosenTicketClosesTheWindowAndMarksTheRequestBusy) {
   settle(body());
   click("###square 2", body());
   EXPECT_EQ(answers, std::vector<square::EntryAnswer>{(square::Enter{2, 30})});
-  EXPECT_EQ(square::entry_action(answers[0]), app::UserAction{(app::UserAction::EnterSquare{2, 30})});
+  EXPECT_EQ(square::entry_action(answers[0]), vocab::UserAction{(vocab::UserAction::EnterSquare{2, 30})});
   EXPECT_FALSE(event.entry_open);
   EXPECT_TRUE(event.busy);
   event.entry_open = true;
@@ -107,7 +107,7 @@ TEST_F(GuiHarness, TheCastleSevenTakesASixCloak) {
   EXPECT_FALSE(shown("需要 +7 透明披风")) << "the cloak was found";
   click("###castle 7", body);
   EXPECT_EQ(answers, std::vector<square::EntryAnswer>{(square::Enter{7, 20})});
-  EXPECT_EQ(castle::entry_action(answers[0]), app::UserAction{(app::UserAction::EnterCastle{7, 20})});
+  EXPECT_EQ(castle::entry_action(answers[0]), vocab::UserAction{(vocab::UserAction::EnterCastle{7, 20})});
   EXPECT_TRUE(event.busy);
 }
 

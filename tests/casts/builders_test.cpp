@@ -15,7 +15,7 @@
 #include "casts/halos.hpp"
 #include "casts/ice.hpp"
 #include "casts/impact.hpp"
-#include "casts/lightning/bolt.hpp"
+#include "casts/bolt.hpp"
 #include "casts/palm_thunder.hpp"
 #include "casts/sky_fall.hpp"
 #include "casts/sparkles.hpp"

@@ -56,7 +56,7 @@ class CharacterPanelPaint : public ::testing::Test {
     own.strength = 25;
     own.speeds = ovrid_client::world::AttackSpeeds{30, 12};
   }
-  const paint::RecordingPainter& paint(bool in_flight = false, world::panels::Pointer pointer = std::nullopt) {
+  const paint::RecordingPainter& paint(bool in_flight = false, panels::Pointer pointer = std::nullopt) {
     painter.clear();
     paint_panel(painter, PANEL, own, in_flight, pointer);
     return painter;

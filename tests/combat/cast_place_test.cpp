@@ -35,7 +35,7 @@ TEST(CastPlace, ThrowReachIsTheSkillsRange) {
 }
 
 TEST(CastPlace, EntityTargetFollowsTheEntityUnlessItStandsOnTheCaster) {
-  const world::Motions motions{{7, world::Motion{.point = {3.0f, 4.0f}, .direction = {}}}};
+  const view::Motions motions{{7, view::Motion{.point = {3.0f, 4.0f}, .direction = {}}}};
   EXPECT_EQ(cast_place({1, 1}, 4, ObjectId{7}, 2, TilePoint{9, 9}, motions), Place::on_entity(7, {3.0f, 4.0f}));
   EXPECT_EQ(cast_place({1, 1}, 4, ObjectId{2}, 2, TilePoint{9, 9}, motions), Place::on_entity(2, {9, 9}));
   EXPECT_EQ(cast_place({1, 1}, 4, ObjectId{2}, 2, std::nullopt, motions), Place::none());

@@ -18,9 +18,9 @@ Monster npc(ObjectId id) { return Monster{.id = id, .is_npc = true}; }
 Monster summoned(ObjectId id) { return Monster{.owner = "主人", .id = id, .from_summons = true}; }
 Player player(ObjectId id) { return Player{.id = id}; }
 
-world::Motions at(std::initializer_list<std::pair<ObjectId, TilePoint>> points) {
-  world::Motions motions;
-  for (const auto& [id, point] : points) motions[id] = world::Motion{.point = point, .direction = {}};
+view::Motions at(std::initializer_list<std::pair<ObjectId, TilePoint>> points) {
+  view::Motions motions;
+  for (const auto& [id, point] : points) motions[id] = view::Motion{.point = point, .direction = {}};
   return motions;
 }
 
@@ -70,7 +70,7 @@ TEST(ShotTargets, EachShooterHasItsOwnCandidates) {
   const OwnCandidate gone{false, 6, {1, 0}};
   const std::vector<Monster> hostile{monster(3)};
   // Every candidate on the line, the nearest first in id order: 1 at 1 tile, 2 at 2, ...
-  const world::Motions motions = at({{1, {1, 0}}, {2, {2, 0}}, {3, {4, 0}}, {4, {5, 0}}, {5, {7, 0}}});
+  const view::Motions motions = at({{1, {1, 0}}, {2, {2, 0}}, {3, {4, 0}}, {4, {5, 0}}, {5, {7, 0}}});
 
   EXPECT_EQ(shot_target_for_summon({0, 0}, EAST, monsters, motions).id, 3);  // neither NPC nor summoned
   EXPECT_EQ(shot_target_for_monster({0, 0}, EAST, own, monsters, players, motions).id, 2);

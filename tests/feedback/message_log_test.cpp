@@ -3,6 +3,12 @@
 #include "feedback/message_log.hpp"
 
 namespace ovrid_gui::app {
+
+using feedback::LOG_GOLD;
+using feedback::LOG_RED;
+using feedback::LOG_WHISPER_PINK;
+using feedback::MessageLog;
+
 namespace {
 
 TEST(MessageLog, KeepsTheNewestHundredOldestFirst) {

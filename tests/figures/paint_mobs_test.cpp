@@ -10,7 +10,12 @@
 #include "figures/paint_mobs.hpp"
 #include "paint/recording_painter.hpp"
 
-namespace ovrid_gui::mobs::blows {
+namespace ovrid_gui::figures {
+
+using arts::CLASS_PALETTES;
+using arts::OUTLAW_PALETTES;
+using arts::SOUL_PALETTE;
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -50,7 +55,7 @@ class Figures : public ::testing::Test {
     }
     return found;
   }
-  Monster& add_monster(ovrid_client::ObjectId id, std::string name, world::TilePoint at,
+  Monster& add_monster(ovrid_client::ObjectId id, std::string name, view::TilePoint at,
                        std::uint16_t monster_class = 999) {
     Monster monster;
     monster.id = id;
@@ -59,7 +64,7 @@ class Figures : public ::testing::Test {
     motions[id] = {at, {}, 0, 0};
     return snapshot.monsters.emplace_back(monster);
   }
-  Player& add_player(ovrid_client::ObjectId id, std::string name, world::TilePoint at) {
+  Player& add_player(ovrid_client::ObjectId id, std::string name, view::TilePoint at) {
     Player player;
     player.id = id;
     player.name = std::move(name);
@@ -68,8 +73,8 @@ class Figures : public ::testing::Test {
   }
 
   ovrid_client::client::ClientState snapshot;
-  world::Motions motions;
-  std::optional<world::TilePoint> own_point{{100, 100}};
+  view::Motions motions;
+  std::optional<view::TilePoint> own_point{{100, 100}};
   casts::Fades fades;
   casts::Blows blows;
   casts::AttackPoses poses;
@@ -78,7 +83,7 @@ class Figures : public ::testing::Test {
   casts::TileMarks marks;
   bool names = true;
   std::optional<paint::Point> pointer;
-  casts::Instant now{100s};
+  vocab::Instant now{100s};
   arts::Looks looks;
 };
 
@@ -112,7 +117,7 @@ TEST_F(Figures, LabelsByKindAndMonsterLabelsOnlyOnHoverWithNamesOff) {
 TEST_F(Figures, OutlawsWearTheRedOutlineButTheOwnCharacterNever) {
   add_player(20, "Rogue", {100, 100}).state = 5;
   snapshot.own_character->x = 90;  // keep the own figure out of the way
-  own_point = world::TilePoint{90, 90};
+  own_point = view::TilePoint{90, 90};
   paint::RecordingPainter painter;
   paint_mobs(painter, scene());
   const paint::Colour outlaw_outline = CLASS_PALETTES[OUTLAW_PALETTES].colours[0];
@@ -217,4 +222,4 @@ TEST(ItemLabel, MoneyItemsAndTheirColours) {
 }
 
 }  // namespace
-}  // namespace ovrid_gui::mobs::blows
+}  // namespace ovrid_gui::figures

@@ -214,7 +214,7 @@ TEST(FriendsPanel, TheWriteButtonNeedsEveryTextZenAndNoLetterOnItsWay) {
 
 TEST(FriendsPanel, ClicksAndAnswersChangeThePanelAndRaiseTheirAction) {
   using namespace friends;
-  using Action = std::optional<app::UserAction>;
+  using Action = std::optional<vocab::UserAction>;
   FriendsPanel panel;
   EXPECT_EQ(on_list_click(panel, FriendClick{"甲", false}), Action{});
   EXPECT_EQ(panel.marked_friend, "甲");
@@ -289,8 +289,8 @@ namespace ovrid_gui {
 namespace {
 
 using guild::GuildDialog;
-using Action = std::optional<app::UserAction>;
-using app::UserAction;
+using Action = std::optional<vocab::UserAction>;
+using vocab::UserAction;
 using modals::ModalAnswer;
 
 TEST(GuildDialogFlow, QuestionFormAndRepliesInTheirOrder) {

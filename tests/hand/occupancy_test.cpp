@@ -182,8 +182,8 @@ TEST(Occupancy, FreeBagSlotInAnEmptyAndAFullBag) {
     if ((slot - 12) / 8 % 2 == 0) inventory[slot] = item_of(TWO_BY_TWO, slot);
   }
   EXPECT_EQ(find_free_bag_slot(inventory, 1, 1, ATTRS), std::nullopt);
-  EXPECT_TRUE(fits_at(world::panels::INVENTORY_BAG, std::array<Occupant, 1>{{{63, 1, 1}}}, 62, 1, 1));
-  EXPECT_FALSE(fits_at(world::panels::INVENTORY_BAG, std::array<Occupant, 1>{{{63, 1, 1}}}, 63, 1, 1));
+  EXPECT_TRUE(fits_at(hand::INVENTORY_BAG, std::array<Occupant, 1>{{{63, 1, 1}}}, 62, 1, 1));
+  EXPECT_FALSE(fits_at(hand::INVENTORY_BAG, std::array<Occupant, 1>{{{63, 1, 1}}}, 63, 1, 1));
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ struct EndCase {
 };
 
 std::vector<EndCase> cases() {
-  const std::uint32_t resumed = hunt::RESUMED_HUNT;
+  const std::uint32_t resumed = hunt::RESUMED_HUNT.bits();
   const Play nothing = [](HuntRig&) {};
   ClientState dead = spider_beside();
   dead.own_character->alive = 0;

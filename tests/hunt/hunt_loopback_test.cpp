@@ -64,7 +64,7 @@ TEST_F(HuntLoopback, AKnightWalksToItsMonsterAndSwingsUntilItIsGone) {
   const auto handle = *started;
   ASSERT_TRUE(wait_until([&] { return !handle->build_snapshot()->monsters.empty(); }));
 
-  auto [report, reports] = app::OutcomeQueue<app::ActionOutcome>::make();
+  auto [report, reports] = vocab::OutcomeQueue<vocab::ActionOutcome>::make();
   auto settings = ovrid_client::sync::make_watch(hunt::HuntSettings{});
   task.emplace(runtime->executor());
   task->start(hunt::run(hunt::HuntStart{
@@ -73,16 +73,16 @@ TEST_F(HuntLoopback, AKnightWalksToItsMonsterAndSwingsUntilItIsGone) {
       .outcomes = report,
       .settings = settings.second,
       .start_number = 3,
-      .mode = 0x1000000 | SPIDER,
+      .mode = vocab::HuntMode::from_bits(0x1000000 | SPIDER),
       .auto_hunt = false,
   }));
 
-  std::optional<app::ActionOutcome> posted;
+  std::optional<vocab::ActionOutcome> posted;
   ASSERT_TRUE(wait_until([&] {
     posted = reports.try_receive();
     return posted.has_value();
   }));
-  const auto* ended = std::get_if<app::ActionOutcome::HuntEnded>(&posted->v);
+  const auto* ended = std::get_if<vocab::ActionOutcome::HuntEnded>(&posted->v);
   ASSERT_NE(ended, nullptr);
   EXPECT_EQ(ended->start_number, 3u);
   EXPECT_EQ(ended->reason, 1);  // its monster is gone and the hunt may not choose another

@@ -103,11 +103,11 @@ struct FormCase {
 
 TEST(HuntPasses, EachAttackIsSentInItsForm) {
   const std::vector<FormCase> cases{
-      {"basic attack", hunt::RESUMED_HUNT, std::nullopt, AttackSpec::Plain{SPIDER}},
-      {"single-target skill", hunt::RESUMED_HUNT, 4, AttackSpec::OnTarget{SPIDER, 4}},
+      {"basic attack", hunt::RESUMED_HUNT.bits(), std::nullopt, AttackSpec::Plain{SPIDER}},
+      {"single-target skill", hunt::RESUMED_HUNT.bits(), 4, AttackSpec::OnTarget{SPIDER, 4}},
       {"caster-area skill on the player's target", CHOSEN_MONSTER | SPIDER, 9, AttackSpec::CasterArea{true, SPIDER, 9}},
-      {"caster-area skill on a target the hunt chose", hunt::RESUMED_HUNT, 9, AttackSpec::CasterArea{false, 0, 9}},
-      {"a skill not learned: the basic attack", hunt::RESUMED_HUNT, 13, AttackSpec::Plain{SPIDER}},
+      {"caster-area skill on a target the hunt chose", hunt::RESUMED_HUNT.bits(), 9, AttackSpec::CasterArea{false, 0, 9}},
+      {"a skill not learned: the basic attack", hunt::RESUMED_HUNT.bits(), 13, AttackSpec::Plain{SPIDER}},
   };
   for (const FormCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -118,7 +118,7 @@ TEST(HuntPasses, EachAttackIsSentInItsForm) {
     rig.publish(state);
     if (c.skill) rig.settings.first.publish(hunt::HuntSettings{true, *c.skill});
     rig.start(c.mode, true);
-    if (c.mode != hunt::RESUMED_HUNT) rig.answer_halt();
+    if (c.mode != hunt::RESUMED_HUNT.bits()) rig.answer_halt();
     EXPECT_EQ(rig.answer_attack(), c.spec);
   }
 }

@@ -58,7 +58,7 @@ class HuntRig {
  public:
   std::unique_ptr<app::Runtime> runtime = std::move(*app::Runtime::start(2));
   ovrid_client::test::SessionSide side = ovrid_client::test::make_session_side();
-  std::pair<app::OutcomeSender, app::OutcomeReceiver> queue = app::OutcomeQueue<app::ActionOutcome>::make();
+  std::pair<vocab::OutcomeSender, vocab::OutcomeReceiver> queue = vocab::OutcomeQueue<vocab::ActionOutcome>::make();
   std::pair<hunt::HuntSettingsSender, hunt::HuntSettingsReceiver> settings =
       ovrid_client::sync::make_watch(hunt::HuntSettings{});
   // Short pauses keep the passes quick; the potion wait is long, so a test decides when it ends.
@@ -67,7 +67,7 @@ class HuntRig {
                             .potion_wait = hang_limit,
                             .give_up = std::chrono::milliseconds(30)};
   std::optional<app::TaskHandle> task;
-  std::vector<app::ActionOutcome::UseItem> potions;
+  std::vector<vocab::ActionOutcome::UseItem> potions;
 
   HuntRig() { open_ground(); }
   ~HuntRig() {
@@ -76,7 +76,10 @@ class HuntRig {
   HuntRig(const HuntRig&) = delete;
   HuntRig& operator=(const HuntRig&) = delete;
 
-  void start(std::uint32_t mode, bool auto_hunt, std::uint64_t number = 1) {
+  void start(std::uint32_t mode_bits, bool auto_hunt, std::uint64_t number = 1) {
+    start(vocab::HuntMode::from_bits(mode_bits), auto_hunt, number);
+  }
+  void start(vocab::HuntMode mode, bool auto_hunt, std::uint64_t number = 1) {
     task.emplace(runtime->executor());
     task->start(hunt::run(hunt::HuntStart{
         .client = side.client,
@@ -140,12 +143,12 @@ class HuntRig {
   }
 
   // The hunt's report, collecting the potion outcomes posted before it.
-  std::optional<app::ActionOutcome::HuntEnded> ended() {
-    std::optional<app::ActionOutcome::HuntEnded> report;
+  std::optional<vocab::ActionOutcome::HuntEnded> ended() {
+    std::optional<vocab::ActionOutcome::HuntEnded> report;
     EXPECT_TRUE(wait_until([&] {
       while (auto posted = queue.second.try_receive()) {
-        if (auto* potion = std::get_if<app::ActionOutcome::UseItem>(&posted->v)) potions.push_back(std::move(*potion));
-        if (auto* end = std::get_if<app::ActionOutcome::HuntEnded>(&posted->v)) report = std::move(*end);
+        if (auto* potion = std::get_if<vocab::ActionOutcome::UseItem>(&posted->v)) potions.push_back(std::move(*potion));
+        if (auto* end = std::get_if<vocab::ActionOutcome::HuntEnded>(&posted->v)) report = std::move(*end);
       }
       return report.has_value();
     })) << "no report";
@@ -153,11 +156,11 @@ class HuntRig {
   }
 
   // The next potion outcome the hunt posted.
-  std::optional<app::ActionOutcome::UseItem> potion_outcome() {
-    std::optional<app::ActionOutcome::UseItem> found;
+  std::optional<vocab::ActionOutcome::UseItem> potion_outcome() {
+    std::optional<vocab::ActionOutcome::UseItem> found;
     EXPECT_TRUE(wait_until([&] {
       while (auto posted = queue.second.try_receive()) {
-        if (auto* potion = std::get_if<app::ActionOutcome::UseItem>(&posted->v)) found = std::move(*potion);
+        if (auto* potion = std::get_if<vocab::ActionOutcome::UseItem>(&posted->v)) found = std::move(*potion);
       }
       return found.has_value();
     })) << "no potion outcome";

@@ -3,6 +3,9 @@
 #include "imgui/text_layout.hpp"
 
 namespace ovrid_gui::app {
+
+using imgui::layout_labels;
+
 namespace {
 
 TEST(TextLayout, LabelsAreMeasuredWithTheFontAndGapsStayEmpty) {

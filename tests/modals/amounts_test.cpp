@@ -68,7 +68,7 @@ TEST(EventEntryTime, TheTwoEventsNameTheirMinutesApart) {
 }
 
 TEST(ExitMenu, OptionsInOrderWithTheirActions) {
-  using app::UserAction;
+  using vocab::UserAction;
   const auto options = exit_menu();
   EXPECT_EQ(options[0].label, "退出游戏");
   EXPECT_EQ(options[0].action, UserAction{UserAction::Exit{}});
@@ -81,7 +81,7 @@ TEST(ExitMenu, OptionsInOrderWithTheirActions) {
 }
 
 TEST(Invitations, EachKindAnswersWithItsOwnAction) {
-  using app::UserAction;
+  using vocab::UserAction;
   EXPECT_EQ(invite_action(InviteKind::Trade, true), UserAction{UserAction::TradeAnswer{true}});
   EXPECT_EQ(invite_action(InviteKind::Guild, false), UserAction{UserAction::GuildJoinAnswer{false}});
   EXPECT_EQ(invite_action(InviteKind::Party, true), UserAction{UserAction::PartyAnswer{true}});

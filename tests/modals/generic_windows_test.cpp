@@ -47,7 +47,7 @@ class AmountWindow : public GuiHarness {
   std::string text;
   bool focus = true;
   bool open = true;
-  std::optional<app::UserAction> confirmed;
+  std::optional<vocab::UserAction> confirmed;
 };
 
 TEST_F(AmountWindow, TypedDigitsOnlyAndConfirmOnEnterOrClick) {
@@ -56,12 +56,12 @@ TEST_F(AmountWindow, TypedDigitsOnlyAndConfirmOnEnterOrClick) {
   type("12a3", body());
   EXPECT_EQ(text, "123");
   press(input::Key::Enter, body());
-  EXPECT_EQ(confirmed, (app::UserAction::WarehouseZen{123, true}));
+  EXPECT_EQ(confirmed, (vocab::UserAction::WarehouseZen{123, true}));
   EXPECT_TRUE(keys_left.empty()) << "the window takes Enter";
   confirmed.reset();
   settle(body());  // the test keeps the window open; the prompt layer would close it
   click("确定", body());
-  EXPECT_EQ(confirmed, (app::UserAction::WarehouseZen{123, true}));
+  EXPECT_EQ(confirmed, (vocab::UserAction::WarehouseZen{123, true}));
 }
 
 TEST_F(AmountWindow, AnInvalidAmountKeepsTheWindowAndStillTakesEnter) {
@@ -124,7 +124,7 @@ TEST_F(GuiHarness, SellingWaitsForTheShop) {
   EXPECT_EQ(last, modals::SellAnswer{});
   idle = true;
   click("出售", body);
-  EXPECT_EQ(last, (modals::SellAnswer{app::UserAction::Sell{20}, true}));
+  EXPECT_EQ(last, (modals::SellAnswer{vocab::UserAction::Sell{20}, true}));
   settle(body);
   click("取消", body);
   EXPECT_EQ(last, (modals::SellAnswer{std::nullopt, true}));
@@ -228,7 +228,7 @@ TEST_F(GuiHarness, TheExitMenuStopsAtItsEndMarkerAndEscapeClosesItWithoutChoice)
   EXPECT_TRUE(shown("回到登录界面"));
   EXPECT_FALSE(shown("取消")) << "the options after the end marker are not drawn";
   click("回到登录界面", body);
-  EXPECT_EQ(last, (modals::PopupAnswer{app::UserAction::BackToLogin{}, true}));
+  EXPECT_EQ(last, (modals::PopupAnswer{vocab::UserAction::BackToLogin{}, true}));
   last = {};
   settle(body);
   press(input::Key::Escape, body);

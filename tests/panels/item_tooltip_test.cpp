@@ -10,7 +10,9 @@
 #include "items/item_table.hpp"
 #include "panels/item_tooltip.hpp"
 
-namespace ovrid_gui::world::panels {
+namespace ovrid_gui::panels {
+
+
 namespace {
 
 using items::test::ItemSpec;
@@ -207,4 +209,4 @@ TEST(PlacedItemTooltip, RequirementsOfThePlaceThePetLiesIn) {
 }
 
 }  // namespace
-}  // namespace ovrid_gui::world::panels
+}  // namespace ovrid_gui::panels

@@ -12,7 +12,9 @@
 #include "panels/item_look.hpp"
 #include "panels/panel_painters.hpp"
 
-namespace ovrid_gui::world::panels {
+namespace ovrid_gui::panels {
+
+
 namespace {
 
 using paint::Colour;
@@ -242,4 +244,4 @@ TEST(ZenField, LabelBoxAndABoldAmountUnderTheRectAbove) {
 }
 
 }  // namespace
-}  // namespace ovrid_gui::world::panels
+}  // namespace ovrid_gui::panels

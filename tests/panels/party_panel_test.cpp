@@ -7,7 +7,9 @@
 #include "panels/map_names.hpp"
 #include "panels/party_panel.hpp"
 
-namespace ovrid_gui::world::panels {
+namespace ovrid_gui::panels {
+
+
 namespace {
 
 using ovrid_client::proto::msg::PartyMember;
@@ -104,4 +106,4 @@ TEST(PartyRows, OwnLifeFromTheCharacterOthersFromTheirTenths) {
 }
 
 }  // namespace
-}  // namespace ovrid_gui::world::panels
+}  // namespace ovrid_gui::panels

@@ -6,7 +6,9 @@
 #include "kit/recorded.hpp"
 #include "panels/tooltip_painter.hpp"
 
-namespace ovrid_gui::world::panels {
+namespace ovrid_gui::panels {
+
+
 namespace {
 
 using paint::Point;
@@ -52,4 +54,4 @@ TEST(TooltipBox, LinesAreCentredSeventeenApartAndSeparatorsSix) {
 }
 
 }  // namespace
-}  // namespace ovrid_gui::world::panels
+}  // namespace ovrid_gui::panels

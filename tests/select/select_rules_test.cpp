@@ -37,9 +37,9 @@ TEST(ClassNames, NamedCodesGroupsAndTheTopRange) {
                                                    {128, "圣导师"}, {129, "圣导师"}, {255, "圣导师"}}) {
     EXPECT_EQ(class_name(c.code), c.name) << int(c.code);
   }
-  EXPECT_EQ(mobs::blows::class_index(200), mobs::blows::class_index(128));
-  EXPECT_EQ(mobs::blows::CLASS_FIGURES[mobs::blows::class_index(200)][0], "..c.cc.c..");
-  EXPECT_EQ(mobs::blows::CLASS_FIGURES[mobs::blows::class_index(4)][0], "....oo....");
+  EXPECT_EQ(arts::class_index(200), arts::class_index(128));
+  EXPECT_EQ(arts::CLASS_FIGURES[arts::class_index(200)][0], "..c.cc.c..");
+  EXPECT_EQ(arts::CLASS_FIGURES[arts::class_index(4)][0], "....oo....");
   EXPECT_EQ(class_byte_of_index(1), 32);
   EXPECT_EQ(class_byte_of_index(4), 128);
 }

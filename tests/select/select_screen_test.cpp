@@ -12,9 +12,12 @@
 #include "select/select_rules.hpp"
 
 namespace ovrid_gui::select {
+
+using vocab::SelectAction;
+
 namespace {
 
-namespace action = app::action;
+namespace action = vocab::action;
 
 CharacterEntry entry(std::string name, std::uint8_t slot, std::uint16_t level = 10) {
   CharacterEntry e;

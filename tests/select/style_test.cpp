@@ -3,6 +3,9 @@
 #include "select/style.hpp"
 
 namespace ovrid_gui::app {
+
+using select::apply_style;
+
 namespace {
 
 int byte(float channel) { return static_cast<int>(channel * 255.0f + 0.5f); }

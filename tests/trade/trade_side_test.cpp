@@ -32,7 +32,7 @@ TEST(TradeSide, AnEmptySideShowsHeaderWordGridAndZen) {
 TEST(TradeSide, AConfirmedSideIsFramedGreenOverItsItems) {
   ovrid_client::data::ItemAttrs attrs;
   attrs.by_code[{15, 200}] = {"AB", {1, 1}};
-  world::panels::PlacedItem item;
+  hand::PlacedItem item;
   item.rect = {108, 108, 136, 136};
   item.item.group = 15;
   item.item.index = 200;

@@ -18,7 +18,7 @@
 #include "update/files/digest.hpp"
 #include "update/files/download.hpp"
 #include "update/host.hpp"
-#include "update/release.hpp"
+#include "update/release/release.hpp"
 
 namespace ovrid_gui::update::testing {
 

@@ -12,7 +12,9 @@
 #include "view/map_tiles.hpp"
 #include "view/view_geometry.hpp"
 
-namespace ovrid_gui::world {
+namespace ovrid_gui::view {
+
+
 namespace {
 
 using ovrid_client::terrain::TerrainGrid;
@@ -166,4 +168,4 @@ TEST(MapTile, EdgesLieOnWholePhysicalPixels) {
 }
 
 }  // namespace
-}  // namespace ovrid_gui::world
+}  // namespace ovrid_gui::view

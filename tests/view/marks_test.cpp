@@ -8,7 +8,9 @@
 #include "paint/recording_painter.hpp"
 #include "view/marks.hpp"
 
-namespace ovrid_gui::world {
+namespace ovrid_gui::view {
+
+
 namespace {
 
 using paint::Rect;
@@ -63,4 +65,4 @@ TEST(FootShadow, HalfTheFigureWidthButNeverBelowNinePointSix) {
 }
 
 }  // namespace
-}  // namespace ovrid_gui::world
+}  // namespace ovrid_gui::view

@@ -7,7 +7,9 @@
 
 #include "view/view_geometry.hpp"
 
-namespace ovrid_gui::world {
+namespace ovrid_gui::view {
+
+
 namespace {
 
 constexpr paint::Rect VIEW{0, 28, 800, 600};  // centre (400, 314)
@@ -55,4 +57,4 @@ TEST(ViewGeometry, PointsFarOffTheMapSaturate) {
 }
 
 }  // namespace
-}  // namespace ovrid_gui::world
+}  // namespace ovrid_gui::view

@@ -19,9 +19,9 @@ struct Logged {
   std::uint32_t colour = 0;
   friend bool operator==(const Logged&, const Logged&) = default;
   friend std::ostream& operator<<(std::ostream& out, const Logged& line) {
-    const char* colour = line.colour == app::LOG_RED    ? "red"
-                         : line.colour == app::LOG_GOLD ? "gold"
-                         : line.colour == app::LOG_WHISPER_PINK ? "pink"
+    const char* colour = line.colour == feedback::LOG_RED    ? "red"
+                         : line.colour == feedback::LOG_GOLD ? "gold"
+                         : line.colour == feedback::LOG_WHISPER_PINK ? "pink"
                                                                 : "other";
     return out << colour << " \"" << line.text << '"';
   }
@@ -35,8 +35,8 @@ struct Logged {
   return {held_from(kind, 0), hand::ContainerKind::Inventory, 12};
 }
 
-[[nodiscard]] inline Logged red(std::string text) { return {std::move(text), app::LOG_RED}; }
-[[nodiscard]] inline Logged gold(std::string text) { return {std::move(text), app::LOG_GOLD}; }
+[[nodiscard]] inline Logged red(std::string text) { return {std::move(text), feedback::LOG_RED}; }
+[[nodiscard]] inline Logged gold(std::string text) { return {std::move(text), feedback::LOG_GOLD}; }
 
 // Log lines and queued sounds (names, in order).
 struct Effect {
@@ -56,7 +56,7 @@ struct Effect {
 [[nodiscard]] inline Effect line(Logged logged) { return {{std::move(logged)}, {}}; }
 [[nodiscard]] inline Effect sounds(std::vector<std::string> names) { return {{}, std::move(names)}; }
 
-[[nodiscard]] inline Effect effect_of(const app::GuiState& gui) {
+[[nodiscard]] inline Effect effect_of(const world::GuiState& gui) {
   Effect effect;
   for (std::size_t i = 0; i < gui.log.size(); ++i) effect.lines.push_back({gui.log[i].text, gui.log[i].colour});
   for (const sound::QueuedSound& sound : gui.audio.sounds) effect.sounds.push_back(sound.name);
@@ -74,7 +74,7 @@ class WithGui : public ::testing::Test {
   }
 
   ovrid_client::test::SessionSide side = ovrid_client::test::make_session_side();
-  app::GuiState gui{*side.client, footsteps::grids(), "Aria", config::Char{}};
+  world::GuiState gui{*side.client, footsteps::grids(), "Aria", config::Char{}};
 };
 
 // Runs a handler on a fresh state per row and compares what it did; `apply` gets the state.
@@ -82,7 +82,7 @@ template <class Row, class Apply>
 void expect_rows(const std::vector<Row>& rows, Apply apply) {
   for (const Row& row : rows) {
     auto side = ovrid_client::test::make_session_side();
-    app::GuiState gui{*side.client, footsteps::grids(), "Aria", config::Char{}};
+    world::GuiState gui{*side.client, footsteps::grids(), "Aria", config::Char{}};
     apply(gui, row);
     EXPECT_EQ(effect_of(gui), row.expected) << row.name;
   }

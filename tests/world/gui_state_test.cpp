@@ -7,7 +7,11 @@
 #include "world/gui_fixture.hpp"
 #include "tables/client_tables.hpp"
 
-namespace ovrid_gui::app {
+namespace ovrid_gui::world {
+
+using hand::ContainerKind;
+using vocab::npc_kind_of_class;
+
 namespace {
 
 namespace client = ovrid_client::client;
@@ -273,4 +277,4 @@ TEST_F(TradeFollowUp, APartnerWhoWalkedOffCancelsOnlyIfOnceSeen) {
 }
 
 }  // namespace
-}  // namespace ovrid_gui::app
+}  // namespace ovrid_gui::world

@@ -5,7 +5,7 @@
 
 #include "world/gui_fixture.hpp"
 
-namespace ovrid_gui::app {
+namespace ovrid_gui::world {
 namespace {
 
 namespace client = ovrid_client::client;
@@ -88,4 +88,4 @@ TEST_F(PanelLists, ClosingTheFriendsWindowKeepsALetterBeingWritten) {
 }
 
 }  // namespace
-}  // namespace ovrid_gui::app
+}  // namespace ovrid_gui::world

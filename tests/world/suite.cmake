@@ -6,7 +6,7 @@ kestro_test_suite(ovrid_gui_world_tests LABEL world
                   DIRS ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/bars ${CMAKE_CURRENT_LIST_DIR}/buttons
                        ${CMAKE_CURRENT_LIST_DIR}/hud ${CMAKE_CURRENT_LIST_DIR}/item_windows ${CMAKE_CURRENT_LIST_DIR}/overlays
                        ${CMAKE_CURRENT_LIST_DIR}/prompts ${CMAKE_CURRENT_LIST_DIR}/show ${CMAKE_CURRENT_LIST_DIR}/side
-                       ${CMAKE_CURRENT_LIST_DIR}/skills ${CMAKE_CURRENT_LIST_DIR}/tick
+                       ${CMAKE_CURRENT_LIST_DIR}/skills ${CMAKE_CURRENT_LIST_DIR}/tick ${CMAKE_CURRENT_LIST_DIR}/chat_line
                   DEPS ovrid_gui_main ovrid_client_test_support ovrid_gui_sound_test_support ovrid_testserver_room)
 
 set(probe_dir ${CMAKE_CURRENT_LIST_DIR}/show/e2e)

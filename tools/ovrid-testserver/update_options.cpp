@@ -10,8 +10,8 @@
 #include "text/hex.hpp"
 #include "update/files/digest.hpp"
 #include "update/limits.hpp"
-#include "update/release.hpp"
-#include "update/version.hpp"
+#include "update/release/release.hpp"
+#include "update/release/version.hpp"
 
 namespace ovrid_testserver {
 namespace {

@@ -15,6 +15,10 @@
 
 namespace ovrid_gui::app::action {
 
+// The records of the actions each task runs and of the outcomes it gives.
+using namespace vocab::action;
+namespace outcome = vocab::outcome;
+
 using ClientHandle = std::shared_ptr<ovrid_client::client::Client>;
 using ovrid_client::client::Client;
 
@@ -43,7 +47,7 @@ using ovrid_client::client::Client;
 [[nodiscard]] asio::awaitable<outcome::WarehouseZen> run(ClientHandle client, WarehouseZen request);
 // The close the frame update asks for; the box of a mixing or trainer window is emptied first.
 [[nodiscard]] asio::awaitable<outcome::CloseNpcWindow> close_npc_window(
-    ClientHandle client, std::shared_ptr<const ovrid_client::data::ItemAttrs> item_attrs, NpcKind kind);
+    ClientHandle client, std::shared_ptr<const ovrid_client::data::ItemAttrs> item_attrs, vocab::NpcKind kind);
 
 // shop, items, skills, pets and trade (item_tasks.cpp)
 [[nodiscard]] asio::awaitable<outcome::Buy> run(ClientHandle client, Buy request);

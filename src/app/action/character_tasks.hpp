@@ -12,6 +12,10 @@
 
 namespace ovrid_gui::app::action {
 
+// The records of the actions each task runs and of the outcomes it gives.
+using namespace vocab::action;
+namespace outcome = vocab::outcome;
+
 using ClientHandle = std::shared_ptr<ovrid_client::client::Client>;
 
 [[nodiscard]] asio::awaitable<outcome::EnterWorld> enter_world(ClientHandle client, EnterWorld request);

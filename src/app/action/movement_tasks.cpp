@@ -8,6 +8,8 @@
 #include "hand/containers.hpp"
 
 namespace ovrid_gui::app::action {
+
+
 namespace {
 
 namespace client = ovrid_client::client;
@@ -55,14 +57,14 @@ asio::awaitable<outcome::MoveGate> run(ClientHandle client, MoveGate request) {
 }
 
 asio::awaitable<outcome::TalkToNpc> run(ClientHandle client, TalkToNpc request) {
-  outcome::TalkToNpc done{request.npc, {TalkResult::NotReached{}}};
+  outcome::TalkToNpc done{request.npc, {vocab::TalkResult::NotReached{}}};
   const bool gave_up = co_await requests::walk_near(client, request.npc);
   if (gave_up) co_return done;
   auto answer = co_await client->talk_to_npc(request.npc);
   if (answer) {
-    done.result = {TalkResult::Answered{std::move(*answer)}};
+    done.result = {vocab::TalkResult::Answered{std::move(*answer)}};
   } else {
-    done.result = {TalkResult::Refused{answer.error()}};
+    done.result = {vocab::TalkResult::Refused{answer.error()}};
   }
   co_return done;
 }

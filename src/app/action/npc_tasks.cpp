@@ -26,7 +26,7 @@ asio::awaitable<outcome::WarehouseZen> run(ClientHandle client, WarehouseZen req
 
 asio::awaitable<outcome::CloseNpcWindow> close_npc_window(ClientHandle client,
                                                           std::shared_ptr<const ovrid_client::data::ItemAttrs> item_attrs,
-                                                          NpcKind kind) {
+                                                          vocab::NpcKind kind) {
   const std::uint64_t left = co_await requests::close_npc_window(std::move(client), std::move(item_attrs), kind);
   co_return outcome::CloseNpcWindow{left};
 }

@@ -41,7 +41,7 @@ const Player* player_in_view(const ClientState& snapshot, ObjectId id) {
   return found == snapshot.players.end() ? nullptr : &*found;
 }
 
-world::Motion* motion_of(EventSinks& sinks, ObjectId id) {
+view::Motion* motion_of(EventSinks& sinks, ObjectId id) {
   const auto found = sinks.effects.motions.find(id);
   return found == sinks.effects.motions.end() ? nullptr : &found->second;
 }
@@ -89,7 +89,7 @@ std::span<const std::string_view> mob_attack_set(std::uint16_t monster_class) {
 }  // namespace
 
 void on(EventSinks& sinks, const ClientEvent::ObjectDamaged& event, const EventContext& context) {
-  const world::Motion* seen = motion_of(sinks, event.target);
+  const view::Motion* seen = motion_of(sinks, event.target);
   if (seen) {
     sinks.effects.overlays.push_damage_number(
         {seen->point, event.damage, event.type, event.raw_type, false, context.now});
@@ -119,7 +119,7 @@ void on(EventSinks& sinks, const ClientEvent::SelfDamaged& event, const EventCon
   }
   const auto kept = effects.combat_sounds.take_deferred_sound(event.attacker_known, event.attacker);
   if (!kept) return;
-  if (const world::Motion* attacker = motion_of(sinks, event.attacker)) {
+  if (const view::Motion* attacker = motion_of(sinks, event.attacker)) {
     queue_random(sinks, mob_attack_set(*kept), attacker->point, context.random);
   }
 }
@@ -128,7 +128,7 @@ void on(EventSinks& sinks, const ClientEvent::MonsterAttack& event, const EventC
   WorldEffects& effects = sinks.effects;
   const ClientState& snapshot = context.snapshot;
   const bool with_skill = event.target.has_value();
-  world::Motion* attacker = motion_of(sinks, event.attacker);
+  view::Motion* attacker = motion_of(sinks, event.attacker);
   const std::optional<bool> look_shoots =
       context.monster_look ? context.monster_look(event.monster_class) : std::nullopt;
 
@@ -136,7 +136,7 @@ void on(EventSinks& sinks, const ClientEvent::MonsterAttack& event, const EventC
     std::optional<TilePoint> target_at;
     if (own_id(snapshot) == *event.target) {
       target_at = effects.own_point;
-    } else if (const world::Motion* target = motion_of(sinks, *event.target)) {
+    } else if (const view::Motion* target = motion_of(sinks, *event.target)) {
       target_at = target->point;
     }
     effects.attack_poses.record(event.attacker, context.now, true);
@@ -148,7 +148,7 @@ void on(EventSinks& sinks, const ClientEvent::MonsterAttack& event, const EventC
     }
   } else if (look_shoots && attacker) {
     const combat::Step step = combat::direction_step(event.action);
-    world::set_heading(*attacker, step.dx, step.dy);
+    view::set_heading(*attacker, step.dx, step.dy);
     if (*look_shoots) {
       const Monster* self = monster_in_view(snapshot, event.attacker);
       const combat::ShotTarget shot =
@@ -178,7 +178,7 @@ void on(EventSinks& sinks, const ClientEvent::PlayerAttack& event, const EventCo
   const items::WeaponPair weapons = items::equipped_weapons(context.snapshot.inventory);
   if (const auto& own = context.snapshot.own_character) {
     std::optional<TilePoint> aim;
-    const world::Motion* target = motion_of(sinks, event.target);
+    const view::Motion* target = motion_of(sinks, event.target);
     if (shoots(weapons) && target) {
       effects.casts.push_shot(own->id, Place::on_entity(event.target, target->point), context.now);
       if (effects.own_point) aim = on_screen(minus(target->point, *effects.own_point));
@@ -192,10 +192,10 @@ void on(EventSinks& sinks, const ClientEvent::PlayerAttack& event, const EventCo
 void on(EventSinks& sinks, const ClientEvent::DirectedAttack& event, const EventContext& context) {
   const ClientState& snapshot = context.snapshot;
   const Player* player = player_in_view(snapshot, event.object);
-  world::Motion* attacker = motion_of(sinks, event.object);
+  view::Motion* attacker = motion_of(sinks, event.object);
   if (!player || !attacker) return;
   const combat::Step step = combat::direction_step(event.direction);
-  world::set_heading(*attacker, step.dx, step.dy);
+  view::set_heading(*attacker, step.dx, step.dy);
   const items::WeaponPair weapons{player->weapons.right_hand, player->weapons.left_hand};
   WorldEffects& effects = sinks.effects;
   if (shoots(weapons)) {
@@ -222,7 +222,7 @@ void on(EventSinks& sinks, const ClientEvent::SkillCast& event, const EventConte
 
   std::optional<TilePoint> position;
   TilePoint heading;
-  world::Motion* caster_motion = by_own ? nullptr : motion_of(sinks, event.caster);
+  view::Motion* caster_motion = by_own ? nullptr : motion_of(sinks, event.caster);
   if (by_own && effects.own_point) {
     position = effects.own_point;
     heading = effects.own_heading;
@@ -274,7 +274,7 @@ void on(EventSinks& sinks, const ClientEvent::PetAttack& event, const EventConte
   const std::string_view name = event.attack_flag != 0 ? "DSpirit_Missile.wav" : "DSpirit_Rush.wav";
   if (own_id(context.snapshot) == event.owner) {
     if (sinks.effects.own_point) queue_positioned(sinks, name, *sinks.effects.own_point);
-  } else if (const world::Motion* owner = motion_of(sinks, event.owner)) {
+  } else if (const view::Motion* owner = motion_of(sinks, event.owner)) {
     queue_positioned(sinks, name, owner->point);
   }
 }

@@ -93,8 +93,8 @@ class Applier {
   [[nodiscard]] const ovrid_client::client::OwnCharacter* own() const {
     return snapshot_.own_character ? &*snapshot_.own_character : nullptr;
   }
-  [[nodiscard]] const world::Motion* motion(ObjectId id) const {
-    return world::find_motion(sinks_.effects.motions, id);
+  [[nodiscard]] const view::Motion* motion(ObjectId id) const {
+    return view::find_motion(sinks_.effects.motions, id);
   }
 
   void apply(const E::EnteredWorld& event) {
@@ -184,7 +184,7 @@ class Applier {
   void apply(const E::EffectEnded&) {}
 
   void apply(const E::MonsterDied& event) {
-    if (const world::Motion* seen = motion(event.object)) {
+    if (const view::Motion* seen = motion(event.object)) {
       if (const auto set = sound::mob_sounds(event.monster_class); set && set->death) {
         queue_positioned(sinks_, *set->death, seen->point);
       }
@@ -211,7 +211,7 @@ class Applier {
   }
 
   void apply(const E::PlayerDied& event) {
-    if (const world::Motion* seen = motion(event.object)) {
+    if (const view::Motion* seen = motion(event.object)) {
       sinks_.effects.tile_marks.put_text(event.object, event.name, seen->point.x, seen->point.y, now_);
     }
   }
@@ -384,7 +384,7 @@ std::optional<bool> monster_look_shoots(std::uint16_t monster_class) {
   return arts::look_shoots(*look);
 }
 
-std::string map_name(std::uint8_t map) { return world::panels::map_name(map); }
+std::string map_name(std::uint8_t map) { return panels::map_name(map); }
 
 std::string item_label(const ItemRecord& item, const ovrid_client::data::ItemAttrs* item_attrs) {
   std::string label;

@@ -26,6 +26,15 @@ namespace ovrid_gui::app {
 
 using ovrid_client::client::ClientEvent;
 using ovrid_client::client::ClientState;
+using ovrid_client::ObjectId;
+using vocab::Instant;
+using casts::TilePoint;
+using feedback::MessageLog;
+using feedback::rgb;
+using feedback::LOG_RED;
+using feedback::LOG_GOLD;
+using feedback::LOG_WHISPER_PINK;
+using effects::WorldEffects;
 
 inline constexpr std::uint32_t LOG_CHAT = rgb(240, 240, 240);
 inline constexpr std::uint32_t LOG_PARTY = rgb(140, 200, 255);
@@ -89,7 +98,7 @@ void queue_sound_full(EventSinks& sinks, std::string_view name);
 // Drops the sound from the queue and stops it where it plays.
 void cancel_sound(EventSinks& sinks, std::string_view name);
 
-using world::pick::weapons_of;
+using figures::pick::weapons_of;
 // A member of the own party, or a creature the own character summoned.
 [[nodiscard]] bool is_party_or_named(const ClientState& snapshot, ObjectId entity);
 

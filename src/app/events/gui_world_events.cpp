@@ -6,7 +6,13 @@
 #include "app/events/event_applier.hpp"
 #include "world/gui_state.hpp"
 
-namespace ovrid_gui::app {
+namespace ovrid_gui::world {
+
+using app::EventSinks;
+using app::MonsterLookShoots;
+using app::monster_look_shoots;
+using app::apply_pending_events;
+using app::EventContext;
 
 void GuiState::apply_world_events(const ClientState& snapshot, const ovrid_client::data::ItemAttrs& item_attrs) {
   EventSinks sinks{log,
@@ -25,4 +31,4 @@ void GuiState::apply_world_events(const ClientState& snapshot, const ovrid_clien
   });
 }
 
-}  // namespace ovrid_gui::app
+}  // namespace ovrid_gui::world

@@ -5,19 +5,19 @@
 namespace ovrid_gui::app {
 
 void begin_enter(select::SelectScreen& screen, std::optional<std::string>& entering_name,
-                 const action::EnterWorld& request) {
+                 const vocab::action::EnterWorld& request) {
   screen.notice.reset();
   entering_name = request.name;
 }
 
-void route_outcome(const outcome::EnterWorld& done, select::SelectScreen& screen,
+void route_outcome(const vocab::outcome::EnterWorld& done, select::SelectScreen& screen,
                    std::optional<std::string>& entering_name) {
   if (done.result) return;
   entering_name.reset();
   screen.notice = select::enter_error_text(done.result.error());
 }
 
-void route_outcome(const outcome::CreateCharacter& done, select::SelectScreen& screen) {
+void route_outcome(const vocab::outcome::CreateCharacter& done, select::SelectScreen& screen) {
   if (done.result) {
     screen.window = std::monostate{};
     screen.chosen_name = *done.result;
@@ -29,7 +29,7 @@ void route_outcome(const outcome::CreateCharacter& done, select::SelectScreen& s
   }
 }
 
-void route_outcome(const outcome::DeleteCharacter& done, select::SelectScreen& screen) {
+void route_outcome(const vocab::outcome::DeleteCharacter& done, select::SelectScreen& screen) {
   if (done.result) {
     screen.window = std::monostate{};
     screen.chosen_name.reset();
@@ -41,11 +41,11 @@ void route_outcome(const outcome::DeleteCharacter& done, select::SelectScreen& s
   }
 }
 
-void route_outcome(const outcome::LeaveToCharacterList& done, std::optional<ovrid_client::client::Snapshot>& frozen) {
+void route_outcome(const vocab::outcome::LeaveToCharacterList& done, std::optional<ovrid_client::client::Snapshot>& frozen) {
   if (!done.result) frozen.reset();
 }
 
-std::optional<std::string> leave_failure_line(const outcome::LeaveToCharacterList& done) {
+std::optional<std::string> leave_failure_line(const vocab::outcome::LeaveToCharacterList& done) {
   if (done.result) return std::nullopt;
   switch (done.result.error().kind()) {
     case ovrid_client::client::StateError::NotInWorld: return "不在游戏中，无法返回角色选择";

@@ -14,23 +14,23 @@ namespace ovrid_gui::app {
 // The frame update's part of an enter request, before its task starts: the entering overlay shows
 // in the same frame.
 void begin_enter(select::SelectScreen& screen, std::optional<std::string>& entering_name,
-                 const action::EnterWorld& request);
+                 const vocab::action::EnterWorld& request);
 
 // A failure clears the entering name and becomes the notice; success waits for the status.
-void route_outcome(const outcome::EnterWorld& done, select::SelectScreen& screen,
+void route_outcome(const vocab::outcome::EnterWorld& done, select::SelectScreen& screen,
                    std::optional<std::string>& entering_name);
 // Success closes whatever window is open and chooses the new character; a failure reaches only
 // an open create window.
-void route_outcome(const outcome::CreateCharacter& done, select::SelectScreen& screen);
+void route_outcome(const vocab::outcome::CreateCharacter& done, select::SelectScreen& screen);
 // Success closes whatever window is open and forgets the choice; a failure reaches only an open
 // delete window.
-void route_outcome(const outcome::DeleteCharacter& done, select::SelectScreen& screen);
+void route_outcome(const vocab::outcome::DeleteCharacter& done, select::SelectScreen& screen);
 
 // A failed return lets go of the frozen world, which would otherwise stay on screen; success
 // waits for the character list.
-void route_outcome(const outcome::LeaveToCharacterList& done, std::optional<ovrid_client::client::Snapshot>& frozen);
+void route_outcome(const vocab::outcome::LeaveToCharacterList& done, std::optional<ovrid_client::client::Snapshot>& frozen);
 
 // The red log line of a failed return to the character list; none on success.
-[[nodiscard]] std::optional<std::string> leave_failure_line(const outcome::LeaveToCharacterList& done);
+[[nodiscard]] std::optional<std::string> leave_failure_line(const vocab::outcome::LeaveToCharacterList& done);
 
 }  // namespace ovrid_gui::app

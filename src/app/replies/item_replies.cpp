@@ -6,7 +6,11 @@
 #include "app/replies/reply_lines.hpp"
 #include "items/skill_books.hpp"
 
-namespace ovrid_gui::app {
+namespace ovrid_gui::world {
+
+using items::skill_taught_by;
+namespace reply = app::reply;
+
 namespace {
 
 namespace client = ovrid_client::client;
@@ -131,7 +135,7 @@ constexpr std::uint8_t potion_group = 14;
 
 }  // namespace
 
-void GuiState::on_buy_reply(const outcome::Result<outcome::ItemRecord, NpcError>& result) {
+void GuiState::on_buy_reply(const vocab::outcome::Result<vocab::outcome::ItemRecord, NpcError>& result) {
   requests.shop_in_flight.reset();
   if (result) {
     enqueue_sound(pick_sound);
@@ -140,7 +144,7 @@ void GuiState::on_buy_reply(const outcome::Result<outcome::ItemRecord, NpcError>
   }
 }
 
-void GuiState::on_sell_reply(const outcome::Result<std::uint32_t, NpcError>& result) {
+void GuiState::on_sell_reply(const vocab::outcome::Result<std::uint32_t, NpcError>& result) {
   requests.shop_in_flight.reset();
   if (result) {
     enqueue_sound(pick_sound);
@@ -149,8 +153,8 @@ void GuiState::on_sell_reply(const outcome::Result<std::uint32_t, NpcError>& res
   }
 }
 
-void GuiState::on_use_item_reply(const outcome::ItemRecord& item,
-                                 const outcome::Result<std::uint8_t, client::UseItemError>& result) {
+void GuiState::on_use_item_reply(const vocab::outcome::ItemRecord& item,
+                                 const vocab::outcome::Result<std::uint8_t, client::UseItemError>& result) {
   if (!result) {
     log_red(*this, use_error_line(result.error()));
     return;
@@ -164,7 +168,7 @@ void GuiState::on_use_item_reply(const outcome::ItemRecord& item,
   }
 }
 
-void GuiState::on_jewel_reply(const outcome::Result<outcome::ItemRecord, client::UseItemError>& result) {
+void GuiState::on_jewel_reply(const vocab::outcome::Result<vocab::outcome::ItemRecord, client::UseItemError>& result) {
   std::optional<JewelUse> used = std::exchange(hands.jewel_use, std::nullopt);
   if (!used) return;
   if (!result) {
@@ -187,22 +191,22 @@ void GuiState::on_jewel_reply(const outcome::Result<outcome::ItemRecord, client:
   }
 }
 
-void GuiState::on_mix_reply(const outcome::Result<outcome::MixResult, NpcError>& result, const ItemNamer& item_name,
+void GuiState::on_mix_reply(const vocab::outcome::Result<vocab::outcome::MixResult, NpcError>& result, const ItemNamer& item_name,
                             std::string_view mix) {
   requests.mix_in_flight = false;
   if (!result) {
     log_red(*this, mix_error_line(result.error(), mix));
     return;
   }
-  std::visit(Overloaded{
-                 [&](const outcome::MixResult::Made& made) {
+  std::visit(vocab::Overloaded{
+                 [&](const vocab::outcome::MixResult::Made& made) {
                    std::string name = item_name(made.item);
                    dialogs.box_outcome = mix::BoxOutcome{true, name};
                    enqueue_sound("eMix.wav");
                    enqueue_sound("eGem.wav");
                    push_log_string(concat({mix, "成功：", name}), LOG_GOLD);
                  },
-                 [&](const outcome::MixResult::Failed&) {
+                 [&](const vocab::outcome::MixResult::Failed&) {
                    dialogs.box_outcome = mix::BoxOutcome{false, {}};
                    enqueue_sound("eMix.wav");
                    enqueue_sound("eBreak.wav");
@@ -212,12 +216,12 @@ void GuiState::on_mix_reply(const outcome::Result<outcome::MixResult, NpcError>&
              result->v);
 }
 
-void GuiState::on_restore_pets_reply(const outcome::Result<void, NpcError>& result) {
+void GuiState::on_restore_pets_reply(const vocab::outcome::Result<void, NpcError>& result) {
   if (result || is_quiet(result.error())) return;
   push_log(result.error() == NpcError::NoShopOpen ? "驯兽师的窗口已经关闭" : "没有恢复成功", LOG_RED);
 }
 
-void GuiState::on_warehouse_reply(const outcome::Result<void, NpcError>& result) {
+void GuiState::on_warehouse_reply(const vocab::outcome::Result<void, NpcError>& result) {
   if (result || is_quiet(result.error())) return;
   const NpcError& error = result.error();
   push_log(error == NpcError::NoShopOpen ? "仓库已经关闭"
@@ -226,7 +230,7 @@ void GuiState::on_warehouse_reply(const outcome::Result<void, NpcError>& result)
            LOG_RED);
 }
 
-void GuiState::on_item_move_reply(const outcome::Result<void, client::MoveItemError>& result) {
+void GuiState::on_item_move_reply(const vocab::outcome::Result<void, client::MoveItemError>& result) {
   requests.move_in_flight.reset();
   if (!result && (result.error() == client::MoveItemError::NotInWorld ||
                   result.error() == client::MoveItemError::ClientStopped)) {
@@ -237,15 +241,15 @@ void GuiState::on_item_move_reply(const outcome::Result<void, client::MoveItemEr
   if (!result) log_red(*this, move_error_line(result.error()));
 }
 
-void GuiState::on_add_point_reply(const outcome::Result<std::uint16_t, client::AddPointError>& result) {
+void GuiState::on_add_point_reply(const vocab::outcome::Result<std::uint16_t, client::AddPointError>& result) {
   requests.add_point_in_flight = false;
   if (result) return;
   if (result.error() == client::AddPointError::NoPoints) push_log("没有可用的升级点数", LOG_RED);
   if (result.error() == client::AddPointError::NotConfirmed) push_log("加点没有回应", LOG_RED);
 }
 
-void GuiState::on_skill_reply(const outcome::Result<void, client::AttackError>& result) {
+void GuiState::on_skill_reply(const vocab::outcome::Result<void, client::AttackError>& result) {
   if (!result) log_red(*this, skill_error_line(result.error()));
 }
 
-}  // namespace ovrid_gui::app
+}  // namespace ovrid_gui::world

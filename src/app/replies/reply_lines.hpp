@@ -11,6 +11,7 @@
 namespace ovrid_gui::app::reply {
 
 using Line = std::optional<std::string>;
+using world::GuiState;
 
 inline std::string concat(std::initializer_list<std::string_view> pieces) {
   std::string text;
@@ -19,7 +20,7 @@ inline std::string concat(std::initializer_list<std::string_view> pieces) {
 }
 
 inline void log_red(GuiState& gui, Line line) {
-  if (line) gui.push_log_string(std::move(*line), LOG_RED);
+  if (line) gui.push_log_string(std::move(*line), feedback::LOG_RED);
 }
 
 }  // namespace ovrid_gui::app::reply

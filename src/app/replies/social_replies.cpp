@@ -7,7 +7,10 @@
 #include "friends/dialog.hpp"
 #include "guild/dialog_flow.hpp"
 
-namespace ovrid_gui::app {
+namespace ovrid_gui::world {
+
+namespace reply = app::reply;
+
 namespace {
 
 namespace client = ovrid_client::client;
@@ -96,7 +99,7 @@ friends::ReadLetter* reading(std::optional<friends::FriendsDialog>& view, std::u
 
 void GuiState::on_mail_reply(const FriendError& error) { log_red(*this, mail_error_line(error)); }
 
-void GuiState::on_read_letter_reply(std::uint16_t letter, const outcome::Result<std::string, FriendError>& result) {
+void GuiState::on_read_letter_reply(std::uint16_t letter, const vocab::outcome::Result<std::string, FriendError>& result) {
   friends::ReadLetter* open = reading(social.letter_view, letter);
   if (result) {
     if (open) open->body = *result;
@@ -106,7 +109,7 @@ void GuiState::on_read_letter_reply(std::uint16_t letter, const outcome::Result<
   on_mail_reply(result.error());
 }
 
-void GuiState::on_send_letter_reply(const outcome::Result<void, FriendError>& result) {
+void GuiState::on_send_letter_reply(const vocab::outcome::Result<void, FriendError>& result) {
   auto* composing = social.letter_view ? std::get_if<friends::WriteLetter>(&*social.letter_view) : nullptr;
   if (composing) composing->sending = false;
   if (!result) {
@@ -117,7 +120,7 @@ void GuiState::on_send_letter_reply(const outcome::Result<void, FriendError>& re
   if (composing) social.letter_view.reset();
 }
 
-void GuiState::on_delete_letter_reply(const outcome::Result<void, FriendError>& result) {
+void GuiState::on_delete_letter_reply(const vocab::outcome::Result<void, FriendError>& result) {
   if (result) {
     push_log("邮件已删除", LOG_GOLD);
   } else if (result.error() == FriendError::Failed) {
@@ -134,11 +137,11 @@ void GuiState::on_pet_reply(const client::PetError& error) {
   if (error == client::PetError::NoMerleTarget) push_log("请选择伯劳攻击的怪物", LOG_RED);
 }
 
-void GuiState::on_trade_reply(const outcome::Result<void, client::TradeError>& result) {
+void GuiState::on_trade_reply(const vocab::outcome::Result<void, client::TradeError>& result) {
   if (!result) log_red(*this, trade_error_line(result.error()));
 }
 
-void GuiState::on_guild_master_reply(bool answer, const outcome::Result<void, GuildError>& result) {
+void GuiState::on_guild_master_reply(bool answer, const vocab::outcome::Result<void, GuildError>& result) {
   if (result) {
     if (answer) guild::open_create_form(social.guild_form);
     return;
@@ -148,7 +151,7 @@ void GuiState::on_guild_master_reply(bool answer, const outcome::Result<void, Gu
   log_red(*this, guild_error_line(result.error()));
 }
 
-void GuiState::on_guild_create_reply(const outcome::Result<void, GuildError>& result) {
+void GuiState::on_guild_create_reply(const vocab::outcome::Result<void, GuildError>& result) {
   if (result) {
     social.guild_form.reset();
     push_log("战盟创建成功", LOG_GOLD);
@@ -162,4 +165,4 @@ void GuiState::on_guild_create_reply(const outcome::Result<void, GuildError>& re
 
 void GuiState::on_guild_join_reply(const GuildError& error) { log_red(*this, guild_error_line(error)); }
 
-}  // namespace ovrid_gui::app
+}  // namespace ovrid_gui::world

@@ -11,7 +11,10 @@
 #include "modals/message_box.hpp"
 #include "square/event.hpp"
 
-namespace ovrid_gui::app {
+namespace ovrid_gui::world {
+
+namespace reply = app::reply;
+
 namespace {
 
 namespace client = ovrid_client::client;
@@ -74,7 +77,7 @@ Line chat_error_line(const client::ChatError& error) {
   return std::nullopt;
 }
 
-Line npc_open_error_line(const client::NpcError& error, const NpcNames& names) {
+Line npc_open_error_line(const client::NpcError& error, const vocab::NpcNames& names) {
   switch (error.kind()) {
     case client::NpcError::Dead: return concat({"已经死了，不能打开", names.window});
     case client::NpcError::NoSuchNpc: return concat({names.npc, "不在附近"});
@@ -129,16 +132,16 @@ void open_entry(Event& event, ObjectId npc) {
 
 }  // namespace
 
-void GuiState::on_walk_reply(const WalkToResult& result) {
-  std::visit(Overloaded{
-                 [&](const WalkToResult::Arrived& arrived) {
+void GuiState::on_walk_reply(const vocab::WalkToResult& result) {
+  std::visit(vocab::Overloaded{
+                 [&](const vocab::WalkToResult::Arrived& arrived) {
                    const auto& marker = view.walk_marker;
                    const bool on_target =
                        marker.shown && marker.x == arrived.tile.x() && marker.y == arrived.tile.y();
                    if (!on_target) view.walk_marker = {};
                  },
-                 [&](const WalkToResult::NoPath&) { view.walk_marker = {}; },
-                 [&](const WalkToResult::Failed& failed) {
+                 [&](const vocab::WalkToResult::NoPath&) { view.walk_marker = {}; },
+                 [&](const vocab::WalkToResult::Failed& failed) {
                    // A newer walk owns the marker.
                    if (failed.error == client::WalkError::Superseded) return;
                    view.walk_marker = {};
@@ -148,7 +151,7 @@ void GuiState::on_walk_reply(const WalkToResult& result) {
              result.v);
 }
 
-void GuiState::on_teleport_reply(const outcome::Result<void, client::TeleportError>& result) {
+void GuiState::on_teleport_reply(const vocab::outcome::Result<void, client::TeleportError>& result) {
   if (result) return;
   stay.skip_welcome = false;
   log_red(*this, teleport_error_line(result.error()));
@@ -183,27 +186,27 @@ void GuiState::on_whisper_sent(std::string_view target, std::string_view line) {
   push_log_string(concat({"[私聊] 对 ", target, "：", line}), LOG_WHISPER_PINK);
 }
 
-void GuiState::on_npc_window_reply(ObjectId npc, const NpcKind& kind, NpcOpenResult result) {
-  std::visit(Overloaded{
-                 [&](NpcOpenResult::Opened& opened) {
+void GuiState::on_npc_window_reply(ObjectId npc, const vocab::NpcKind& kind, vocab::NpcOpenResult result) {
+  std::visit(vocab::Overloaded{
+                 [&](vocab::NpcOpenResult::Opened& opened) {
                    npc_window = OpenNpcWindow{std::move(opened.window), npc};
                    dialogs.box_outcome.reset();
                    panels = PanelFlags{.inventory_open = true};
                  },
-                 [&](const NpcOpenResult::Refused& refused) {
-                   log_red(*this, npc_open_error_line(refused.error, npc_names(kind)));
+                 [&](const vocab::NpcOpenResult::Refused& refused) {
+                   log_red(*this, npc_open_error_line(refused.error, vocab::npc_names(kind)));
                  },
-                 [](const NpcOpenResult::NotReached&) {},
+                 [](const vocab::NpcOpenResult::NotReached&) {},
              },
              result.v);
 }
 
-void GuiState::on_talk_reply(ObjectId npc, const TalkResult& result) {
+void GuiState::on_talk_reply(ObjectId npc, const vocab::TalkResult& result) {
   requests.talk_in_flight = false;
   using Answer = client::NpcTalkAnswer;
-  std::visit(Overloaded{
-                 [&](const TalkResult::Answered& answered) {
-                   std::visit(Overloaded{
+  std::visit(vocab::Overloaded{
+                 [&](const vocab::TalkResult::Answered& answered) {
+                   std::visit(vocab::Overloaded{
                                   [&](const Answer::WindowKind& window) {
                                     if (window.kind == 4) open_entry(effects.events.square_event, npc);
                                     if (window.kind == 6) open_entry(effects.events.castle_event, npc);
@@ -215,22 +218,22 @@ void GuiState::on_talk_reply(ObjectId npc, const TalkResult& result) {
                               },
                               answered.answer.answer);
                  },
-                 [&](const TalkResult::Refused& refused) {
+                 [&](const vocab::TalkResult::Refused& refused) {
                    log_red(*this, talk_error_line(refused.error, dialogs.npc_talk == npc));
                  },
-                 [](const TalkResult::NotReached&) {},
+                 [](const vocab::TalkResult::NotReached&) {},
              },
              result.v);
 }
 
-void GuiState::on_castle_entry_reply(const outcome::Result<void, client::CastleEntryError>& result) {
+void GuiState::on_castle_entry_reply(const vocab::outcome::Result<void, client::CastleEntryError>& result) {
   effects.events.castle_event.busy = false;
   if (result) return;
   log_red(*this, entry_error_line(result.error(), castle_event_name, client::CastleEntryError::NoCloakInSlot, "背包里没有透明披风",
                                   castle::entry_refusal_text));
 }
 
-void GuiState::on_square_entry_reply(const outcome::Result<void, client::SquareEntryError>& result) {
+void GuiState::on_square_entry_reply(const vocab::outcome::Result<void, client::SquareEntryError>& result) {
   effects.events.square_event.busy = false;
   if (result) return;
   log_red(*this, entry_error_line(result.error(), square_event_name, client::SquareEntryError::NoTicketInSlot,
@@ -239,7 +242,7 @@ void GuiState::on_square_entry_reply(const outcome::Result<void, client::SquareE
 }
 
 void GuiState::on_event_entry_reply(bool castle,
-                                    const outcome::Result<outcome::EntryTime, client::EventInfoError>& result) {
+                                    const vocab::outcome::Result<vocab::outcome::EntryTime, client::EventInfoError>& result) {
   const std::string_view event_name = castle ? castle_event_name : square_event_name;
   Line text;
   if (result) {
@@ -252,4 +255,4 @@ void GuiState::on_event_entry_reply(bool castle,
   if (text) dialogs.event_entry_answer = EventEntryAnswer{std::string(event_name), std::move(text)};
 }
 
-}  // namespace ovrid_gui::app
+}  // namespace ovrid_gui::world

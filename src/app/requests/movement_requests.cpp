@@ -34,24 +34,24 @@ asio::awaitable<bool> halt(client::Client& client) {
   co_return halted.has_value();
 }
 
-asio::awaitable<WalkToResult> walk_to(ClientHandle client, std::uint8_t x, std::uint8_t y) {
+asio::awaitable<vocab::WalkToResult> walk_to(ClientHandle client, std::uint8_t x, std::uint8_t y) {
   const client::Snapshot snapshot = client->build_snapshot();
-  if (!snapshot->own_character) co_return WalkToResult{WalkToResult::Failed{WalkError::NotInWorld}};
+  if (!snapshot->own_character) co_return vocab::WalkToResult{vocab::WalkToResult::Failed{WalkError::NotInWorld}};
   const client::OwnCharacter& own = *snapshot->own_character;
   const auto grid = client->terrain(own.map);
-  if (!grid) co_return WalkToResult{WalkToResult::Failed{WalkError::no_terrain(own.map)}};
+  if (!grid) co_return vocab::WalkToResult{vocab::WalkToResult::Failed{WalkError::no_terrain(own.map)}};
 
   std::vector<region::Tile> occupied;
   occupied.reserve(snapshot->players.size());
   for (const auto& player : snapshot->players) occupied.push_back({player.x, player.y});
   const region::TilePos start = tile_now(own);
   auto path = region::path_to_gate(*grid, own.map, start.tile(), {x, y}, occupied);
-  if (!path) co_return WalkToResult{WalkToResult::NoPath{}};
-  if (path->empty() && !own.walking) co_return WalkToResult{WalkToResult::Arrived{standing_tile(own)}};
+  if (!path) co_return vocab::WalkToResult{vocab::WalkToResult::NoPath{}};
+  if (path->empty() && !own.walking) co_return vocab::WalkToResult{vocab::WalkToResult::Arrived{standing_tile(own)}};
 
   auto walked = co_await client->walk_to(std::move(*path), start.x(), start.y());
-  if (!walked) co_return WalkToResult{WalkToResult::Failed{walked.error()}};
-  co_return WalkToResult{WalkToResult::Arrived{*walked}};
+  if (!walked) co_return vocab::WalkToResult{vocab::WalkToResult::Failed{walked.error()}};
+  co_return vocab::WalkToResult{vocab::WalkToResult::Arrived{*walked}};
 }
 
 asio::awaitable<bool> walk_near(ClientHandle client, ObjectId npc) {
@@ -89,10 +89,10 @@ ItemReach item_reach(const client::Client& client, ObjectId item) {
   return {ItemReach::OutOfReach{found->x, found->y}};
 }
 
-asio::awaitable<outcome::MoveGate> move_gate(ClientHandle client, std::uint8_t x, std::uint8_t y) {
-  WalkToResult walked = co_await walk_to(client, x, y);
-  outcome::MoveGate done{walked, std::nullopt, {GateMove::NotSent{}}};
-  const auto* arrived = std::get_if<WalkToResult::Arrived>(&walked.v);
+asio::awaitable<vocab::outcome::MoveGate> move_gate(ClientHandle client, std::uint8_t x, std::uint8_t y) {
+  vocab::WalkToResult walked = co_await walk_to(client, x, y);
+  vocab::outcome::MoveGate done{walked, std::nullopt, {vocab::GateMove::NotSent{}}};
+  const auto* arrived = std::get_if<vocab::WalkToResult::Arrived>(&walked.v);
   if (!arrived) co_return done;
   const region::TilePos tile = arrived->tile;
   const auto* gate = ovrid_client::data::Gate::at(tile.map(), tile.x(), tile.y());
@@ -101,31 +101,31 @@ asio::awaitable<outcome::MoveGate> move_gate(ClientHandle client, std::uint8_t x
   auto moved = co_await client->move_gate(gate->number);
   done.gate = *gate;
   if (moved) {
-    done.gate_move = {GateMove::Moved{}};
+    done.gate_move = {vocab::GateMove::Moved{}};
   } else {
-    done.gate_move = {GateMove::Refused{moved.error()}};
+    done.gate_move = {vocab::GateMove::Refused{moved.error()}};
   }
   co_return done;
 }
 
-asio::awaitable<PickUpResult> pick_up(ClientHandle client, ObjectId item) {
+asio::awaitable<vocab::PickUpResult> pick_up(ClientHandle client, ObjectId item) {
   using client::PickUpError;
   if (std::holds_alternative<ItemReach::InReach>(item_reach(*client, item).v)) {
     const bool halted = co_await halt(*client);
-    if (!halted) co_return PickUpResult{PickUpResult::Refused{PickUpError::ClientStopped}};
+    if (!halted) co_return vocab::PickUpResult{vocab::PickUpResult::Refused{PickUpError::ClientStopped}};
   }
   const ItemReach reach = item_reach(*client, item);
   if (std::holds_alternative<ItemReach::NotInView>(reach.v)) {
-    co_return PickUpResult{PickUpResult::Refused{PickUpError::NothingThere}};
+    co_return vocab::PickUpResult{vocab::PickUpResult::Refused{PickUpError::NothingThere}};
   }
   if (const auto* away = std::get_if<ItemReach::OutOfReach>(&reach.v)) {
-    WalkToResult walked = co_await walk_to(client, away->x, away->y);
-    const auto* failed = std::get_if<WalkToResult::Failed>(&walked.v);
-    if (failed && failed->error == WalkError::Superseded) co_return PickUpResult{PickUpResult::NotReached{}};
+    vocab::WalkToResult walked = co_await walk_to(client, away->x, away->y);
+    const auto* failed = std::get_if<vocab::WalkToResult::Failed>(&walked.v);
+    if (failed && failed->error == WalkError::Superseded) co_return vocab::PickUpResult{vocab::PickUpResult::NotReached{}};
   }
   auto picked = co_await client->pick_up(item);
-  if (!picked) co_return PickUpResult{PickUpResult::Refused{picked.error()}};
-  co_return PickUpResult{PickUpResult::PickedUp{std::move(*picked)}};
+  if (!picked) co_return vocab::PickUpResult{vocab::PickUpResult::Refused{picked.error()}};
+  co_return vocab::PickUpResult{vocab::PickUpResult::PickedUp{std::move(*picked)}};
 }
 
 }  // namespace ovrid_gui::app::requests

@@ -38,7 +38,7 @@ struct ItemReach {
 
 // Walks along a searched path to the tile on the character's map; like every walk it replaces
 // the one in progress.
-[[nodiscard]] asio::awaitable<WalkToResult> walk_to(ClientHandle client, std::uint8_t x, std::uint8_t y);
+[[nodiscard]] asio::awaitable<vocab::WalkToResult> walk_to(ClientHandle client, std::uint8_t x, std::uint8_t y);
 
 // Walks to within 3 tiles of the NPC where it can. True only when a newer walk replaced its own:
 // every other failure lets the caller's request go ahead from wherever the character stands.
@@ -48,11 +48,11 @@ struct ItemReach {
 [[nodiscard]] ItemReach item_reach(const ovrid_client::client::Client& client, ObjectId item);
 
 // Walks to the clicked tile and, when it arrives in the gate that holds that tile, moves through.
-[[nodiscard]] asio::awaitable<outcome::MoveGate> move_gate(ClientHandle client, std::uint8_t x, std::uint8_t y);
+[[nodiscard]] asio::awaitable<vocab::outcome::MoveGate> move_gate(ClientHandle client, std::uint8_t x, std::uint8_t y);
 
 // Halts first when the item is already in reach (the session refuses a pick-up while walking),
 // else walks to it; then picks it up.
-[[nodiscard]] asio::awaitable<PickUpResult> pick_up(ClientHandle client, ObjectId item);
+[[nodiscard]] asio::awaitable<vocab::PickUpResult> pick_up(ClientHandle client, ObjectId item);
 
 // Makes the character stand; false only when the client has stopped. The halt's guard is dropped
 // at once, since holding it would refuse the caller's own next walk.

@@ -19,34 +19,34 @@ using ovrid_client::ObjectId;
 using MoveResult = std::expected<void, MoveItemError>;
 
 template <class Window, class Reply>
-NpcOpenResult opened_or_refused(Reply reply, Window window) {
-  if (!reply) return {NpcOpenResult::Refused{reply.error()}};
-  return {NpcOpenResult::Opened{{std::move(window)}}};
+vocab::NpcOpenResult opened_or_refused(Reply reply, Window window) {
+  if (!reply) return {vocab::NpcOpenResult::Refused{reply.error()}};
+  return {vocab::NpcOpenResult::Opened{{std::move(window)}}};
 }
 
-asio::awaitable<NpcOpenResult> open_request(client::Client& client, ObjectId npc, const NpcKind& kind) {
-  if (std::holds_alternative<NpcKind::Warehouse>(kind.v)) {
+asio::awaitable<vocab::NpcOpenResult> open_request(client::Client& client, ObjectId npc, const vocab::NpcKind& kind) {
+  if (std::holds_alternative<vocab::NpcKind::Warehouse>(kind.v)) {
     // The warehouse window shows the snapshot's warehouse, not this list.
     auto reply = co_await client.open_warehouse(npc);
-    co_return opened_or_refused(std::move(reply), NpcWindow::Warehouse{});
+    co_return opened_or_refused(std::move(reply), vocab::NpcWindow::Warehouse{});
   }
-  if (std::holds_alternative<NpcKind::Shop>(kind.v)) {
+  if (std::holds_alternative<vocab::NpcKind::Shop>(kind.v)) {
     auto reply = co_await client.open_shop(npc);
-    if (!reply) co_return NpcOpenResult{NpcOpenResult::Refused{reply.error()}};
-    co_return NpcOpenResult{NpcOpenResult::Opened{{NpcWindow::Shop{std::move(*reply)}}}};
+    if (!reply) co_return vocab::NpcOpenResult{vocab::NpcOpenResult::Refused{reply.error()}};
+    co_return vocab::NpcOpenResult{vocab::NpcOpenResult::Opened{{vocab::NpcWindow::Shop{std::move(*reply)}}}};
   }
-  if (std::holds_alternative<NpcKind::ChaosMachine>(kind.v)) {
+  if (std::holds_alternative<vocab::NpcKind::ChaosMachine>(kind.v)) {
     auto reply = co_await client.open_chaos_machine(npc);
-    co_return opened_or_refused(std::move(reply), NpcWindow::ChaosMachine{});
+    co_return opened_or_refused(std::move(reply), vocab::NpcWindow::ChaosMachine{});
   }
-  if (std::holds_alternative<NpcKind::Trainer>(kind.v)) {
+  if (std::holds_alternative<vocab::NpcKind::Trainer>(kind.v)) {
     auto reply = co_await client.open_trainer(npc);
-    co_return opened_or_refused(std::move(reply), NpcWindow::Trainer{});
+    co_return opened_or_refused(std::move(reply), vocab::NpcWindow::Trainer{});
   }
   // Every harmony NPC is asked by its id alone.
   auto reply = co_await client.talk_to_mixing_npc(npc);
-  if (!reply) co_return NpcOpenResult{NpcOpenResult::Refused{reply.error()}};
-  co_return NpcOpenResult{NpcOpenResult::Opened{{NpcWindow::Harmony{*reply}}}};
+  if (!reply) co_return vocab::NpcOpenResult{vocab::NpcOpenResult::Refused{reply.error()}};
+  co_return vocab::NpcOpenResult{vocab::NpcOpenResult::Opened{{vocab::NpcWindow::Harmony{*reply}}}};
 }
 
 enum class Box : std::uint8_t { Mix, Trainer };
@@ -109,14 +109,14 @@ asio::awaitable<std::uint64_t> close_box_window(client::Client& client, const ov
 
 }  // namespace
 
-asio::awaitable<NpcOpenResult> open_npc_window(ClientHandle client, ObjectId npc, NpcKind kind) {
+asio::awaitable<vocab::NpcOpenResult> open_npc_window(ClientHandle client, ObjectId npc, vocab::NpcKind kind) {
   const bool gave_up = co_await walk_near(client, npc);
-  if (gave_up) co_return NpcOpenResult{NpcOpenResult::NotReached{}};
+  if (gave_up) co_return vocab::NpcOpenResult{vocab::NpcOpenResult::NotReached{}};
   co_return co_await open_request(*client, npc, kind);
 }
 
-asio::awaitable<MoveResult> move_item(ClientHandle client, action::MoveItem move) {
-  using K = ContainerKind;
+asio::awaitable<MoveResult> move_item(ClientHandle client, vocab::action::MoveItem move) {
+  using K = vocab::ContainerKind;
   const std::uint8_t a = move.from_slot;
   const std::uint8_t b = move.to_slot;
   const auto pair = [&](K from, K to) { return move.from == from && move.to == to; };
@@ -138,16 +138,16 @@ asio::awaitable<MoveResult> move_item(ClientHandle client, action::MoveItem move
 
 asio::awaitable<std::uint64_t> close_npc_window(ClientHandle client,
                                                 std::shared_ptr<const ovrid_client::data::ItemAttrs> item_attrs,
-                                                NpcKind kind) {
-  if (std::holds_alternative<NpcKind::Shop>(kind.v)) {
+                                                vocab::NpcKind kind) {
+  if (std::holds_alternative<vocab::NpcKind::Shop>(kind.v)) {
     log_ignored(co_await client->close_npc());
     co_return 0;
   }
-  if (std::holds_alternative<NpcKind::Warehouse>(kind.v)) {
+  if (std::holds_alternative<vocab::NpcKind::Warehouse>(kind.v)) {
     log_ignored(co_await client->close_warehouse());
     co_return 0;
   }
-  const Box box = std::holds_alternative<NpcKind::Trainer>(kind.v) ? Box::Trainer : Box::Mix;
+  const Box box = std::holds_alternative<vocab::NpcKind::Trainer>(kind.v) ? Box::Trainer : Box::Mix;
   co_return co_await close_box_window(*client, *item_attrs, box);
 }
 

@@ -19,16 +19,16 @@ using ClientHandle = std::shared_ptr<ovrid_client::client::Client>;
 // A box is 8 by 4: a close that has not emptied it in this many moves never will.
 inline constexpr int MAX_EMPTYING_ROUNDS = 32;
 
-[[nodiscard]] asio::awaitable<NpcOpenResult> open_npc_window(ClientHandle client, ovrid_client::ObjectId npc,
-                                                             NpcKind kind);
+[[nodiscard]] asio::awaitable<vocab::NpcOpenResult> open_npc_window(ClientHandle client, ovrid_client::ObjectId npc,
+                                                             vocab::NpcKind kind);
 
 // At most one move call, picked by the pair of containers; any other pair is refused unsent.
 [[nodiscard]] asio::awaitable<std::expected<void, ovrid_client::client::MoveItemError>> move_item(
-    ClientHandle client, action::MoveItem move);
+    ClientHandle client, vocab::action::MoveItem move);
 
 // Never fails: the close replies are ignored and a failed box move only ends the emptying. The
 // count is what stayed in the window's box (0 for a shop or the warehouse).
 [[nodiscard]] asio::awaitable<std::uint64_t> close_npc_window(
-    ClientHandle client, std::shared_ptr<const ovrid_client::data::ItemAttrs> item_attrs, NpcKind kind);
+    ClientHandle client, std::shared_ptr<const ovrid_client::data::ItemAttrs> item_attrs, vocab::NpcKind kind);
 
 }  // namespace ovrid_gui::app::requests

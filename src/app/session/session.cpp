@@ -6,17 +6,10 @@
 #include "hunt/run.hpp"
 
 namespace ovrid_gui::app::session {
-namespace {
-
-constexpr std::uint32_t player_target_bit = 1u << 16;
-
-bool attacks_player(std::uint32_t mode) { return (mode >> 24) != 2 && (mode & player_target_bit) != 0; }
-
-}  // namespace
 
 Session::Session(ClientHandle client_handle, LoginToSave login, asio::any_io_executor executor)
     : Session(std::move(client_handle), std::move(login), std::move(executor),
-              std::make_from_tuple<QueueEnds>(OutcomeQueue<ActionOutcome>::make())) {}
+              std::make_from_tuple<QueueEnds>(vocab::OutcomeQueue<vocab::ActionOutcome>::make())) {}
 
 Session::Session(ClientHandle client_handle, LoginToSave login, asio::any_io_executor executor, QueueEnds queue)
     : app_messages_tx(std::move(queue.sender)),
@@ -30,7 +23,7 @@ Session::~Session() {
   if (update_task) update_task->abort();
 }
 
-void Session::start_hunt(std::uint32_t mode, bool auto_hunt) {
+void Session::start_hunt(vocab::HuntMode mode, bool auto_hunt) {
   if (!gui || frozen_snapshot) return;
   hunt::HuntSettingsReceiver settings = gui->hunt_settings_watch.subscribe();
   abort_hunt();
@@ -47,12 +40,12 @@ void Session::start_hunt(std::uint32_t mode, bool auto_hunt) {
       .auto_hunt = auto_hunt,
   }));
   tasks_.push_back(handle);
-  hunt_task = HuntRecord{std::move(handle), start_number, attacks_player(mode), static_cast<ObjectId>(mode & 0xFFFF)};
+  hunt_task = HuntRecord{std::move(handle), start_number, mode.attacks_player(), mode.target()};
 }
 
 void Session::resume_hunt(bool auto_hunt) {
   if (!auto_hunt) return;
-  if (gui && gui->move_permission(*client->build_snapshot()) != MovePermission::Free) return;
+  if (gui && gui->move_permission(*client->build_snapshot()) != world::MovePermission::Free) return;
   start_hunt(hunt::RESUMED_HUNT, true);
 }
 

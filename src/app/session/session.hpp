@@ -23,6 +23,8 @@ namespace ovrid_gui::app::session {
 
 using ClientHandle = std::shared_ptr<ovrid_client::client::Client>;
 using ovrid_client::client::Snapshot;
+using world::GuiState;
+using ovrid_client::ObjectId;
 
 struct LoginToSave {
   std::string account;
@@ -65,8 +67,8 @@ class Session {
   [[nodiscard]] std::size_t running_count() const;
 
   // Starts a hunt in place of the running one; nothing without the interface state or while
-  // leaving. `mode` as UserAction::StartHunt carries it.
-  void start_hunt(std::uint32_t mode, bool auto_hunt);
+  // leaving. `mode` as vocab::UserAction::StartHunt carries it.
+  void start_hunt(vocab::HuntMode mode, bool auto_hunt);
   // A resumed hunt, when the switch is on and nothing blocks walking.
   void resume_hunt(bool auto_hunt);
   // Aborts the running hunt, if any.

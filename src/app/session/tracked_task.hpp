@@ -21,8 +21,8 @@
 
 namespace ovrid_gui::app {
 
-using OutcomeSender = OutcomeQueue<ActionOutcome>::Sender;
-using OutcomeReceiver = OutcomeQueue<ActionOutcome>::Receiver;
+using vocab::OutcomeReceiver;
+using vocab::OutcomeSender;
 
 class TaskHandle {
  public:
@@ -56,7 +56,7 @@ class TaskHandle {
   static asio::awaitable<void> run(asio::awaitable<Outcome> body, OutcomeSender sender, std::shared_ptr<State> state) {
     Outcome done = co_await std::move(body);
     if (state->aborted.load(std::memory_order_acquire)) co_return;
-    ActionOutcome message{std::move(done)};
+    vocab::ActionOutcome message{std::move(done)};
     (void)sender.send(std::move(message));
   }
 

@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-#include "arts/look.hpp"
+#include "arts/look/look.hpp"
 #include "arts/parse/look_file.hpp"
 
 namespace ovrid_gui::arts::parse {

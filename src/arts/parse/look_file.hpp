@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "arts/picture.hpp"
+#include "arts/look/picture.hpp"
 
 namespace ovrid_gui::arts::parse {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Built-in looks: women. Our own drawings.
 
-#include "arts/builtin_look.hpp"
+#include "arts/look/builtin_look.hpp"
 
 namespace ovrid_gui::arts::pictures {
 

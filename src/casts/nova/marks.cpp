@@ -9,11 +9,11 @@
 namespace ovrid_gui::casts::nova {
 namespace {
 
-using mobs::blows::MERLE_PALETTE;
-using mobs::blows::MERLE_PICTURE;
-using mobs::blows::SOUL_PALETTE;
-using mobs::blows::SOUL_PICTURE;
-using mobs::blows::TILE_MARK_PALETTE;
+using arts::MERLE_PALETTE;
+using arts::MERLE_PICTURE;
+using arts::SOUL_PALETTE;
+using arts::SOUL_PICTURE;
+using arts::TILE_MARK_PALETTE;
 
 constexpr float CELL = 2.0f;
 
@@ -24,7 +24,7 @@ paint::Point paint_mark_blob(paint::Painter& painter, float x, float y, const ar
   return {x, y - 12.0f};
 }
 
-void paint_tile_marks(const TileMarks& marks, paint::Painter& painter, Instant now, const world::ViewGeometry& view) {
+void paint_tile_marks(const TileMarks& marks, paint::Painter& painter, Instant now, const view::ViewGeometry& view) {
   for (const TileMark& mark : marks.marks()) {
     const paint::Point feet = view.feet({mark.x, mark.y});
     if (!mark.text) {
@@ -39,7 +39,7 @@ void paint_tile_marks(const TileMarks& marks, paint::Painter& painter, Instant n
 }
 
 void paint_merle_strikes(const MerleStrikes& strikes, paint::Painter& painter, Instant now,
-                         const world::ViewGeometry& view, const EntityPositions& positions) {
+                         const view::ViewGeometry& view, const EntityPositions& positions) {
   for (const MerleStrike& strike : strikes.entries()) {
     const std::optional<TilePoint> owner = positions.of(strike.owner);
     const std::optional<TilePoint> target = positions.of(strike.target);

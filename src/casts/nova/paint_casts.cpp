@@ -10,7 +10,7 @@ namespace {
 paint::Point world_point(TilePoint at) { return {at.x, at.y}; }
 
 void paint_charges(const Casts& casts, paint::Painter& painter, Instant now, bool front,
-                   const world::ViewGeometry& view, const EntityPositions& positions, EffectCells& canvas) {
+                   const view::ViewGeometry& view, const EntityPositions& positions, EffectCells& canvas) {
   for (const auto& [entity, charge] : casts.charges()) {
     const Instant visible = charge.start + CHARGE_SHOWS_AFTER;
     if (now < visible || (charge.release && *charge.release < visible)) continue;
@@ -23,7 +23,7 @@ void paint_charges(const Casts& casts, paint::Painter& painter, Instant now, boo
 
 }  // namespace
 
-std::optional<CastPlacement> place_cast(const Cast& cast, const world::ViewGeometry& view,
+std::optional<CastPlacement> place_cast(const Cast& cast, const view::ViewGeometry& view,
                                         const EntityPositions& positions) {
   const bool has_target = cast.target.tag != PlaceTag::None;
   const paint::Point target = world_point(cast.target.position());
@@ -47,7 +47,7 @@ std::optional<CastPlacement> place_cast(const Cast& cast, const world::ViewGeome
   return CastPlacement{view.feet(from), to.x, to.y};
 }
 
-void paint_casts(const Casts& casts, paint::Painter& painter, Instant now, bool front, const world::ViewGeometry& view,
+void paint_casts(const Casts& casts, paint::Painter& painter, Instant now, bool front, const view::ViewGeometry& view,
                  const EntityPositions& positions, EffectCells& canvas) {
   paint_charges(casts, painter, now, front, view, positions, canvas);
   for (const Cast& cast : casts.running()) {
@@ -58,7 +58,7 @@ void paint_casts(const Casts& casts, paint::Painter& painter, Instant now, bool 
   }
 }
 
-void paint_casts(const Casts& casts, paint::Painter& painter, Instant now, bool front, const world::ViewGeometry& view,
+void paint_casts(const Casts& casts, paint::Painter& painter, Instant now, bool front, const view::ViewGeometry& view,
                  const EntityPositions& positions) {
   thread_local EffectCells canvas;
   paint_casts(casts, painter, now, front, view, positions, canvas);

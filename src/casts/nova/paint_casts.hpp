@@ -25,13 +25,13 @@ struct CastPlacement {
 // target stands on the target's point; a tornado goes on from where it was cast, toward the
 // target's point as it was then; every other effect starts at its caster's feet and follows an
 // entity target while it is in view.
-[[nodiscard]] std::optional<CastPlacement> place_cast(const Cast& cast, const world::ViewGeometry& view,
+[[nodiscard]] std::optional<CastPlacement> place_cast(const Cast& cast, const view::ViewGeometry& view,
                                                       const EntityPositions& positions);
 
-void paint_casts(const Casts& casts, paint::Painter& painter, Instant now, bool front, const world::ViewGeometry& view,
+void paint_casts(const Casts& casts, paint::Painter& painter, Instant now, bool front, const view::ViewGeometry& view,
                  const EntityPositions& positions, EffectCells& canvas);
 // The same with the UI thread's own canvas.
-void paint_casts(const Casts& casts, paint::Painter& painter, Instant now, bool front, const world::ViewGeometry& view,
+void paint_casts(const Casts& casts, paint::Painter& painter, Instant now, bool front, const view::ViewGeometry& view,
                  const EntityPositions& positions);
 
 }  // namespace ovrid_gui::casts::nova

@@ -10,13 +10,13 @@
 namespace ovrid_gui::casts::nova {
 
 struct EntityPositions {
-  const world::Motions& motions;
+  const view::Motions& motions;
   std::optional<ObjectId> own_id;
   std::optional<TilePoint> own_point;
 
   [[nodiscard]] std::optional<TilePoint> of(ObjectId id) const {
     if (own_id == id) return own_point;
-    if (const world::Motion* motion = world::find_motion(motions, id)) return motion->point;
+    if (const view::Motion* motion = view::find_motion(motions, id)) return motion->point;
     return std::nullopt;
   }
 };

@@ -10,7 +10,7 @@
 #include "sound/mob_sounds.hpp"
 #include "figures/animate/glide.hpp"
 
-namespace ovrid_gui::world::animate {
+namespace ovrid_gui::figures::animate {
 namespace {
 
 using ovrid_client::client::ClientState;
@@ -166,4 +166,4 @@ void animate_figures(AnimationState& state, DrawnFigures drawn, const ClientStat
   retain_keys_of(state.npc_sound_timers, drawn.motions);
 }
 
-}  // namespace ovrid_gui::world::animate
+}  // namespace ovrid_gui::figures::animate

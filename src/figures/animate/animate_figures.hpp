@@ -13,7 +13,11 @@
 #include "figures/animate/animation_state.hpp"
 #include "view/motion.hpp"
 
-namespace ovrid_gui::world::animate {
+namespace ovrid_gui::figures::animate {
+
+using view::Motions;
+using view::Motion;
+using view::TilePoint;
 
 // Sounds are counted out in ticks of this length, shared by every monster of a frame.
 inline constexpr float SOUND_TICK = 0.04f;
@@ -56,4 +60,4 @@ void retain_in_view(Motions& motions, const ovrid_client::client::ClientState& s
 // Keeps the timers of the entities that still have a motion.
 void retain_keys_of(std::map<ObjectId, Instant>& timers, const Motions& motions);
 
-}  // namespace ovrid_gui::world::animate
+}  // namespace ovrid_gui::figures::animate

@@ -9,9 +9,9 @@
 #include "vocab/instant.hpp"
 #include "ovrid_client/object_id.hpp"
 
-namespace ovrid_gui::world::animate {
+namespace ovrid_gui::figures::animate {
 
-using casts::Instant;
+using vocab::Instant;
 using ovrid_client::ObjectId;
 
 struct WalkPhase {
@@ -29,4 +29,4 @@ struct AnimationState {
   std::map<ObjectId, Instant> npc_sound_timers;
 };
 
-}  // namespace ovrid_gui::world::animate
+}  // namespace ovrid_gui::figures::animate

@@ -4,7 +4,7 @@
 
 #include "ovrid_client/region/direction.hpp"
 
-namespace ovrid_gui::world::animate {
+namespace ovrid_gui::figures::animate {
 
 bool glide(TilePoint& point, TilePoint& direction, TilePoint target, float dt) {
   const float dx = target.x - point.x;
@@ -43,4 +43,4 @@ TilePoint facing_direction(std::uint8_t facing) {
   return {x / length, y / length};
 }
 
-}  // namespace ovrid_gui::world::animate
+}  // namespace ovrid_gui::figures::animate

@@ -7,7 +7,10 @@
 
 #include "view/motion.hpp"
 
-namespace ovrid_gui::world::animate {
+namespace ovrid_gui::figures::animate {
+
+using view::Motion;
+using view::TilePoint;
 
 // One tile per 0.33 s, the server's walking pace, plus one tile per second for each tile behind.
 inline constexpr float GLIDE_SPEED = 3.030303f;
@@ -34,4 +37,4 @@ GlideStep step_toward_tile(Motion& motion, std::uint8_t x, std::uint8_t y, float
 // The unit direction of a facing byte (its low three bits, the eight steps of a walk).
 [[nodiscard]] TilePoint facing_direction(std::uint8_t facing);
 
-}  // namespace ovrid_gui::world::animate
+}  // namespace ovrid_gui::figures::animate

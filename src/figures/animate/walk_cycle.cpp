@@ -5,7 +5,7 @@
 #include "footsteps/footstep.hpp"
 #include "ovrid_client/region/saturating.hpp"
 
-namespace ovrid_gui::world::animate {
+namespace ovrid_gui::figures::animate {
 namespace {
 
 constexpr std::uint8_t LEFT_HAND_SLOT = 1;
@@ -62,4 +62,4 @@ void walk_cycle(AnimationState& state, std::optional<TilePoint> own_point,
       {std::string(footsteps::footstep_sound(grounds, snapshot.own_character->map, x, y, safe)), 1.0f});
 }
 
-}  // namespace ovrid_gui::world::animate
+}  // namespace ovrid_gui::figures::animate

@@ -13,7 +13,7 @@
 #include "sound/queued_sounds.hpp"
 #include "figures/animate/animation_state.hpp"
 
-namespace ovrid_gui::world::animate {
+namespace ovrid_gui::figures::animate {
 
 using casts::TilePoint;
 
@@ -33,4 +33,4 @@ void walk_cycle(AnimationState& state, std::optional<TilePoint> own_point,
                 const ovrid_client::client::ClientState& snapshot, const ovrid_client::terrain::TerrainGrid* terrain,
                 const footsteps::Grids& grounds, float dt, std::vector<sound::QueuedSound>& footsteps);
 
-}  // namespace ovrid_gui::world::animate
+}  // namespace ovrid_gui::figures::animate

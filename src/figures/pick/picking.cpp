@@ -5,7 +5,7 @@
 
 #include "arts/mob_look.hpp"
 
-namespace ovrid_gui::world::pick {
+namespace ovrid_gui::figures::pick {
 namespace {
 
 using ovrid_client::world::Player;
@@ -52,21 +52,21 @@ paint::Rect figure_rect(const ViewGeometry& geometry, TilePoint at, paint::Size 
 
 std::optional<FigureHit> hit_test_mob(const PickView& view, const Monster& monster, Point pointer) {
   if (!find_motion(view.motions, monster.id)) return std::nullopt;
-  return hit_figure(view, monster.id, look_size(mobs::blows::mob_look(monster, view.looks)), pointer);
+  return hit_figure(view, monster.id, look_size(arts::mob_look(monster, view.looks)), pointer);
 }
 
-AttackTarget pick_attack_target(const PickView& view, const ovrid_client::terrain::TerrainGrid* terrain, bool pk,
-                                Point pointer) {
-  if (!terrain) return {};
+std::optional<TargetPick> pick_attack_target(const PickView& view, const ovrid_client::terrain::TerrainGrid* terrain,
+                                             bool pk, Point pointer) {
+  if (!terrain) return std::nullopt;
   std::optional<FigureHit> front;
-  TargetKind kind = TargetKind::Nothing;
+  TargetKind kind = TargetKind::Monster;
   const auto take = [&](std::optional<FigureHit> hit, TargetKind of) {
     const auto before = front;
     keep_front(front, hit);
     if (front != before) kind = of;
   };
   for (const Monster& monster : view.snapshot.monsters) {
-    if (monster.is_npc || mobs::blows::has_owner(monster) || in_safe_zone(*terrain, monster.x, monster.y)) continue;
+    if (monster.is_npc || arts::has_owner(monster) || in_safe_zone(*terrain, monster.x, monster.y)) continue;
     take(hit_test_mob(view, monster, pointer), TargetKind::Monster);
   }
   for (const Player& player : view.snapshot.players) {
@@ -74,8 +74,8 @@ AttackTarget pick_attack_target(const PickView& view, const ovrid_client::terrai
     if (in_safe_zone(*terrain, player.x, player.y)) continue;
     take(hit_figure(view, player.id, SMALL_FIGURE, pointer), TargetKind::Player);
   }
-  if (!front) return {};
-  return {front->id, kind};
+  if (!front) return std::nullopt;
+  return TargetPick{front->id, kind};
 }
 
 std::optional<ObjectId> hit_player(const PickView& view, Point pointer) {
@@ -90,7 +90,7 @@ std::optional<ObjectId> hit_player(const PickView& view, Point pointer) {
 std::optional<ObjectId> hit_summon(const PickView& view, Point pointer) {
   std::optional<FigureHit> front;
   for (const Monster& monster : view.snapshot.monsters) {
-    if (monster.from_summons && mobs::blows::has_owner(monster)) keep_front(front, hit_test_mob(view, monster, pointer));
+    if (monster.from_summons && arts::has_owner(monster)) keep_front(front, hit_test_mob(view, monster, pointer));
   }
   if (!front) return std::nullopt;
   return front->id;
@@ -146,4 +146,4 @@ std::optional<items::WeaponPair> weapons_of(ObjectId entity, const ClientState& 
   return items::WeaponPair{player->weapons.right_hand, player->weapons.left_hand};
 }
 
-}  // namespace ovrid_gui::world::pick
+}  // namespace ovrid_gui::figures::pick

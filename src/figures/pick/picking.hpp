@@ -16,12 +16,18 @@
 #include "view/motion.hpp"
 #include "view/view_geometry.hpp"
 
-namespace ovrid_gui::world::pick {
+namespace ovrid_gui::figures::pick {
 
 using ovrid_client::ObjectId;
 using ovrid_client::client::ClientState;
 using ovrid_client::world::GroundItem;
 using ovrid_client::world::Monster;
+using view::Motions;
+using view::ViewGeometry;
+using view::TilePoint;
+using paint::Point;
+using view::Motion;
+using view::TILE_POINTS;
 
 // The frame's view as the hit tests see it.
 struct PickView {
@@ -47,17 +53,18 @@ struct FigureHit {
 // The monster's figure by its look; none without a motion or off the pointer.
 [[nodiscard]] std::optional<FigureHit> hit_test_mob(const PickView& view, const Monster& monster, Point pointer);
 
-enum class TargetKind : std::uint8_t { Monster = 0, Player = 1, Nothing = 2 };
-struct AttackTarget {
+enum class TargetKind : std::uint8_t { Monster = 0, Player = 1 };
+struct TargetPick {
   ObjectId id = 0;
-  TargetKind kind = TargetKind::Nothing;
-  friend bool operator==(const AttackTarget&, const AttackTarget&) = default;
+  TargetKind kind = TargetKind::Monster;
+  friend bool operator==(const TargetPick&, const TargetPick&) = default;
 };
 
 // What a click attacks: a wild monster, or a player when player killing is on or it is an outlaw
 // (and not fading out); nobody standing in a safe zone. Nothing without the map's terrain.
-[[nodiscard]] AttackTarget pick_attack_target(const PickView& view, const ovrid_client::terrain::TerrainGrid* terrain,
-                                              bool pk, Point pointer);
+[[nodiscard]] std::optional<TargetPick> pick_attack_target(const PickView& view,
+                                                         const ovrid_client::terrain::TerrainGrid* terrain, bool pk,
+                                                         Point pointer);
 
 // The front-most player, those fading out left aside.
 [[nodiscard]] std::optional<ObjectId> hit_player(const PickView& view, Point pointer);
@@ -87,4 +94,4 @@ struct MapTile {
 // The hands of the own character (its inventory) or of a player in view; none for anyone else.
 [[nodiscard]] std::optional<items::WeaponPair> weapons_of(ObjectId entity, const ClientState& snapshot);
 
-}  // namespace ovrid_gui::world::pick
+}  // namespace ovrid_gui::figures::pick

@@ -6,7 +6,10 @@
 #include "vocab/npc_windows.hpp"
 #include "figures/pick/picking.hpp"
 
-namespace ovrid_gui::app {
+namespace ovrid_gui::figures::pick {
+
+using vocab::NpcKind;
+using vocab::npc_kind_of_class;
 
 struct ServiceNpcHit {
   ovrid_client::ObjectId npc = 0;
@@ -15,6 +18,6 @@ struct ServiceNpcHit {
 };
 
 // The first service NPC listed whose 16-point figure holds the pointer.
-[[nodiscard]] std::optional<ServiceNpcHit> hit_service_npc(const world::pick::PickView& view, paint::Point pointer);
+[[nodiscard]] std::optional<ServiceNpcHit> hit_service_npc(const figures::pick::PickView& view, paint::Point pointer);
 
-}  // namespace ovrid_gui::app
+}  // namespace ovrid_gui::figures::pick

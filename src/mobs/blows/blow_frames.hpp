@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "arts/look.hpp"
+#include "arts/look/look.hpp"
 #include "paint/colour.hpp"
 
 namespace ovrid_gui::mobs::blows::frame {

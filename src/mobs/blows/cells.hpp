@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "arts/picture.hpp"
+#include "arts/look/picture.hpp"
 
 namespace ovrid_gui::mobs::blows {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "arts/picture.hpp"
+#include "arts/look/picture.hpp"
 #include "casts/blows.hpp"
 #include "paint/painter.hpp"
 

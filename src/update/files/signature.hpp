@@ -4,8 +4,8 @@
 #include <span>
 #include <string_view>
 
-#include "update/keys.hpp"
-#include "update/release.hpp"
+#include "update/release/keys.hpp"
+#include "update/release/release.hpp"
 
 namespace ovrid_gui::update::files {
 

@@ -9,7 +9,7 @@
 
 #include "text/hex.hpp"
 #include "text/utf8.hpp"
-#include "update/version.hpp"
+#include "update/release/version.hpp"
 
 namespace ovrid_gui::update::files {
 namespace {

@@ -19,7 +19,7 @@
 
 #include "update/files/digest.hpp"
 #include "update/files/file.hpp"
-#include "update/release.hpp"
+#include "update/release/release.hpp"
 
 namespace ovrid_gui::update::files {
 

@@ -4,7 +4,7 @@
 
 #include "update/ui/update_ui.hpp"
 
-namespace ovrid_gui::app {
+namespace ovrid_gui::update {
 namespace {
 
 // From the window's top and right edges.
@@ -38,4 +38,4 @@ std::optional<UserAction> show_restart_prompt(UpdateNotice* notice) {
   return std::nullopt;
 }
 
-}  // namespace ovrid_gui::app
+}  // namespace ovrid_gui::update

@@ -5,11 +5,13 @@
 
 #include <optional>
 
-#include "world/gui_state.hpp"
+#include "update/notice.hpp"
+#include "update/release/version.hpp"
 #include "vocab/user_action.hpp"
-#include "update/version.hpp"
 
-namespace ovrid_gui::app {
+namespace ovrid_gui::update {
+
+using vocab::UserAction;
 
 // The notice at the top right of the current window, while the phase is not Idle. "后台升级"
 // gives the action that starts the background download; "重启" asks for the restart window.
@@ -20,4 +22,4 @@ namespace ovrid_gui::app {
 // "重启" gives the restart into the new build.
 [[nodiscard]] std::optional<UserAction> show_restart_prompt(UpdateNotice* notice);
 
-}  // namespace ovrid_gui::app
+}  // namespace ovrid_gui::update

@@ -5,7 +5,7 @@
 #include "input/row_rects.hpp"
 #include "ovrid_client/data/skills.hpp"
 
-namespace ovrid_gui::world::panels {
+namespace ovrid_gui::world::bars {
 namespace {
 
 constexpr std::uint8_t POTION_GROUP = 14;
@@ -15,12 +15,12 @@ constexpr std::uint8_t SELF_CAST_SKILL = 48;
 constexpr float MENU_OFFSET_X = 8;
 constexpr const char* PICK_SOUND = "pGetItem.wav";
 
-void put_down(app::GuiState& gui) {
+void put_down(world::GuiState& gui) {
   gui.hands.hand.reset();
   gui.enqueue_sound(PICK_SOUND);
 }
 
-std::optional<ovrid_client::data::AssistSkill> assist_of(const app::GuiState& gui, std::uint8_t class_byte) {
+std::optional<ovrid_client::data::AssistSkill> assist_of(const world::GuiState& gui, std::uint8_t class_byte) {
   const auto buff = gui.hud.skills.buff_choice;
   if (!buff) return std::nullopt;
   const auto* record = ovrid_client::data::AssistSkill::for_class(*buff, class_byte);
@@ -32,14 +32,14 @@ float pull_inside(float x, float lo, float hi) { return std::max(lo, std::min(x,
 
 }  // namespace
 
-std::vector<Rect> player_menu_rects(const Rect& area, const app::PlayerMenu& menu) {
+std::vector<Rect> player_menu_rects(const Rect& area, const world::PlayerMenu& menu) {
   const std::size_t n = menu.options.size();
   const float x = pull_inside(menu.anchor.x + MENU_OFFSET_X, area.left, area.right - input::MENU_ROW_WIDTH);
   const float y = pull_inside(menu.anchor.y, area.top, area.bottom - input::MENU_ROW_HEIGHT * static_cast<float>(n + 1));
   return input::menu_rows(x, y, 0, n);
 }
 
-std::uint8_t player_menu_hit(const app::PlayerMenu& menu, std::span<const Rect> rows, Point point) {
+std::uint8_t player_menu_hit(const world::PlayerMenu& menu, std::span<const Rect> rows, Point point) {
   for (std::size_t k = 1; k < rows.size() && k <= menu.options.size(); ++k) {
     if (rows[k].contains(point)) return menu.options[k - 1];
   }
@@ -51,19 +51,19 @@ std::vector<std::uint8_t> disabled_options(const ovrid_client::client::ClientSta
   return {};
 }
 
-void quick_slot_primary(app::GuiState& gui, std::size_t k) {
+void quick_slot_primary(world::GuiState& gui, std::size_t k) {
   if (!gui.hands.hand) return;
   const auto& item = gui.hands.hand->item;
   const bool fits = item.group == POTION_GROUP && (item.index <= LAST_POTION_INDEX || item.index == APPLE_INDEX);
   if (!fits) {
-    gui.push_log("只有药水和苹果可以放进快捷栏", app::LOG_RED);
+    gui.push_log("只有药水和苹果可以放进快捷栏", feedback::LOG_RED);
     return;
   }
   gui.hud.qwe_slots[k] = {true, {item.group, item.index, item.level}};
   put_down(gui);
 }
 
-void quick_slot_secondary(app::GuiState& gui, std::size_t k) {
+void quick_slot_secondary(world::GuiState& gui, std::size_t k) {
   if (gui.hands.hand) {
     put_down(gui);
   } else {
@@ -71,40 +71,40 @@ void quick_slot_secondary(app::GuiState& gui, std::size_t k) {
   }
 }
 
-bool party_row_castable(const app::GuiState& gui, std::uint8_t class_byte, const BarPartyRow& row) {
+bool party_row_castable(const world::GuiState& gui, std::uint8_t class_byte, const BarPartyRow& row) {
   const auto assist = assist_of(gui, class_byte);
   return assist && (row.in_range || assist->skill == SELF_CAST_SKILL);
 }
 
-std::optional<app::UserAction> party_cast(app::GuiState& gui, std::uint8_t class_byte, ovrid_client::ObjectId own_id,
+std::optional<vocab::UserAction> party_cast(world::GuiState& gui, std::uint8_t class_byte, ovrid_client::ObjectId own_id,
                                           const BarPartyRow& row) {
   const auto assist = assist_of(gui, class_byte);
   if (!assist) {
-    gui.push_log("请先在技能栏选择辅助技能", app::LOG_RED);
+    gui.push_log("请先在技能栏选择辅助技能", feedback::LOG_RED);
     return std::nullopt;
   }
-  if (assist->skill == SELF_CAST_SKILL) return app::action::CastBuff{own_id, SELF_CAST_SKILL};
-  if (row.in_range && row.id) return app::action::CastBuff{*row.id, assist->skill};
-  gui.push_log_string(row.name + " 不在施法范围内", app::LOG_RED);
+  if (assist->skill == SELF_CAST_SKILL) return vocab::action::CastBuff{own_id, SELF_CAST_SKILL};
+  if (row.in_range && row.id) return vocab::action::CastBuff{*row.id, assist->skill};
+  gui.push_log_string(row.name + " 不在施法范围内", feedback::LOG_RED);
   return std::nullopt;
 }
 
-bool assist_chosen(const app::GuiState& gui, std::uint8_t class_byte) { return assist_of(gui, class_byte).has_value(); }
+bool assist_chosen(const world::GuiState& gui, std::uint8_t class_byte) { return assist_of(gui, class_byte).has_value(); }
 
-std::optional<app::UserAction> summon_cast(app::GuiState& gui, const ovrid_client::client::ClientState& snapshot,
+std::optional<vocab::UserAction> summon_cast(world::GuiState& gui, const ovrid_client::client::ClientState& snapshot,
                                            const SummonBarEntry& summon) {
   const auto& own = *snapshot.own_character;
   const auto assist = assist_of(gui, own.class_byte);
   if (!assist) {
-    gui.push_log("请先在技能栏选择辅助技能", app::LOG_RED);
+    gui.push_log("请先在技能栏选择辅助技能", feedback::LOG_RED);
     return std::nullopt;
   }
-  if (assist->skill == SELF_CAST_SKILL) return app::action::CastBuff{own.id, SELF_CAST_SKILL};
+  if (assist->skill == SELF_CAST_SKILL) return vocab::action::CastBuff{own.id, SELF_CAST_SKILL};
   const bool in_view = summon.known != 0 && std::ranges::any_of(snapshot.monsters, [&](const auto& monster) {
                          return monster.id == summon.id;
                        });
-  if (in_view) return app::action::CastBuff{summon.id, assist->skill};
-  gui.push_log("召唤兽不在视野内", app::LOG_RED);
+  if (in_view) return vocab::action::CastBuff{summon.id, assist->skill};
+  gui.push_log("召唤兽不在视野内", feedback::LOG_RED);
   return std::nullopt;
 }
 
@@ -125,30 +125,30 @@ std::optional<std::string> summon_buff_tooltip(const buffs::SummonBuffLists& lis
   return list != nullptr ? buff_tooltip(*list, index) : std::nullopt;
 }
 
-std::optional<app::UserAction> act_on_option(app::GuiState& gui, const app::PlayerMenu& menu, std::uint8_t option) {
+std::optional<vocab::UserAction> act_on_option(world::GuiState& gui, const world::PlayerMenu& menu, std::uint8_t option) {
   switch (option) {
     case TRADE: {
       const auto windows = gui.open_npc_windows();
       if (windows.shop || windows.warehouse || windows.mix_box || windows.trainer || gui.requests.close_in_flight) {
-        gui.push_log("请先关闭商店、仓库或合成窗口", app::LOG_RED);
+        gui.push_log("请先关闭商店、仓库或合成窗口", feedback::LOG_RED);
         return std::nullopt;
       }
-      gui.push_log_string("已向 " + menu.name + " 发出交易请求", app::LOG_GOLD);
-      return app::action::TradeRequest{menu.player};
+      gui.push_log_string("已向 " + menu.name + " 发出交易请求", feedback::LOG_GOLD);
+      return vocab::action::TradeRequest{menu.player};
     }
-    case PARTY: return app::action::Say{"/party " + menu.name};
+    case PARTY: return vocab::action::Say{"/party " + menu.name};
     case WHISPER:
       gui.hud.chat_line.whisper_target = menu.name;
       gui.hud.chat_line.focus_requested = true;
       return std::nullopt;
     case FRIEND:
       gui.social.pending_friend_add = menu.name;
-      return app::action::AddFriend{menu.name};
+      return vocab::action::AddFriend{menu.name};
     case GUILD:
-      gui.push_log_string("已向 " + menu.name + " 发出入盟申请", app::LOG_GOLD);
-      return app::action::GuildJoinRequest{menu.player};
+      gui.push_log_string("已向 " + menu.name + " 发出入盟申请", feedback::LOG_GOLD);
+      return vocab::action::GuildJoinRequest{menu.player};
     default: return std::nullopt;
   }
 }
 
-}  // namespace ovrid_gui::world::panels
+}  // namespace ovrid_gui::world::bars

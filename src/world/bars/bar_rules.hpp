@@ -13,7 +13,7 @@
 #include "paint/geometry.hpp"
 #include "world/summon_bar_entry.hpp"
 
-namespace ovrid_gui::world::panels {
+namespace ovrid_gui::world::bars {
 
 using paint::Point;
 using paint::Rect;
@@ -30,27 +30,27 @@ struct BarPartyRow {
 
 // The title row and one row per option, the menu pulled inside the area; where the area is too
 // small for it, its top-left edge wins.
-[[nodiscard]] std::vector<Rect> player_menu_rects(const Rect& area, const app::PlayerMenu& menu);
+[[nodiscard]] std::vector<Rect> player_menu_rects(const Rect& area, const world::PlayerMenu& menu);
 // The option under the point (rows 1 on, edges included), or NO_OPTION.
-[[nodiscard]] std::uint8_t player_menu_hit(const app::PlayerMenu& menu, std::span<const Rect> rows, Point point);
+[[nodiscard]] std::uint8_t player_menu_hit(const world::PlayerMenu& menu, std::span<const Rect> rows, Point point);
 // Trade is greyed while a trade is open.
 [[nodiscard]] std::vector<std::uint8_t> disabled_options(const ovrid_client::client::ClientState& snapshot);
 
 // A primary click on quick slot k: potions and apples go on it, anything else stays held.
-void quick_slot_primary(app::GuiState& gui, std::size_t k);
+void quick_slot_primary(world::GuiState& gui, std::size_t k);
 // A secondary click: puts the held item down, or else clears the slot.
-void quick_slot_secondary(app::GuiState& gui, std::size_t k);
+void quick_slot_secondary(world::GuiState& gui, std::size_t k);
 
 // A secondary click on a party row: the buff choice cast on the member, or a refusal line.
-[[nodiscard]] std::optional<app::UserAction> party_cast(app::GuiState& gui, std::uint8_t class_byte,
+[[nodiscard]] std::optional<vocab::UserAction> party_cast(world::GuiState& gui, std::uint8_t class_byte,
                                                         ovrid_client::ObjectId own_id, const BarPartyRow& row);
 // Whether hovering the row shows the pointing hand.
-[[nodiscard]] bool party_row_castable(const app::GuiState& gui, std::uint8_t class_byte, const BarPartyRow& row);
+[[nodiscard]] bool party_row_castable(const world::GuiState& gui, std::uint8_t class_byte, const BarPartyRow& row);
 
 // The buff choice is an assist skill of the class: the summon rows show the pointing hand.
-[[nodiscard]] bool assist_chosen(const app::GuiState& gui, std::uint8_t class_byte);
+[[nodiscard]] bool assist_chosen(const world::GuiState& gui, std::uint8_t class_byte);
 // A secondary click on a summon's row: the buff choice cast on the summon while it is in view.
-[[nodiscard]] std::optional<app::UserAction> summon_cast(app::GuiState& gui, const ovrid_client::client::ClientState& snapshot,
+[[nodiscard]] std::optional<vocab::UserAction> summon_cast(world::GuiState& gui, const ovrid_client::client::ClientState& snapshot,
                                                          const SummonBarEntry& summon);
 // "HP life/max", or none for a summon whose life is not known.
 [[nodiscard]] std::optional<std::string> summon_life_tooltip(const SummonBarEntry& summon);
@@ -60,7 +60,7 @@ void quick_slot_secondary(app::GuiState& gui, std::size_t k);
                                                              ovrid_client::ObjectId summon, std::uint64_t index);
 
 // The chosen option acted on; the menu is closed by the caller.
-[[nodiscard]] std::optional<app::UserAction> act_on_option(app::GuiState& gui, const app::PlayerMenu& menu,
+[[nodiscard]] std::optional<vocab::UserAction> act_on_option(world::GuiState& gui, const world::PlayerMenu& menu,
                                                            std::uint8_t option);
 
-}  // namespace ovrid_gui::world::panels
+}  // namespace ovrid_gui::world::bars

@@ -6,7 +6,7 @@
 
 #include "fonts/atlas.hpp"
 
-namespace ovrid_gui::world::panels {
+namespace ovrid_gui::world::bars {
 namespace {
 
 constexpr ImU32 MENU_FILL = 0xff1c1416;
@@ -47,7 +47,7 @@ void centred_text(ImDrawList* draw, float size, const Rect& row, ImU32 colour, c
   draw->AddText(font, size, {row.centre().x - extent.x / 2, row.centre().y - extent.y / 2}, colour, text.c_str());
 }
 
-void paint_player_menu(ImDrawList* draw, const app::PlayerMenu& menu, std::span<const Rect> rows,
+void paint_player_menu(ImDrawList* draw, const world::PlayerMenu& menu, std::span<const Rect> rows,
                        std::span<const std::uint8_t> disabled, std::optional<Point> pointer) {
   const Rect whole{rows.front().left, rows.front().top, rows.back().right, rows.back().bottom};
   draw->AddRectFilled({whole.left, whole.top}, {whole.right, whole.bottom}, MENU_FILL);
@@ -74,7 +74,7 @@ std::optional<Point> pointer_position() {
   return Point{p.x, p.y};
 }
 
-void show_quick_slots(app::GuiState& gui, const BarLayout& layout) {
+void show_quick_slots(world::GuiState& gui, const BarLayout& layout) {
   for (std::size_t k = 0; k < layout.quick_slots.size(); ++k) {
     const Clicks clicks = click_area("qwe", static_cast<int>(k), layout.quick_slots[k]);
     if (clicks.primary) quick_slot_primary(gui, k);
@@ -82,9 +82,9 @@ void show_quick_slots(app::GuiState& gui, const BarLayout& layout) {
   }
 }
 
-std::optional<app::UserAction> show_party_bar(const ovrid_client::client::ClientState& snapshot, app::GuiState& gui,
+std::optional<vocab::UserAction> show_party_bar(const ovrid_client::client::ClientState& snapshot, world::GuiState& gui,
                                               const BarLayout& layout) {
-  std::optional<app::UserAction> action;
+  std::optional<vocab::UserAction> action;
   const auto& own = *snapshot.own_character;
   const std::size_t rows = std::min(layout.party_rows.size(), layout.party.size());
   for (std::size_t i = 0; i < rows; ++i) {
@@ -98,9 +98,9 @@ std::optional<app::UserAction> show_party_bar(const ovrid_client::client::Client
   return action;
 }
 
-std::optional<app::UserAction> show_summon_bar(const ovrid_client::client::ClientState& snapshot, app::GuiState& gui,
+std::optional<vocab::UserAction> show_summon_bar(const ovrid_client::client::ClientState& snapshot, world::GuiState& gui,
                                                const BarLayout& layout) {
-  std::optional<app::UserAction> action;
+  std::optional<vocab::UserAction> action;
   const bool castable = assist_chosen(gui, snapshot.own_character->class_byte);
   const std::size_t rows = std::min(layout.summon_rows.size(), layout.summons.size());
   for (std::size_t i = 0; i < rows; ++i) {
@@ -122,7 +122,7 @@ bool hovered_over(const Rect& rect, std::optional<Point> pointer) {
 }
 
 // Hover only: the icons take no clicks from the world.
-void show_buff_tooltips(const app::GuiState& gui, const BarLayout& layout) {
+void show_buff_tooltips(const world::GuiState& gui, const BarLayout& layout) {
   const auto pointer = pointer_position();
   for (std::size_t i = 0; i < layout.own_buff_icons.size(); ++i) {
     if (!hovered_over(layout.own_buff_icons[i], pointer)) continue;
@@ -136,13 +136,13 @@ void show_buff_tooltips(const app::GuiState& gui, const BarLayout& layout) {
   }
 }
 
-std::optional<app::UserAction> run_player_menu(const ovrid_client::client::ClientState& snapshot, app::GuiState& gui,
+std::optional<vocab::UserAction> run_player_menu(const ovrid_client::client::ClientState& snapshot, world::GuiState& gui,
                                                const Rect& area) {
   if (!gui.hud.player_menu || gui.hud.player_menu->options.empty()) {
     gui.hud.player_menu.reset();
     return std::nullopt;
   }
-  const app::PlayerMenu menu = *gui.hud.player_menu;
+  const world::PlayerMenu menu = *gui.hud.player_menu;
   const auto rows = player_menu_rects(area, menu);
   const auto disabled = disabled_options(snapshot);
   const auto pointer = pointer_position();
@@ -171,10 +171,10 @@ std::optional<app::UserAction> run_player_menu(const ovrid_client::client::Clien
 
 }  // namespace
 
-std::optional<app::UserAction> show_bars(const ovrid_client::client::ClientState& snapshot, app::GuiState& gui,
+std::optional<vocab::UserAction> show_bars(const ovrid_client::client::ClientState& snapshot, world::GuiState& gui,
                                          const BarLayout& layout) {
   if (!snapshot.own_character) return std::nullopt;
-  std::optional<app::UserAction> action;
+  std::optional<vocab::UserAction> action;
   show_quick_slots(gui, layout);
   if (auto cast = show_party_bar(snapshot, gui, layout)) action = std::move(cast);
   if (auto cast = show_summon_bar(snapshot, gui, layout)) action = std::move(cast);
@@ -183,4 +183,4 @@ std::optional<app::UserAction> show_bars(const ovrid_client::client::ClientState
   return action;
 }
 
-}  // namespace ovrid_gui::world::panels
+}  // namespace ovrid_gui::world::bars

@@ -12,7 +12,7 @@
 #include "vocab/user_action.hpp"
 #include "world/bars/bar_rules.hpp"
 
-namespace ovrid_gui::world::panels {
+namespace ovrid_gui::world::bars {
 
 // A buff icon beside a summon's bar: the summon's buff at `index`.
 struct SummonBuffIcon {
@@ -32,7 +32,7 @@ struct BarLayout {
   Rect area;  // the world view, for the player menu
 };
 
-[[nodiscard]] std::optional<app::UserAction> show_bars(const ovrid_client::client::ClientState& snapshot, app::GuiState& gui,
+[[nodiscard]] std::optional<vocab::UserAction> show_bars(const ovrid_client::client::ClientState& snapshot, world::GuiState& gui,
                                                        const BarLayout& layout);
 
-}  // namespace ovrid_gui::world::panels
+}  // namespace ovrid_gui::world::bars

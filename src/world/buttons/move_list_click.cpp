@@ -12,11 +12,11 @@ MoveListAnswer move_list_answer(const MoveListLayout& layout, const MoveListInpu
   answer.hand_cursor = true;
   if (!input.clicked) return answer;
   answer.close = true;
-  if (hit.row) answer.action = app::UserAction{app::action::Say{move_command(*hit.row)}};
+  if (hit.row) answer.action = vocab::UserAction{vocab::action::Say{move_command(*hit.row)}};
   return answer;
 }
 
-std::optional<app::UserAction> move_list_click(bool& open, const MoveListLayout& layout) {
+std::optional<vocab::UserAction> move_list_click(bool& open, const MoveListLayout& layout) {
   if (!open) return std::nullopt;
   const paint::Rect& panel = layout.panel;
   ImGui::SetCursorScreenPos({panel.left, panel.top});

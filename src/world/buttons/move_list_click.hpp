@@ -19,13 +19,13 @@ struct MoveListInput {
 struct MoveListAnswer {
   bool hand_cursor = false;
   bool close = false;
-  std::optional<app::UserAction> action;
+  std::optional<vocab::UserAction> action;
 };
 
 [[nodiscard]] MoveListAnswer move_list_answer(const MoveListLayout& layout, const MoveListInput& input);
 
 // The toolkit side: lays the area over the panel, shows the pointing hand on target, closes the
 // list in `open` and returns the move command of a clicked row.
-[[nodiscard]] std::optional<app::UserAction> move_list_click(bool& open, const MoveListLayout& layout);
+[[nodiscard]] std::optional<vocab::UserAction> move_list_click(bool& open, const MoveListLayout& layout);
 
 }  // namespace ovrid_gui::world::buttons

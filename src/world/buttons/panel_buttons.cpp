@@ -51,9 +51,9 @@ FriendsButton friends_button(bool mail_tab, std::size_t index) {
 
 std::string trade_zen_start(std::uint32_t offered) { return offered == 0 ? std::string{} : std::to_string(offered); }
 
-std::optional<app::UserAction> trade_ok_action(const mix::MixState& mix, bool own_confirmed) {
+std::optional<vocab::UserAction> trade_ok_action(const mix::MixState& mix, bool own_confirmed) {
   if (!mix.trade_confirm) return std::nullopt;
-  return app::UserAction{app::action::TradeOk{!own_confirmed}};
+  return vocab::UserAction{vocab::action::TradeOk{!own_confirmed}};
 }
 
 std::string_view party_button_tip(bool own_row) { return own_row ? "退出队伍" : "请出队伍"; }
@@ -64,20 +64,20 @@ bool restore_offered(const mix::MixState& mix, std::uint32_t zen) {
   return mix.merle && mix.merle->life != FULL_MERLE_LIFE && zen >= mix.merle->cost;
 }
 
-std::optional<app::UserAction> revive_action(const mix::MixState& mix) {
+std::optional<vocab::UserAction> revive_action(const mix::MixState& mix) {
   if (mix.revive > 1 || mix.revive_button != mix::ButtonState::Ready) return std::nullopt;
-  return app::UserAction{app::action::RevivePet{static_cast<std::uint8_t>(mix.revive + REVIVE_MIX_BASE)}};
+  return vocab::UserAction{vocab::action::RevivePet{static_cast<std::uint8_t>(mix.revive + REVIVE_MIX_BASE)}};
 }
 
-std::optional<app::UserAction> npc_box_action(const mix::MixState& mix, std::uint8_t harmony_kind) {
+std::optional<vocab::UserAction> npc_box_action(const mix::MixState& mix, std::uint8_t harmony_kind) {
   if (harmony_kind != GOBLIN_BOX) {
     if (mix.gem_button != mix::ButtonState::Ready) return std::nullopt;
-    return app::UserAction{app::action::ChaosMix{static_cast<std::uint8_t>(harmony_kind + HARMONY_MIX_BASE)}};
+    return vocab::UserAction{vocab::action::ChaosMix{static_cast<std::uint8_t>(harmony_kind + HARMONY_MIX_BASE)}};
   }
   if (mix.goblin.status == mix::MixStatus::NoMatch || mix.goblin_button != mix::ButtonState::Ready) {
     return std::nullopt;
   }
-  return app::UserAction{app::action::ChaosMix{mix.goblin.mix_number}};
+  return vocab::UserAction{vocab::action::ChaosMix{mix.goblin.mix_number}};
 }
 
 }  // namespace ovrid_gui::world::buttons

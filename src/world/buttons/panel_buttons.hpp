@@ -39,14 +39,14 @@ enum class FriendsButton : std::uint8_t { AddFriend, DeleteFriend, WriteLetter, 
 
 // The trade zen window starts with what is already offered, empty for nothing.
 [[nodiscard]] std::string trade_zen_start(std::uint32_t offered);
-[[nodiscard]] std::optional<app::UserAction> trade_ok_action(const mix::MixState& mix, bool own_confirmed);
+[[nodiscard]] std::optional<vocab::UserAction> trade_ok_action(const mix::MixState& mix, bool own_confirmed);
 [[nodiscard]] std::string_view party_button_tip(bool own_row);
 [[nodiscard]] bool guild_leave_shown(std::uint8_t guild_status);
 
 // A worn merle that is not at full life and that the character can pay for.
 [[nodiscard]] bool restore_offered(const mix::MixState& mix, std::uint32_t zen);
-[[nodiscard]] std::optional<app::UserAction> revive_action(const mix::MixState& mix);
+[[nodiscard]] std::optional<vocab::UserAction> revive_action(const mix::MixState& mix);
 // The goblin's mix or a harmony NPC's refining, by the box's harmony kind.
-[[nodiscard]] std::optional<app::UserAction> npc_box_action(const mix::MixState& mix, std::uint8_t harmony_kind);
+[[nodiscard]] std::optional<vocab::UserAction> npc_box_action(const mix::MixState& mix, std::uint8_t harmony_kind);
 
 }  // namespace ovrid_gui::world::buttons

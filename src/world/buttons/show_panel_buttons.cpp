@@ -10,11 +10,11 @@ namespace {
 
 constexpr std::string_view CLICK_SOUND = "iButtonClick.wav";
 
-void keep(PanelButtonsResult& result, std::optional<app::UserAction> action) {
+void keep(PanelButtonsResult& result, std::optional<vocab::UserAction> action) {
   if (action) result.action = std::move(action);
 }
 
-void trade_buttons(ButtonSense& sense, const PanelButtonsFrame& frame, app::GuiState& gui,
+void trade_buttons(ButtonSense& sense, const PanelButtonsFrame& frame, world::GuiState& gui,
                    PanelButtonsResult& result) {
   const auto& trade = frame.snapshot.trade;
   if (!trade || !frame.layout.npc_window.open) return;
@@ -26,7 +26,7 @@ void trade_buttons(ButtonSense& sense, const PanelButtonsFrame& frame, app::GuiS
   if (sense.clicked(ok_button, "trade-ok")) keep(result, trade_ok_action(frame.mix, trade->we_confirmed));
 }
 
-void friends_buttons(ButtonSense& sense, const PanelButtonsFrame& frame, app::GuiState& gui,
+void friends_buttons(ButtonSense& sense, const PanelButtonsFrame& frame, world::GuiState& gui,
                      PanelButtonsResult& result) {
   if (!frame.layout.friends.open) return;
   const paint::Rect& panel = frame.layout.friends.rect;
@@ -50,14 +50,14 @@ void party_buttons(ButtonSense& sense, const PanelButtonsFrame& frame, PanelButt
     sense.tooltip(party_button_tip(row.own));
     if (!click) continue;
     if (row.own) {
-      keep(result, app::UserAction{app::action::LeaveParty{}});
+      keep(result, vocab::UserAction{vocab::action::LeaveParty{}});
     } else {
-      keep(result, app::UserAction{app::action::KickPartyMember{row.name}});
+      keep(result, vocab::UserAction{vocab::action::KickPartyMember{row.name}});
     }
   }
 }
 
-void stat_buttons(ButtonSense& sense, const PanelButtonsFrame& frame, app::GuiState& gui,
+void stat_buttons(ButtonSense& sense, const PanelButtonsFrame& frame, world::GuiState& gui,
                   PanelButtonsResult& result) {
   const auto& own = frame.snapshot.own_character;
   if (!frame.layout.character.open || !own || own->free_points == 0 || gui.requests.add_point_in_flight) return;
@@ -65,15 +65,15 @@ void stat_buttons(ButtonSense& sense, const PanelButtonsFrame& frame, app::GuiSt
     if (!sense.clicked(button.rect, "add-point", button.stat, true)) continue;
     gui.requests.add_point_in_flight = true;
     gui.enqueue_sound(CLICK_SOUND);
-    keep(result, app::UserAction{app::action::AddPoint{button.stat}});
+    keep(result, vocab::UserAction{vocab::action::AddPoint{button.stat}});
   }
 }
 
-void npc_box_buttons(ButtonSense& sense, const PanelButtonsFrame& frame, app::GuiState& gui,
+void npc_box_buttons(ButtonSense& sense, const PanelButtonsFrame& frame, world::GuiState& gui,
                      PanelButtonsResult& result) {
   if (!frame.layout.npc_window.open) return;
   const paint::Rect& panel = frame.layout.npc_window.rect;
-  const app::OpenNpcWindows open = gui.open_npc_windows();
+  const world::OpenNpcWindows open = gui.open_npc_windows();
   if (open.warehouse) {
     const auto [deposit, withdraw] = bottom_pair(panel);
     for (const bool into : {true, false}) {
@@ -86,7 +86,7 @@ void npc_box_buttons(ButtonSense& sense, const PanelButtonsFrame& frame, app::Gu
   if (open.trainer) {
     const std::uint32_t zen = frame.snapshot.own_character ? frame.snapshot.own_character->zen : 0;
     if (restore_offered(frame.mix, zen) && sense.clicked(restore_rect(panel), "restore")) {
-      keep(result, app::UserAction{app::action::RestorePets{}});
+      keep(result, vocab::UserAction{vocab::action::RestorePets{}});
     }
     if (auto revive = revive_action(frame.mix); revive && sense.clicked(revive_rect(panel), "revive")) {
       gui.requests.mix_in_flight = true;
@@ -105,7 +105,7 @@ void npc_box_buttons(ButtonSense& sense, const PanelButtonsFrame& frame, app::Gu
 
 }  // namespace
 
-PanelButtonsResult show_panel_buttons(ButtonSense& sense, const PanelButtonsFrame& frame, app::GuiState& gui) {
+PanelButtonsResult show_panel_buttons(ButtonSense& sense, const PanelButtonsFrame& frame, world::GuiState& gui) {
   PanelButtonsResult result;
   const ScreenLayout& layout = frame.layout;
   // Closing the inventory closes the NPC window with it; the side panels stay.

@@ -54,7 +54,7 @@ struct WarehouseAmountRequest {
 };
 
 struct PanelButtonsResult {
-  std::optional<app::UserAction> action;  // the last one raised wins
+  std::optional<vocab::UserAction> action;  // the last one raised wins
   bool trade_cancel = false;              // the world view cancels the trade
   std::optional<std::string> trade_zen;   // open the trade zen window with this text
   std::optional<WarehouseAmountRequest> warehouse_amount;
@@ -62,7 +62,7 @@ struct PanelButtonsResult {
 };
 
 [[nodiscard]] PanelButtonsResult show_panel_buttons(ButtonSense& sense, const PanelButtonsFrame& frame,
-                                                    app::GuiState& gui);
+                                                    world::GuiState& gui);
 
 // The toolkit's click areas, laid in the current window.
 class ToolkitButtons final : public ButtonSense {

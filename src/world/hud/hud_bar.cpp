@@ -62,7 +62,7 @@ void ping_dot(const std::optional<ovrid_client::client::LatencyMark::Reading>& r
   });
 }
 
-void switch_button(const char* label, bool on, app::UserAction pressed, std::optional<app::UserAction>& action,
+void switch_button(const char* label, bool on, vocab::UserAction pressed, std::optional<vocab::UserAction>& action,
                    const char* hint = nullptr) {
   ImGui::SameLine();
   const ImVec2 size = ImGui::CalcTextSize(label);
@@ -95,7 +95,7 @@ void paint_gauge(std::string_view label, std::uint16_t value, std::uint16_t maxi
   if (hovered) ImGui::SetTooltip("%s", gauge_tooltip(label, value, maximum).c_str());
 }
 
-void hud_bar(const HudBarView& view, app::GuiState& gui, std::optional<app::UserAction>& action) {
+void hud_bar(const HudBarView& view, world::GuiState& gui, std::optional<vocab::UserAction>& action) {
   const auto& own = *view.snapshot.own_character;
   ImGui::PushStyleColor(ImGuiCol_Text, BAR_TEXT);
   // Texts stand on the selectors' and buttons' baseline.
@@ -129,10 +129,10 @@ void hud_bar(const HudBarView& view, app::GuiState& gui, std::optional<app::User
     // A pending choice of the merle's target ends with the merle.
     gui.hud.pet_targeting = false;
   }
-  switch_button("自动攻击", view.switches.auto_hunt, app::action::ToggleAutoHunt{}, action);
-  switch_button("PK", view.switches.pk, app::action::TogglePk{}, action, PK_HINT);
-  switch_button("音乐", view.switches.music, app::action::ToggleMusic{}, action);
-  switch_button("声音", view.switches.sound, app::action::ToggleSound{}, action);
+  switch_button("自动攻击", view.switches.auto_hunt, vocab::action::ToggleAutoHunt{}, action);
+  switch_button("PK", view.switches.pk, vocab::action::TogglePk{}, action, PK_HINT);
+  switch_button("音乐", view.switches.music, vocab::action::ToggleMusic{}, action);
+  switch_button("声音", view.switches.sound, vocab::action::ToggleSound{}, action);
   ImGui::PopStyleColor();
 }
 

@@ -29,7 +29,7 @@ struct HudBarView {
   skills::CharSaver save;  // for the skill choice
 };
 
-void hud_bar(const HudBarView& view, app::GuiState& gui, std::optional<app::UserAction>& action);
+void hud_bar(const HudBarView& view, world::GuiState& gui, std::optional<vocab::UserAction>& action);
 
 void paint_gauge(std::string_view label, std::uint16_t value, std::uint16_t maximum, ImU32 fill, ImU32 background);
 

@@ -2,4 +2,3 @@
 # switches.
 kestro_module(ovrid_gui_world_hud DIRS ${CMAKE_CURRENT_LIST_DIR} DEPS ovrid_gui_world_skills ovrid_gui_world ovrid_gui_panels
               ovrid_gui_fonts)
-target_include_directories(ovrid_gui_world_hud PUBLIC ${CMAKE_CURRENT_LIST_DIR}/../..)

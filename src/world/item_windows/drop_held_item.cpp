@@ -5,7 +5,7 @@
 #include "items/item_table.hpp"
 #include "require/require.hpp"
 
-namespace ovrid_gui::world::panels {
+namespace ovrid_gui::world::item_windows {
 
 namespace {
 
@@ -16,7 +16,7 @@ using ovrid_client::client::ClientState;
 bool is_box(ContainerKind kind) { return kind == ContainerKind::MixBox || kind == ContainerKind::TrainerBox; }
 
 // The line that explains a drop that did not fit, when there is one.
-std::optional<std::string> refusal(const ClientState& snapshot, const app::GuiState& gui, const hand::HeldItem& held,
+std::optional<std::string> refusal(const ClientState& snapshot, const world::GuiState& gui, const hand::HeldItem& held,
                                    const hand::DropTarget& target) {
   if (is_box(target.kind)) {
     const hand::BoxRule rule = hand::box_rule(target.kind, npc_box_kind(gui), held.item);
@@ -39,12 +39,12 @@ std::optional<std::string> refusal(const ClientState& snapshot, const app::GuiSt
 
 }  // namespace
 
-std::uint8_t npc_box_kind(const app::GuiState& gui) {
+std::uint8_t npc_box_kind(const world::GuiState& gui) {
   const auto harmony = gui.open_npc_windows().harmony;
   return harmony ? static_cast<std::uint8_t>(*harmony) : hand::GOBLIN_BOX;
 }
 
-std::optional<app::UserAction> drop_held_item(const ClientState& snapshot, app::GuiState& gui,
+std::optional<vocab::UserAction> drop_held_item(const ClientState& snapshot, world::GuiState& gui,
                                               const hand::DropTarget& target) {
   if (!gui.hands.hand || target.fit == Fit::NoTarget) return std::nullopt;
   const hand::HeldItem held = *gui.hands.hand;
@@ -55,12 +55,12 @@ std::optional<app::UserAction> drop_held_item(const ClientState& snapshot, app::
   // A box whose mix, refine or revive request waits for its answer takes nothing, silently.
   if (is_box(target.kind) && gui.requests.mix_in_flight) return std::nullopt;
   if (target.fit == Fit::No) {
-    if (auto line = refusal(snapshot, gui, held, target)) gui.push_log_string(std::move(*line), app::LOG_RED);
+    if (auto line = refusal(snapshot, gui, held, target)) gui.push_log_string(std::move(*line), feedback::LOG_RED);
     return std::nullopt;
   }
   gui.hands.hand.reset();
   gui.requests.move_in_flight = hand::PendingMove{held, target.kind, target.slot};
-  return app::UserAction::MoveItem{held.source, held.slot, target.kind, target.slot};
+  return vocab::UserAction::MoveItem{held.source, held.slot, target.kind, target.slot};
 }
 
-}  // namespace ovrid_gui::world::panels
+}  // namespace ovrid_gui::world::item_windows

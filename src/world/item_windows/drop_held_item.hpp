@@ -9,12 +9,12 @@
 #include "vocab/user_action.hpp"
 #include "hand/drop_target.hpp"
 
-namespace ovrid_gui::world::panels {
+namespace ovrid_gui::world::item_windows {
 
-[[nodiscard]] std::optional<app::UserAction> drop_held_item(const ovrid_client::client::ClientState& snapshot,
-                                                            app::GuiState& gui, const hand::DropTarget& target);
+[[nodiscard]] std::optional<vocab::UserAction> drop_held_item(const ovrid_client::client::ClientState& snapshot,
+                                                            world::GuiState& gui, const hand::DropTarget& target);
 
 // The harmony NPC kind of the open NPC box, or the goblin's box.
-[[nodiscard]] std::uint8_t npc_box_kind(const app::GuiState& gui);
+[[nodiscard]] std::uint8_t npc_box_kind(const world::GuiState& gui);
 
-}  // namespace ovrid_gui::world::panels
+}  // namespace ovrid_gui::world::item_windows

@@ -4,41 +4,41 @@
 #include "hand/item_use.hpp"
 #include "world/item_windows/drop_held_item.hpp"
 
-namespace ovrid_gui::world::panels {
+namespace ovrid_gui::world::item_windows {
 
 namespace {
 
-using app::UserAction;
+using vocab::UserAction;
 using hand::ContainerKind;
 using ovrid_client::client::ClientState;
 
 constexpr std::string_view PICK_SOUND = "pGetItem.wav";
 constexpr std::string_view UNKNOWN_ITEM = "物品";
 
-std::optional<UserAction> use_item(const ClientState& snapshot, app::GuiState& gui, const PlacedItem& item) {
+std::optional<UserAction> use_item(const ClientState& snapshot, world::GuiState& gui, const PlacedItem& item) {
   if (!snapshot.own_character) return std::nullopt;
   return std::visit(
-      app::Overloaded{
+      vocab::Overloaded{
           [](std::monostate) -> std::optional<UserAction> { return std::nullopt; },
           [&](const hand::use::UseIt&) -> std::optional<UserAction> {
             return UserAction::UseItem{item.slot, item.item};
           },
           [&](const hand::use::Refused& refused) -> std::optional<UserAction> {
-            gui.push_log(refused.text, app::LOG_RED);
+            gui.push_log(refused.text, feedback::LOG_RED);
             return std::nullopt;
           },
           [](const hand::use::AskEntry& ask) -> std::optional<UserAction> {
             return UserAction::AskEventEntry{ask.castle, ask.tier};
           },
           [&](const hand::use::TooLow& too_low) -> std::optional<UserAction> {
-            gui.dialogs.event_entry_answer = app::EventEntryAnswer{std::string(too_low.event_name), too_low.text};
+            gui.dialogs.event_entry_answer = world::EventEntryAnswer{std::string(too_low.event_name), too_low.text};
             return std::nullopt;
           },
       },
       hand::right_click_use(item.item, *snapshot.own_character));
 }
 
-std::optional<UserAction> right_click(const ItemWindowInput& input, const ClientState& snapshot, app::GuiState& gui,
+std::optional<UserAction> right_click(const ItemWindowInput& input, const ClientState& snapshot, world::GuiState& gui,
                                       const ItemWindowSlots& slots) {
   if (gui.release_hand() || !input.pointer) return std::nullopt;
   const PlacedItem* item = hand::find_at({slots.inventory}, *input.pointer);
@@ -46,7 +46,7 @@ std::optional<UserAction> right_click(const ItemWindowInput& input, const Client
   return use_item(snapshot, gui, *item);
 }
 
-std::optional<UserAction> pick_up(const ItemWindowInput& input, app::GuiState& gui, const ItemWindowSlots& slots,
+std::optional<UserAction> pick_up(const ItemWindowInput& input, world::GuiState& gui, const ItemWindowSlots& slots,
                                   const ovrid_client::data::ItemAttrs& attrs) {
   const PlacedItem* item =
       hand::find_at({slots.inventory, slots.warehouse, slots.shop, slots.box, slots.own_offer}, *input.pointer);
@@ -54,7 +54,7 @@ std::optional<UserAction> pick_up(const ItemWindowInput& input, app::GuiState& g
   const auto kind = static_cast<ContainerKind>(item->container);
   if (kind == ContainerKind::Shop) {
     if (gui.requests.shop_in_flight) return std::nullopt;
-    gui.requests.shop_in_flight = app::ShopInFlight{app::ShopRequest::Buy, item->slot};
+    gui.requests.shop_in_flight = world::ShopInFlight{world::ShopRequest::Buy, item->slot};
     return UserAction::Buy{item->slot};
   }
   if (gui.requests.move_in_flight) return std::nullopt;
@@ -67,39 +67,39 @@ std::optional<UserAction> pick_up(const ItemWindowInput& input, app::GuiState& g
   return std::nullopt;
 }
 
-std::optional<UserAction> use_jewel(app::GuiState& gui, const hand::JewelTarget& jewel,
+std::optional<UserAction> use_jewel(world::GuiState& gui, const hand::JewelTarget& jewel,
                                     const ovrid_client::data::ItemAttrs& attrs) {
   if (jewel.refusal) {
-    gui.push_log(*jewel.refusal, app::LOG_RED);
+    gui.push_log(*jewel.refusal, feedback::LOG_RED);
     return std::nullopt;
   }
   if (gui.hands.jewel_use) return std::nullopt;
   const hand::HeldItem held = *std::exchange(gui.hands.hand, std::nullopt);
   const auto name = attrs.name(jewel.item.code());
-  app::JewelUse use = app::JewelUse::of(std::string(name.value_or(UNKNOWN_ITEM)), jewel.item.item);
+  world::JewelUse use = world::JewelUse::of(std::string(name.value_or(UNKNOWN_ITEM)), jewel.item.item);
   use.jewel_slot = held.slot;
   use.target_slot = jewel.item.slot;
   gui.hands.jewel_use = std::move(use);
   return UserAction::UseItemOn{held.slot, jewel.item.slot};
 }
 
-bool over_shop(const ItemWindowInput& input, const app::GuiState& gui) {
-  return gui.npc_window && std::holds_alternative<app::NpcWindow::Shop>(gui.npc_window->window.v) && input.npc_window &&
+bool over_shop(const ItemWindowInput& input, const world::GuiState& gui) {
+  return gui.npc_window && std::holds_alternative<vocab::NpcWindow::Shop>(gui.npc_window->window.v) && input.npc_window &&
          input.npc_window->contains(*input.pointer);
 }
 
-std::optional<UserAction> sell(app::GuiState& gui) {
+std::optional<UserAction> sell(world::GuiState& gui) {
   if (gui.requests.shop_in_flight) return std::nullopt;
   const hand::HeldItem held = *std::exchange(gui.hands.hand, std::nullopt);
   if (hand::sell_needs_confirmation(held.item)) {
-    gui.dialogs.sell_prompt = app::SellPrompt{held.slot, held.item};
+    gui.dialogs.sell_prompt = world::SellPrompt{held.slot, held.item};
     return std::nullopt;
   }
-  gui.requests.shop_in_flight = app::ShopInFlight{app::ShopRequest::Sell, held.slot};
+  gui.requests.shop_in_flight = world::ShopInFlight{world::ShopRequest::Sell, held.slot};
   return UserAction::Sell{held.slot};
 }
 
-std::optional<UserAction> left_click(const ItemWindowInput& input, const ClientState& snapshot, app::GuiState& gui,
+std::optional<UserAction> left_click(const ItemWindowInput& input, const ClientState& snapshot, world::GuiState& gui,
                                      const ItemWindowSlots& slots, const hand::DropTarget& target,
                                      const ovrid_client::data::ItemAttrs& attrs) {
   if (!input.pointer) return std::nullopt;
@@ -112,7 +112,7 @@ std::optional<UserAction> left_click(const ItemWindowInput& input, const ClientS
 }  // namespace
 
 std::optional<UserAction> handle_item_clicks(const ItemWindowInput& input, const ClientState& snapshot,
-                                             app::GuiState& gui, const ItemWindowSlots& slots,
+                                             world::GuiState& gui, const ItemWindowSlots& slots,
                                              const hand::DropTarget& target,
                                              const ovrid_client::data::ItemAttrs& attrs) {
   if (input.secondary) return right_click(input, snapshot, gui, slots);
@@ -120,4 +120,4 @@ std::optional<UserAction> handle_item_clicks(const ItemWindowInput& input, const
   return std::nullopt;
 }
 
-}  // namespace ovrid_gui::world::panels
+}  // namespace ovrid_gui::world::item_windows

@@ -10,7 +10,7 @@
 #include "hand/drop_target.hpp"
 #include "world/item_windows/item_slot_layout.hpp"
 
-namespace ovrid_gui::world::panels {
+namespace ovrid_gui::world::item_windows {
 
 // How the frame's input met the two areas "inventory-window" and "npc-window".
 struct ItemWindowInput {
@@ -21,10 +21,10 @@ struct ItemWindowInput {
 };
 
 // `target` is this frame's drop test of the held item (ignored while nothing is held).
-[[nodiscard]] std::optional<app::UserAction> handle_item_clicks(const ItemWindowInput& input,
+[[nodiscard]] std::optional<vocab::UserAction> handle_item_clicks(const ItemWindowInput& input,
                                                                 const ovrid_client::client::ClientState& snapshot,
-                                                                app::GuiState& gui, const ItemWindowSlots& slots,
+                                                                world::GuiState& gui, const ItemWindowSlots& slots,
                                                                 const hand::DropTarget& target,
                                                                 const ovrid_client::data::ItemAttrs& attrs);
 
-}  // namespace ovrid_gui::world::panels
+}  // namespace ovrid_gui::world::item_windows

@@ -3,7 +3,9 @@
 #include "hand/item_layout.hpp"
 #include "world/item_windows/drop_held_item.hpp"
 
-namespace ovrid_gui::world::panels {
+namespace ovrid_gui::world::item_windows {
+
+using panels::placed_item_tooltip;
 
 const PlacedItem* item_under(const ItemWindowSlots& slots, paint::Point point) {
   return hand::find_at(
@@ -11,7 +13,7 @@ const PlacedItem* item_under(const ItemWindowSlots& slots, paint::Point point) {
 }
 
 ItemOverlay item_overlay(const hand::DropLayout& layout, const ovrid_client::client::ClientState& snapshot,
-                         const app::GuiState& gui, const ItemWindowSlots& slots,
+                         const world::GuiState& gui, const ItemWindowSlots& slots,
                          std::span<const PlacedItem> quick_slots, const ovrid_client::data::ItemAttrs& attrs) {
   ItemOverlay overlay;
   if (!layout.pointer) return overlay;
@@ -27,4 +29,4 @@ ItemOverlay item_overlay(const hand::DropLayout& layout, const ovrid_client::cli
   return overlay;
 }
 
-}  // namespace ovrid_gui::world::panels
+}  // namespace ovrid_gui::world::item_windows

@@ -12,7 +12,10 @@
 #include "panels/item_tooltip.hpp"
 #include "world/item_windows/item_slot_layout.hpp"
 
-namespace ovrid_gui::world::panels {
+namespace ovrid_gui::world::item_windows {
+
+using hand::PlacedItem;
+using panels::TooltipLine;
 
 struct ItemOverlay {
   std::optional<hand::DropTarget> drop;  // while an item is held
@@ -22,11 +25,11 @@ struct ItemOverlay {
 // `quick_slots` are the Q, W and E slots with their items, looked at after the windows' items.
 // The NPC box's kind is taken from the open NPC window, whatever `layout` says.
 [[nodiscard]] ItemOverlay item_overlay(const hand::DropLayout& layout, const ovrid_client::client::ClientState& snapshot,
-                                       const app::GuiState& gui, const ItemWindowSlots& slots,
+                                       const world::GuiState& gui, const ItemWindowSlots& slots,
                                        std::span<const PlacedItem> quick_slots,
                                        const ovrid_client::data::ItemAttrs& attrs);
 
 // The first laid-out item under the point, over every window's list.
 [[nodiscard]] const PlacedItem* item_under(const ItemWindowSlots& slots, paint::Point point);
 
-}  // namespace ovrid_gui::world::panels
+}  // namespace ovrid_gui::world::item_windows

@@ -1,13 +1,16 @@
 #include "world/item_windows/item_overlay_step.hpp"
 
-#include "panels/items/held_item_painter.hpp"
+#include "panels/item_panels/held_item_painter.hpp"
 #include "world/item_windows/item_overlay.hpp"
 #include "panels/tooltip_painter.hpp"
 
-namespace ovrid_gui::world::panels {
+namespace ovrid_gui::world::item_windows {
+
+using panels::item_panels::paint_drop_marks;
+using panels::item_panels::paint_held_item;
 
 ItemOverlayFrame show_item_overlay(paint::Painter& painter, const hand::DropLayout& layout,
-                                   const ovrid_client::client::ClientState& snapshot, app::GuiState& gui,
+                                   const ovrid_client::client::ClientState& snapshot, world::GuiState& gui,
                                    const ItemWindowSlots& slots, std::span<const PlacedItem> quick_slots,
                                    const ItemWindowInput& input, const paint::Rect& screen,
                                    const ovrid_client::data::ItemAttrs& attrs) {
@@ -24,4 +27,4 @@ ItemOverlayFrame show_item_overlay(paint::Painter& painter, const hand::DropLayo
   return frame;
 }
 
-}  // namespace ovrid_gui::world::panels
+}  // namespace ovrid_gui::world::item_windows

@@ -12,19 +12,19 @@
 #include "world/item_windows/item_clicks.hpp"
 #include "world/item_windows/item_slot_layout.hpp"
 
-namespace ovrid_gui::world::panels {
+namespace ovrid_gui::world::item_windows {
 
 struct ItemOverlayFrame {
-  std::optional<app::UserAction> action;
+  std::optional<vocab::UserAction> action;
   bool grabbing = false;  // an item is on the pointer: the pointer shows the grabbing hand
 };
 
 // `painter` is the top layer (over every window); `screen` bounds the tooltip. The drop test is
 // made before the click rules run, on the state as the windows were painted.
 [[nodiscard]] ItemOverlayFrame show_item_overlay(paint::Painter& painter, const hand::DropLayout& layout,
-                                                 const ovrid_client::client::ClientState& snapshot, app::GuiState& gui,
+                                                 const ovrid_client::client::ClientState& snapshot, world::GuiState& gui,
                                                  const ItemWindowSlots& slots, std::span<const PlacedItem> quick_slots,
                                                  const ItemWindowInput& input, const paint::Rect& screen,
                                                  const ovrid_client::data::ItemAttrs& attrs);
 
-}  // namespace ovrid_gui::world::panels
+}  // namespace ovrid_gui::world::item_windows

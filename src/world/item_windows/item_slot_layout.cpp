@@ -8,7 +8,7 @@
 #include "vocab/overloaded.hpp"
 #include "hand/item_layout.hpp"
 
-namespace ovrid_gui::world::panels {
+namespace ovrid_gui::world::item_windows {
 
 namespace {
 
@@ -20,12 +20,12 @@ struct Key {
   std::uint8_t slot;
 };
 
-std::vector<Key> hidden_keys(const app::GuiState& gui) {
+std::vector<Key> hidden_keys(const world::GuiState& gui) {
   std::vector<Key> keys;
   if (gui.hands.hand) keys.push_back({gui.hands.hand->source, gui.hands.hand->slot});
   if (const auto& move = gui.requests.move_in_flight) keys.push_back({move->held.source, move->held.slot});
   const auto& shop = gui.requests.shop_in_flight;
-  if (shop && shop->request == app::ShopRequest::Sell) keys.push_back({ContainerKind::Inventory, shop->slot});
+  if (shop && shop->request == world::ShopRequest::Sell) keys.push_back({ContainerKind::Inventory, shop->slot});
   if (gui.hands.jewel_use) keys.push_back({ContainerKind::Inventory, gui.hands.jewel_use->jewel_slot});
   return keys;
 }
@@ -38,9 +38,9 @@ void retain_except_keys(std::vector<PlacedItem>& list, std::span<const Key> keys
   });
 }
 
-const ovrid_client::client::ItemList* shop_items(const app::GuiState& gui) {
+const ovrid_client::client::ItemList* shop_items(const world::GuiState& gui) {
   if (!gui.npc_window) return nullptr;
-  const auto* shop = std::get_if<app::NpcWindow::Shop>(&gui.npc_window->window.v);
+  const auto* shop = std::get_if<vocab::NpcWindow::Shop>(&gui.npc_window->window.v);
   return shop == nullptr ? nullptr : &shop->items;
 }
 
@@ -69,7 +69,7 @@ void add_pending_move(ItemWindowSlots& slots, const ItemWindowLayout& layout, co
 }  // namespace
 
 ItemWindowSlots layout_item_slots(const ItemWindowLayout& layout, const ClientState& snapshot,
-                                  const app::GuiState& gui, const ovrid_client::data::ItemAttrs& attrs) {
+                                  const world::GuiState& gui, const ovrid_client::data::ItemAttrs& attrs) {
   ItemWindowSlots slots;
   if (layout.inventory) slots.inventory = hand::inventory_items(*layout.inventory, snapshot.inventory, attrs);
   if (layout.warehouse && snapshot.warehouse) {
@@ -97,4 +97,4 @@ ItemWindowSlots layout_item_slots(const ItemWindowLayout& layout, const ClientSt
   return slots;
 }
 
-}  // namespace ovrid_gui::world::panels
+}  // namespace ovrid_gui::world::item_windows

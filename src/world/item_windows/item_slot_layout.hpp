@@ -11,7 +11,9 @@
 #include "paint/geometry.hpp"
 #include "hand/placed_item.hpp"
 
-namespace ovrid_gui::world::panels {
+namespace ovrid_gui::world::item_windows {
+
+using hand::PlacedItem;
 
 // The top-left corner of each shown window's panel; none while it is not shown.
 struct ItemWindowLayout {
@@ -34,6 +36,6 @@ struct ItemWindowSlots {
 
 [[nodiscard]] ItemWindowSlots layout_item_slots(const ItemWindowLayout& layout,
                                                 const ovrid_client::client::ClientState& snapshot,
-                                                const app::GuiState& gui, const ovrid_client::data::ItemAttrs& attrs);
+                                                const world::GuiState& gui, const ovrid_client::data::ItemAttrs& attrs);
 
-}  // namespace ovrid_gui::world::panels
+}  // namespace ovrid_gui::world::item_windows

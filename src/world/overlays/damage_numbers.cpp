@@ -23,7 +23,7 @@ constexpr std::uint32_t KIND_6_EXTRA_6 = 0xff9840d0;
 
 }  // namespace
 
-DamageLook damage_look(const app::DamageNumber& number) {
+DamageLook damage_look(const effects::DamageNumber& number) {
   if (number.damage == 0) return {"miss", colour_of_rgba(MISS)};
   std::uint32_t word = BY_KIND[6];
   if (number.kind == 0 && number.ours) {
@@ -36,16 +36,16 @@ DamageLook damage_look(const app::DamageNumber& number) {
   return {std::to_string(number.damage), colour_of_rgba(word)};
 }
 
-DamagePlace damage_place(const app::DamageNumber& number, casts::Instant now, const ViewGeometry& view) {
-  const float m = std::min(1.0f, casts::age_secs(number.start, now) / LIFE_SECS);
+DamagePlace damage_place(const effects::DamageNumber& number, vocab::Instant now, const ViewGeometry& view) {
+  const float m = std::min(1.0f, vocab::age_secs(number.start, now) / LIFE_SECS);
   const float rise = RISE * (1 - (1 - m) * (1 - m));
   const Point tile = view.to_screen({number.at.x, number.at.y});
   return {{tile.x + number.dx, tile.y - HEAD_LIFT - rise}, m < 0.6f ? 1.0f : (1 - m) / 0.4f};
 }
 
-void paint_damage_numbers(paint::Painter& painter, std::span<const app::DamageNumber> numbers, casts::Instant now,
+void paint_damage_numbers(paint::Painter& painter, std::span<const effects::DamageNumber> numbers, vocab::Instant now,
                           const ViewGeometry& view) {
-  for (const app::DamageNumber& number : numbers) {
+  for (const effects::DamageNumber& number : numbers) {
     const DamageLook look = damage_look(number);
     const DamagePlace place = damage_place(number, now, view);
     paint::paint_shadowed_text(painter, place.at, look.text, FONT, look.colour, place.fade);

@@ -10,21 +10,24 @@
 
 namespace ovrid_gui::world::overlays {
 
+using paint::Point;
+using view::ViewGeometry;
+
 struct DamageLook {
   std::string text;  // "miss" for 0
   paint::Colour colour;
   friend bool operator==(const DamageLook&, const DamageLook&) = default;
 };
-[[nodiscard]] DamageLook damage_look(const app::DamageNumber& number);
+[[nodiscard]] DamageLook damage_look(const effects::DamageNumber& number);
 
 struct DamagePlace {
   Point at;  // the middle of the text's bottom edge
   float fade = 1;
   friend bool operator==(const DamagePlace&, const DamagePlace&) = default;
 };
-[[nodiscard]] DamagePlace damage_place(const app::DamageNumber& number, casts::Instant now, const ViewGeometry& view);
+[[nodiscard]] DamagePlace damage_place(const effects::DamageNumber& number, vocab::Instant now, const ViewGeometry& view);
 
-void paint_damage_numbers(paint::Painter& painter, std::span<const app::DamageNumber> numbers, casts::Instant now,
+void paint_damage_numbers(paint::Painter& painter, std::span<const effects::DamageNumber> numbers, vocab::Instant now,
                           const ViewGeometry& view);
 
 }  // namespace ovrid_gui::world::overlays

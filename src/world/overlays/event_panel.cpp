@@ -81,7 +81,7 @@ EventPanelText castle_panel(const ClientState& snapshot, const ovrid_client::pro
   return text;
 }
 
-EventPanelText square_panel(const ClientState& snapshot, const app::EventWindows& events, casts::Instant now) {
+EventPanelText square_panel(const ClientState& snapshot, const effects::EventWindows& events, vocab::Instant now) {
   EventPanelText text;
   text.title = "试炼广场 第" + std::to_string(snapshot.square_entry.square) + "广场";
   const auto& start = events.square_event.battle_start;
@@ -122,21 +122,21 @@ PanelPlace event_panel_place(const paint::Rect& overlay, std::span<const paint::
   return {centre, lowest};
 }
 
-std::optional<EventPanelText> event_panel_text(const ClientState& snapshot, const app::EventWindows& events,
-                                               casts::Instant now) {
+std::optional<EventPanelText> event_panel_text(const ClientState& snapshot, const effects::EventWindows& events,
+                                               vocab::Instant now) {
   if (snapshot.castle_event) return castle_panel(snapshot, *snapshot.castle_event);
   if (snapshot.square_entry.present != 0) return square_panel(snapshot, events, now);
   return std::nullopt;
 }
 
-std::uint32_t seconds_left(casts::Instant arrived, casts::Instant now) {
-  const auto passed = casts::age(arrived, now);
+std::uint32_t seconds_left(vocab::Instant arrived, vocab::Instant now) {
+  const auto passed = vocab::age(arrived, now);
   if (passed >= ANNOUNCEMENT_LIFE) return 0;
   const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(ANNOUNCEMENT_LIFE - passed).count();
   return static_cast<std::uint32_t>((left + 999'999'999) / 1'000'000'000);
 }
 
-std::vector<std::string> countdown_lines(const app::EventWindows& events, casts::Instant now) {
+std::vector<std::string> countdown_lines(const effects::EventWindows& events, vocab::Instant now) {
   std::vector<std::string> lines;
   const castle::CastleEvent& castle = events.castle_event;
   if (castle.countdown_start) {
@@ -160,7 +160,7 @@ std::vector<std::string> countdown_lines(const app::EventWindows& events, casts:
 }
 
 void paint_event_panel(paint::Painter& painter, const paint::Rect& overlay, std::span<const paint::Rect> occupied,
-                       const ClientState& snapshot, const app::EventWindows& events, casts::Instant now) {
+                       const ClientState& snapshot, const effects::EventWindows& events, vocab::Instant now) {
   const float ppp = painter.pixels_per_point();
   const PanelPlace place = event_panel_place(overlay, occupied);
   float line_y = place.top + 26;

@@ -33,14 +33,14 @@ struct EventPanelText {
 };
 // The Verad Erizad panel wins over the Reror Ovorez one; none when neither runs.
 [[nodiscard]] std::optional<EventPanelText> event_panel_text(const ovrid_client::client::ClientState& snapshot,
-                                                             const app::EventWindows& events, casts::Instant now);
+                                                             const effects::EventWindows& events, vocab::Instant now);
 
 // The whole seconds left of an announcement's 30, rounded up, never below 0.
-[[nodiscard]] std::uint32_t seconds_left(casts::Instant arrived, casts::Instant now);
-[[nodiscard]] std::vector<std::string> countdown_lines(const app::EventWindows& events, casts::Instant now);
+[[nodiscard]] std::uint32_t seconds_left(vocab::Instant arrived, vocab::Instant now);
+[[nodiscard]] std::vector<std::string> countdown_lines(const effects::EventWindows& events, vocab::Instant now);
 
 void paint_event_panel(paint::Painter& painter, const paint::Rect& overlay, std::span<const paint::Rect> occupied,
-                       const ovrid_client::client::ClientState& snapshot, const app::EventWindows& events,
-                       casts::Instant now);
+                       const ovrid_client::client::ClientState& snapshot, const effects::EventWindows& events,
+                       vocab::Instant now);
 
 }  // namespace ovrid_gui::world::overlays

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "arts/picture.hpp"
+#include "arts/look/picture.hpp"
 #include "paint/painter.hpp"
 
 namespace ovrid_gui::world::overlays {

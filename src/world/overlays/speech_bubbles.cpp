@@ -18,8 +18,8 @@ constexpr float HEAD_LIFT = 30.0f;
 constexpr float GUILD_LIFT = 15.0f;
 constexpr float PLAIN_LIFT = 2.0f;
 
-float line_fade(const app::SpeechLine& line, casts::Instant now) {
-  return std::clamp(LINE_LIFE - casts::age_secs(line.start, now), 0.0f, 1.0f);
+float line_fade(const effects::SpeechLine& line, vocab::Instant now) {
+  return std::clamp(LINE_LIFE - vocab::age_secs(line.start, now), 0.0f, 1.0f);
 }
 
 // The speaker's point and guild: the own character, else a player in view, else an NPC in view.
@@ -61,17 +61,17 @@ std::optional<Point> bubble_anchor(std::string_view speaker, const SpeechContext
   return Point{paint::snap(head.x, ppp), paint::snap(head.y - HEAD_LIFT - lift, ppp)};
 }
 
-void paint_speech_bubbles(paint::Painter& painter, std::span<const app::SpeechEntry> speakers, casts::Instant now,
+void paint_speech_bubbles(paint::Painter& painter, std::span<const effects::SpeechEntry> speakers, vocab::Instant now,
                           const SpeechContext& context) {
   const float ppp = painter.pixels_per_point();
-  for (const app::SpeechEntry& speaker : speakers) {
+  for (const effects::SpeechEntry& speaker : speakers) {
     if (speaker.lines.empty()) continue;
     const std::optional<Point> anchor = bubble_anchor(speaker.speaker, context, ppp);
     if (!anchor) continue;
     std::vector<std::vector<TextRow>> laid;
     float width = 0;
     float height = 0;
-    for (const app::SpeechLine& line : speaker.lines) {
+    for (const effects::SpeechLine& line : speaker.lines) {
       laid.push_back(wrap_rows(painter, line.text, FONT, WRAP));
       width = std::max(width, rows_width(laid.back()));
       height += rows_height(laid.back());

@@ -15,6 +15,12 @@
 
 namespace ovrid_gui::world::overlays {
 
+using paint::Point;
+using view::ViewGeometry;
+using view::Motion;
+using view::Motions;
+using view::TilePoint;
+
 struct SpeechContext {
   const ovrid_client::client::ClientState& snapshot;
   std::optional<TilePoint> own_point;
@@ -28,7 +34,7 @@ struct SpeechContext {
                                                  float pixels_per_point);
 
 // One bubble a speaker in view, in the list's order: the latest speaker's lies on top.
-void paint_speech_bubbles(paint::Painter& painter, std::span<const app::SpeechEntry> speakers, casts::Instant now,
+void paint_speech_bubbles(paint::Painter& painter, std::span<const effects::SpeechEntry> speakers, vocab::Instant now,
                           const SpeechContext& context);
 
 }  // namespace ovrid_gui::world::overlays

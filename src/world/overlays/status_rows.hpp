@@ -14,7 +14,7 @@
 
 namespace ovrid_gui::world::overlays {
 
-using casts::Instant;
+using vocab::Instant;
 using ovrid_client::ObjectId;
 using paint::Point;
 

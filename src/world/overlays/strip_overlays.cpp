@@ -27,16 +27,16 @@ Rect banner_strip(const Rect& overlay, float first_quick_slot_left) {
   return {overlay.left, overlay.bottom - STRIP_HEIGHT, first_quick_slot_left - 22, overlay.bottom};
 }
 
-float banner_text_left(const app::Banner& banner, const Rect& strip, float seconds) {
+float banner_text_left(const effects::Banner& banner, const Rect& strip, float seconds) {
   return strip.right - 5 * static_cast<float>(banner.repeat) * seconds;
 }
 
-void paint_banner(app::Overlays& overlays, paint::Painter& painter, Instant now, const Rect& strip) {
+void paint_banner(effects::Overlays& overlays, paint::Painter& painter, Instant now, const Rect& strip) {
   if (overlays.banners.empty()) return;
   if (!overlays.banner_started) overlays.banner_started = now;
-  const app::Banner& banner = overlays.banners.front();
+  const effects::Banner& banner = overlays.banners.front();
   const paint::Size size = painter.text_size(banner.text, BANNER_FONT);
-  const float x = banner_text_left(banner, strip, casts::age_secs(*overlays.banner_started, now));
+  const float x = banner_text_left(banner, strip, vocab::age_secs(*overlays.banner_started, now));
   if (strip.left > x + size.width) {
     overlays.banners.erase(overlays.banners.begin());
     overlays.banner_started.reset();
@@ -50,7 +50,7 @@ void paint_banner(app::Overlays& overlays, paint::Painter& painter, Instant now,
                BANNER_FONT, colour_of_rgba(banner.colour));
 }
 
-std::vector<LogRow> log_rows(const paint::Painter& painter, const app::MessageLog& log, const Rect& rect,
+std::vector<LogRow> log_rows(const paint::Painter& painter, const feedback::MessageLog& log, const Rect& rect,
                              std::uint8_t budget, Instant now) {
   const float wrap = std::clamp(rect.right - rect.left - 16, 1.0f, 310.0f);
   std::vector<LogRow> drawn;
@@ -58,8 +58,8 @@ std::vector<LogRow> log_rows(const paint::Painter& painter, const app::MessageLo
   float y = rect.bottom - 8;
   for (std::size_t back = 0; back < log.size(); ++back) {
     const std::size_t index = log.size() - 1 - back;
-    const app::LogLine& line = log[index];
-    if (casts::age(line.time, now) >= LOG_AGE) break;
+    const feedback::LogLine& line = log[index];
+    if (vocab::age(line.time, now) >= LOG_AGE) break;
     const std::vector<TextRow> rows = wrap_rows(painter, line.text, LOG_FONT, wrap);
     const std::size_t count = std::max<std::size_t>(rows.size(), 1);
     if (!drawn.empty() && rows_drawn + count > budget) break;
@@ -76,7 +76,7 @@ std::vector<LogRow> log_rows(const paint::Painter& painter, const app::MessageLo
   return drawn;
 }
 
-void paint_log(paint::Painter& painter, const app::MessageLog& log, const Rect& rect, std::uint8_t budget,
+void paint_log(paint::Painter& painter, const feedback::MessageLog& log, const Rect& rect, std::uint8_t budget,
                Instant now) {
   const float ppp = painter.pixels_per_point();
   for (const LogRow& row : log_rows(painter, log, rect, budget, now)) {
@@ -88,21 +88,21 @@ void paint_log(paint::Painter& painter, const app::MessageLog& log, const Rect& 
   }
 }
 
-std::vector<NoticePlace> notice_places(std::span<const app::TimedNotice> notices, Instant now, Point anchor) {
+std::vector<NoticePlace> notice_places(std::span<const effects::TimedNotice> notices, Instant now, Point anchor) {
   std::vector<NoticePlace> places;
   if (notices.empty()) return places;
-  const float l = std::min(1.0f, 4 * casts::age_secs(notices.back().start, now));
+  const float l = std::min(1.0f, 4 * vocab::age_secs(notices.back().start, now));
   const float slide = (1 - l) * 20;
   for (std::size_t i = 0; i < notices.size(); ++i) {
-    const app::TimedNotice& notice = notices[notices.size() - 1 - i];
-    const float w = std::clamp((NOTICE_LIFE - casts::age_secs(notice.start, now)) / 2, 0.0f, 1.0f);
+    const effects::TimedNotice& notice = notices[notices.size() - 1 - i];
+    const float w = std::clamp((NOTICE_LIFE - vocab::age_secs(notice.start, now)) / 2, 0.0f, 1.0f);
     const float fade = i == 0 && !std::isnan(l) ? std::min(l, w) : w;
     places.push_back({notice.text, {anchor.x, anchor.y - (20 * static_cast<float>(i) - slide)}, fade});
   }
   return places;
 }
 
-void paint_notices(paint::Painter& painter, std::span<const app::TimedNotice> notices, Instant now, Point anchor) {
+void paint_notices(paint::Painter& painter, std::span<const effects::TimedNotice> notices, Instant now, Point anchor) {
   for (const NoticePlace& place : notice_places(notices, now, anchor)) {
     paint::paint_shadowed_text(painter, place.at, place.text, NOTICE_FONT, paint::argb(0xffffd740), place.fade);
   }

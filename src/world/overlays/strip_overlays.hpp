@@ -12,7 +12,7 @@
 
 namespace ovrid_gui::world::overlays {
 
-using casts::Instant;
+using vocab::Instant;
 using paint::Point;
 using paint::Rect;
 
@@ -20,10 +20,10 @@ using paint::Rect;
 [[nodiscard]] Rect banner_strip(const Rect& overlay, float first_quick_slot_left);
 
 // The text's left edge: right − 5 × speed × seconds since the banner started.
-[[nodiscard]] float banner_text_left(const app::Banner& banner, const Rect& strip, float seconds);
+[[nodiscard]] float banner_text_left(const effects::Banner& banner, const Rect& strip, float seconds);
 // Starts the front banner on its first frame, pops it once it has left the strip (nothing drawn
 // that frame; the next starts on its own first frame).
-void paint_banner(app::Overlays& overlays, paint::Painter& painter, Instant now, const Rect& strip);
+void paint_banner(effects::Overlays& overlays, paint::Painter& painter, Instant now, const Rect& strip);
 
 // One drawn log line: its rows' top edges and its text's left edge.
 struct LogRow {
@@ -34,9 +34,9 @@ struct LogRow {
 };
 // The rows of the newest lines that fit `budget` rows (at least the newest line) and are at most
 // 599 whole seconds old, bottom up.
-[[nodiscard]] std::vector<LogRow> log_rows(const paint::Painter& painter, const app::MessageLog& log,
+[[nodiscard]] std::vector<LogRow> log_rows(const paint::Painter& painter, const feedback::MessageLog& log,
                                            const Rect& rect, std::uint8_t budget, Instant now);
-void paint_log(paint::Painter& painter, const app::MessageLog& log, const Rect& rect, std::uint8_t budget,
+void paint_log(paint::Painter& painter, const feedback::MessageLog& log, const Rect& rect, std::uint8_t budget,
                Instant now);
 
 struct NoticePlace {
@@ -46,9 +46,9 @@ struct NoticePlace {
 };
 // Newest first; the stack slides up 20 points during a new notice's first quarter second and
 // each notice fades out in its last 2 s of 30.
-[[nodiscard]] std::vector<NoticePlace> notice_places(std::span<const app::TimedNotice> notices, Instant now,
+[[nodiscard]] std::vector<NoticePlace> notice_places(std::span<const effects::TimedNotice> notices, Instant now,
                                                      Point anchor);
-void paint_notices(paint::Painter& painter, std::span<const app::TimedNotice> notices, Instant now, Point anchor);
+void paint_notices(paint::Painter& painter, std::span<const effects::TimedNotice> notices, Instant now, Point anchor);
 
 // The minimap square 128 points wide at `origin` + 8, the view's frame on it and the own marker.
 struct MinimapGeometry {

@@ -9,7 +9,7 @@
 
 namespace ovrid_gui::world::prompts {
 
-[[nodiscard]] std::optional<app::UserAction> castle_step(const PromptFrame& frame);
-[[nodiscard]] std::optional<app::UserAction> square_step(const PromptFrame& frame);
+[[nodiscard]] std::optional<vocab::UserAction> castle_step(const PromptFrame& frame);
+[[nodiscard]] std::optional<vocab::UserAction> square_step(const PromptFrame& frame);
 
 }  // namespace ovrid_gui::world::prompts

@@ -10,7 +10,7 @@ struct Invitation {
   std::optional<std::string>& remembered;
 };
 
-Invitation invitation(InviteKind kind, app::GuiState& gui, const ovrid_client::client::ClientState& snapshot) {
+Invitation invitation(InviteKind kind, world::GuiState& gui, const ovrid_client::client::ClientState& snapshot) {
   switch (kind) {
     case InviteKind::Trade: return {snapshot.trade_asker, gui.trade.request_name};
     case InviteKind::Guild: return {snapshot.guild_asker, gui.prompts.guild_inviter};
@@ -22,7 +22,7 @@ Invitation invitation(InviteKind kind, app::GuiState& gui, const ovrid_client::c
 
 }  // namespace
 
-std::optional<app::UserAction> show_invitation(InviteKind kind, app::GuiState& gui,
+std::optional<vocab::UserAction> show_invitation(InviteKind kind, world::GuiState& gui,
                                                const ovrid_client::client::ClientState& snapshot) {
   const Invitation asked = invitation(kind, gui, snapshot);
   if (kind != InviteKind::Trade && !asked.pending) asked.remembered.reset();

@@ -13,7 +13,7 @@ namespace ovrid_gui::world::prompts {
 
 // The guild, party and friend kinds forget their answered inviter here once the request is gone;
 // the trade kind's is forgotten by the trade follow-up.
-[[nodiscard]] std::optional<app::UserAction> show_invitation(modals::InviteKind kind, app::GuiState& gui,
+[[nodiscard]] std::optional<vocab::UserAction> show_invitation(modals::InviteKind kind, world::GuiState& gui,
                                                              const ovrid_client::client::ClientState& snapshot);
 
 }  // namespace ovrid_gui::world::prompts

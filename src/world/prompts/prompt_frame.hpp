@@ -9,7 +9,7 @@
 namespace ovrid_gui::world::prompts {
 
 struct PromptFrame {
-  app::GuiState& gui;
+  world::GuiState& gui;
   const ovrid_client::client::ClientState& snapshot;
   const ovrid_client::data::ItemAttrs& item_attrs;  // the sale question names the item
   input::FrameInput& keys;                          // the windows take Enter and Escape from them

@@ -10,16 +10,16 @@ namespace ovrid_gui::world::prompts {
 namespace {
 
 // The last answer of the frame wins.
-void keep(std::optional<app::UserAction>& kept, std::optional<app::UserAction> offered) {
+void keep(std::optional<vocab::UserAction>& kept, std::optional<vocab::UserAction> offered) {
   if (offered) kept = std::move(offered);
 }
 
 }  // namespace
 
-std::optional<app::UserAction> show_prompts(const PromptFrame& frame) {
+std::optional<vocab::UserAction> show_prompts(const PromptFrame& frame) {
   using modals::InviteKind;
-  app::GuiState& gui = frame.gui;
-  std::optional<app::UserAction> action;
+  world::GuiState& gui = frame.gui;
+  std::optional<vocab::UserAction> action;
   keep(action, sell_step(frame));
   message_box_step(frame);
   keep(action, show_invitation(InviteKind::Trade, gui, frame.snapshot));
@@ -28,7 +28,7 @@ std::optional<app::UserAction> show_prompts(const PromptFrame& frame) {
   keep(action, show_invitation(InviteKind::Party, gui, frame.snapshot));
   keep(action, show_invitation(InviteKind::Friend, gui, frame.snapshot));
   keep(action, friends_dialog_step(frame));
-  keep(action, app::show_restart_prompt(&gui.update));
+  keep(action, update::show_restart_prompt(&gui.update));
   keep(action, guild_leave_step(frame));
   keep(action, trade_zen_step(frame));
   keep(action, warehouse_amount_step(frame));

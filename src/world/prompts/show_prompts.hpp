@@ -11,6 +11,6 @@
 namespace ovrid_gui::world::prompts {
 
 // Inside the screen's window; the windows' ids belong to it.
-[[nodiscard]] std::optional<app::UserAction> show_prompts(const PromptFrame& frame);
+[[nodiscard]] std::optional<vocab::UserAction> show_prompts(const PromptFrame& frame);
 
 }  // namespace ovrid_gui::world::prompts

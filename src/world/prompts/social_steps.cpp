@@ -8,15 +8,15 @@
 
 namespace ovrid_gui::world::prompts {
 
-std::optional<app::UserAction> guild_dialog_step(const PromptFrame& frame) {
+std::optional<vocab::UserAction> guild_dialog_step(const PromptFrame& frame) {
   auto& dialog = frame.gui.social.guild_form;
   const guild::DialogAnswer answer = guild::show_dialog(dialog ? &*dialog : nullptr, frame.keys);
-  std::optional<app::UserAction> action = guild::apply_master_answer(dialog, answer.master);
+  std::optional<vocab::UserAction> action = guild::apply_master_answer(dialog, answer.master);
   if (auto formed = guild::apply_form_answer(dialog, answer.form)) action = std::move(formed);
   return action;
 }
 
-std::optional<app::UserAction> friends_dialog_step(const PromptFrame& frame) {
+std::optional<vocab::UserAction> friends_dialog_step(const PromptFrame& frame) {
   friends::FriendsPanel& panel = frame.gui.social;
   const friends::FriendsAnswer answer =
       friends::show_dialog(panel.letter_view ? &*panel.letter_view : nullptr, friends::MailView::of(frame.snapshot),
@@ -24,7 +24,7 @@ std::optional<app::UserAction> friends_dialog_step(const PromptFrame& frame) {
   return friends::apply_answer(panel, answer);
 }
 
-std::optional<app::UserAction> guild_leave_step(const PromptFrame& frame) {
+std::optional<vocab::UserAction> guild_leave_step(const PromptFrame& frame) {
   bool& asked = frame.gui.social.guild_leave_asked;
   if (!asked) {
     modals::close_modal(guild::LEAVE_CONFIRM_ID);

@@ -9,9 +9,9 @@
 
 namespace ovrid_gui::world::prompts {
 
-[[nodiscard]] std::optional<app::UserAction> guild_dialog_step(const PromptFrame& frame);
-[[nodiscard]] std::optional<app::UserAction> friends_dialog_step(const PromptFrame& frame);
+[[nodiscard]] std::optional<vocab::UserAction> guild_dialog_step(const PromptFrame& frame);
+[[nodiscard]] std::optional<vocab::UserAction> friends_dialog_step(const PromptFrame& frame);
 // The guild's master dissolves it; anyone else leaves.
-[[nodiscard]] std::optional<app::UserAction> guild_leave_step(const PromptFrame& frame);
+[[nodiscard]] std::optional<vocab::UserAction> guild_leave_step(const PromptFrame& frame);
 
 }  // namespace ovrid_gui::world::prompts

@@ -11,20 +11,20 @@
 
 namespace ovrid_gui::world::prompts {
 
-std::optional<app::UserAction> sell_step(const PromptFrame& frame) {
-  app::GuiState& gui = frame.gui;
+std::optional<vocab::UserAction> sell_step(const PromptFrame& frame) {
+  world::GuiState& gui = frame.gui;
   if (!gui.dialogs.sell_prompt) {
     modals::close_modal(SELL_WINDOW_ID);
     return std::nullopt;
   }
-  const app::SellPrompt& prompt = *gui.dialogs.sell_prompt;
-  const mobs::blows::ItemLabel label = mobs::blows::item_label(prompt.item, &frame.item_attrs);
+  const world::SellPrompt& prompt = *gui.dialogs.sell_prompt;
+  const figures::ItemLabel label = figures::item_label(prompt.item, &frame.item_attrs);
   modals::SellAnswer answer;
   const modals::ModalResponse response = modals::show_modal(SELL_WINDOW_ID, modals::SELL_WIDTH, frame.keys, [&] {
     answer = modals::sell_window(prompt.slot, {label.text, label.colour}, !gui.requests.shop_in_flight);
     return answer.done;
   });
-  if (answer.action) gui.requests.shop_in_flight = app::ShopInFlight{app::ShopRequest::Sell, prompt.slot};
+  if (answer.action) gui.requests.shop_in_flight = world::ShopInFlight{world::ShopRequest::Sell, prompt.slot};
   if (answer.done || response.close_test) gui.dialogs.sell_prompt.reset();
   return answer.action;
 }
@@ -40,7 +40,7 @@ void message_box_step(const PromptFrame& frame) {
   }
 }
 
-std::optional<app::UserAction> trade_zen_step(const PromptFrame& frame) {
+std::optional<vocab::UserAction> trade_zen_step(const PromptFrame& frame) {
   auto& text = frame.gui.prompts.trade_zen_text;
   if (text && !frame.snapshot.trade) text.reset();
   if (!text) {
@@ -54,10 +54,10 @@ std::optional<app::UserAction> trade_zen_step(const PromptFrame& frame) {
     frame.gui.enqueue_sound(CLOSE_SOUND);
   }
   if (!answer.confirmed) return std::nullopt;
-  return app::UserAction::TradeZen{*answer.confirmed};
+  return vocab::UserAction::TradeZen{*answer.confirmed};
 }
 
-std::optional<app::UserAction> warehouse_amount_step(const PromptFrame& frame) {
+std::optional<vocab::UserAction> warehouse_amount_step(const PromptFrame& frame) {
   auto& amount = frame.gui.prompts.warehouse_amount;
   if (!amount) {
     modals::close_modal(WAREHOUSE_AMOUNT_ID);
@@ -80,7 +80,7 @@ std::optional<app::UserAction> warehouse_amount_step(const PromptFrame& frame) {
   return answer.action;
 }
 
-std::optional<app::UserAction> exit_menu_step(const PromptFrame& frame) {
+std::optional<vocab::UserAction> exit_menu_step(const PromptFrame& frame) {
   if (!frame.gui.prompts.exit_menu) {
     modals::close_modal(EXIT_MENU_ID);
     return std::nullopt;

@@ -16,11 +16,11 @@ inline constexpr const char* WAREHOUSE_AMOUNT_ID = "##warehouse-amount";
 inline constexpr const char* EXIT_MENU_ID = "##exit-menu";
 
 // A sale marks the shop as waiting for its answer.
-[[nodiscard]] std::optional<app::UserAction> sell_step(const PromptFrame& frame);
+[[nodiscard]] std::optional<vocab::UserAction> sell_step(const PromptFrame& frame);
 void message_box_step(const PromptFrame& frame);
 // Only while a trade is open: the text of a trade that closed is dropped.
-[[nodiscard]] std::optional<app::UserAction> trade_zen_step(const PromptFrame& frame);
-[[nodiscard]] std::optional<app::UserAction> warehouse_amount_step(const PromptFrame& frame);
-[[nodiscard]] std::optional<app::UserAction> exit_menu_step(const PromptFrame& frame);
+[[nodiscard]] std::optional<vocab::UserAction> trade_zen_step(const PromptFrame& frame);
+[[nodiscard]] std::optional<vocab::UserAction> warehouse_amount_step(const PromptFrame& frame);
+[[nodiscard]] std::optional<vocab::UserAction> exit_menu_step(const PromptFrame& frame);
 
 }  // namespace ovrid_gui::world::prompts

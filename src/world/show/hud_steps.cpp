@@ -20,11 +20,11 @@ constexpr float NOTICE_MARGIN = 8;
 constexpr float ROW_GAP = 4;
 constexpr ImU32 NOTICE_FILL = 0xff201618;  // the top bar's colour
 
-std::vector<panels::BarPartyRow> bar_party_rows(std::span<const overlays::PartyRow> rows) {
-  std::vector<panels::BarPartyRow> party;
+std::vector<world::bars::BarPartyRow> bar_party_rows(std::span<const overlays::PartyRow> rows) {
+  std::vector<world::bars::BarPartyRow> party;
   party.reserve(rows.size());
   for (const overlays::PartyRow& row : rows) {
-    panels::BarPartyRow entry;
+    world::bars::BarPartyRow entry;
     if (row.member != nullptr) entry.name = row.member->name;
     if (row.known != 0) entry.id = row.id;
     entry.in_range = row.near;
@@ -40,8 +40,8 @@ std::vector<paint::Rect> summon_rows(const paint::Rect& overlay, std::size_t sum
   return rows;
 }
 
-std::optional<app::UserAction> show_notice_below(const paint::Rect& place,
-                                                 const std::function<std::optional<app::UserAction>()>& notice) {
+std::optional<vocab::UserAction> show_notice_below(const paint::Rect& place,
+                                                 const std::function<std::optional<vocab::UserAction>()>& notice) {
   ImGui::SetNextWindowPos({place.left, place.top});
   ImGui::SetNextWindowSize({place.width(), place.height()});
   ImGui::PushStyleColor(ImGuiCol_WindowBg, NOTICE_FILL);
@@ -50,15 +50,15 @@ std::optional<app::UserAction> show_notice_below(const paint::Rect& place,
                ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing);
   ImGui::PopStyleVar();
   ImGui::PopStyleColor();
-  std::optional<app::UserAction> action = notice();
+  std::optional<vocab::UserAction> action = notice();
   ImGui::End();
   return action;
 }
 
 }  // namespace
 
-std::vector<panels::PlacedItem> QuickBar::placed() const {
-  std::vector<panels::PlacedItem> placed;
+std::vector<hand::PlacedItem> QuickBar::placed() const {
+  std::vector<hand::PlacedItem> placed;
   for (std::size_t k = 0; k < items.size(); ++k) {
     if (items[k]) placed.push_back({slots[k], items[k]->item, INVENTORY, items[k]->slot});
   }
@@ -78,19 +78,19 @@ void paint_quick_bar(paint::Painter& painter, const QuickBar& bar, const ovrid_c
   qwe::paint_bar(painter, bar.slots, bar.items, attrs);
 }
 
-std::optional<app::UserAction> quick_slot_use(const QuickBar& bar, std::optional<std::uint8_t> key) {
+std::optional<vocab::UserAction> quick_slot_use(const QuickBar& bar, std::optional<std::uint8_t> key) {
   if (!key || *key >= bar.items.size() || !bar.items[*key]) return std::nullopt;
   const qwe::QuickItem& item = *bar.items[*key];
-  return app::action::UseItem{item.slot, item.item};
+  return vocab::action::UseItem{item.slot, item.item};
 }
 
 std::vector<paint::Rect> bar_cover(const QuickBar& bar, const overlays::StatusRows& rows, std::size_t summons,
-                                   const paint::Rect& overlay, const app::GuiState& gui, const paint::Rect& area) {
+                                   const paint::Rect& overlay, const world::GuiState& gui, const paint::Rect& area) {
   std::vector<paint::Rect> cover{bar.backing};
   cover.insert(cover.end(), rows.party.begin(), rows.party.end());
   for (const paint::Rect& row : summon_rows(overlay, summons)) cover.push_back(row);
   if (gui.hud.player_menu && !gui.hud.player_menu->options.empty()) {
-    const auto menu = panels::player_menu_rects(area, *gui.hud.player_menu);
+    const auto menu = world::bars::player_menu_rects(area, *gui.hud.player_menu);
     cover.push_back({menu.front().left, menu.front().top, menu.back().right, menu.back().bottom});
   }
   return cover;
@@ -100,18 +100,18 @@ bool over_any(std::span<const paint::Rect> rects, paint::Point point) {
   return std::ranges::any_of(rects, [&](const paint::Rect& r) { return r.contains(point); });
 }
 
-std::optional<app::UserAction> show_bars(const ovrid_client::client::ClientState& snapshot, app::GuiState& gui,
+std::optional<vocab::UserAction> show_bars(const ovrid_client::client::ClientState& snapshot, world::GuiState& gui,
                                          const QuickBar& bar, const overlays::StatusRows& rows,
                                          std::span<const SummonBarEntry> summons, const paint::Rect& overlay,
                                          const paint::Rect& area) {
   // The party rows the HUD painted, as the bars read them.
   const std::vector<overlays::PartyRow> painted = overlays::party_rows(snapshot);
-  const std::vector<panels::BarPartyRow> party = bar_party_rows(painted);
+  const std::vector<world::bars::BarPartyRow> party = bar_party_rows(painted);
   const std::vector<paint::Rect> summon_rects = summon_rows(overlay, summons.size());
-  std::vector<panels::SummonBuffIcon> summon_icons;
+  std::vector<world::bars::SummonBuffIcon> summon_icons;
   summon_icons.reserve(rows.summon_icons.size());
   for (const overlays::IconTag& tag : rows.summon_icons) summon_icons.push_back({tag.rect, tag.summon, tag.index});
-  const panels::BarLayout layout{.quick_slots = bar.slots,
+  const world::bars::BarLayout layout{.quick_slots = bar.slots,
                                  .party_rows = rows.party,
                                  .party = party,
                                  .summon_rows = summon_rects,
@@ -119,7 +119,7 @@ std::optional<app::UserAction> show_bars(const ovrid_client::client::ClientState
                                  .own_buff_icons = rows.own_buffs,
                                  .summon_buff_icons = summon_icons,
                                  .area = area};
-  return panels::show_bars(snapshot, gui, layout);
+  return world::bars::show_bars(snapshot, gui, layout);
 }
 
 NoticePlace notice_place(const paint::Rect& bar, const paint::Rect& view, float row_width, float notice_width) {
@@ -132,8 +132,8 @@ NoticePlace notice_place(const paint::Rect& bar, const paint::Rect& view, float 
   return {{middle - half, view.top, middle + half, view.top + bar.height() + NOTICE_MARGIN}, false};
 }
 
-std::optional<app::UserAction> show_top_bar(const paint::Rect& bar, const paint::Rect& view, const hud::HudBarView& hud,
-                                            app::GuiState& gui, const UpdateNotice& notice) {
+std::optional<vocab::UserAction> show_top_bar(const paint::Rect& bar, const paint::Rect& view, const hud::HudBarView& hud,
+                                            world::GuiState& gui, const UpdateNotice& notice) {
   ImGui::SetNextWindowPos({bar.left, bar.top});
   ImGui::SetNextWindowSize({bar.width(), bar.height()});
   // The row's selectors and buttons centred in the bar's height.
@@ -142,20 +142,20 @@ std::optional<app::UserAction> show_top_bar(const paint::Rect& bar, const paint:
   ImGui::Begin("hud-bar", nullptr,
                ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings);
   ImGui::PopStyleVar();
-  std::optional<app::UserAction> action;
+  std::optional<vocab::UserAction> action;
   const float row_left = ImGui::GetCursorScreenPos().x;
   hud::hud_bar(hud, gui, action);
   gui.hud.bar_row_width = ImGui::GetItemRectMax().x - row_left;
   // In the bar's window, the notice keeps its clicks from the bar.
   const NoticePlace place = notice_place(bar, view, gui.hud.bar_row_width, notice.width);
-  std::optional<app::UserAction> notice_action;
+  std::optional<vocab::UserAction> notice_action;
   if (notice.show && place.in_bar) notice_action = notice.show();
   ImGui::End();
   if (notice.show && !place.in_bar && notice.width > 0) notice_action = show_notice_below(place.rect, notice.show);
   return notice_action ? notice_action : action;
 }
 
-void skill_key(app::GuiState& gui, const ovrid_client::client::OwnCharacter& own, std::optional<std::uint8_t> digit,
+void skill_key(world::GuiState& gui, const ovrid_client::client::OwnCharacter& own, std::optional<std::uint8_t> digit,
                const skills::CharSaver& save) {
   if (digit) skills::use_slot(gui, own, *digit, save);
 }

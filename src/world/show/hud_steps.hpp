@@ -30,7 +30,7 @@ struct QuickBar {
   paint::Rect backing;  // the dark field behind the three slots
 
   // The resolved items where they are painted, for the tooltips of the item overlay.
-  [[nodiscard]] std::vector<panels::PlacedItem> placed() const;
+  [[nodiscard]] std::vector<hand::PlacedItem> placed() const;
   [[nodiscard]] hand::WindowArea area() const { return {true, backing}; }
 };
 
@@ -40,18 +40,18 @@ struct QuickBar {
 void paint_quick_bar(paint::Painter& painter, const QuickBar& bar, const ovrid_client::data::ItemAttrs& attrs);
 
 // Q, W or E on a slot that resolved uses its item; an empty slot does nothing.
-[[nodiscard]] std::optional<app::UserAction> quick_slot_use(const QuickBar& bar, std::optional<std::uint8_t> key);
+[[nodiscard]] std::optional<vocab::UserAction> quick_slot_use(const QuickBar& bar, std::optional<std::uint8_t> key);
 
 // Where the bars take the pointer's clicks from the world below them: the quick bar, the party
 // and summon rows, and the open player menu.
 [[nodiscard]] std::vector<paint::Rect> bar_cover(const QuickBar& bar, const overlays::StatusRows& rows,
                                                  std::size_t summons, const paint::Rect& overlay,
-                                                 const app::GuiState& gui, const paint::Rect& area);
+                                                 const world::GuiState& gui, const paint::Rect& area);
 [[nodiscard]] bool over_any(std::span<const paint::Rect> rects, paint::Point point);
 
 // The bars' clicks and tooltips over the rows the HUD painted this frame.
-[[nodiscard]] std::optional<app::UserAction> show_bars(const ovrid_client::client::ClientState& snapshot,
-                                                       app::GuiState& gui, const QuickBar& bar,
+[[nodiscard]] std::optional<vocab::UserAction> show_bars(const ovrid_client::client::ClientState& snapshot,
+                                                       world::GuiState& gui, const QuickBar& bar,
                                                        const overlays::StatusRows& rows,
                                                        std::span<const SummonBarEntry> summons,
                                                        const paint::Rect& overlay, const paint::Rect& area);
@@ -68,17 +68,17 @@ struct NoticePlace {
                                        float notice_width);
 
 struct UpdateNotice {
-  const std::function<std::optional<app::UserAction>()>& show;  // may be empty
+  const std::function<std::optional<vocab::UserAction>()>& show;  // may be empty
   float width = 0;                                                  // 0 while no notice shows
 };
 // The HUD bar in its window over the top bar, then the update notice at its place; the notice's
 // action when it gives one, else the bar's.
-[[nodiscard]] std::optional<app::UserAction> show_top_bar(const paint::Rect& bar, const paint::Rect& view,
-                                                          const hud::HudBarView& hud, app::GuiState& gui,
+[[nodiscard]] std::optional<vocab::UserAction> show_top_bar(const paint::Rect& bar, const paint::Rect& view,
+                                                          const hud::HudBarView& hud, world::GuiState& gui,
                                                           const UpdateNotice& notice);
 
 // A digit key picks the skill on that skill key.
-void skill_key(app::GuiState& gui, const ovrid_client::client::OwnCharacter& own, std::optional<std::uint8_t> digit,
+void skill_key(world::GuiState& gui, const ovrid_client::client::OwnCharacter& own, std::optional<std::uint8_t> digit,
                const skills::CharSaver& save);
 
 }  // namespace ovrid_gui::world::show

@@ -4,7 +4,7 @@
 
 namespace ovrid_gui::world::show {
 
-ItemWindowPlaces item_window_places(const ScreenLayout& layout, const app::GuiState& gui,
+ItemWindowPlaces item_window_places(const ScreenLayout& layout, const world::GuiState& gui,
                                     const ovrid_client::client::ClientState& snapshot) {
   ItemWindowPlaces places;
   const auto corner = [](const paint::Rect& r) { return paint::Point{r.left, r.top}; };
@@ -20,7 +20,7 @@ ItemWindowPlaces item_window_places(const ScreenLayout& layout, const app::GuiSt
     places.drop.trade = {snapshot.trade.has_value(), rect};
     return places;
   }
-  const app::OpenNpcWindows open = gui.open_npc_windows();
+  const world::OpenNpcWindows open = gui.open_npc_windows();
   if (open.shop) places.windows.shop = corner(rect);
   if (open.warehouse) {
     places.windows.warehouse = corner(rect);
@@ -29,7 +29,7 @@ ItemWindowPlaces item_window_places(const ScreenLayout& layout, const app::GuiSt
   if (open.mix_box) {
     places.windows.npc_box = corner(rect);
     places.drop.npc_box = {true, rect};
-    places.drop.npc_box_kind = panels::npc_box_kind(gui);
+    places.drop.npc_box_kind = world::item_windows::npc_box_kind(gui);
   }
   if (open.trainer) {
     places.windows.trainer_box = corner(rect);
@@ -38,9 +38,9 @@ ItemWindowPlaces item_window_places(const ScreenLayout& layout, const app::GuiSt
   return places;
 }
 
-panels::ItemWindowInput item_window_input(const ItemWindowPlaces& places, paint::Point pointer,
+world::item_windows::ItemWindowInput item_window_input(const ItemWindowPlaces& places, paint::Point pointer,
                                           bool primary, bool secondary) {
-  panels::ItemWindowInput input;
+  world::item_windows::ItemWindowInput input;
   input.pointer = pointer;
   input.npc_window = places.npc_area;
   const bool on_inventory = places.drop.inventory.present && places.drop.inventory.rect.contains(pointer);

@@ -16,16 +16,16 @@
 namespace ovrid_gui::world::show {
 
 struct ItemWindowPlaces {
-  panels::ItemWindowLayout windows;     // the panels' top-left corners, for the item slots
+  world::item_windows::ItemWindowLayout windows;     // the panels' top-left corners, for the item slots
   hand::DropLayout drop;                // the drop areas; no pointer yet
   std::optional<paint::Rect> npc_area;  // the NPC or trade window, whose clicks are item clicks
 };
 
-[[nodiscard]] ItemWindowPlaces item_window_places(const ScreenLayout& layout, const app::GuiState& gui,
+[[nodiscard]] ItemWindowPlaces item_window_places(const ScreenLayout& layout, const world::GuiState& gui,
                                                   const ovrid_client::client::ClientState& snapshot);
 
 // A click counts for the item windows when it lands on the inventory or the NPC window.
-[[nodiscard]] panels::ItemWindowInput item_window_input(const ItemWindowPlaces& places, paint::Point pointer,
+[[nodiscard]] world::item_windows::ItemWindowInput item_window_input(const ItemWindowPlaces& places, paint::Point pointer,
                                                         bool primary, bool secondary);
 
 }  // namespace ovrid_gui::world::show

@@ -1,13 +1,13 @@
 #include "world/show/paint_figures.hpp"
 
-namespace ovrid_gui::app {
+namespace ovrid_gui::world::show {
 
-mobs::blows::MapScene map_scene(const GuiState& gui, const ClientState& snapshot, const paint::Rect& view,
+figures::MapScene map_scene(const GuiState& gui, const ClientState& snapshot, const paint::Rect& view,
                                 const ovrid_client::data::ItemAttrs* item_attrs, std::optional<paint::Point> pointer,
                                 Instant now, float time) {
   const WorldEffects& effects = gui.effects;
-  std::optional<world::Tile> walk_target;
-  if (gui.view.walk_marker.shown) walk_target = world::Tile{gui.view.walk_marker.x, gui.view.walk_marker.y};
+  std::optional<view::Tile> walk_target;
+  if (gui.view.walk_marker.shown) walk_target = view::Tile{gui.view.walk_marker.x, gui.view.walk_marker.y};
   return {view,
           snapshot,
           effects.motions,
@@ -29,8 +29,8 @@ mobs::blows::MapScene map_scene(const GuiState& gui, const ClientState& snapshot
 
 void paint_mobs(paint::Painter& painter, const GuiState& gui, const ClientState& snapshot, const paint::Rect& view,
                 const ovrid_client::data::ItemAttrs* item_attrs, std::optional<paint::Point> pointer, Instant now,
-                float time, const mobs::blows::MapLayers& layers) {
-  mobs::blows::paint_mobs(painter, map_scene(gui, snapshot, view, item_attrs, pointer, now, time), layers);
+                float time, const figures::MapLayers& layers) {
+  figures::paint_mobs(painter, map_scene(gui, snapshot, view, item_attrs, pointer, now, time), layers);
 }
 
-}  // namespace ovrid_gui::app
+}  // namespace ovrid_gui::world::show

@@ -7,16 +7,16 @@
 #include "world/gui_state.hpp"
 #include "figures/paint_mobs.hpp"
 
-namespace ovrid_gui::app {
+namespace ovrid_gui::world::show {
 
 // The scene of one frame; `time` is the toolkit's clock in seconds.
-[[nodiscard]] mobs::blows::MapScene map_scene(const GuiState& gui, const ClientState& snapshot, const paint::Rect& view,
+[[nodiscard]] figures::MapScene map_scene(const GuiState& gui, const ClientState& snapshot, const paint::Rect& view,
                                               const ovrid_client::data::ItemAttrs* item_attrs,
                                               std::optional<paint::Point> pointer, Instant now, float time);
 
 // After the terrain, once a frame.
 void paint_mobs(paint::Painter& painter, const GuiState& gui, const ClientState& snapshot, const paint::Rect& view,
                 const ovrid_client::data::ItemAttrs* item_attrs, std::optional<paint::Point> pointer, Instant now,
-                float time, const mobs::blows::MapLayers& layers = {});
+                float time, const figures::MapLayers& layers = {});
 
-}  // namespace ovrid_gui::app
+}  // namespace ovrid_gui::world::show

@@ -8,7 +8,7 @@
 
 namespace ovrid_gui::world::show {
 
-[[nodiscard]] PointerPicks pointer_picks(const pick::PickView& view, const TerrainGrid* grid, bool pk,
+[[nodiscard]] PointerPicks pointer_picks(const figures::pick::PickView& view, const TerrainGrid* grid, bool pk,
                                          std::optional<paint::Point> pointer);
 
 }  // namespace ovrid_gui::world::show

@@ -5,7 +5,7 @@
 #include "world/show/paint_figures.hpp"
 #include "chat/line_rules.hpp"
 #include "guild/name_plate.hpp"
-#include "chat/line/chat_input.hpp"
+#include "world/chat_line/chat_input.hpp"
 #include "minimap/minimap_texture.hpp"
 #include "paint/draw_list_painter.hpp"
 #include "terrain/terrain_texture.hpp"
@@ -31,6 +31,9 @@
 #include "view/view_geometry.hpp"
 
 namespace ovrid_gui::world::show {
+
+using view::paint_visible_tiles;
+
 namespace {
 
 constexpr std::uint32_t BAR_FILL = 0xFF181620;
@@ -61,10 +64,10 @@ std::optional<paint::Point> pointer_position() {
 }
 
 // The HUD over the world: banner, log rows, notices, quick slots, status rows and the event panel.
-overlays::StatusRows paint_hud(paint::Painter& painter, const ScreenLayout& layout, app::GuiState& gui,
+overlays::StatusRows paint_hud(paint::Painter& painter, const ScreenLayout& layout, world::GuiState& gui,
                                const ClientState& snapshot, std::span<const SummonBarEntry> summons,
                                std::optional<paint::Rect> minimap, const QuickBar& quick,
-                               const ovrid_client::data::ItemAttrs& attrs, app::Instant now) {
+                               const ovrid_client::data::ItemAttrs& attrs, world::Instant now) {
   const paint::Rect strip = overlays::banner_strip(layout.overlay, quick.slots[0].left);
   const bool banner = !gui.effects.overlays.banners.empty();
   overlays::paint_banner(gui.effects.overlays, painter, now, strip);
@@ -89,10 +92,10 @@ overlays::StatusRows paint_hud(paint::Painter& painter, const ScreenLayout& layo
 WorldFrameResult show_world(const WorldFrame& frame) {
   WorldFrameResult result;
   const ClientState& snapshot = frame.snapshot;
-  app::GuiState& gui = frame.gui;
+  world::GuiState& gui = frame.gui;
   if (!snapshot.own_character) return result;
   const OwnCharacter& own = *snapshot.own_character;
-  const app::Instant now = frame.now;
+  const world::Instant now = frame.now;
   const ovrid_client::terrain::SharedGrid& grid = frame.grid;
 
   const std::vector<SummonBarEntry> summons = overlays::summon_entries(snapshot);
@@ -117,7 +120,7 @@ WorldFrameResult show_world(const WorldFrame& frame) {
   const float ppp = ImGui::GetIO().DisplayFramebufferScale.x;
   paint::DrawListPainter painter{list, layout.clip, ppp};
   const paint::Point own_point{gui.effects.own_point->x, gui.effects.own_point->y};
-  const ViewGeometry view = view_geometry(layout.view, own_point);
+  const view::ViewGeometry view = view::view_geometry(layout.view, own_point);
   std::optional<paint::TextureId> terrain_texture;
   if (grid && frame.textures != nullptr) {
     terrain_texture = gui.screen.terrain_texture.refresh(*frame.textures, own.map, grid);
@@ -128,7 +131,7 @@ WorldFrameResult show_world(const WorldFrame& frame) {
   const ImVec2 mouse = ImGui::GetIO().MousePos;
   const std::optional<paint::Point> hover =
       gui.screen.view_hovered && !gui.hands.hand ? std::optional{paint::Point{mouse.x, mouse.y}} : std::nullopt;
-  app::paint_mobs(painter, gui, snapshot, layout.view, &frame.item_attrs, hover, now,
+  world::show::paint_mobs(painter, gui, snapshot, layout.view, &frame.item_attrs, hover, now,
                   static_cast<float>(ImGui::GetTime()), {.name_plate = &paint_guild_plate});
   overlays::paint_speech_bubbles(painter, gui.effects.overlays.speech_lines, now,
                                  {snapshot, gui.effects.own_point, gui.effects.motions, gui.view.names_shown, view});
@@ -149,7 +152,7 @@ WorldFrameResult show_world(const WorldFrame& frame) {
 
   // Side panels, under the top bar.
   const ItemWindowPlaces item_places = item_window_places(layout, gui, snapshot);
-  const panels::ItemWindowSlots slots = panels::layout_item_slots(item_places.windows, snapshot, gui, frame.item_attrs);
+  const world::item_windows::ItemWindowSlots slots = world::item_windows::layout_item_slots(item_places.windows, snapshot, gui, frame.item_attrs);
   const panels::Pointer panel_pointer = paint::Point{mouse.x, mouse.y};
   mix::MixState mix;
   {
@@ -160,7 +163,7 @@ WorldFrameResult show_world(const WorldFrame& frame) {
   // Candidates before the world's clicks.
   const ClickWorld world{snapshot, own, grid.get(), gui.hunt_settings_watch.current(), now};
   choice.offer(quick_slot_use(quick, keys.quick_slot));
-  if (keys.auto_hunt) choice.offer(app::action::ToggleAutoHunt{});
+  if (keys.auto_hunt) choice.offer(vocab::action::ToggleAutoHunt{});
   choice.offer(arrow_walk(gui, world, keys));
 
   // The world view's area: the panels and the minimap above it keep their clicks.
@@ -188,11 +191,11 @@ WorldFrameResult show_world(const WorldFrame& frame) {
 
   const bool ready = nova_ready(gui, world);
   choice.offer(nova_click(gui, world, input, ready));
-  const pick::PickView pick_view{view, snapshot, gui.effects.motions, gui.effects.fades};
+  const figures::pick::PickView pick_view{view, snapshot, gui.effects.motions, gui.effects.fades};
   const PointerPicks picks = pointer_picks(pick_view, grid.get(), frame.switches.pk, input.pointer);
   ClickResult click = on_world_click(gui, world, input, picks, ready);
   show_cursor(click.cursor);
-  if (click.cursor == Cursor::Crosshair) result.pointer = app::PointerShape::Crosshair;
+  if (click.cursor == Cursor::Crosshair) result.pointer = vocab::PointerShape::Crosshair;
   choice.offer(std::move(click.action));
   skill_key(gui, own, keys.skill_slot, frame.save);
 
@@ -212,26 +215,26 @@ WorldFrameResult show_world(const WorldFrame& frame) {
     hand::DropLayout drop = item_places.drop;
     drop.quick_bar = quick.area();
     drop.quick_slots = quick.slots;
-    panels::ItemWindowInput item_input;
+    world::item_windows::ItemWindowInput item_input;
     if (area_hovered) {
       drop.pointer = paint::Point{mouse.x, mouse.y};
       item_input = item_window_input(item_places, *drop.pointer, ImGui::IsMouseClicked(ImGuiMouseButton_Left),
                                      ImGui::IsMouseClicked(ImGuiMouseButton_Right));
     }
     paint::DrawListPainter top{list, frame.region, ppp};
-    const std::vector<panels::PlacedItem> quick_items = quick.placed();
-    panels::ItemOverlayFrame items = panels::show_item_overlay(top, drop, snapshot, gui, slots, quick_items, item_input,
+    const std::vector<hand::PlacedItem> quick_items = quick.placed();
+    world::item_windows::ItemOverlayFrame items = world::item_windows::show_item_overlay(top, drop, snapshot, gui, slots, quick_items, item_input,
                                                                frame.region, frame.item_attrs);
     choice.offer(std::move(items.action));
-    if (items.grabbing) result.pointer = app::PointerShape::Grabbing;
+    if (items.grabbing) result.pointer = vocab::PointerShape::Grabbing;
   }
   // The floating windows after the frame's other windows: a modal begun before them loses its clicks to them.
   // They take their keys before the chat line, so the Enter that closes one does not open the line.
   input::FrameInput no_keys;
   choice.offer(prompts::show_prompts({gui, snapshot, frame.item_attrs, frame.keys ? *frame.keys : no_keys}));
   // The chat line, the frame's last widget; its line is checked against moving while blocked.
-  std::optional<app::UserAction> said;
-  if (frame.keys != nullptr) said = chat::show_chat_input(layout.bottom_bar, gui, *frame.keys);
+  std::optional<vocab::UserAction> said;
+  if (frame.keys != nullptr) said = chat_line::show_chat_input(layout.bottom_bar, gui, *frame.keys);
   if (!said) said = std::move(panel_clicks.move_command);
   choice.offer(refuse_move_command(gui, snapshot, std::move(said), &chat::is_move_command));
   // A trade cancel wins over every other action.

@@ -30,24 +30,24 @@ struct Switches {
 struct WorldFrame {
   paint::Rect region;  // the screen's rectangle
   const ovrid_client::client::ClientState& snapshot;
-  app::GuiState& gui;
+  world::GuiState& gui;
   ovrid_client::terrain::SharedGrid grid;  // the own map's, as the client gives it this frame; may be none
   Switches switches;
   const ovrid_client::data::ItemAttrs& item_attrs;  // the items' names and sizes
   paint::TextureService* textures = nullptr;  // none: the ground is painted tile by tile
-  app::Instant now;
+  world::Instant now;
   std::optional<ovrid_client::client::LatencyMark::Reading> ping;  // the HUD's ping cell
   world::skills::CharSaver save;  // saves the character's table when the HUD's skill choice changes
   input::FrameInput* keys = nullptr;  // the frame's key presses for the chat line; none: no chat line
   // The update notice at the top bar's right end, with the action it may give.
-  std::function<std::optional<app::UserAction>()> update_notice;
+  std::function<std::optional<vocab::UserAction>()> update_notice;
   float update_notice_width = 0;  // the notice's width this frame; 0 while none shows
 };
 
 struct WorldFrameResult {
-  std::optional<app::UserAction> action;
+  std::optional<vocab::UserAction> action;
   bool settings_changed = false;  // the character's table wants saving
-  app::PointerShape pointer = app::PointerShape::Arrow;  // the grabbing hand while an item is held
+  vocab::PointerShape pointer = vocab::PointerShape::Arrow;  // the grabbing hand while an item is held
 };
 
 // Paints into the current toolkit window; nothing without an own character or its drawn point.

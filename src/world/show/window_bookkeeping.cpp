@@ -7,8 +7,8 @@
 namespace ovrid_gui::world::show {
 namespace {
 
-namespace action = app::action;
-using app::MovePermission;
+namespace action = vocab::action;
+using world::MovePermission;
 
 constexpr std::string_view WALK_BLOCKED = "框里有物品，不能走动：请先取出物品";
 constexpr std::string_view WALK_IN_TRADE = "正在交易，不能走动";
@@ -17,16 +17,16 @@ constexpr std::string_view TELEPORT_IN_TRADE = "正在交易，不能传送";
 
 }  // namespace
 
-bool keep_inventory_in_trade(app::GuiState& gui) {
+bool keep_inventory_in_trade(world::GuiState& gui) {
   if (!gui.trade.trade_started || gui.panels.inventory_open) return false;
   gui.panels.inventory_open = true;
   return true;
 }
 
-std::optional<app::UserAction> list_request(app::GuiState& gui, const ClientState& snapshot, bool party_opened) {
-  const app::WindowSet& last = gui.screen.last_windows;
-  const app::PanelFlags last_frame{.friends_open = last[7]};
-  const app::ListRequests lists = gui.panel_list_requests(snapshot, last_frame);
+std::optional<vocab::UserAction> list_request(world::GuiState& gui, const ClientState& snapshot, bool party_opened) {
+  const world::WindowSet& last = gui.screen.last_windows;
+  const world::PanelFlags last_frame{.friends_open = last[7]};
+  const world::ListRequests lists = gui.panel_list_requests(snapshot, last_frame);
   if (party_opened) return action::PartyList{};
   if (lists.guild_members) return action::GuildMembers{};
   if (lists.friends) return action::FriendList{};
@@ -34,7 +34,7 @@ std::optional<app::UserAction> list_request(app::GuiState& gui, const ClientStat
   return std::nullopt;
 }
 
-app::WindowSet window_set(const app::GuiState& gui) {
+world::WindowSet window_set(const world::GuiState& gui) {
   const bool npc_dialog = gui.effects.events.square_event.entry_open ||
                           gui.effects.events.castle_event.entry_open || gui.social.guild_form.has_value();
   return {gui.panels.inventory_open, gui.npc_window ? true : gui.trade.trade_started, gui.world_view.move_list_open,
@@ -42,8 +42,8 @@ app::WindowSet window_set(const app::GuiState& gui) {
           gui.panels.guild_open,     gui.panels.friends_open};
 }
 
-void window_sounds(app::GuiState& gui) {
-  const app::WindowSet now = window_set(gui);
+void window_sounds(world::GuiState& gui) {
+  const world::WindowSet now = window_set(gui);
   if (now == gui.screen.last_windows) return;
   gui.screen.last_windows = now;
   gui.world_view.layout_move_list = now[2];
@@ -51,7 +51,7 @@ void window_sounds(app::GuiState& gui) {
   gui.enqueue_sound("iCreateWindow.wav");
 }
 
-PickUpChoice pick_up_nearest(app::GuiState& gui, const ClientState& snapshot, ovrid_client::region::TilePos own) {
+PickUpChoice pick_up_nearest(world::GuiState& gui, const ClientState& snapshot, ovrid_client::region::TilePos own) {
   const ovrid_client::world::GroundItem* nearest = nullptr;
   std::int64_t best = std::numeric_limits<std::int64_t>::max();
   for (const auto& item : snapshot.ground_items) {
@@ -67,8 +67,8 @@ PickUpChoice pick_up_nearest(app::GuiState& gui, const ClientState& snapshot, ov
   const auto distance = ovrid_client::region::tile_distance(own, {nearest->map, nearest->x, nearest->y});
   if (!(distance && *distance < 2)) {
     switch (gui.move_permission(snapshot)) {
-      case MovePermission::Blocked: gui.push_log(WALK_BLOCKED, app::LOG_RED); return {.action = std::nullopt, .refused = true};
-      case MovePermission::TradeOpen: gui.push_log(WALK_IN_TRADE, app::LOG_RED); return {.action = std::nullopt, .refused = true};
+      case MovePermission::Blocked: gui.push_log(WALK_BLOCKED, feedback::LOG_RED); return {.action = std::nullopt, .refused = true};
+      case MovePermission::TradeOpen: gui.push_log(WALK_IN_TRADE, feedback::LOG_RED); return {.action = std::nullopt, .refused = true};
       case MovePermission::Free: break;
     }
   }
@@ -76,20 +76,20 @@ PickUpChoice pick_up_nearest(app::GuiState& gui, const ClientState& snapshot, ov
   return {.action = action::PickUp{nearest->id}};
 }
 
-std::optional<app::UserAction> refuse_move_command(app::GuiState& gui, const ClientState& snapshot,
-                                                   std::optional<app::UserAction> chat,
+std::optional<vocab::UserAction> refuse_move_command(world::GuiState& gui, const ClientState& snapshot,
+                                                   std::optional<vocab::UserAction> chat,
                                                    bool (*moves)(std::string_view line)) {
   const auto* say = chat ? std::get_if<action::Say>(&chat->v) : nullptr;
   if (say == nullptr || !moves(say->line)) return chat;
   switch (gui.move_permission(snapshot)) {
-    case MovePermission::Blocked: gui.push_log(TELEPORT_BLOCKED, app::LOG_RED); return std::nullopt;
-    case MovePermission::TradeOpen: gui.push_log(TELEPORT_IN_TRADE, app::LOG_RED); return std::nullopt;
+    case MovePermission::Blocked: gui.push_log(TELEPORT_BLOCKED, feedback::LOG_RED); return std::nullopt;
+    case MovePermission::TradeOpen: gui.push_log(TELEPORT_IN_TRADE, feedback::LOG_RED); return std::nullopt;
     case MovePermission::Free: break;
   }
   return chat;
 }
 
-std::optional<app::UserAction> trade_cancel(app::GuiState& gui, bool asked, app::Instant now) {
+std::optional<vocab::UserAction> trade_cancel(world::GuiState& gui, bool asked, world::Instant now) {
   if (!asked || !gui.trade.trade_started) return std::nullopt;
   if (gui.trade.cancel_sent_at && now - *gui.trade.cancel_sent_at < TRADE_CANCEL_GAP) return std::nullopt;
   gui.trade.cancel_sent_at = now;

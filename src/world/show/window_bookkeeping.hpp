@@ -23,43 +23,43 @@ inline constexpr std::chrono::seconds TRADE_CANCEL_GAP{3};
 
 class ActionChoice {
  public:
-  void offer(std::optional<app::UserAction> candidate) {
+  void offer(std::optional<vocab::UserAction> candidate) {
     if (candidate) kept_ = std::move(candidate);
   }
   void drop() { kept_.reset(); }
-  [[nodiscard]] const std::optional<app::UserAction>& kept() const { return kept_; }
-  [[nodiscard]] std::optional<app::UserAction> take() { return std::exchange(kept_, std::nullopt); }
+  [[nodiscard]] const std::optional<vocab::UserAction>& kept() const { return kept_; }
+  [[nodiscard]] std::optional<vocab::UserAction> take() { return std::exchange(kept_, std::nullopt); }
 
  private:
-  std::optional<app::UserAction> kept_;
+  std::optional<vocab::UserAction> kept_;
 };
 
 // Closing the inventory during a trade reopens it and asks for the trade's cancel: true then.
-[[nodiscard]] bool keep_inventory_in_trade(app::GuiState& gui);
+[[nodiscard]] bool keep_inventory_in_trade(world::GuiState& gui);
 
 // The list requests of this frame, the first of party, guild members, friends and letters.
-[[nodiscard]] std::optional<app::UserAction> list_request(app::GuiState& gui, const ClientState& snapshot,
+[[nodiscard]] std::optional<vocab::UserAction> list_request(world::GuiState& gui, const ClientState& snapshot,
                                                           bool party_opened);
 
-[[nodiscard]] app::WindowSet window_set(const app::GuiState& gui);
+[[nodiscard]] world::WindowSet window_set(const world::GuiState& gui);
 // Remembers a changed set and plays the click and the window sound.
-void window_sounds(app::GuiState& gui);
+void window_sounds(world::GuiState& gui);
 
 struct PickUpChoice {
-  std::optional<app::UserAction> action;
+  std::optional<vocab::UserAction> action;
   bool refused = false;  // the frame's kept candidate goes too
 };
 // Space: the nearest ground item by squared tile distance, the earlier one on a tie.
-[[nodiscard]] PickUpChoice pick_up_nearest(app::GuiState& gui, const ClientState& snapshot,
+[[nodiscard]] PickUpChoice pick_up_nearest(world::GuiState& gui, const ClientState& snapshot,
                                            ovrid_client::region::TilePos own);
 
 // A chat line that moves the character (`moves` tells whether the line of a Say does) is refused
 // while moving is blocked: then none, and the kept candidate stays.
-[[nodiscard]] std::optional<app::UserAction> refuse_move_command(app::GuiState& gui, const ClientState& snapshot,
-                                                                 std::optional<app::UserAction> chat,
+[[nodiscard]] std::optional<vocab::UserAction> refuse_move_command(world::GuiState& gui, const ClientState& snapshot,
+                                                                 std::optional<vocab::UserAction> chat,
                                                                  bool (*moves)(std::string_view line));
 
 // The cancel when it was asked for, a trade is open and none went in the last 3 s.
-[[nodiscard]] std::optional<app::UserAction> trade_cancel(app::GuiState& gui, bool asked, app::Instant now);
+[[nodiscard]] std::optional<vocab::UserAction> trade_cancel(world::GuiState& gui, bool asked, world::Instant now);
 
 }  // namespace ovrid_gui::world::show

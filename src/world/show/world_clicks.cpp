@@ -9,8 +9,8 @@
 namespace ovrid_gui::world::show {
 namespace {
 
-namespace action = app::action;
-using app::MovePermission;
+namespace action = vocab::action;
+using world::MovePermission;
 using ovrid_client::data::SkillInfo;
 using ovrid_client::data::Summon;
 
@@ -23,10 +23,10 @@ constexpr std::string_view TELEPORT_IN_TRADE = "正在交易，不能传送";
 constexpr std::string_view MERLE_CANCELLED = "已取消伯劳的目标攻击";
 
 // True when moving is free; otherwise the reason is logged (walking or teleporting words).
-bool may_move(app::GuiState& gui, const ClientState& snapshot, bool teleport = false) {
+bool may_move(world::GuiState& gui, const ClientState& snapshot, bool teleport = false) {
   switch (gui.move_permission(snapshot)) {
-    case MovePermission::Blocked: gui.push_log(teleport ? TELEPORT_BLOCKED : WALK_BLOCKED, app::LOG_RED); return false;
-    case MovePermission::TradeOpen: gui.push_log(teleport ? TELEPORT_IN_TRADE : WALK_IN_TRADE, app::LOG_RED); return false;
+    case MovePermission::Blocked: gui.push_log(teleport ? TELEPORT_BLOCKED : WALK_BLOCKED, feedback::LOG_RED); return false;
+    case MovePermission::TradeOpen: gui.push_log(teleport ? TELEPORT_IN_TRADE : WALK_IN_TRADE, feedback::LOG_RED); return false;
     case MovePermission::Free: return true;
   }
   return false;
@@ -41,7 +41,7 @@ bool walkable(const TerrainGrid& grid, int x, int y) {
   return ovrid_client::terrain::is_walkable(grid.attribute(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)));
 }
 
-app::UserAction attack(app::GuiState& gui, TargetPick target, bool secondary) {
+vocab::UserAction attack(world::GuiState& gui, TargetPick target, bool secondary) {
   gui.view.walk_marker.shown = false;
   return action::StartHunt{chosen_target_mode(target, secondary)};
 }
@@ -56,7 +56,7 @@ bool is_friend(const ClientState& snapshot, std::string_view name) {
   return std::ranges::any_of(*snapshot.friends, [&](const auto& entry) { return entry.name == name; });
 }
 
-void open_player_menu(app::GuiState& gui, const ClickWorld& world, ObjectId id, paint::Point at) {
+void open_player_menu(world::GuiState& gui, const ClickWorld& world, ObjectId id, paint::Point at) {
   const ovrid_client::world::Player* player = player_of(world.snapshot, id);
   if (player == nullptr) return;
   const bool may_join =
@@ -64,11 +64,11 @@ void open_player_menu(app::GuiState& gui, const ClickWorld& world, ObjectId id, 
   gui.hud.player_menu = player_menu(id, player->name, at.x, at.y, !is_friend(world.snapshot, player->name), may_join);
 }
 
-std::optional<app::UserAction> primary_click(app::GuiState& gui, const ClickWorld& world, const PointerPicks& picks,
+std::optional<vocab::UserAction> primary_click(world::GuiState& gui, const ClickWorld& world, const PointerPicks& picks,
                                              paint::Point at) {
   if (gui.release_hand()) return std::nullopt;
   if (gui.trade.trade_started && (picks.service_npc || picks.dialog_npc)) {
-    gui.push_log(WALK_IN_TRADE, app::LOG_RED);
+    gui.push_log(WALK_IN_TRADE, feedback::LOG_RED);
     return std::nullopt;
   }
   if (picks.service_npc) {
@@ -106,21 +106,21 @@ std::optional<app::UserAction> primary_click(app::GuiState& gui, const ClickWorl
   return action::MoveGate{picks.tile->x, picks.tile->y};
 }
 
-std::optional<app::UserAction> area_skill(app::GuiState& gui, const ClickWorld& world, const PointerPicks& picks) {
+std::optional<vocab::UserAction> area_skill(world::GuiState& gui, const ClickWorld& world, const PointerPicks& picks) {
   if (!world.hunt.skill_chosen || !knows(world.own, world.hunt.skill)) return std::nullopt;
   const SkillInfo* info = SkillInfo::area(world.hunt.skill);
   if (info == nullptr || !picks.tile || own_tile_attribute_is_1(world)) return std::nullopt;
   if (casts::is_arrow_cast(world.hunt.skill)) {
     const std::uint8_t reason = items::usable_ranged_hand(items::equipped_weapons(world.snapshot.inventory));
     if (reason != items::RANGED_READY) {
-      gui.push_log_string(ranged_refusal_text(reason, info->name), app::LOG_RED);
+      gui.push_log_string(ranged_refusal_text(reason, info->name), feedback::LOG_RED);
       return std::nullopt;
     }
   }
   return action::Attack{world.hunt.skill, picks.tile->x, picks.tile->y};
 }
 
-std::optional<app::UserAction> secondary_click(app::GuiState& gui, const ClickWorld& world, const PointerPicks& picks) {
+std::optional<vocab::UserAction> secondary_click(world::GuiState& gui, const ClickWorld& world, const PointerPicks& picks) {
   if (gui.release_hand()) return std::nullopt;
   const bool on_monster = picks.attack_target && picks.attack_target->kind == TargetKind::Monster;
   if (gui.screen.assist_skill && !on_monster) {
@@ -157,7 +157,7 @@ bool own_tile_attribute_is_1(const ClickWorld& world) {
   return world.grid->attribute(tile.x(), tile.y()) == 1;
 }
 
-std::optional<app::UserAction> arrow_walk(app::GuiState& gui, const ClickWorld& world, const WorldKeys& keys) {
+std::optional<vocab::UserAction> arrow_walk(world::GuiState& gui, const ClickWorld& world, const WorldKeys& keys) {
   const int a = keys.walk_x, b = keys.walk_y;
   if (a == 0 && b == 0) {
     gui.screen.key_walk_target.reset();
@@ -173,9 +173,9 @@ std::optional<app::UserAction> arrow_walk(app::GuiState& gui, const ClickWorld& 
   const auto tile = own_tile(world);
   const int x = tile.x(), y = tile.y();
   const TerrainGrid& grid = *world.grid;
-  std::optional<app::KeyWalkTarget> target;
+  std::optional<world::KeyWalkTarget> target;
   const auto at = [](int tx, int ty) {
-    return app::KeyWalkTarget{static_cast<std::uint8_t>(tx), static_cast<std::uint8_t>(ty)};
+    return world::KeyWalkTarget{static_cast<std::uint8_t>(tx), static_cast<std::uint8_t>(ty)};
   };
   const bool diagonal = a != 0 && b != 0;
   if (walkable(grid, x + a, y + b) && (!diagonal || (walkable(grid, x + a, y) && walkable(grid, x, y + b)))) {
@@ -191,12 +191,12 @@ std::optional<app::UserAction> arrow_walk(app::GuiState& gui, const ClickWorld& 
   return action::MoveGate{target->x, target->y};
 }
 
-bool nova_ready(const app::GuiState& gui, const ClickWorld& world) {
+bool nova_ready(const world::GuiState& gui, const ClickWorld& world) {
   return !gui.hands.hand && !gui.screen.assist_skill && !gui.hud.pet_targeting && world.hunt.skill_chosen &&
          world.hunt.skill == NOVA_SKILL && knows(world.own, NOVA_SKILL);
 }
 
-std::optional<app::UserAction> nova_click(app::GuiState& gui, const ClickWorld& world, const WorldInput& input,
+std::optional<vocab::UserAction> nova_click(world::GuiState& gui, const ClickWorld& world, const WorldInput& input,
                                           bool ready) {
   if (ready && input.secondary_pressed && input.hovered && !own_tile_attribute_is_1(world)) {
     if (!may_move(gui, world.snapshot)) return std::nullopt;
@@ -214,7 +214,7 @@ std::optional<app::UserAction> nova_click(app::GuiState& gui, const ClickWorld& 
   return std::nullopt;
 }
 
-ClickResult on_world_click(app::GuiState& gui, const ClickWorld& world, const WorldInput& input,
+ClickResult on_world_click(world::GuiState& gui, const ClickWorld& world, const WorldInput& input,
                            const PointerPicks& picks, bool ready) {
   ClickResult result;
   if (!gui.hands.hand && input.hovered && input.pointer) {
@@ -236,7 +236,7 @@ ClickResult on_world_click(app::GuiState& gui, const ClickWorld& world, const Wo
     }
     if (input.primary_clicked || input.secondary_clicked) {
       gui.hud.pet_targeting = false;
-      gui.push_log(MERLE_CANCELLED, app::LOG_GOLD);
+      gui.push_log(MERLE_CANCELLED, feedback::LOG_GOLD);
       return result;
     }
   }
@@ -248,11 +248,11 @@ ClickResult on_world_click(app::GuiState& gui, const ClickWorld& world, const Wo
   return result;
 }
 
-app::PlayerMenu player_menu(ObjectId player, std::string_view name, float x, float y, bool not_a_friend,
+world::PlayerMenu player_menu(ObjectId player, std::string_view name, float x, float y, bool not_a_friend,
                             bool may_join) {
-  using Option = app::PlayerMenuOption;
+  using Option = world::PlayerMenuOption;
   const auto code = [](Option option) { return static_cast<std::uint8_t>(option); };
-  app::PlayerMenu menu{.name = std::string{name},
+  world::PlayerMenu menu{.name = std::string{name},
                        .options = {code(Option::Trade), code(Option::Party), code(Option::Whisper)},
                        .anchor = {x, y},
                        .player = player};
@@ -267,10 +267,8 @@ std::string ranged_refusal_text(std::uint8_t reason, std::string_view skill_name
   return "无法" + std::string{skill_name} + "：" + std::string{REASONS[reason]};
 }
 
-std::uint32_t chosen_target_mode(TargetPick target, bool secondary) {
-  constexpr std::uint32_t CHOSEN_TARGET = 1u << 24;
-  return CHOSEN_TARGET | (secondary ? 1u << 17 : 0u) | (target.kind == TargetKind::Player ? 1u << 16 : 0u) |
-         target.id;
+vocab::HuntMode chosen_target_mode(TargetPick target, bool secondary) {
+  return vocab::HuntMode::chosen(target.id, target.kind == TargetKind::Player, secondary);
 }
 
 }  // namespace ovrid_gui::world::show

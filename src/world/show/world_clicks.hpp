@@ -13,6 +13,7 @@
 #include "vocab/user_action.hpp"
 #include "hunt/settings.hpp"
 #include "ovrid_client/terrain/grid.hpp"
+#include "figures/pick/picking.hpp"
 #include "world/show/world_input.hpp"
 #include "world/show/world_keys.hpp"
 
@@ -30,17 +31,12 @@ inline constexpr std::uint8_t SELF_ONLY_ASSIST = 48;
 inline constexpr std::uint8_t MERLE_ATTACK_MODE = 3;
 inline constexpr std::string_view CHARGE_SOUND = "eHellFire2_1.wav";
 
-enum class TargetKind : std::uint8_t { Monster = 0, Player = 1 };
-
-struct TargetPick {
-  ObjectId id = 0;
-  TargetKind kind = TargetKind::Monster;
-  friend bool operator==(const TargetPick&, const TargetPick&) = default;
-};
+using figures::pick::TargetKind;
+using figures::pick::TargetPick;
 
 struct ServiceNpcPick {
   ObjectId id = 0;
-  app::NpcKind kind;
+  vocab::NpcKind kind;
   friend bool operator==(const ServiceNpcPick&, const ServiceNpcPick&) = default;
 };
 
@@ -53,14 +49,14 @@ struct PointerPicks {
   std::optional<ObjectId> player;            // any player
   std::optional<ObjectId> summon;            // an own summon
   std::optional<ObjectId> ground_item;
-  std::optional<app::KeyWalkTarget> tile;    // the map tile, when in 0..255
+  std::optional<world::KeyWalkTarget> tile;    // the map tile, when in 0..255
   friend bool operator==(const PointerPicks&, const PointerPicks&) = default;
 };
 
 enum class Cursor : std::uint8_t { Arrow, Hand, Crosshair };
 
 struct ClickResult {
-  std::optional<app::UserAction> action;
+  std::optional<vocab::UserAction> action;
   Cursor cursor = Cursor::Arrow;
 };
 
@@ -71,7 +67,7 @@ struct ClickWorld {
   const OwnCharacter& own;
   const TerrainGrid* grid = nullptr;
   hunt::HuntSettings hunt;
-  app::Instant now;
+  world::Instant now;
 };
 
 // The own tile at the frame's instant.
@@ -79,24 +75,23 @@ struct ClickWorld {
 [[nodiscard]] bool own_tile_attribute_is_1(const ClickWorld& world);
 
 // The arrows walk one tile at a time, without cutting corners.
-[[nodiscard]] std::optional<app::UserAction> arrow_walk(app::GuiState& gui, const ClickWorld& world,
+[[nodiscard]] std::optional<vocab::UserAction> arrow_walk(world::GuiState& gui, const ClickWorld& world,
                                                         const WorldKeys& keys);
 
-[[nodiscard]] bool nova_ready(const app::GuiState& gui, const ClickWorld& world);
-[[nodiscard]] std::optional<app::UserAction> nova_click(app::GuiState& gui, const ClickWorld& world,
+[[nodiscard]] bool nova_ready(const world::GuiState& gui, const ClickWorld& world);
+[[nodiscard]] std::optional<vocab::UserAction> nova_click(world::GuiState& gui, const ClickWorld& world,
                                                         const WorldInput& input, bool ready);
 
-[[nodiscard]] ClickResult on_world_click(app::GuiState& gui, const ClickWorld& world, const WorldInput& input,
+[[nodiscard]] ClickResult on_world_click(world::GuiState& gui, const ClickWorld& world, const WorldInput& input,
                                          const PointerPicks& picks, bool ready);
 
-[[nodiscard]] app::PlayerMenu player_menu(ObjectId player, std::string_view name, float x, float y, bool not_a_friend,
+[[nodiscard]] world::PlayerMenu player_menu(ObjectId player, std::string_view name, float x, float y, bool not_a_friend,
                                           bool may_join);
 
 // "无法" + the skill's name + "：" + the reason; empty for an unknown reason code.
 [[nodiscard]] std::string ranged_refusal_text(std::uint8_t reason, std::string_view skill_name);
 
-// A primary or secondary attack on the target as the hunt's start: the target's id in the low 16
-// bits, bit 16 a player, bit 17 the secondary button, the top byte 1 for a chosen target.
-[[nodiscard]] std::uint32_t chosen_target_mode(TargetPick target, bool secondary);
+// A primary or secondary attack on the target as the hunt's start.
+[[nodiscard]] vocab::HuntMode chosen_target_mode(TargetPick target, bool secondary);
 
 }  // namespace ovrid_gui::world::show

@@ -14,10 +14,10 @@ constexpr std::array<Key, 3> QUICK_KEYS{Key::Q, Key::W, Key::E};
 constexpr std::array<Key, 10> DIGIT_KEYS{Key::Digit0, Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4,
                                          Key::Digit5, Key::Digit6, Key::Digit7, Key::Digit8, Key::Digit9};
 
-bool trade_open(const app::GuiState& gui) { return gui.trade.trade_started; }
+bool trade_open(const world::GuiState& gui) { return gui.trade.trade_started; }
 
 // One of the four social panels: opening it closes the NPC window and the other three.
-void toggle_social(app::GuiState& gui, bool app::PanelFlags::*panel, bool& opened) {
+void toggle_social(world::GuiState& gui, bool world::PanelFlags::*panel, bool& opened) {
   if (gui.panels.*panel) {
     gui.panels.*panel = false;
     return;
@@ -27,13 +27,13 @@ void toggle_social(app::GuiState& gui, bool app::PanelFlags::*panel, bool& opene
   opened = true;
 }
 
-bool any_panel_open(const app::GuiState& gui) {
-  const app::PanelFlags& p = gui.panels;
+bool any_panel_open(const world::GuiState& gui) {
+  const world::PanelFlags& p = gui.panels;
   return p.inventory_open || gui.world_view.move_list_open || p.character_open || p.party_open || p.guild_open ||
          p.friends_open;
 }
 
-void close_panels(app::GuiState& gui) {
+void close_panels(world::GuiState& gui) {
   gui.panels.inventory_open = false;
   gui.world_view.move_list_open = false;
   gui.panels.character_open = false;
@@ -42,11 +42,11 @@ void close_panels(app::GuiState& gui) {
   gui.panels.friends_open = false;
 }
 
-bool window_close_waits(const app::GuiState& gui) {
+bool window_close_waits(const world::GuiState& gui) {
   return gui.requests.close_request.has_value() || gui.requests.close_in_flight;
 }
 
-void escape(app::GuiState& gui) {
+void escape(world::GuiState& gui) {
   if (gui.hands.hand) {
     gui.hands.hand.reset();
     gui.enqueue_sound(HAND_SOUND);
@@ -78,9 +78,9 @@ void read_slots_and_moves(WorldKeys& keys, const WorldInput& input) {
 
 }  // namespace
 
-bool keys_rest(const app::GuiState& gui) { return app::keyboard_prompt_open(gui); }
+bool keys_rest(const world::GuiState& gui) { return keyboard_prompt_open(gui); }
 
-WorldKeys handle_world_keys(app::GuiState& gui, const WorldInput& input) {
+WorldKeys handle_world_keys(world::GuiState& gui, const WorldInput& input) {
   WorldKeys keys;
   if (keys_rest(gui) || input.widget_focused) return keys;
 
@@ -110,10 +110,10 @@ WorldKeys handle_world_keys(app::GuiState& gui, const WorldInput& input) {
   if (!trade_open(gui)) {
     bool party_opened = false;
     bool other_opened = false;
-    if (input.is_pressed_or_repeated(Key::C)) toggle_social(gui, &app::PanelFlags::character_open, other_opened);
-    if (input.is_pressed_or_repeated(Key::P)) toggle_social(gui, &app::PanelFlags::party_open, party_opened);
-    if (input.is_pressed_or_repeated(Key::G)) toggle_social(gui, &app::PanelFlags::guild_open, other_opened);
-    if (input.is_pressed_or_repeated(Key::F)) toggle_social(gui, &app::PanelFlags::friends_open, other_opened);
+    if (input.is_pressed_or_repeated(Key::C)) toggle_social(gui, &world::PanelFlags::character_open, other_opened);
+    if (input.is_pressed_or_repeated(Key::P)) toggle_social(gui, &world::PanelFlags::party_open, party_opened);
+    if (input.is_pressed_or_repeated(Key::G)) toggle_social(gui, &world::PanelFlags::guild_open, other_opened);
+    if (input.is_pressed_or_repeated(Key::F)) toggle_social(gui, &world::PanelFlags::friends_open, other_opened);
     keys.party_opened = party_opened;
   }
   if (escape_pressed) escape(gui);
@@ -121,7 +121,7 @@ WorldKeys handle_world_keys(app::GuiState& gui, const WorldInput& input) {
   return keys;
 }
 
-bool names_key(app::GuiState& gui, bool alt_held) {
+bool names_key(world::GuiState& gui, bool alt_held) {
   const bool went_down = alt_held && !gui.screen.names_key_down;
   gui.screen.names_key_down = alt_held;
   if (!went_down) return false;
@@ -130,7 +130,7 @@ bool names_key(app::GuiState& gui, bool alt_held) {
   return true;
 }
 
-void log_height_key(app::GuiState& gui, const WorldInput& input) {
+void log_height_key(world::GuiState& gui, const WorldInput& input) {
   if (!input.is_pressed(Key::F4)) return;
   gui.world_view.log_lines = gui.world_view.log_lines == world::SHORT_LOG_ROWS ? world::LONG_LOG_ROWS : world::SHORT_LOG_ROWS;
 }

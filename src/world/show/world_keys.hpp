@@ -25,15 +25,15 @@ struct WorldKeys {
 };
 
 // A dialog or prompt that takes the keyboard is open, so the world's keys rest.
-[[nodiscard]] bool keys_rest(const app::GuiState& gui);
+[[nodiscard]] bool keys_rest(const world::GuiState& gui);
 
 // Reads the frame's keys into the state and the returned record.
-[[nodiscard]] WorldKeys handle_world_keys(app::GuiState& gui, const WorldInput& input);
+[[nodiscard]] WorldKeys handle_world_keys(world::GuiState& gui, const WorldInput& input);
 
 // The names switch flips when Alt goes down; true when it flipped (the table wants saving).
-bool names_key(app::GuiState& gui, bool alt_held);
+bool names_key(world::GuiState& gui, bool alt_held);
 
 // F4 switches the log between its short and tall heights.
-void log_height_key(app::GuiState& gui, const WorldInput& input);
+void log_height_key(world::GuiState& gui, const WorldInput& input);
 
 }  // namespace ovrid_gui::world::show

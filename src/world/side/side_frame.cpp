@@ -16,7 +16,7 @@ using ovrid_client::client::ClientState;
 
 // The friends panel's buttons run 0 to 2 on each tab: add, delete, write on the friends tab and
 // write, read, delete on the mail tab.
-std::optional<app::UserAction> press_friends_button(app::GuiState& gui, const ClientState& snapshot,
+std::optional<vocab::UserAction> press_friends_button(world::GuiState& gui, const ClientState& snapshot,
                                                     buttons::FriendsButton kind) {
   const bool mail = gui.social.letters_tab == friends::MAIL_TAB;
   const auto index = static_cast<std::size_t>(kind) - (mail ? 2 : 0);
@@ -24,7 +24,7 @@ std::optional<app::UserAction> press_friends_button(app::GuiState& gui, const Cl
   return friends::on_panel_button(gui.social, index);
 }
 
-void keep(std::optional<app::UserAction>& kept, std::optional<app::UserAction> action) {
+void keep(std::optional<vocab::UserAction>& kept, std::optional<vocab::UserAction> action) {
   if (action) kept = std::move(action);
 }
 
@@ -69,22 +69,22 @@ std::vector<buttons::StatButton> stat_buttons(const ScreenLayout& layout, const 
 }
 
 PanelClicks press_panel_buttons(buttons::ButtonSense& sense, const ScreenLayout& layout, const ClientState& snapshot,
-                                const mix::MixState& mix, app::GuiState& gui) {
+                                const mix::MixState& mix, world::GuiState& gui) {
   const std::vector<buttons::PartyButton> party = party_buttons(layout, snapshot);
   const std::vector<buttons::StatButton> stats = stat_buttons(layout, snapshot);
   buttons::PanelButtonsResult result = buttons::show_panel_buttons(
       sense, {layout, snapshot, mix, harmony_kind(gui.open_npc_windows()), party, stats}, gui);
   PanelClicks clicks{std::move(result.action), result.trade_cancel, std::nullopt};
-  if (result.trade_zen) gui.prompts.trade_zen_text = app::AmountText{std::move(*result.trade_zen), true};
+  if (result.trade_zen) gui.prompts.trade_zen_text = world::AmountText{std::move(*result.trade_zen), true};
   if (result.warehouse_amount) {
-    gui.prompts.warehouse_amount = app::WarehouseAmount{{std::string{}, true}, result.warehouse_amount->deposit};
+    gui.prompts.warehouse_amount = world::WarehouseAmount{{std::string{}, true}, result.warehouse_amount->deposit};
   }
   if (result.friends_button) keep(clicks.action, press_friends_button(gui, snapshot, *result.friends_button));
   return clicks;
 }
 
 PanelClicks show_side_clicks(const ScreenLayout& layout, const ClientState& snapshot, const mix::MixState& mix,
-                             app::GuiState& gui) {
+                             world::GuiState& gui) {
   buttons::ToolkitButtons sense;
   PanelClicks clicks = press_panel_buttons(sense, layout, snapshot, mix, gui);
   if (layout.friends.open) {

@@ -24,11 +24,11 @@ namespace ovrid_gui::world::side {
 struct SideStep {
   const ScreenLayout& layout;
   const ovrid_client::client::ClientState& snapshot;
-  const app::GuiState& gui;
-  const panels::ItemWindowSlots& slots;
+  const world::GuiState& gui;
+  const world::item_windows::ItemWindowSlots& slots;
   const ovrid_client::data::ItemAttrs& attrs;
   panels::Pointer pointer;
-  app::Instant now;
+  world::Instant now;
 };
 
 // Evaluates the boxes and paints the open windows; the verdict goes on to the buttons.
@@ -41,20 +41,20 @@ struct SideStep {
                                                             const ovrid_client::client::ClientState& snapshot);
 
 struct PanelClicks {
-  std::optional<app::UserAction> action;
+  std::optional<vocab::UserAction> action;
   bool trade_cancel = false;
-  std::optional<app::UserAction> move_command;  // waits for the chat line's step
+  std::optional<vocab::UserAction> move_command;  // waits for the chat line's step
 };
 
 // The panel buttons over the frame's panels, through `sense`; the windows they ask for are
 // opened in `gui`.
 [[nodiscard]] PanelClicks press_panel_buttons(buttons::ButtonSense& sense, const ScreenLayout& layout,
                                               const ovrid_client::client::ClientState& snapshot,
-                                              const mix::MixState& mix, app::GuiState& gui);
+                                              const mix::MixState& mix, world::GuiState& gui);
 
 // The toolkit's side: the panel buttons, the friends and guild lists and the move list.
 [[nodiscard]] PanelClicks show_side_clicks(const ScreenLayout& layout,
                                            const ovrid_client::client::ClientState& snapshot,
-                                           const mix::MixState& mix, app::GuiState& gui);
+                                           const mix::MixState& mix, world::GuiState& gui);
 
 }  // namespace ovrid_gui::world::side

@@ -23,11 +23,11 @@ constexpr paint::Colour GOLD = argb(0xFFF0C830);
 }  // namespace
 
 void paint_shop_panel(paint::Painter& painter, const Rect& panel, std::string_view title,
-                      std::span<const panels::PlacedItem> goods, const ovrid_client::data::ItemAttrs& attrs,
+                      std::span<const hand::PlacedItem> goods, const ovrid_client::data::ItemAttrs& attrs,
                       Pointer pointer) {
   panels::paint_panel_frame(painter, panel, title, pointer);
   (void)panels::paint_item_grid(painter, panel.left + 8, panel.top + 38, 8, 15);
-  for (const panels::PlacedItem& item : goods) panels::paint_item(painter, item, attrs, panels::item_art_look(item.item));
+  for (const hand::PlacedItem& item : goods) panels::paint_item(painter, item, attrs, panels::item_art_look(item.item));
 }
 
 void paint_trade_frame(paint::Painter& painter, const Rect& panel, const ovrid_client::world::Trade& trade,

@@ -18,7 +18,7 @@ using Pointer = std::optional<paint::Point>;
 
 // The NPC's shop: its title (see `shop_title`), an 8 × 15 grid and the goods laid out on it.
 void paint_shop_panel(paint::Painter& painter, const paint::Rect& panel, std::string_view title,
-                      std::span<const panels::PlacedItem> goods, const ovrid_client::data::ItemAttrs& attrs,
+                      std::span<const hand::PlacedItem> goods, const ovrid_client::data::ItemAttrs& attrs,
                       Pointer pointer);
 
 void paint_trade_frame(paint::Painter& painter, const paint::Rect& panel, const ovrid_client::world::Trade& trade,

@@ -11,7 +11,7 @@
 #include "warehouse/warehouse_panel.hpp"
 #include "world/buttons/move_window.hpp"
 #include "world/buttons/panel_buttons.hpp"
-#include "panels/items/inventory_panel.hpp"
+#include "panels/item_panels/inventory_panel.hpp"
 #include "panels/party_panel.hpp"
 #include "world/side/side_panel_painters.hpp"
 #include "world/side/side_panel_texts.hpp"
@@ -29,37 +29,37 @@ std::span<const ItemRecord> box_of(const std::optional<ovrid_client::world::Item
   return box ? std::span<const ItemRecord>{*box} : std::span<const ItemRecord>{};
 }
 
-const ovrid_client::client::ItemList* shop_goods(const app::GuiState& gui) {
+const ovrid_client::client::ItemList* shop_goods(const world::GuiState& gui) {
   if (!gui.npc_window) return nullptr;
-  const auto* shop = std::get_if<app::NpcWindow::Shop>(&gui.npc_window->window.v);
+  const auto* shop = std::get_if<vocab::NpcWindow::Shop>(&gui.npc_window->window.v);
   return shop != nullptr ? &shop->items : nullptr;
 }
 
-void paint_box_windows(paint::Painter& painter, const SidePanelsFrame& frame, const app::OpenNpcWindows& open) {
+void paint_box_windows(paint::Painter& painter, const SidePanelsFrame& frame, const world::OpenNpcWindows& open) {
   const paint::Rect& panel = frame.layout.npc_window.rect;
   const ClientState& snapshot = frame.snapshot;
   const std::uint32_t zen = snapshot.own_character ? snapshot.own_character->zen : 0;
-  const std::optional<panels::BoxOutcome> outcome = box_outcome(frame.gui);
+  const std::optional<mix::BoxOutcome> outcome = box_outcome(frame.gui);
   if (open.trainer) {
-    const panels::TrainerView view{frame.mix, outcome, zen, !frame.slots.box.empty()};
-    panels::paint_pet_revive(painter, panel, frame.slots.box, view, frame.attrs, frame.pointer);
+    const panels::item_panels::TrainerView view{frame.mix, outcome, zen, !frame.slots.box.empty()};
+    panels::item_panels::paint_pet_revive(painter, panel, frame.slots.box, view, frame.attrs, frame.pointer);
   }
   if (!open.mix_box) return;
   const std::uint8_t kind = harmony_kind(open);
   if (kind == buttons::GOBLIN_BOX) {
-    const panels::GoblinView view{frame.mix, outcome, zen, !frame.slots.box.empty()};
-    panels::paint_mix(painter, panel, frame.slots.box, view, frame.attrs, frame.pointer);
+    const panels::item_panels::GoblinView view{frame.mix, outcome, zen, !frame.slots.box.empty()};
+    panels::item_panels::paint_mix(painter, panel, frame.slots.box, view, frame.attrs, frame.pointer);
     return;
   }
   // The house's two success rates, for a plain and for an excellent item, lead its answer's data.
-  const panels::GemView view{kind,
+  const panels::item_panels::GemView view{kind,
                              frame.mix,
                              outcome,
                              zen,
                              box_of(snapshot.chaos_box),
                              std::min(open.answer[0], MAX_RATE),
                              std::min(open.answer[1], MAX_RATE)};
-  panels::paint_gem_panel(painter, panel, frame.slots.box, view, frame.attrs, frame.pointer);
+  panels::item_panels::paint_gem_panel(painter, panel, frame.slots.box, view, frame.attrs, frame.pointer);
 }
 
 void paint_trade_window(paint::Painter& painter, const SidePanelsFrame& frame) {
@@ -88,8 +88,8 @@ void paint_guild_window(paint::Painter& painter, const SidePanelsFrame& frame) {
 
 }  // namespace
 
-mix::MixInputs mix_inputs(const ClientState& snapshot, const app::GuiState& gui, app::Instant now) {
-  const app::OpenNpcWindows open = gui.open_npc_windows();
+mix::MixInputs mix_inputs(const ClientState& snapshot, const world::GuiState& gui, world::Instant now) {
+  const world::OpenNpcWindows open = gui.open_npc_windows();
   mix::MixInputs inputs;
   if (open.mix_box) {
     (open.harmony ? inputs.gem_box : inputs.goblin_box) = box_of(snapshot.chaos_box);
@@ -107,23 +107,23 @@ mix::MixInputs mix_inputs(const ClientState& snapshot, const app::GuiState& gui,
   return inputs;
 }
 
-std::uint8_t harmony_kind(const app::OpenNpcWindows& open) {
+std::uint8_t harmony_kind(const world::OpenNpcWindows& open) {
   return open.harmony ? static_cast<std::uint8_t>(*open.harmony) : buttons::GOBLIN_BOX;
 }
 
-std::optional<panels::BoxOutcome> box_outcome(const app::GuiState& gui) { return gui.dialogs.box_outcome; }
+std::optional<mix::BoxOutcome> box_outcome(const world::GuiState& gui) { return gui.dialogs.box_outcome; }
 
 void paint_side_panels(paint::Painter& painter, const SidePanelsFrame& frame) {
   const ScreenLayout& layout = frame.layout;
   const ClientState& snapshot = frame.snapshot;
-  const app::GuiState& gui = frame.gui;
+  const world::GuiState& gui = frame.gui;
   if (!snapshot.own_character) return;
   const ovrid_client::client::OwnCharacter& own = *snapshot.own_character;
   const panels::Pointer pointer = frame.pointer;
-  const app::OpenNpcWindows open = gui.open_npc_windows();
+  const world::OpenNpcWindows open = gui.open_npc_windows();
 
   if (layout.inventory.open) {
-    panels::paint_inventory(painter, layout.inventory.rect, own.class_byte, frame.slots.inventory, own.zen,
+    panels::item_panels::paint_inventory(painter, layout.inventory.rect, own.class_byte, frame.slots.inventory, own.zen,
                             frame.attrs, pointer);
   }
   if (layout.npc_window.open) {

@@ -13,27 +13,27 @@
 #include "paint/painter.hpp"
 #include "world/buttons/move_list.hpp"
 #include "world/layout.hpp"
-#include "panels/items/npc_box_panels.hpp"
+#include "panels/item_panels/npc_box_panels.hpp"
 #include "world/item_windows/item_slot_layout.hpp"
 
 namespace ovrid_gui::world::side {
 
 // What the mixing rules read of the frame: the open window's box, the hand, the waiting request
 // and the trade's last change.
-[[nodiscard]] mix::MixInputs mix_inputs(const ovrid_client::client::ClientState& snapshot, const app::GuiState& gui,
-                                        app::Instant now);
+[[nodiscard]] mix::MixInputs mix_inputs(const ovrid_client::client::ClientState& snapshot, const world::GuiState& gui,
+                                        world::Instant now);
 
 // The harmony NPC kind of the open box window; 255 for the goblin's mix box.
-[[nodiscard]] std::uint8_t harmony_kind(const app::OpenNpcWindows& open);
+[[nodiscard]] std::uint8_t harmony_kind(const world::OpenNpcWindows& open);
 
 // The answer to the box's last request while the window still shows it.
-[[nodiscard]] std::optional<panels::BoxOutcome> box_outcome(const app::GuiState& gui);
+[[nodiscard]] std::optional<mix::BoxOutcome> box_outcome(const world::GuiState& gui);
 
 struct SidePanelsFrame {
   const ScreenLayout& layout;
   const ovrid_client::client::ClientState& snapshot;
-  const app::GuiState& gui;
-  const panels::ItemWindowSlots& slots;
+  const world::GuiState& gui;
+  const world::item_windows::ItemWindowSlots& slots;
   const mix::MixState& mix;
   const ovrid_client::data::ItemAttrs& attrs;
   std::optional<buttons::MoveListLayout> move_list;  // while the move list is open

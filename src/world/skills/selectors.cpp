@@ -55,7 +55,7 @@ bool row(const std::string& label, bool marked, int id) {
 
 }  // namespace
 
-std::optional<SkillChoice> skill_picker_window(const app::GuiState& gui, const std::vector<SkillInfo>& attacks,
+std::optional<SkillChoice> skill_picker_window(const world::GuiState& gui, const std::vector<SkillInfo>& attacks,
                                                const SelfLists& self, const std::array<std::uint8_t, 10>& keys,
                                                const ovrid_client::world::Inventory& inventory) {
   std::optional<SkillChoice> picked;
@@ -88,8 +88,8 @@ std::optional<SkillChoice> skill_picker_window(const app::GuiState& gui, const s
   return picked;
 }
 
-std::optional<app::UserAction> merle_commands_window(app::GuiState& gui, std::uint8_t stance) {
-  std::optional<app::UserAction> action;
+std::optional<vocab::UserAction> merle_commands_window(world::GuiState& gui, std::uint8_t stance) {
+  std::optional<vocab::UserAction> action;
   for (std::uint8_t k = 0; k < STANCE_ROWS.size(); ++k) {
     const bool clicked = row(STANCE_ROWS[k].text, stance == k, k);
     if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", STANCE_ROWS[k].hover);
@@ -99,13 +99,13 @@ std::optional<app::UserAction> merle_commands_window(app::GuiState& gui, std::ui
       gui.push_log("点击要让伯劳攻击的怪物，右键取消", LOG_GOLD);
     } else {
       gui.hud.pet_targeting = false;
-      action = app::action::PetCommand{std::nullopt, k};
+      action = vocab::action::PetCommand{std::nullopt, k};
     }
   }
   return action;
 }
 
-void attack_skill_combo(app::GuiState& gui, const OwnCharacter& own, const std::vector<SkillInfo>& attacks,
+void attack_skill_combo(world::GuiState& gui, const OwnCharacter& own, const std::vector<SkillInfo>& attacks,
                         const SelfLists& self, const ovrid_client::world::Inventory& inventory, const CharSaver& save) {
   const std::string label = attack_skill_label(gui, attacks, self, inventory);
   const SelectorStyle style;
@@ -124,12 +124,12 @@ void attack_skill_combo(app::GuiState& gui, const OwnCharacter& own, const std::
   if (picked) choose_skill(gui, *picked, save);
 }
 
-std::optional<app::UserAction> merle_stance_combo(app::GuiState& gui, const ovrid_client::world::PetTable& pets,
+std::optional<vocab::UserAction> merle_stance_combo(world::GuiState& gui, const ovrid_client::world::PetTable& pets,
                                                   const ovrid_client::world::PetMode& mode) {
   const std::string label = "伯劳" + merle_level_text(pets) + ": " + std::string(merle_stance_name(std::to_underlying(mode.mode)));
   const SelectorStyle style;
   ImGui::SetNextItemWidth(MERLE_WIDTH);
-  std::optional<app::UserAction> action;
+  std::optional<vocab::UserAction> action;
   if (ImGui::BeginCombo("##merle-stance", label.c_str())) {
     action = merle_commands_window(gui, std::to_underlying(mode.mode));
     ImGui::EndCombo();

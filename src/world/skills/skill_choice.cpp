@@ -22,7 +22,7 @@ constexpr std::uint8_t MERLE_SLOT = 1;
 
 hunt::HuntSettings settings_of(std::optional<std::uint8_t> skill) { return {skill.has_value(), skill.value_or(0)}; }
 
-void publish(app::GuiState& gui, std::optional<std::uint8_t> skill) { gui.hunt_settings_watch.publish(settings_of(skill)); }
+void publish(world::GuiState& gui, std::optional<std::uint8_t> skill) { gui.hunt_settings_watch.publish(settings_of(skill)); }
 
 bool learned(const OwnCharacter& own, std::uint8_t skill) { return contains(own.learned_skills, skill); }
 
@@ -77,14 +77,14 @@ std::vector<SkillInfo> sorted_unique_skills(const OwnCharacter& own) {
   return list;
 }
 
-std::optional<std::uint8_t> watched_attack(const app::GuiState& gui) {
+std::optional<std::uint8_t> watched_attack(const world::GuiState& gui) {
   const hunt::HuntSettings settings = gui.hunt_settings_watch.current();
   if (!settings.skill_chosen) return std::nullopt;
   return settings.skill;
 }
 
-std::vector<SkillInfo> attack_skills(app::GuiState& gui, const OwnCharacter& own) {
-  app::SkillChoices& choices = gui.hud.skills;
+std::vector<SkillInfo> attack_skills(world::GuiState& gui, const OwnCharacter& own) {
+  world::SkillChoices& choices = gui.hud.skills;
   std::vector<SkillInfo> list = sorted_unique_skills(own);
   const auto listed = [&](std::uint8_t skill) { return contains(list, skill, &SkillInfo::number); };
   if (const auto remembered = choices.pending_skill; remembered && (*remembered == 0 || listed(*remembered))) {
@@ -101,8 +101,8 @@ std::vector<SkillInfo> attack_skills(app::GuiState& gui, const OwnCharacter& own
   return list;
 }
 
-SelfLists self_skills(app::GuiState& gui, const OwnCharacter& own) {
-  app::SkillChoices& choices = gui.hud.skills;
+SelfLists self_skills(world::GuiState& gui, const OwnCharacter& own) {
+  world::SkillChoices& choices = gui.hud.skills;
   SelfLists self{ovrid_client::data::available_assist_skills(own.class_byte, own.learned_skills),
                  ovrid_client::data::available_summons(own.class_byte, own.learned_skills), learned(own, TELEPORT)};
   if (const auto remembered = choices.pending_buff; remembered && in_self_lists(self, *remembered)) {
@@ -113,8 +113,8 @@ SelfLists self_skills(app::GuiState& gui, const OwnCharacter& own) {
   return self;
 }
 
-void choose_skill(app::GuiState& gui, const SkillChoice& chosen, const CharSaver& save) {
-  app::SkillChoices& choices = gui.hud.skills;
+void choose_skill(world::GuiState& gui, const SkillChoice& chosen, const CharSaver& save) {
+  world::SkillChoices& choices = gui.hud.skills;
   config::Char& table = gui.character.table;
   if (const auto buff = buff_number(chosen)) {
     if (choices.buff_choice == buff) return;
@@ -149,7 +149,7 @@ std::optional<SkillChoice> skill_choice_of(std::uint8_t skill, const std::vector
   return std::nullopt;
 }
 
-void use_slot(app::GuiState& gui, const OwnCharacter& own, std::uint8_t digit, const CharSaver& save) {
+void use_slot(world::GuiState& gui, const OwnCharacter& own, std::uint8_t digit, const CharSaver& save) {
   if (digit > 9) std::abort();  // a broken invariant: the crash hook reports it
   const std::uint8_t key = skill_keys(own)[digit];
   if (key == 0) return;
@@ -163,7 +163,7 @@ std::string skill_display_name(const SkillInfo* record, const ovrid_client::worl
   return std::string(items::skill_display_name(*record, inventory));
 }
 
-std::string attack_skill_label(const app::GuiState& gui, const std::vector<SkillInfo>& attacks, const SelfLists& self,
+std::string attack_skill_label(const world::GuiState& gui, const std::vector<SkillInfo>& attacks, const SelfLists& self,
                                const ovrid_client::world::Inventory& inventory) {
   if (const auto buff = gui.hud.skills.buff_choice) {
     if (*buff == TELEPORT) return std::string(TELEPORT_NAME);

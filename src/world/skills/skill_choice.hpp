@@ -69,24 +69,24 @@ struct LearnedSkill {
 [[nodiscard]] std::vector<SkillInfo> sorted_unique_skills(const OwnCharacter& own);
 
 // The hunt's skill in the watch.
-[[nodiscard]] std::optional<std::uint8_t> watched_attack(const app::GuiState& gui);
+[[nodiscard]] std::optional<std::uint8_t> watched_attack(const world::GuiState& gui);
 
 // Each frame: the attack list; restores a remembered skill and keeps the watch on a listed skill
 // (or the lowest one when the player chose none).
-std::vector<SkillInfo> attack_skills(app::GuiState& gui, const OwnCharacter& own);
+std::vector<SkillInfo> attack_skills(world::GuiState& gui, const OwnCharacter& own);
 // Each frame: the assist and summon lists; restores a remembered buff choice and drops one that
 // left the lists.
-SelfLists self_skills(app::GuiState& gui, const OwnCharacter& own);
+SelfLists self_skills(world::GuiState& gui, const OwnCharacter& own);
 
-void choose_skill(app::GuiState& gui, const SkillChoice& chosen, const CharSaver& save);
+void choose_skill(world::GuiState& gui, const SkillChoice& chosen, const CharSaver& save);
 // The choice the digit's skill key picks, if any.
 [[nodiscard]] std::optional<SkillChoice> skill_choice_of(std::uint8_t skill, const std::vector<SkillInfo>& attacks,
                                                          const SelfLists& self);
 // Digit 0 to 9 (above 9 is a broken invariant).
-void use_slot(app::GuiState& gui, const OwnCharacter& own, std::uint8_t digit, const CharSaver& save);
+void use_slot(world::GuiState& gui, const OwnCharacter& own, std::uint8_t digit, const CharSaver& save);
 
 // The closed skill selector's text.
-[[nodiscard]] std::string attack_skill_label(const app::GuiState& gui, const std::vector<SkillInfo>& attacks,
+[[nodiscard]] std::string attack_skill_label(const world::GuiState& gui, const std::vector<SkillInfo>& attacks,
                                              const SelfLists& self, const ovrid_client::world::Inventory& inventory);
 // The name a skill row shows, with its digit key in front when one holds it.
 [[nodiscard]] std::string skill_key_label(const std::array<std::uint8_t, 10>& keys, std::string_view name, std::uint8_t skill);

@@ -5,10 +5,10 @@
 #include "figures/animate/animate_figures.hpp"
 #include "figures/animate/walk_cycle.hpp"
 
-namespace ovrid_gui::app {
+namespace ovrid_gui::world::tick {
 namespace {
 
-world::animate::DrawnFigures drawn_of(GuiState& gui) {
+figures::animate::DrawnFigures drawn_of(GuiState& gui) {
   return {gui.effects.motions, gui.effects.own_point, gui.effects.own_heading};
 }
 
@@ -39,10 +39,10 @@ void clear_reached_marker(GuiState& gui) {
 
 void animate_mobs(GuiState& gui, const ClientState& snapshot, float dt, Instant now, sound::RandomSource& random) {
   if (!snapshot.own_character) return;
-  if (world::animate::take_arrival(gui.animation, drawn_of(gui), *snapshot.own_character)) {
+  if (figures::animate::take_arrival(gui.animation, drawn_of(gui), *snapshot.own_character)) {
     clear_last_visit(gui, snapshot.own_character->id, now);
   }
-  world::animate::animate_figures(gui.animation, drawn_of(gui), snapshot, gui.effects.fades, {now, dt, random},
+  figures::animate::animate_figures(gui.animation, drawn_of(gui), snapshot, gui.effects.fades, {now, dt, random},
                                   {gui.audio.sounds2, gui.audio.sounds});
   clear_reached_marker(gui);
 }
@@ -50,8 +50,8 @@ void animate_mobs(GuiState& gui, const ClientState& snapshot, float dt, Instant 
 void walk_cycle(GuiState& gui, const ClientState& snapshot, const ovrid_client::terrain::TerrainGrid* terrain,
                 float dt) {
   if (gui.link.footstep_grids == nullptr) return;
-  world::animate::walk_cycle(gui.animation, gui.effects.own_point, snapshot, terrain, *gui.link.footstep_grids, dt,
+  figures::animate::walk_cycle(gui.animation, gui.effects.own_point, snapshot, terrain, *gui.link.footstep_grids, dt,
                              gui.audio.sounds);
 }
 
-}  // namespace ovrid_gui::app
+}  // namespace ovrid_gui::world::tick

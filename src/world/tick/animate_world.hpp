@@ -7,7 +7,7 @@
 #include "ovrid_client/terrain/grid.hpp"
 #include "sound/random.hpp"
 
-namespace ovrid_gui::app {
+namespace ovrid_gui::world::tick {
 
 // Once per frame, before anything reads the drawn positions. Nothing without an own character.
 void animate_mobs(GuiState& gui, const ClientState& snapshot, float dt, Instant now, sound::RandomSource& random);
@@ -16,4 +16,4 @@ void animate_mobs(GuiState& gui, const ClientState& snapshot, float dt, Instant 
 void walk_cycle(GuiState& gui, const ClientState& snapshot, const ovrid_client::terrain::TerrainGrid* terrain,
                 float dt);
 
-}  // namespace ovrid_gui::app
+}  // namespace ovrid_gui::world::tick

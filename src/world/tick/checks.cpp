@@ -30,10 +30,10 @@ bool within(std::optional<std::uint8_t> distance, std::uint8_t reach) { return d
 
 }  // namespace
 
-std::uint8_t npc_window_kind(const app::GuiState& gui) {
+std::uint8_t npc_window_kind(const world::GuiState& gui) {
   if (!gui.npc_window) return NO_NPC_WINDOW;
-  using W = app::NpcWindow;
-  return std::visit(app::Overloaded{[](const W::Warehouse&) -> std::uint8_t { return 3; },
+  using W = vocab::NpcWindow;
+  return std::visit(vocab::Overloaded{[](const W::Warehouse&) -> std::uint8_t { return 3; },
                                     [](const W::Shop&) -> std::uint8_t { return 4; },
                                     [](const W::ChaosMachine&) -> std::uint8_t { return 5; },
                                     [](const W::Trainer&) -> std::uint8_t { return 6; },
@@ -41,13 +41,13 @@ std::uint8_t npc_window_kind(const app::GuiState& gui) {
                     gui.npc_window->window.v);
 }
 
-WindowFlags window_flags(const app::GuiState& gui) {
+WindowFlags window_flags(const world::GuiState& gui) {
   return {gui.panels.character_open, gui.panels.party_open,      gui.panels.guild_open,
           gui.panels.friends_open,   gui.panels.inventory_open,  gui.trade.trade_started,
           gui.world_view.move_list_open, npc_window_kind(gui)};
 }
 
-void check_npc_range(app::GuiState& gui, const ClientState& snapshot, const ovrid_client::client::OwnCharacter& own) {
+void check_npc_range(world::GuiState& gui, const ClientState& snapshot, const ovrid_client::client::OwnCharacter& own) {
   if (gui.npc_window) {
     const bool near = within(npc_distance(snapshot, own, gui.npc_window->npc), NPC_WINDOW_REACH);
     if (!near || !gui.panels.inventory_open) gui.close_npc_window();
@@ -62,10 +62,10 @@ void check_npc_range(app::GuiState& gui, const ClientState& snapshot, const ovri
   if (guild && !near(guild::dialog_npc(*guild))) guild.reset();
 }
 
-void check_held_item(app::GuiState& gui, const ClientState& snapshot) {
+void check_held_item(world::GuiState& gui, const ClientState& snapshot) {
   if (!gui.hands.hand) return;
   const hand::HeldItem& held = *gui.hands.hand;
-  const app::OpenNpcWindows open = gui.open_npc_windows();
+  const world::OpenNpcWindows open = gui.open_npc_windows();
   const auto in_list = [&held](const ovrid_client::world::ItemList* list) -> const ItemRecord* {
     if (!list) return nullptr;
     const auto found = std::ranges::find(*list, held.slot, &ItemRecord::slot);
@@ -110,7 +110,7 @@ void check_held_item(app::GuiState& gui, const ClientState& snapshot) {
   }
 }
 
-void check_move_list_room(app::GuiState& gui, const paint::Rect& screen) {
+void check_move_list_room(world::GuiState& gui, const paint::Rect& screen) {
   if (!gui.world_view.move_list_open) return;
   WindowFlags flags = window_flags(gui);
   flags.move_list = true;

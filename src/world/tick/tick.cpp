@@ -35,24 +35,24 @@ void prune_summon_buffs(buffs::SummonBuffLists& lists, std::span<const SummonBar
 }  // namespace
 
 float tick_step(WorldViewState& view, Instant now) {
-  const float dt = view.last_tick ? std::min(casts::age_secs(*view.last_tick, now), MAX_STEP) : 0.0f;
+  const float dt = view.last_tick ? std::min(vocab::age_secs(*view.last_tick, now), MAX_STEP) : 0.0f;
   view.last_tick = now;
   return dt;
 }
 
-void expire_texts(app::Overlays& overlays, Instant now) {
+void expire_texts(effects::Overlays& overlays, Instant now) {
   std::erase_if(overlays.damage_numbers,
-                [now](const app::DamageNumber& number) { return casts::age_secs_at_least(number.start, now, 0.9f); });
-  for (app::SpeechEntry& entry : overlays.speech_lines) {
+                [now](const effects::DamageNumber& number) { return vocab::age_secs_at_least(number.start, now, 0.9f); });
+  for (effects::SpeechEntry& entry : overlays.speech_lines) {
     std::erase_if(entry.lines,
-                  [now](const app::SpeechLine& line) { return casts::age_secs_at_least(line.start, now, 10.0f); });
+                  [now](const effects::SpeechLine& line) { return vocab::age_secs_at_least(line.start, now, 10.0f); });
   }
-  std::erase_if(overlays.speech_lines, [](const app::SpeechEntry& entry) { return entry.lines.empty(); });
+  std::erase_if(overlays.speech_lines, [](const effects::SpeechEntry& entry) { return entry.lines.empty(); });
   std::erase_if(overlays.notices,
-                [now](const app::TimedNotice& notice) { return casts::age_secs_at_least(notice.start, now, 30.0f); });
+                [now](const effects::TimedNotice& notice) { return vocab::age_secs_at_least(notice.start, now, 30.0f); });
 }
 
-void expire_effects(app::WorldEffects& effects, const ClientState& snapshot,
+void expire_effects(effects::WorldEffects& effects, const ClientState& snapshot,
                     const ovrid_client::client::OwnCharacter& own, std::span<const SummonBarEntry> summons,
                     Instant now) {
   const auto in_view = [&snapshot](ObjectId id) { return player_in_view(snapshot, id); };
@@ -71,7 +71,7 @@ void expire_effects(app::WorldEffects& effects, const ClientState& snapshot,
   effects.attack_poses.expire(now, ATTACK_POSE_AGE);
   casts::expire_fades(effects.fades, now, own.id, in_view);
 
-  app::EventWindows& events = effects.events;
+  effects::EventWindows& events = effects.events;
   // Read once a frame, the announcements lose their instant after 30 s; their bytes stay.
   (void)castle::timer_elapsed(events.castle_event, now);
   (void)square::state_elapsed(events.square_event, now);
@@ -81,11 +81,11 @@ void expire_effects(app::WorldEffects& effects, const ClientState& snapshot,
   }
 }
 
-void world_tick(app::GuiState& gui, const ClientState& snapshot, const ovrid_client::client::OwnCharacter& own,
+void world_tick(world::GuiState& gui, const ClientState& snapshot, const ovrid_client::client::OwnCharacter& own,
                 const Terrain& terrain, std::span<const SummonBarEntry> summons, Instant now) {
   const float dt = tick_step(gui.world_view, now);
-  app::animate_mobs(gui, snapshot, dt, now, sound::thread_random());
-  app::walk_cycle(gui, snapshot, terrain.get(), dt);
+  world::tick::animate_mobs(gui, snapshot, dt, now, sound::thread_random());
+  world::tick::walk_cycle(gui, snapshot, terrain.get(), dt);
   expire_effects(gui.effects, snapshot, own, summons, now);
 }
 

@@ -13,23 +13,23 @@
 
 namespace ovrid_gui::world {
 
-using casts::Instant;
+using vocab::Instant;
 using Terrain = ovrid_client::terrain::SharedGrid;
 
 // The time step of a frame in f32 seconds: the time since the last tick, at most 0.1 s, and 0 on
 // the first tick of a stay.
 [[nodiscard]] float tick_step(WorldViewState& view, Instant now);
 
-void world_tick(app::GuiState& gui, const ovrid_client::client::ClientState& snapshot,
+void world_tick(world::GuiState& gui, const ovrid_client::client::ClientState& snapshot,
                 const ovrid_client::client::OwnCharacter& own, const Terrain& terrain,
                 std::span<const SummonBarEntry> summons, Instant now);
 
 // The expiries alone, in the tick's order, on the effect records.
-void expire_effects(app::WorldEffects& effects, const ovrid_client::client::ClientState& snapshot,
+void expire_effects(effects::WorldEffects& effects, const ovrid_client::client::ClientState& snapshot,
                     const ovrid_client::client::OwnCharacter& own, std::span<const SummonBarEntry> summons,
                     Instant now);
 
 // Damage numbers last 0.9 s and speech lines 10 s, both in f32 seconds; notices 30 s.
-void expire_texts(app::Overlays& overlays, Instant now);
+void expire_texts(effects::Overlays& overlays, Instant now);
 
 }  // namespace ovrid_gui::world

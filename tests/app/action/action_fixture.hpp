@@ -23,9 +23,9 @@ using client::ClientState;
 class ActionTasks : public WithRuntime {
  protected:
   ovrid_client::test::SessionSide side = ovrid_client::test::make_session_side();
-  std::pair<app::OutcomeSender, app::OutcomeReceiver> queue = app::OutcomeQueue<app::ActionOutcome>::make();
-  app::OutcomeSender& sender = queue.first;
-  app::OutcomeReceiver& receiver = queue.second;
+  std::pair<vocab::OutcomeSender, vocab::OutcomeReceiver> queue = vocab::OutcomeQueue<vocab::ActionOutcome>::make();
+  vocab::OutcomeSender& sender = queue.first;
+  vocab::OutcomeReceiver& receiver = queue.second;
   std::vector<app::TaskHandle> tasks;
 
   ~ActionTasks() override {
@@ -47,7 +47,7 @@ class ActionTasks : public WithRuntime {
   // The one outcome of the task, as the alternative the test expects.
   template <class Outcome>
   std::optional<Outcome> outcome() {
-    std::optional<app::ActionOutcome> posted;
+    std::optional<vocab::ActionOutcome> posted;
     EXPECT_TRUE(wait_until([&] {
       posted = receiver.try_receive();
       return posted.has_value();

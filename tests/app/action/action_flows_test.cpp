@@ -16,6 +16,10 @@
 #include "world_session.hpp"
 
 namespace ovrid_gui::app {
+
+using vocab::ActionOutcome;
+using namespace vocab;
+
 namespace {
 
 namespace client = ovrid_client::client;

@@ -20,6 +20,9 @@
 #include "select/select_rules.hpp"
 
 namespace ovrid_gui::app {
+
+using namespace vocab;
+
 namespace {
 
 using namespace std::chrono_literals;

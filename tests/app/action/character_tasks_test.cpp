@@ -15,6 +15,9 @@
 #include "client_harness.hpp"
 
 namespace ovrid_gui::app {
+
+using namespace vocab;
+
 namespace {
 
 namespace client = ovrid_client::client;

@@ -10,6 +10,10 @@
 #include "app/action/action_fixture.hpp"
 
 namespace ovrid_gui::app {
+
+using vocab::ActionOutcome;
+using namespace vocab;
+
 namespace {
 
 using test::ClientCommand;

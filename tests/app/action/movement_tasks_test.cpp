@@ -10,6 +10,14 @@
 #include "ovrid_client/data/gate.hpp"
 
 namespace ovrid_gui::app {
+
+using vocab::ActionOutcome;
+using vocab::GateMove;
+using vocab::PickUpResult;
+using vocab::TalkResult;
+using vocab::WalkToResult;
+using namespace vocab;
+
 namespace {
 
 using test::ClientCommand;

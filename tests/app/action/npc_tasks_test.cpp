@@ -11,6 +11,13 @@
 #include "ovrid_client/client/box_move.hpp"
 
 namespace ovrid_gui::app {
+
+using vocab::ActionOutcome;
+using vocab::NpcKind;
+using vocab::NpcOpenResult;
+using vocab::HarmonyKind;
+using namespace vocab;
+
 namespace {
 
 using test::ClientCommand;

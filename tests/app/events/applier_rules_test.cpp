@@ -8,6 +8,10 @@
 #include "ovrid_client/sync/broadcast.hpp"
 
 namespace ovrid_gui::app::testing {
+
+using namespace vocab;
+using effects::Overlays;
+
 namespace {
 
 using E = ClientEvent;

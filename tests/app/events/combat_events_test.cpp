@@ -6,6 +6,9 @@
 #include "app/events/event_fixture.hpp"
 
 namespace ovrid_gui::app::testing {
+
+using namespace vocab;
+
 namespace {
 
 using E = ClientEvent;

@@ -86,7 +86,7 @@ struct EventWorld : SinkOwner {
     attrs.by_code[ItemCode{0, 1}] = {"短剑", {}};
   }
 
-  void draw(ObjectId id, TilePoint at) { effects.motions[id] = world::Motion{.point = at, .direction = {}}; }
+  void draw(ObjectId id, TilePoint at) { effects.motions[id] = view::Motion{.point = at, .direction = {}}; }
 
   EventContext context() {
     return EventContext{snapshot, &attrs, now, random, monster_look};

@@ -9,6 +9,12 @@
 #include "app/events/event_fixture.hpp"
 
 namespace ovrid_gui::app::testing {
+
+using effects::Banner;
+using effects::DamageNumber;
+using namespace vocab;
+using buffs::BuffList;
+
 namespace {
 
 using E = ClientEvent;

@@ -6,6 +6,14 @@
 #include "world/gui_fixture.hpp"
 
 namespace ovrid_gui::app {
+
+using world::GuiState;
+using world::ItemNamer;
+using world::JewelUse;
+using world::ShopInFlight;
+using world::ShopRequest;
+using namespace vocab;
+
 namespace {
 
 namespace client = ovrid_client::client;

@@ -6,6 +6,10 @@
 #include "world/gui_fixture.hpp"
 
 namespace ovrid_gui::app {
+
+using world::GuiState;
+using namespace vocab;
+
 namespace {
 
 namespace client = ovrid_client::client;

@@ -6,6 +6,15 @@
 #include "world/gui_fixture.hpp"
 
 namespace ovrid_gui::app {
+
+using world::EventEntryAnswer;
+using world::GuiState;
+using world::OpenNpcWindow;
+using world::PanelFlags;
+using feedback::LOG_WHISPER_PINK;
+using ovrid_client::ObjectId;
+using namespace vocab;
+
 namespace {
 
 namespace client = ovrid_client::client;

@@ -15,6 +15,11 @@
 #include "app/session/session_fixture.hpp"
 
 namespace ovrid_gui::app {
+
+using vocab::ActionOutcome;
+using vocab::OutcomeQueue;
+using namespace vocab;
+
 namespace {
 
 namespace client = ovrid_client::client;

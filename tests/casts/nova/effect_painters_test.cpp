@@ -29,14 +29,14 @@ constexpr ObjectId GONE = 3;  // never in view
 constexpr TilePoint OWN_AT{10, 10};
 constexpr TilePoint OTHER_AT{12, 13};
 
-const world::ViewGeometry VIEW{{400, 300}, {10.5f, 10.5f}};
+const view::ViewGeometry VIEW{{400, 300}, {10.5f, 10.5f}};
 const Instant T0{};
 
 paint::Point feet(TilePoint at) { return VIEW.feet({at.x, at.y}); }
 paint::Point tile_point(TilePoint at) { return VIEW.to_screen({at.x, at.y}); }
 
 struct Scene {
-  world::Motions motions{{OTHER, world::Motion{OTHER_AT, {}, 12, 13}}};
+  view::Motions motions{{OTHER, view::Motion{OTHER_AT, {}, 12, 13}}};
   nova::EntityPositions positions{motions, OWN, OWN_AT};
 };
 
@@ -216,8 +216,8 @@ TEST(TileMarkPainter, PlainMarksFadeOutNameMarksStayWithTheirName) {
     EXPECT_EQ(top, (feet(tile) - paint::Point{0, 12}));
     return painter.all<FilledRect>();
   };
-  EXPECT_EQ(mark_at(1000ms), blob(mobs::blows::TILE_MARK_PALETTE));
-  EXPECT_EQ(mark_at(1250ms), blob(mobs::blows::TILE_MARK_PALETTE.faded(0.5f)));
+  EXPECT_EQ(mark_at(1000ms), blob(arts::TILE_MARK_PALETTE));
+  EXPECT_EQ(mark_at(1250ms), blob(arts::TILE_MARK_PALETTE.faded(0.5f)));
   const auto gone = mark_at(1500ms);
   EXPECT_TRUE(std::ranges::all_of(gone, [](const FilledRect& r) { return r.colour.a == 0; }));
 
@@ -225,7 +225,7 @@ TEST(TileMarkPainter, PlainMarksFadeOutNameMarksStayWithTheirName) {
   marks.put_text(OTHER, "勇者之魂", tile.x, tile.y, T0);
   RecordingPainter painter;
   nova::paint_tile_marks(marks, painter, T0 + 5s, VIEW);
-  EXPECT_EQ(painter.all<FilledRect>(), blob(mobs::blows::SOUL_PALETTE));
+  EXPECT_EQ(painter.all<FilledRect>(), blob(arts::SOUL_PALETTE));
   const auto texts = painter.all<paint::shape::Text>();
   ASSERT_FALSE(texts.empty());
   EXPECT_EQ(texts.back().text, "勇者之魂");
@@ -249,8 +249,8 @@ TEST(MerlePainter, FliesOutAndBackFacingItsWayWhileBothAreInView) {
   // lies further down the first tile coordinate, so the merle turns for the way back.
   const auto merle = [](paint::Point at, bool mirrored) {
     RecordingPainter painter;
-    arts::paint_picture_whole(painter, at - paint::Point{8, 8}, mobs::blows::MERLE_PICTURE,
-                              mobs::blows::MERLE_PALETTE, 2, mirrored);
+    arts::paint_picture_whole(painter, at - paint::Point{8, 8}, arts::MERLE_PICTURE,
+                              arts::MERLE_PALETTE, 2, mirrored);
     return painter.all<FilledRect>();
   };
   const TilePoint half{(OWN_AT.x + OTHER_AT.x) / 2, (OWN_AT.y + OTHER_AT.y) / 2};

@@ -9,7 +9,9 @@
 #include "figures/animate/animate_figures.hpp"
 #include "figures/animate/walk_cycle.hpp"
 
-namespace ovrid_gui::world::animate {
+namespace ovrid_gui::figures::animate {
+
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -233,4 +235,4 @@ TEST_F(FiguresInMotion, TheWalkCycleStepsOnTheGroundUnderTheDrawnPointAtFullVolu
 }
 
 }  // namespace
-}  // namespace ovrid_gui::world::animate
+}  // namespace ovrid_gui::figures::animate

@@ -5,7 +5,9 @@
 #include "figures/animate/glide.hpp"
 #include "figures/animate/walk_cycle.hpp"
 
-namespace ovrid_gui::world::animate {
+namespace ovrid_gui::figures::animate {
+
+
 namespace {
 
 TEST(Glide, StepsFasterTheFurtherBehindAndSnapsJumpsAndArrivals) {
@@ -74,4 +76,4 @@ TEST(WalkPhase, StepsAtOneAndAHalfAndFourAndAHalfAndRestartsAfterStanding) {
 }
 
 }  // namespace
-}  // namespace ovrid_gui::world::animate
+}  // namespace ovrid_gui::figures::animate

@@ -6,10 +6,11 @@
 
 #include "figures/pick/world_picks.hpp"
 #include "arts/builtin_looks.hpp"
-#include "combat/cone.hpp"
 #include "figures/pick/picking.hpp"
 
-namespace ovrid_gui::world::pick {
+namespace ovrid_gui::figures::pick {
+
+
 namespace {
 
 using ovrid_client::world::Player;
@@ -97,7 +98,7 @@ TEST_F(Picking, TheFigureInFrontIsAttackedAndPlayersOnlyWhenAllowed) {
     const char* name;
     std::function<void(Picking&)> setup;
     bool pk;
-    AttackTarget expected;
+    std::optional<TargetPick> expected;
   };
   const Row rows[] = {
       {"nothing there", [](Picking&) {}, false, {}},
@@ -106,26 +107,27 @@ TEST_F(Picking, TheFigureInFrontIsAttackedAndPlayersOnlyWhenAllowed) {
          t.add_monster(10, NO_LOOK_CLASS, {100.3f, 100});
          t.add_monster(11, NO_LOOK_CLASS, {100, 100});
        },
-       false, {10, TargetKind::Monster}},
+       false, TargetPick{10, TargetKind::Monster}},
       {"equal depth: the later",
        [](Picking& t) {
          t.add_monster(10, NO_LOOK_CLASS, {100, 100});
          t.add_monster(11, NO_LOOK_CLASS, {100, 100});
        },
-       false, {11, TargetKind::Monster}},
+       false, TargetPick{11, TargetKind::Monster}},
       {"a player beside a monster at equal depth",
        [](Picking& t) {
          t.add_monster(10, NO_LOOK_CLASS, {100, 100});
          t.add_player(20, {100, 100}, 5);
        },
-       false, {20, TargetKind::Player}},
+       false, TargetPick{20, TargetKind::Player}},
       {"hero status 4 without pk",
        [](Picking& t) {
          t.add_monster(10, NO_LOOK_CLASS, {100, 100});
          t.add_player(20, {100, 100}, 4);
        },
-       false, {10, TargetKind::Monster}},
-      {"any player with pk", [](Picking& t) { t.add_player(20, {100, 100}, 0); }, true, {20, TargetKind::Player}},
+       false, TargetPick{10, TargetKind::Monster}},
+      {"any player with pk", [](Picking& t) { t.add_player(20, {100, 100}, 0); }, true,
+       TargetPick{20, TargetKind::Player}},
       {"a player fading out",
        [](Picking& t) {
          t.add_player(20, {100, 100}, 5);
@@ -136,7 +138,7 @@ TEST_F(Picking, TheFigureInFrontIsAttackedAndPlayersOnlyWhenAllowed) {
          t.add_player(20, {100, 100}, 5);
          t.fades[20] = {true, {}};
        },
-       true, {20, TargetKind::Player}},
+       true, TargetPick{20, TargetKind::Player}},
       {"NPCs, pets and summons", [](Picking& t) {
          t.add_monster(10, NO_LOOK_CLASS, {100, 100}).is_npc = true;
          t.add_monster(11, NO_LOOK_CLASS, {100, 100}).owner = "Aria";
@@ -157,7 +159,7 @@ TEST_F(Picking, TheFigureInFrontIsAttackedAndPlayersOnlyWhenAllowed) {
     row.setup(*this);
     EXPECT_EQ(pick_attack_target(view(), &terrain, row.pk, pointer), row.expected) << row.name;
   }
-  EXPECT_EQ(pick_attack_target(view(), nullptr, true, pointer), AttackTarget{}) << "no terrain, no attack";
+  EXPECT_EQ(pick_attack_target(view(), nullptr, true, pointer), std::nullopt) << "no terrain, no attack";
 }
 
 TEST_F(Picking, SummonsPlayersAndNpcsAreFoundByTheirOwnRules) {
@@ -178,11 +180,11 @@ TEST_F(Picking, SummonsPlayersAndNpcsAreFoundByTheirOwnRules) {
   add_monster(31, 240, {100, 100}).is_npc = true;
   add_monster(32, 241, {100, 100});  // not flagged as an NPC
   EXPECT_EQ(hit_dialog_npc(view(), {400, 300}), ObjectId{30});
-  const auto service = app::hit_service_npc(view(), {400, 300});
+  const auto service = figures::pick::hit_service_npc(view(), {400, 300});
   ASSERT_TRUE(service);
   EXPECT_EQ(service->npc, 31);
-  EXPECT_EQ(service->kind, app::NpcKind{app::NpcKind::Warehouse{}});
-  EXPECT_FALSE(app::hit_service_npc(view(), {400, 330}));
+  EXPECT_EQ(service->kind, vocab::NpcKind{vocab::NpcKind::Warehouse{}});
+  EXPECT_FALSE(figures::pick::hit_service_npc(view(), {400, 330}));
 }
 
 TEST_F(Picking, GroundItemsAndTilesUnderThePointer) {
@@ -210,32 +212,6 @@ TEST_F(Picking, GroundItemsAndTilesUnderThePointer) {
   EXPECT_EQ(nearest_ground_item({}, {100, 100}), nullptr);
 }
 
-TEST(Cone, ReachesFromHalfATileToTheRangeWithinAboutThirtySevenDegrees) {
-  const Cone cone{{10, 10}, {1, 0}, 9};
-  struct Row {
-    const char* name;
-    TilePoint at;
-    bool inside;
-  };
-  const Row rows[] = {
-      {"half a tile away", {10.5f, 10}, false},
-      {"just beyond half a tile", {10.51f, 10}, true},
-      {"range plus a half", {19.5f, 10}, true},
-      {"beyond", {19.51f, 10}, false},
-      {"36 degrees off", {14, 12.9f}, true},
-      {"45 degrees off", {13, 13}, false},
-      {"behind", {7, 10}, false},
-  };
-  for (const Row& row : rows) EXPECT_EQ(in_cone(cone, 5, row.at).has_value(), row.inside) << row.name;
-
-  Motions motions{{1, {{13, 10}, {}, 13, 10}}, {2, {{12, 10}, {}, 12, 10}}, {3, {{12, 10}, {}, 12, 10}}};
-  std::optional<ConeHit> best;
-  for (ObjectId id : {1, 2, 3, 4}) best = nearest_in_cone(motions, cone, best, static_cast<ObjectId>(id));
-  ASSERT_TRUE(best);
-  EXPECT_EQ(best->id, 2) << "the nearer, and the first of equally near";
-  EXPECT_EQ(best->distance, 2.0f);
-}
-
 TEST_F(Picking, WeaponsOfTheOwnCharacterAndOfPlayersInView) {
   ovrid_client::proto::msg::ItemRecord sword;
   sword.group = 0;
@@ -249,4 +225,4 @@ TEST_F(Picking, WeaponsOfTheOwnCharacterAndOfPlayersInView) {
 }
 
 }  // namespace
-}  // namespace ovrid_gui::world::pick
+}  // namespace ovrid_gui::figures::pick

@@ -10,6 +10,9 @@
 #include "paint/recording_painter.hpp"
 
 namespace ovrid_gui::mobs::blows {
+
+using arts::CLASS_PALETTES;
+
 namespace {
 
 using paint::Colour;

@@ -19,7 +19,7 @@ namespace ovrid_gui::update::testing {
 namespace {
 
 namespace client = ovrid_client::client;
-using app::UserAction;
+using vocab::UserAction;
 using Clock = std::chrono::steady_clock;
 using Command = client::ClientCommand;
 
@@ -92,7 +92,7 @@ class AppUpdate : public ProgramFolder {
     frame();
     ASSERT_TRUE(app->session->gui);
   }
-  [[nodiscard]] app::GuiState& gui() const { return *app->session->gui; }
+  [[nodiscard]] world::GuiState& gui() const { return *app->session->gui; }
 
   // Answers every command the client queued: offer requests with `answer`, part requests from
   // `release`. Frames go on meanwhile, until `done` holds.
@@ -119,7 +119,7 @@ class AppUpdate : public ProgramFolder {
   [[nodiscard]] std::vector<std::string> gold_lines() const {
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < gui().log.size(); ++i) {
-      EXPECT_EQ(gui().log[i].colour, app::LOG_GOLD) << gui().log[i].text;
+      EXPECT_EQ(gui().log[i].colour, feedback::LOG_GOLD) << gui().log[i].text;
       lines.push_back(gui().log[i].text);
     }
     return lines;

@@ -5,16 +5,18 @@
 #include "items/item_maker.hpp"
 #include "world/bars/show_bars.hpp"
 
-namespace ovrid_gui::world::panels {
+namespace ovrid_gui::world::bars {
+
+
 namespace {
 
-using app::UserAction;
+using vocab::UserAction;
 using test::Logged;
 
 constexpr std::uint8_t KNIGHT = 0x20;  // casts 48 on itself
 constexpr std::uint8_t ELF = 0x40;
 
-app::PlayerMenu menu_at(float x, float y, std::vector<std::uint8_t> options = {TRADE, PARTY, WHISPER, FRIEND, GUILD}) {
+world::PlayerMenu menu_at(float x, float y, std::vector<std::uint8_t> options = {TRADE, PARTY, WHISPER, FRIEND, GUILD}) {
   return {"Bob", std::move(options), {x, y}, 77};
 }
 
@@ -96,12 +98,12 @@ TEST_F(BarRules, PartyCastsTheBuffChoiceOrSaysWhyNot) {
   EXPECT_EQ(party_cast(gui, ELF, 9, near), std::nullopt);
   EXPECT_EQ(take_effect(), test::line(test::red("请先在技能栏选择辅助技能")));
   gui.hud.skills.buff_choice = 27;
-  EXPECT_EQ(party_cast(gui, ELF, 9, near), (UserAction{app::action::CastBuff{40, 27}}));
+  EXPECT_EQ(party_cast(gui, ELF, 9, near), (UserAction{vocab::action::CastBuff{40, 27}}));
   EXPECT_EQ(party_cast(gui, ELF, 9, far), std::nullopt);
   EXPECT_EQ(take_effect(), test::line(test::red("Dee 不在施法范围内")));
   EXPECT_FALSE(party_row_castable(gui, ELF, far));
   gui.hud.skills.buff_choice = 48;
-  EXPECT_EQ(party_cast(gui, KNIGHT, 9, far), (UserAction{app::action::CastBuff{9, 48}})) << "cast on oneself";
+  EXPECT_EQ(party_cast(gui, KNIGHT, 9, far), (UserAction{vocab::action::CastBuff{9, 48}})) << "cast on oneself";
   EXPECT_TRUE(party_row_castable(gui, KNIGHT, far));
   EXPECT_EQ(party_cast(gui, ELF, 9, near), std::nullopt) << "48 is no elf's assist";
 }
@@ -123,12 +125,12 @@ TEST_F(BarRules, ASummonRowCastsOnTheSummonInViewOrSaysWhyNot) {
   EXPECT_EQ(summon_cast(gui, snapshot, in_view), std::nullopt);
   EXPECT_EQ(take_effect(), test::line(test::red("请先在技能栏选择辅助技能")));
   gui.hud.skills.buff_choice = 27;
-  EXPECT_EQ(summon_cast(gui, snapshot, in_view), (UserAction{app::action::CastBuff{40, 27}}));
+  EXPECT_EQ(summon_cast(gui, snapshot, in_view), (UserAction{vocab::action::CastBuff{40, 27}}));
   EXPECT_EQ(summon_cast(gui, snapshot, away), std::nullopt);
   EXPECT_EQ(take_effect(), test::line(test::red("召唤兽不在视野内")));
   snapshot.own_character->class_byte = KNIGHT;
   gui.hud.skills.buff_choice = 48;
-  EXPECT_EQ(summon_cast(gui, snapshot, away), (UserAction{app::action::CastBuff{9, 48}})) << "cast on oneself";
+  EXPECT_EQ(summon_cast(gui, snapshot, away), (UserAction{vocab::action::CastBuff{9, 48}})) << "cast on oneself";
 }
 
 TEST(BarTooltips, SummonLifeAndBuffTexts) {
@@ -146,15 +148,15 @@ TEST(BarTooltips, SummonLifeAndBuffTexts) {
 
 TEST_F(BarRules, MenuOptionsActOnThePlayer) {
   const auto menu = menu_at(0, 0);
-  EXPECT_EQ(act_on_option(gui, menu, TRADE), (UserAction{app::action::TradeRequest{77}}));
+  EXPECT_EQ(act_on_option(gui, menu, TRADE), (UserAction{vocab::action::TradeRequest{77}}));
   EXPECT_EQ(take_effect(), test::line(test::gold("已向 Bob 发出交易请求")));
-  EXPECT_EQ(act_on_option(gui, menu, PARTY), (UserAction{app::action::Say{"/party Bob"}}));
+  EXPECT_EQ(act_on_option(gui, menu, PARTY), (UserAction{vocab::action::Say{"/party Bob"}}));
   EXPECT_EQ(act_on_option(gui, menu, WHISPER), std::nullopt);
   EXPECT_EQ(gui.hud.chat_line.whisper_target, "Bob");
   EXPECT_TRUE(gui.hud.chat_line.focus_requested);
-  EXPECT_EQ(act_on_option(gui, menu, FRIEND), (UserAction{app::action::AddFriend{"Bob"}}));
+  EXPECT_EQ(act_on_option(gui, menu, FRIEND), (UserAction{vocab::action::AddFriend{"Bob"}}));
   EXPECT_EQ(gui.social.pending_friend_add, "Bob");
-  EXPECT_EQ(act_on_option(gui, menu, GUILD), (UserAction{app::action::GuildJoinRequest{77}}));
+  EXPECT_EQ(act_on_option(gui, menu, GUILD), (UserAction{vocab::action::GuildJoinRequest{77}}));
   EXPECT_EQ(take_effect(), test::line(test::gold("已向 Bob 发出入盟申请")));
   gui.requests.close_in_flight = true;
   EXPECT_EQ(act_on_option(gui, menu, TRADE), std::nullopt);
@@ -190,12 +192,12 @@ class ShowBars : public test::ImGuiHarness {
   std::vector<Rect> summon_rows;
   std::vector<SummonBarEntry> summons;
   ovrid_client::test::SessionSide side = ovrid_client::test::make_session_side();
-  app::GuiState gui{*side.client, footsteps::grids(), "Aria", config::Char{}};
+  world::GuiState gui{*side.client, footsteps::grids(), "Aria", config::Char{}};
 };
 
 TEST_F(ShowBars, AClickOnAMenuOptionActsAndClosesTheMenu) {
   gui.hud.player_menu = menu_at(100, 100);  // rows from (108, 100)
-  EXPECT_EQ(click({150, 100 + 22 * 2 + 11}), (UserAction{app::action::Say{"/party Bob"}}));
+  EXPECT_EQ(click({150, 100 + 22 * 2 + 11}), (UserAction{vocab::action::Say{"/party Bob"}}));
   EXPECT_FALSE(gui.hud.player_menu);
 }
 
@@ -218,7 +220,7 @@ TEST_F(ShowBars, ASecondaryClickOnASummonRowCastsOnIt) {
   summons = {{.name = "小哥布林", .life = 50, .max_life = 90, .known = 1, .id = 40}};
   gui.hud.skills.buff_choice = 27;
   EXPECT_EQ(click({650, 508}, 0), std::nullopt) << "the primary button does nothing";
-  EXPECT_EQ(click({650, 508}, 1), (UserAction{app::action::CastBuff{40, 27}}));
+  EXPECT_EQ(click({650, 508}, 1), (UserAction{vocab::action::CastBuff{40, 27}}));
   EXPECT_EQ(click({650, 530}, 1), std::nullopt) << "beside the row";
 }
 
@@ -230,4 +232,4 @@ TEST_F(ShowBars, AQuickSlotTakesTheHeldPotion) {
 }
 
 }  // namespace
-}  // namespace ovrid_gui::world::panels
+}  // namespace ovrid_gui::world::bars

@@ -10,7 +10,7 @@
 namespace ovrid_gui::world::buttons {
 namespace {
 
-using app::UserAction;
+using vocab::UserAction;
 using ovrid_client::client::OwnCharacter;
 
 using test::ScriptedClicks;
@@ -27,9 +27,9 @@ class PanelButtons : public test::WithGui {
     const ScreenLayout layout = panel_layout(window_flags.packed(), {0, 0, 1280, 720});
     return show_panel_buttons(clicks, {layout, snapshot, mix, harmony, party, stats}, gui);
   }
-  void open_npc(app::NpcWindow window) {
+  void open_npc(vocab::NpcWindow window) {
     gui.panels.inventory_open = true;
-    gui.npc_window = app::OpenNpcWindow{std::move(window), 300};
+    gui.npc_window = world::OpenNpcWindow{std::move(window), 300};
     window_flags.inventory = true;
     window_flags.npc_kind = 1;
   }
@@ -41,7 +41,7 @@ class PanelButtons : public test::WithGui {
 };
 
 TEST_F(PanelButtons, ClosingTheInventoryClosesTheShopButNotTheSidePanels) {
-  open_npc({app::NpcWindow::Shop{}});
+  open_npc({vocab::NpcWindow::Shop{}});
   gui.panels.party_open = window_flags.party = true;
   ScriptedClicks clicks{{"inventory-close"}};
   const PanelButtonsResult result = run(clicks);
@@ -53,7 +53,7 @@ TEST_F(PanelButtons, ClosingTheInventoryClosesTheShopButNotTheSidePanels) {
 }
 
 TEST_F(PanelButtons, TheNpcCloseBoxCancelsAnOpenTradeInstead) {
-  open_npc({app::NpcWindow::Warehouse{}});
+  open_npc({vocab::NpcWindow::Warehouse{}});
   gui.trade.trade_started = true;
   ScriptedClicks clicks{{"npc-close"}};
   EXPECT_TRUE(run(clicks).trade_cancel);
@@ -75,7 +75,7 @@ TEST_F(PanelButtons, TradeZenStartsFromTheOfferAndConfirmNeedsTheFlag) {
   EXPECT_EQ(take_effect(), test::sounds({"iButtonClick.wav"}));
   mix.trade_confirm = true;
   result = run(clicks);
-  EXPECT_EQ(result.action->v, UserAction::Variant{app::action::TradeOk{true}});
+  EXPECT_EQ(result.action->v, UserAction::Variant{vocab::action::TradeOk{true}});
 }
 
 TEST_F(PanelButtons, GuildLeaveExistsOnlyInAGuild) {
@@ -104,10 +104,10 @@ TEST_F(PanelButtons, PartyRowsLeaveOrKickWithTheirTips) {
   gui.panels.party_open = window_flags.party = true;
   const PartyButton rows[] = {{{0, 0, 240, 28}, true, "Aria"}, {{0, 28, 240, 56}, false, "Bo"}};
   ScriptedClicks kick{{"party-leave/1"}};
-  EXPECT_EQ(run(kick, rows).action->v, UserAction::Variant{app::action::KickPartyMember{"Bo"}});
+  EXPECT_EQ(run(kick, rows).action->v, UserAction::Variant{vocab::action::KickPartyMember{"Bo"}});
   EXPECT_EQ(kick.tips, (std::vector<std::string>{"退出队伍", "请出队伍"}));
   ScriptedClicks leave{{"party-leave"}};
-  EXPECT_EQ(run(leave, rows).action->v, UserAction::Variant{app::action::LeaveParty{}});
+  EXPECT_EQ(run(leave, rows).action->v, UserAction::Variant{vocab::action::LeaveParty{}});
 }
 
 TEST_F(PanelButtons, StatButtonsOnlyWithPointsAndNoRequestWaiting) {
@@ -117,14 +117,14 @@ TEST_F(PanelButtons, StatButtonsOnlyWithPointsAndNoRequestWaiting) {
   EXPECT_FALSE(run(clicks, {}, stats).action);  // no free points
   EXPECT_FALSE(clicks.laid.contains("add-point/3"));
   snapshot.own_character->free_points = 5;
-  EXPECT_EQ(run(clicks, {}, stats).action->v, UserAction::Variant{app::action::AddPoint{3}});
+  EXPECT_EQ(run(clicks, {}, stats).action->v, UserAction::Variant{vocab::action::AddPoint{3}});
   EXPECT_TRUE(gui.requests.add_point_in_flight);
   EXPECT_EQ(take_effect(), test::sounds({"iButtonClick.wav"}));
   EXPECT_FALSE(run(clicks, {}, stats).action);  // the first point's answer is awaited
 }
 
 TEST_F(PanelButtons, TrainerRestoreAreaNeedsAHurtMerleWithinTheZen) {
-  open_npc({app::NpcWindow::Trainer{}});
+  open_npc({vocab::NpcWindow::Trainer{}});
   ScriptedClicks clicks{{"restore"}};
   mix.merle = mix::MerleRestore{.cost = 100, .life = FULL_MERLE_LIFE};
   EXPECT_FALSE(run(clicks).action);
@@ -132,17 +132,17 @@ TEST_F(PanelButtons, TrainerRestoreAreaNeedsAHurtMerleWithinTheZen) {
   mix.merle = mix::MerleRestore{.cost = 10'001, .life = 3};
   EXPECT_FALSE(run(clicks).action);
   mix.merle->cost = 10'000;
-  EXPECT_EQ(run(clicks).action->v, UserAction::Variant{app::action::RestorePets{}});
+  EXPECT_EQ(run(clicks).action->v, UserAction::Variant{vocab::action::RestorePets{}});
 }
 
 TEST_F(PanelButtons, ALaterButtonsActionWins) {
-  open_npc({app::NpcWindow::ChaosMachine{}});
+  open_npc({vocab::NpcWindow::ChaosMachine{}});
   gui.panels.party_open = window_flags.party = true;
   const PartyButton rows[] = {{{0, 0, 240, 28}, true, "Aria"}};
   mix.goblin = {.status = mix::MixStatus::Matched, .mix_number = 4};
   mix.goblin_button = mix::ButtonState::Ready;
   ScriptedClicks clicks{{"party-leave", "mix"}};
-  EXPECT_EQ(run(clicks, rows).action->v, UserAction::Variant{app::action::ChaosMix{4}});
+  EXPECT_EQ(run(clicks, rows).action->v, UserAction::Variant{vocab::action::ChaosMix{4}});
   EXPECT_TRUE(gui.requests.mix_in_flight);
 }
 

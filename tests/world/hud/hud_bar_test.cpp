@@ -10,7 +10,7 @@
 namespace ovrid_gui::world::hud {
 namespace {
 
-using app::UserAction;
+using vocab::UserAction;
 using Reading = ovrid_client::client::LatencyMark::Reading;
 using namespace std::chrono_literals;
 
@@ -100,7 +100,7 @@ class HudBarTest : public test::ImGuiHarness {
   ovrid_client::client::ClientState snapshot;
   Switches switches;
   ovrid_client::test::SessionSide side = ovrid_client::test::make_session_side();
-  app::GuiState gui{*side.client, footsteps::grids(), "Aria", config::Char{}};
+  world::GuiState gui{*side.client, footsteps::grids(), "Aria", config::Char{}};
 };
 
 TEST_F(HudBarTest, EachSwitchRaisesItsToggle) {
@@ -108,10 +108,10 @@ TEST_F(HudBarTest, EachSwitchRaisesItsToggle) {
     const char* label;
     UserAction expected;
   };
-  const Case cases[] = {{"自动攻击", app::action::ToggleAutoHunt{}},
-                        {"PK", app::action::TogglePk{}},
-                        {"音乐", app::action::ToggleMusic{}},
-                        {"声音", app::action::ToggleSound{}}};
+  const Case cases[] = {{"自动攻击", vocab::action::ToggleAutoHunt{}},
+                        {"PK", vocab::action::TogglePk{}},
+                        {"音乐", vocab::action::ToggleMusic{}},
+                        {"声音", vocab::action::ToggleSound{}}};
   for (const Case& c : cases) {
     const auto at = find(c.label);
     ASSERT_TRUE(at) << c.label;
@@ -173,7 +173,7 @@ TEST_F(SelectorRows, TheFirstThreeStancesCommandAndTheFourthStartsTargeting) {
   ASSERT_EQ(gui.log.size(), 1u);
   EXPECT_EQ(gui.log[0].text, "点击要让伯劳攻击的怪物，右键取消");
   click_row(middles[1], rows);
-  EXPECT_EQ(action, (UserAction{app::action::PetCommand{std::nullopt, 1}}));
+  EXPECT_EQ(action, (UserAction{vocab::action::PetCommand{std::nullopt, 1}}));
   EXPECT_FALSE(gui.hud.pet_targeting);
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 using hand::DropTarget;
 using hand::Fit;
-using world::panels::drop_held_item;
+using world::item_windows::drop_held_item;
 
 DropTarget target(Fit fit, ContainerKind kind, std::uint8_t slot) {
   DropTarget t;
@@ -26,7 +26,7 @@ struct Row {
   DropTarget target;
   std::optional<std::uint8_t> harmony_kind;  // the open NPC box's, none for the goblin's
   bool box_busy = false;
-  std::optional<app::UserAction> action;
+  std::optional<vocab::UserAction> action;
   Effect expected;
 };
 
@@ -61,7 +61,7 @@ TEST(DropHeldItem, PutBackMovesAndRefusals) {
        target(Fit::No, ContainerKind::OwnTrade, 0), {}, false, std::nullopt, nothing()},
       {"+9 into the trade", from(ContainerKind::Inventory, 20, {.group = 0, .level = 9}),
        target(Fit::Yes, ContainerKind::OwnTrade, 6), {}, false,
-       app::UserAction::MoveItem{ContainerKind::Inventory, 20, ContainerKind::OwnTrade, 6}, nothing()},
+       vocab::UserAction::MoveItem{ContainerKind::Inventory, 20, ContainerKind::OwnTrade, 6}, nothing()},
       {"a jewel into the refinery", from(ContainerKind::Inventory, 20, jewel), target(Fit::No, ContainerKind::MixBox, 0), 0,
        false, std::nullopt, line(red("提炼所只放再生原石"))},
       {"a gemstone onto a taken refinery place", from(ContainerKind::Inventory, 20, gemstone),
@@ -73,13 +73,13 @@ TEST(DropHeldItem, PutBackMovesAndRefusals) {
       {"a fitting item into a busy box moves nothing", from(ContainerKind::Inventory, 20, gemstone),
        target(Fit::Yes, ContainerKind::MixBox, 0), 0, true, std::nullopt, nothing()},
       {"a gemstone into the refinery", from(ContainerKind::Inventory, 20, gemstone), target(Fit::Yes, ContainerKind::MixBox, 5),
-       0, false, app::UserAction::MoveItem{ContainerKind::Inventory, 20, ContainerKind::MixBox, 5}, nothing()},
+       0, false, vocab::UserAction::MoveItem{ContainerKind::Inventory, 20, ContainerKind::MixBox, 5}, nothing()},
       {"out of the box into the bag", from(ContainerKind::MixBox, 5, gemstone), target(Fit::Yes, ContainerKind::Inventory, 40),
-       0, false, app::UserAction::MoveItem{ContainerKind::MixBox, 5, ContainerKind::Inventory, 40}, nothing()},
+       0, false, vocab::UserAction::MoveItem{ContainerKind::MixBox, 5, ContainerKind::Inventory, 40}, nothing()},
   };
   for (const Row& row : rows) {
     auto side = ovrid_client::test::make_session_side();
-    app::GuiState gui{*side.client, footsteps::grids(), "Aria", config::Char{}};
+    world::GuiState gui{*side.client, footsteps::grids(), "Aria", config::Char{}};
     if (row.harmony_kind) open_harmony(gui, *row.harmony_kind);
     gui.requests.mix_in_flight = row.box_busy;
     gui.hands.hand = row.held;
@@ -107,7 +107,7 @@ TEST_F(WithWindows, AnEquipmentDropThatFailsOnRequirementsSaysWhy) {
   EXPECT_EQ(drop_held_item(snapshot, gui, target(Fit::No, ContainerKind::Inventory, 0)), std::nullopt);
   const Effect effect = take_effect();
   ASSERT_EQ(effect.lines.size(), 1u);
-  EXPECT_EQ(effect.lines[0].colour, app::LOG_RED);
+  EXPECT_EQ(effect.lines[0].colour, feedback::LOG_RED);
   EXPECT_TRUE(effect.lines[0].text.starts_with("无法装备：")) << effect.lines[0].text;
 
   snapshot.own_character->class_byte = 62;  // the sword wants the knights' third tier

@@ -6,15 +6,15 @@
 
 #include "paint/recording_painter.hpp"
 #include "world/item_windows/window_fixture.hpp"
-#include "panels/items/held_item_painter.hpp"
+#include "panels/item_panels/held_item_painter.hpp"
 #include "world/item_windows/item_overlay_step.hpp"
 
 namespace ovrid_gui::test {
 namespace {
 
-using app::UserAction;
+using vocab::UserAction;
 using paint::RecordingPainter;
-using world::panels::ItemWindowInput;
+using world::item_windows::ItemWindowInput;
 namespace shape = paint::shape;
 
 class ItemOverlayStep : public WithWindows {
@@ -26,13 +26,13 @@ class ItemOverlayStep : public WithWindows {
     drop.inventory = {true, INVENTORY_RECT};
   }
 
-  world::panels::ItemOverlayFrame frame(Point pointer, bool primary) {
+  world::item_windows::ItemOverlayFrame frame(Point pointer, bool primary) {
     drop.pointer = pointer;
     ItemWindowInput input;
     input.primary = primary;
     input.pointer = pointer;
-    const ItemWindowSlots slots = world::panels::layout_item_slots(layout, snapshot, gui, attrs);
-    return world::panels::show_item_overlay(painter, drop, snapshot, gui, slots, {}, input, SCREEN, attrs);
+    const ItemWindowSlots slots = world::item_windows::layout_item_slots(layout, snapshot, gui, attrs);
+    return world::item_windows::show_item_overlay(painter, drop, snapshot, gui, slots, {}, input, SCREEN, attrs);
   }
 
   static constexpr Rect SCREEN{0, 0, 800, 600};
@@ -54,7 +54,7 @@ TEST_F(ItemOverlayStep, AHeldItemLandsWhereItIsDrawnAndTheClickSendsThatMove) {
   const auto fills = painter.all<shape::FilledRect>();
   ASSERT_FALSE(fills.empty());
   EXPECT_EQ(fills.front(), (shape::FilledRect{{pointer.x - 28, pointer.y - 42, pointer.x + 28, pointer.y + 42},
-                                              world::panels::DROP_OK}))
+                                              panels::item_panels::DROP_OK}))
       << "the landing cells lie exactly under the item drawn at the pointer";
   const auto item_box = std::ranges::find_if(std::next(fills.begin()), fills.end(), [&](const shape::FilledRect& fill) {
     return fill.rect.centre() == pointer && fill.rect.width() >= 52 && fill.rect.height() >= 80;
@@ -70,7 +70,7 @@ TEST_F(ItemOverlayStep, OverAnotherItemTheCellsAreRedAndTheClickKeepsTheItem) {
   painter.clear();
   const Point pointer{INVENTORY_PANEL.x + 8 + 28 * 4, INVENTORY_PANEL.y + 242 + 28 * 4.5f};  // over slot 40
   const auto refused = frame(pointer, true);
-  EXPECT_EQ(painter.all<shape::FilledRect>().front().colour, world::panels::DROP_REFUSED);
+  EXPECT_EQ(painter.all<shape::FilledRect>().front().colour, panels::item_panels::DROP_REFUSED);
   EXPECT_FALSE(refused.action);
   EXPECT_TRUE(gui.hands.hand);
 }

@@ -9,10 +9,10 @@
 namespace ovrid_gui::test {
 namespace {
 
-using world::panels::item_overlay;
-using world::panels::ItemOverlay;
-using world::panels::PlacedItem;
-using world::panels::TooltipLine;
+using world::item_windows::item_overlay;
+using world::item_windows::ItemOverlay;
+using hand::PlacedItem;
+using panels::TooltipLine;
 
 class ItemOverlayTest : public WithWindows {
  protected:
@@ -28,7 +28,7 @@ class ItemOverlayTest : public WithWindows {
 
   ItemOverlay at(Point pointer, std::span<const PlacedItem> quick_slots = {}) {
     drop.pointer = pointer;
-    const auto slots = world::panels::layout_item_slots(layout, snapshot, gui, attrs);
+    const auto slots = world::item_windows::layout_item_slots(layout, snapshot, gui, attrs);
     return item_overlay(drop, snapshot, gui, slots, quick_slots, attrs);
   }
 
@@ -38,7 +38,7 @@ class ItemOverlayTest : public WithWindows {
   }
 
   ClientState snapshot = with_character(32);
-  world::panels::ItemWindowLayout layout;
+  world::item_windows::ItemWindowLayout layout;
   hand::DropLayout drop;
 };
 
@@ -54,7 +54,7 @@ TEST_F(ItemOverlayTest, NothingHeldShowsTheTooltipOfTheItemUnderThePointer) {
   EXPECT_EQ(first_line(at(cell_point(SIDE_PANEL, ContainerKind::MixBox, 0, 0))), "短剑") << "a box item";
 
   drop.pointer.reset();
-  const auto slots = world::panels::layout_item_slots(layout, snapshot, gui, attrs);
+  const auto slots = world::item_windows::layout_item_slots(layout, snapshot, gui, attrs);
   EXPECT_TRUE(item_overlay(drop, snapshot, gui, slots, {}, attrs).tooltip.empty()) << "no pointer, no tooltip";
 }
 

@@ -15,8 +15,8 @@ using hand::test::make_item;
 using ovrid_client::client::ClientState;
 using paint::Point;
 using paint::Rect;
-using world::panels::ItemWindowLayout;
-using world::panels::ItemWindowSlots;
+using world::item_windows::ItemWindowLayout;
+using world::item_windows::ItemWindowSlots;
 
 inline constexpr Point INVENTORY_PANEL{500, 0};
 inline constexpr Point SIDE_PANEL{100, 0};
@@ -43,11 +43,11 @@ inline ClientState with_character(std::uint8_t class_byte = 32) {
   return snapshot;
 }
 
-inline void open_shop(app::GuiState& gui, ovrid_client::client::ItemList goods) {
-  gui.npc_window = app::OpenNpcWindow{app::NpcWindow{app::NpcWindow::Shop{std::move(goods)}}, 900};
+inline void open_shop(world::GuiState& gui, ovrid_client::client::ItemList goods) {
+  gui.npc_window = world::OpenNpcWindow{vocab::NpcWindow{vocab::NpcWindow::Shop{std::move(goods)}}, 900};
 }
-inline void open_harmony(app::GuiState& gui, std::uint8_t kind) {
-  gui.npc_window = app::OpenNpcWindow{app::NpcWindow{app::NpcWindow::Harmony{{kind, {}}}}, 901};
+inline void open_harmony(world::GuiState& gui, std::uint8_t kind) {
+  gui.npc_window = world::OpenNpcWindow{vocab::NpcWindow{vocab::NpcWindow::Harmony{{kind, {}}}}, 901};
 }
 
 class WithWindows : public WithGui {

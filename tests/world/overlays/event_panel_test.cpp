@@ -13,7 +13,7 @@ namespace {
 using namespace std::chrono_literals;
 using ovrid_client::proto::msg::CastleState;
 
-const casts::Instant T0 = casts::Instant{} + 9000s;
+const vocab::Instant T0 = vocab::Instant{} + 9000s;
 
 ovrid_client::client::ClientState on_map(std::uint8_t map) {
   ovrid_client::client::ClientState snapshot;
@@ -84,7 +84,7 @@ TEST(EventPanel, RerorOvorezWaitsFightsAndEnds) {
   auto snapshot = on_map(9);
   EXPECT_FALSE(event_panel_text(snapshot, {}, T0));
   snapshot.square_entry = {1, 4};
-  app::EventWindows events;
+  effects::EventWindows events;
   EXPECT_EQ(event_panel_text(snapshot, events, T0)->line, "等待战斗开始");
   EXPECT_EQ(event_panel_text(snapshot, events, T0)->title, "试炼广场 第4广场");
   events.square_event.battle_start = T0;
@@ -97,8 +97,8 @@ TEST(EventPanel, RerorOvorezWaitsFightsAndEnds) {
 }
 
 // The Castle's countdown and the Square's state, as the server announced them.
-void announce(app::EventWindows& events, std::uint8_t castle_kind, casts::Instant castle_at, std::uint8_t square_state,
-              casts::Instant square_at) {
+void announce(effects::EventWindows& events, std::uint8_t castle_kind, vocab::Instant castle_at, std::uint8_t square_state,
+              vocab::Instant square_at) {
   events.castle_event.countdown_kind = castle_kind;
   events.castle_event.countdown_start = castle_at;
   events.square_event.state = square_state;
@@ -106,7 +106,7 @@ void announce(app::EventWindows& events, std::uint8_t castle_kind, casts::Instan
 }
 
 TEST(EventPanel, CountdownLinesRoundTheSecondsLeftUp) {
-  app::EventWindows events;
+  effects::EventWindows events;
   EXPECT_TRUE(countdown_lines(events, T0).empty());
   announce(events, 1, T0, 2, T0 - 25s);
   EXPECT_EQ(countdown_lines(events, T0 + 4200ms),
@@ -124,11 +124,11 @@ TEST(EventPanel, CountdownLinesRoundTheSecondsLeftUp) {
       {4, {}, {"试炼广场进场结束 (30 秒后)"}},
   };
   for (const auto& k : kinds) {
-    app::EventWindows only_castle;
+    effects::EventWindows only_castle;
     only_castle.castle_event.countdown_kind = k.kind;
     only_castle.castle_event.countdown_start = T0;
     EXPECT_EQ(countdown_lines(only_castle, T0), k.castle) << int(k.kind);
-    app::EventWindows only_square;
+    effects::EventWindows only_square;
     only_square.square_event.state = k.kind;
     only_square.square_event.state_time = T0;
     EXPECT_EQ(countdown_lines(only_square, T0), k.square) << int(k.kind);
@@ -156,7 +156,7 @@ TEST(EventPanel, PlacedInTheGapBetweenTheRowsElseBelowThem) {
 TEST(EventPanel, DrawsPanelBarAndLinesBelowIt) {
   auto snapshot = on_map(11);
   snapshot.castle_event = castle(1, 5, 10);
-  app::EventWindows events;
+  effects::EventWindows events;
   events.square_event.state = 1;
   events.square_event.state_time = T0;
   paint::RecordingPainter painter;

@@ -12,18 +12,21 @@
 #include "world/overlays/strip_overlays.hpp"
 
 namespace ovrid_gui::world::overlays {
+
+using view::view_geometry;
+
 namespace {
 
 using namespace std::chrono_literals;
 using paint::RecordingPainter;
 namespace shape = paint::shape;
 
-const casts::Instant T0 = casts::Instant{} + 7000s;
+const vocab::Instant T0 = vocab::Instant{} + 7000s;
 // The camera on tile (100, 50): that tile's centre is the view's centre, (400, 314).
 const ViewGeometry VIEW = view_geometry({0, 28, 800, 600}, {100, 50});
 
 TEST(DamageNumbers, RiseEasingOutAndFadeInTheirLastFortyPercent) {
-  app::DamageNumber number{{100, 50}, 77, 0, 0, false, T0, 4};
+  effects::DamageNumber number{{100, 50}, 77, 0, 0, false, T0, 4};
   const struct {
     std::chrono::milliseconds age;
     float rise, fade;
@@ -50,7 +53,7 @@ TEST(DamageNumbers, TextAndColourByKind) {
 }
 
 TEST(DamageNumbers, PushesStepThroughTheSidewaysOffsets) {
-  app::Overlays overlays;
+  effects::Overlays overlays;
   for (int i = 0; i < 7; ++i) overlays.push_damage_number({{0, 0}, 1, 0, 0, false, T0});
   std::vector<float> offsets;
   for (const auto& number : overlays.damage_numbers) offsets.push_back(number.dx);
@@ -88,7 +91,7 @@ TEST_F(Bubbles, AnchorsOverTheSpeakersHead) {
 }
 
 TEST_F(Bubbles, FadeWithTheNewestLineAndEachLineWithItsOwn) {
-  const std::vector<app::SpeechEntry> lines{{"谁", {{"不在", T0}}}, {"路人", {{"第一", T0}, {"第二", T0 + 1s}}}};
+  const std::vector<effects::SpeechEntry> lines{{"谁", {{"不在", T0}}}, {"路人", {{"第一", T0}, {"第二", T0 + 1s}}}};
   RecordingPainter painter(1, paint::UNBOUNDED, 0.5f);
   paint_speech_bubbles(painter, lines, T0 + 9500ms, context(true));
   const auto fills = painter.all<shape::FilledRect>();
@@ -113,7 +116,7 @@ TEST_F(Bubbles, FadeWithTheNewestLineAndEachLineWithItsOwn) {
 }
 
 TEST(SpeechLines, OneEntryASpeakerWithItsNewestFourLines) {
-  app::Overlays overlays;
+  effects::Overlays overlays;
   // Seventeen speakers, four lines each, within the ten seconds: every line stays.
   for (int round = 0; round < 4; ++round) {
     for (int who = 0; who < 17; ++who) {
@@ -121,27 +124,27 @@ TEST(SpeechLines, OneEntryASpeakerWithItsNewestFourLines) {
     }
   }
   ASSERT_EQ(overlays.speech_lines.size(), 17u);
-  for (const app::SpeechEntry& entry : overlays.speech_lines) ASSERT_EQ(entry.lines.size(), 4u) << entry.speaker;
+  for (const effects::SpeechEntry& entry : overlays.speech_lines) ASSERT_EQ(entry.lines.size(), 4u) << entry.speaker;
 
   // A fifth line pushes out the first and puts its speaker last; a blank line moves nobody.
   overlays.add_speech_line("甲0", "4", T0 + 5s);
   overlays.add_speech_line("甲1", "\u3000 ", T0 + 5s);
-  const app::SpeechEntry& last = overlays.speech_lines.back();
+  const effects::SpeechEntry& last = overlays.speech_lines.back();
   EXPECT_EQ(last.speaker, "甲0");
   EXPECT_EQ(last.lines.front().text, "1");
-  EXPECT_EQ(last.lines.back(), (app::SpeechLine{"4", T0 + 5s}));
+  EXPECT_EQ(last.lines.back(), (effects::SpeechLine{"4", T0 + 5s}));
   EXPECT_EQ(overlays.speech_lines.front().speaker, "甲1");
 
   // Speakers beyond the cap push out the one who spoke least recently.
-  for (std::size_t who = 17; who < app::Overlays::SPEAKER_CAP; ++who) overlays.add_speech_line("乙" + std::to_string(who), "x", T0 + 6s);
+  for (std::size_t who = 17; who < effects::Overlays::SPEAKER_CAP; ++who) overlays.add_speech_line("乙" + std::to_string(who), "x", T0 + 6s);
   overlays.add_speech_line("丙", "x", T0 + 6s);
-  EXPECT_EQ(overlays.speech_lines.size(), app::Overlays::SPEAKER_CAP);
+  EXPECT_EQ(overlays.speech_lines.size(), effects::Overlays::SPEAKER_CAP);
   EXPECT_EQ(overlays.speech_lines.front().speaker, "甲2");
 }
 
 TEST_F(Bubbles, TheLatestSpeakerLiesOnTop) {
   motions[9].point = {100, 50};  // both speakers on one tile: their bubbles overlap
-  app::Overlays overlays;
+  effects::Overlays overlays;
   overlays.add_speech_line("路人", "先", T0);
   overlays.add_speech_line("勇士", "后", T0);
   RecordingPainter painter;
@@ -156,7 +159,7 @@ TEST_F(Bubbles, TheLatestSpeakerLiesOnTop) {
 }
 
 TEST(BannerStrip, ScrollsAtFivePointsPerSpeedAndPopsOnceOut) {
-  app::Overlays overlays;
+  effects::Overlays overlays;
   overlays.push_announcement({"甲甲甲甲", 0xff00ffff, 20});  // 4 × 7 = 28 points wide at 14 points
   overlays.push_announcement({"乙", 0xffffffff, 20});
   const paint::Rect strip = banner_strip({0, 28, 800, 566}, 676);
@@ -184,10 +187,10 @@ TEST(BannerStrip, ScrollsAtFivePointsPerSpeedAndPopsOnceOut) {
 }
 
 TEST(MessageLog, TheNewestLineShowsWhateverItsRowsAndOldLinesStop) {
-  app::MessageLog log;
+  feedback::MessageLog log;
   log.push("一二三", 0xff0000ff);
   log.push(std::string(9 * 3, 'a'), 0xffffffff);  // nine rows of three at a 20-point wrap
-  const casts::Instant pushed = log[1].time;
+  const vocab::Instant pushed = log[1].time;
   RecordingPainter painter(1, paint::UNBOUNDED, 0.5f);
   const paint::Rect rect{0, 28, 36, 566};  // wrap 20: three 6.5-point characters a row
   std::vector<LogRow> rows = log_rows(painter, log, rect, 7, pushed);
@@ -201,14 +204,14 @@ TEST(MessageLog, TheNewestLineShowsWhateverItsRowsAndOldLinesStop) {
   EXPECT_EQ(rows.back().line, 0u);
   EXPECT_EQ(rows.back().at.y, 566 - 8 - 5 - 9 * 13 - 5 - 13);
 
-  const casts::Instant first = log[0].time;
+  const vocab::Instant first = log[0].time;
   EXPECT_EQ(log_rows(painter, log, rect, 20, first + 599s).size(), 10u);     // 599 s old: still shown
   EXPECT_EQ(log_rows(painter, log, rect, 20, pushed + 600s).size(), 0u);     // the walk stops at once
   EXPECT_EQ(log_rows(painter, log, {0, 0, 4, 100}, 7, pushed).front().text, "a");  // wrap at least 1
 }
 
 TEST(Notices, SlideInAndFadeOut) {
-  const std::vector<app::TimedNotice> notices{{"旧", T0}, {"中", T0 + 24s}, {"新", T0 + 28900ms}};
+  const std::vector<effects::TimedNotice> notices{{"旧", T0}, {"中", T0 + 24s}, {"新", T0 + 28900ms}};
   const std::vector<NoticePlace> places = notice_places(notices, T0 + 29s, {400, 538});
   ASSERT_EQ(places.size(), 3u);
   EXPECT_EQ(places[0].text, "新");

@@ -11,7 +11,7 @@
 namespace ovrid_gui::world::show {
 namespace {
 
-namespace action = app::action;
+namespace action = vocab::action;
 namespace client = ovrid_client::client;
 using ovrid_client::proto::msg::ItemRecord;
 using ovrid_client::ObjectId;
@@ -23,8 +23,8 @@ using test::red;
 using test::sounds;
 
 template <class T>
-std::optional<app::UserAction> act(T chosen) {
-  return app::UserAction{std::move(chosen)};
+std::optional<vocab::UserAction> act(T chosen) {
+  return vocab::UserAction{std::move(chosen)};
 }
 
 ClientState in_world() { return ClientState::with_status(client::ClientStatus::InWorld{}); }
@@ -32,7 +32,7 @@ ClientState in_world() { return ClientState::with_status(client::ClientStatus::I
 class Bookkeeping : public test::WithGui {
  protected:
   ClientState snapshot = in_world();
-  app::Instant now = app::Instant{} + std::chrono::hours(1);
+  world::Instant now = world::Instant{} + std::chrono::hours(1);
 };
 
 TEST_F(Bookkeeping, TheWindowSoundsPlayOncePerChangeOfTheOpenSet) {
@@ -58,7 +58,7 @@ TEST_F(Bookkeeping, TheWindowSoundsPlayOncePerChangeOfTheOpenSet) {
   EXPECT_EQ(take_effect(), sounds({"iButtonClick.wav", "iCreateWindow.wav"}));
   gui.trade.trade_started = true;
   window_sounds(gui);
-  EXPECT_EQ(gui.screen.last_windows, (app::WindowSet{true, true, true, false, false, true, false, false}));
+  EXPECT_EQ(gui.screen.last_windows, (world::WindowSet{true, true, true, false, false, true, false, false}));
 }
 
 TEST_F(Bookkeeping, ClosingTheInventoryInATradeReopensItAndCancelsAtMostOnceIn3Seconds) {
@@ -124,7 +124,7 @@ TEST(PickUpKey, TheNearestItemEarlierOnATieAndAWalkOnlyWhileMovingIsFree) {
       {"three away in a trade", {{13, 10}}, true, std::nullopt, true, line(red("正在交易，不能走动"))},
       {"three away, free", {{13, 10}}, false, 1, false, nothing()},
   };
-  test::expect_rows(rows, [](app::GuiState& gui, const PickUpRow& row) {
+  test::expect_rows(rows, [](world::GuiState& gui, const PickUpRow& row) {
     ClientState snapshot = in_world();
     if (row.trading) snapshot.trade.emplace("Bors", 20);
     ObjectId id = 1;

@@ -14,7 +14,7 @@
 namespace ovrid_gui::world::show {
 namespace {
 
-namespace action = app::action;
+namespace action = vocab::action;
 namespace client = ovrid_client::client;
 using ovrid_client::proto::msg::ItemRecord;
 using test::gold;
@@ -64,13 +64,13 @@ WorldInput secondary() {
 }
 
 template <class T>
-std::optional<app::UserAction> act(T chosen) {
-  return app::UserAction{std::move(chosen)};
+std::optional<vocab::UserAction> act(T chosen) {
+  return vocab::UserAction{std::move(chosen)};
 }
 
 PointerPicks ground(std::uint8_t x = 90, std::uint8_t y = 60) {
   PointerPicks picks;
-  picks.tile = app::KeyWalkTarget{x, y};
+  picks.tile = world::KeyWalkTarget{x, y};
   return picks;
 }
 
@@ -91,14 +91,14 @@ class WorldClicks : public test::WithGui {
 
   ClientState snapshot = world_with();
   std::shared_ptr<TerrainGrid> grid = open_grid();
-  app::Instant now = app::Instant{} + std::chrono::hours(1);
+  world::Instant now = world::Instant{} + std::chrono::hours(1);
 };
 
 // --- arrows
 
 class ArrowWalk : public WorldClicks {
  protected:
-  std::optional<app::UserAction> arrows(std::int8_t down, std::int8_t right, bool pressed) {
+  std::optional<vocab::UserAction> arrows(std::int8_t down, std::int8_t right, bool pressed) {
     const ClickWorld world{snapshot, *snapshot.own_character, grid.get(), {}, now};
     WorldKeys keys;
     keys.walk_x = down;
@@ -116,7 +116,7 @@ TEST_F(ArrowWalk, ADiagonalStepNeverCutsACorner) {
   struct Row {
     const char* name;
     std::vector<std::pair<int, int>> blocked;
-    std::optional<app::UserAction> expected;
+    std::optional<vocab::UserAction> expected;
   };
   const std::vector<Row> rows{
       {"all free", {}, action::MoveGate{OWN_X + 1, OWN_Y + 1}},
@@ -173,13 +173,13 @@ TEST_F(WorldClicks, PrimaryClicksTakeTheFirstThingThatMatches) {
   struct Row {
     const char* name;
     PointerPicks picks;
-    std::optional<app::UserAction> expected;
+    std::optional<vocab::UserAction> expected;
   };
-  const app::NpcKind shop{app::NpcKind::Shop{}};
+  const vocab::NpcKind shop{vocab::NpcKind::Shop{}};
   const std::vector<Row> rows{
       {"ground", ground(), action::MoveGate{90, 60}},
       {"a service NPC", with(ground(), +[](PointerPicks& p) {
-         p.service_npc = ServiceNpcPick{9, app::NpcKind{app::NpcKind::Shop{}}};
+         p.service_npc = ServiceNpcPick{9, vocab::NpcKind{vocab::NpcKind::Shop{}}};
          p.attack_target = TargetPick{SPIDER, TargetKind::Monster};
        }),
        action::OpenNpcWindow{9, shop}},
@@ -194,7 +194,7 @@ TEST_F(WorldClicks, PrimaryClicksTakeTheFirstThingThatMatches) {
   };
   for (const Row& row : rows) {
     auto side = ovrid_client::test::make_session_side();
-    app::GuiState fresh{*side.client, footsteps::grids(), "Aria", config::Char{}};
+    world::GuiState fresh{*side.client, footsteps::grids(), "Aria", config::Char{}};
     const ClickWorld world{snapshot, *snapshot.own_character, grid.get(), {}, now};
     EXPECT_EQ(on_world_click(fresh, world, primary(), row.picks, false).action, row.expected) << row.name;
   }
@@ -202,11 +202,11 @@ TEST_F(WorldClicks, PrimaryClicksTakeTheFirstThingThatMatches) {
 
 TEST_F(WorldClicks, AWalkClickSetsTheMarkerAndIsRefusedWhileMovingIsBlocked) {
   EXPECT_EQ(click(primary(), ground()).action, act(action::MoveGate{90, 60}));
-  EXPECT_EQ(gui.view.walk_marker, (app::WalkMarker{true, 90, 60}));
+  EXPECT_EQ(gui.view.walk_marker, (world::WalkMarker{true, 90, 60}));
   trading();
   EXPECT_EQ(click(primary(), ground(91, 61)).action, std::nullopt);
   EXPECT_EQ(take_effect(), line(red("正在交易，不能走动")));
-  EXPECT_EQ(gui.view.walk_marker, (app::WalkMarker{true, 90, 60}));
+  EXPECT_EQ(gui.view.walk_marker, (world::WalkMarker{true, 90, 60}));
 }
 
 TEST_F(WorldClicks, AHeldItemIsDroppedFirst) {
@@ -218,7 +218,7 @@ TEST_F(WorldClicks, AHeldItemIsDroppedFirst) {
 
 TEST_F(WorldClicks, NpcClicksInATradeWhileAWindowIsOpenAndWhileATalkWaits) {
   const PointerPicks shop = with(ground(), +[](PointerPicks& p) {
-    p.service_npc = ServiceNpcPick{9, app::NpcKind{app::NpcKind::Shop{}}};
+    p.service_npc = ServiceNpcPick{9, vocab::NpcKind{vocab::NpcKind::Shop{}}};
   });
   const PointerPicks talker = with(ground(), +[](PointerPicks& p) { p.dialog_npc = 11; });
 
@@ -227,7 +227,7 @@ TEST_F(WorldClicks, NpcClicksInATradeWhileAWindowIsOpenAndWhileATalkWaits) {
   EXPECT_EQ(take_effect(), line(red("正在交易，不能走动")));
   gui.trade.trade_started = false;
 
-  gui.npc_window = app::OpenNpcWindow{app::NpcWindow{app::NpcWindow::Shop{}}, 9};
+  gui.npc_window = world::OpenNpcWindow{vocab::NpcWindow{vocab::NpcWindow::Shop{}}, 9};
   EXPECT_EQ(click(primary(), shop).action, std::nullopt);
   gui.npc_window.reset();
   gui.requests.close_in_flight = true;
@@ -255,9 +255,9 @@ TEST_F(WorldClicks, APlayerClickOpensItsMenuWithTheOptionsThatApply) {
     bool friends;
     bool own_guild;
     std::uint8_t their_status;
-    std::vector<app::PlayerMenuOption> options;
+    std::vector<world::PlayerMenuOption> options;
   };
-  using O = app::PlayerMenuOption;
+  using O = world::PlayerMenuOption;
   const std::vector<Row> rows{
       {"a stranger", false, false, ovrid_client::world::NO_GUILD, {O::Trade, O::Party, O::Whisper, O::AddFriend}},
       {"a friend", true, false, ovrid_client::world::NO_GUILD, {O::Trade, O::Party, O::Whisper}},
@@ -298,7 +298,7 @@ TEST_F(WorldClicks, SecondaryClicksWithAnAssistSkill) {
     std::uint8_t class_byte;
     std::uint8_t skill;
     PointerPicks picks;
-    std::optional<app::UserAction> expected;
+    std::optional<vocab::UserAction> expected;
   };
   const auto on_spider = +[](PointerPicks& p) { p.attack_target = TargetPick{SPIDER, TargetKind::Monster}; };
   const auto on_bors = +[](PointerPicks& p) { p.player = BORS; };
@@ -316,7 +316,7 @@ TEST_F(WorldClicks, SecondaryClicksWithAnAssistSkill) {
   };
   for (const Row& row : rows) {
     auto side = ovrid_client::test::make_session_side();
-    app::GuiState fresh{*side.client, footsteps::grids(), "Aria", config::Char{}};
+    world::GuiState fresh{*side.client, footsteps::grids(), "Aria", config::Char{}};
     fresh.screen.assist_skill = row.skill;
     snapshot = world_with(row.class_byte);
     const ClickWorld world{snapshot, *snapshot.own_character, grid.get(), {}, now};
@@ -366,8 +366,8 @@ TEST_F(WorldClicks, ASecondaryClickOnAMonsterOrAnAttackablePlayerAttacksIt) {
 }
 
 TEST(TargetMode, PacksTheTargetItsKindAndTheButton) {
-  EXPECT_EQ(chosen_target_mode({0x0102, TargetKind::Monster}, false), 0x0100'0102u);
-  EXPECT_EQ(chosen_target_mode({0x0102, TargetKind::Player}, true), 0x0103'0102u);
+  EXPECT_EQ(chosen_target_mode({0x0102, TargetKind::Monster}, false).bits(), 0x0100'0102u);
+  EXPECT_EQ(chosen_target_mode({0x0102, TargetKind::Player}, true).bits(), 0x0103'0102u);
 }
 
 TEST(RangedRefusal, NamesTheSkillAndTheReason) {

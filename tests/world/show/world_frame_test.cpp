@@ -23,7 +23,7 @@
 namespace ovrid_gui::world::show {
 namespace {
 
-namespace action = app::action;
+namespace action = vocab::action;
 namespace client = ovrid_client::client;
 using ovrid_client::client::ClientState;
 using ovrid_client::proto::msg::ItemRecord;
@@ -37,8 +37,8 @@ constexpr std::uint8_t OWN_X = 130, OWN_Y = 130;
 constexpr ImGuiWindowFlags WINDOW_FLAGS = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground;
 
 template <class T>
-std::optional<app::UserAction> act(T chosen) {
-  return app::UserAction{std::move(chosen)};
+std::optional<vocab::UserAction> act(T chosen) {
+  return vocab::UserAction{std::move(chosen)};
 }
 
 class WorldFrames : public test::WithGui {
@@ -129,7 +129,7 @@ class WorldFrames : public test::WithGui {
   ClientState snapshot = ClientState::with_status(client::ClientStatus::InWorld{});
   std::shared_ptr<const TerrainGrid> grid = std::make_shared<TerrainGrid>();
   paint::RecordingTextureService textures;
-  app::Instant now = app::Instant{} + std::chrono::hours(1);
+  world::Instant now = world::Instant{} + std::chrono::hours(1);
   int vertices = 0;
   std::vector<ImDrawVert> drawn;  // the world window's vertices of the last frame
   std::vector<ImDrawVert> hud_drawn;  // the HUD bar's
@@ -198,7 +198,7 @@ TEST_F(WorldFrames, TheWindowSoundsComeInTheFrameTheBagOpens) {
 }
 
 // The Q, W and E slots with the panels that are open.
-std::array<paint::Rect, 3> quick_slots(const app::GuiState& gui) {
+std::array<paint::Rect, 3> quick_slots(const world::GuiState& gui) {
   return qwe::slot_rects(panel_layout(window_flags(gui).packed(), SCREEN).overlay);
 }
 
@@ -254,16 +254,16 @@ constexpr paint::Point cell_of(float grid_x, float grid_y, int column, int row) 
 
 struct ItemWindowCase {
   const char* name;
-  std::optional<app::NpcWindow> window;  // none: a trade
+  std::optional<vocab::NpcWindow> window;  // none: a trade
   ItemRecord bag_item;                   // in slot 12
   std::vector<paint::Point> clicks;
-  std::optional<app::UserAction> expected;  // of the last click
+  std::optional<vocab::UserAction> expected;  // of the last click
 };
 
 const ItemRecord POTION{.slot = 12, .group = 14, .index = 1};
-const app::NpcWindow SHOP{app::NpcWindow::Shop{{ItemRecord{.slot = 9, .group = 14, .index = 2}}}};
+const vocab::NpcWindow SHOP{vocab::NpcWindow::Shop{{ItemRecord{.slot = 9, .group = 14, .index = 2}}}};
 using hand::ContainerKind;
-using W = app::NpcWindow;
+using W = vocab::NpcWindow;
 
 const ItemWindowCase ITEM_WINDOW_CASES[] = {
     {"BuyFromTheShop", SHOP, POTION, {cell_of(8, 38, 1, 1)}, act(action::Buy{9})},
@@ -288,14 +288,14 @@ TEST_P(ItemWindowFrames, TakeClicksWhereTheirItemsArePainted) {
   snapshot.monsters = {{.id = NPC, .is_npc = true, .x = OWN_X + 2, .y = OWN_Y}};
   snapshot.warehouse = ovrid_client::world::Warehouse{};
   if (c.window) {
-    gui.npc_window = app::OpenNpcWindow{*c.window, NPC};
+    gui.npc_window = world::OpenNpcWindow{*c.window, NPC};
     gui.panels.inventory_open = true;
   } else {
     snapshot.trade.emplace("Bors", 20);
   }
   (void)frame();
   ASSERT_TRUE(gui.panels.inventory_open);
-  std::optional<app::UserAction> last;
+  std::optional<vocab::UserAction> last;
   for (const paint::Point& click : c.clicks) last = frame({}, click).action;
   EXPECT_EQ(last, c.expected);
 }
@@ -306,20 +306,20 @@ INSTANTIATE_TEST_SUITE_P(EveryItemWindow, ItemWindowFrames, ::testing::ValuesIn(
 TEST_F(WorldFrames, TheHeldItemGrabsThePointer) {
   gui.panels.inventory_open = true;
   snapshot.inventory = {{12, ItemRecord{.slot = 12, .group = 14, .index = 1}}};
-  EXPECT_EQ(frame().pointer, app::PointerShape::Arrow);
+  EXPECT_EQ(frame().pointer, vocab::PointerShape::Arrow);
   (void)frame({}, BAG_CELL);
   ASSERT_TRUE(gui.hands.hand);
-  EXPECT_EQ(frame().pointer, app::PointerShape::Grabbing);
+  EXPECT_EQ(frame().pointer, vocab::PointerShape::Grabbing);
 }
 
 TEST_F(WorldFrames, ChoosingTheMerlesTargetShowsOurCrosshair) {
   snapshot.own_character->class_byte = 0x80;
   snapshot.inventory[1] = ItemRecord{.slot = 1, .group = 13, .index = 5};  // the merle on the left hand
   gui.hud.pet_targeting = true;
-  EXPECT_EQ(frame().pointer, app::PointerShape::Crosshair);
+  EXPECT_EQ(frame().pointer, vocab::PointerShape::Crosshair);
   EXPECT_EQ(cursor, ImGuiMouseCursor_Arrow) << "the system pointer stays ours to paint";
   gui.hud.pet_targeting = false;
-  EXPECT_EQ(frame().pointer, app::PointerShape::Arrow);
+  EXPECT_EQ(frame().pointer, vocab::PointerShape::Arrow);
 }
 
 TEST_F(WorldFrames, ANearPartyMemberUnderThePointerIsOutlined) {
@@ -371,7 +371,7 @@ TEST_F(WorldFrames, TheEnterThatClosesTheMessageBoxLeavesTheChatLineClosed) {
     (void)frame();
     presses = nullptr;
   };
-  gui.dialogs.event_entry_answer = app::EventEntryAnswer{"试炼广场", "现在可以进入"};
+  gui.dialogs.event_entry_answer = world::EventEntryAnswer{"试炼广场", "现在可以进入"};
   (void)frame();
   press_enter();
   EXPECT_FALSE(gui.dialogs.event_entry_answer) << "Enter answers the box";

@@ -25,17 +25,17 @@ struct ToggleRow {
   const char* name;
   Key key;
   bool trading;
-  bool (*is_open)(const app::GuiState&);
+  bool (*is_open)(const world::GuiState&);
   bool opens;
 };
 
-bool inventory(const app::GuiState& g) { return g.panels.inventory_open; }
-bool move_list(const app::GuiState& g) { return g.world_view.move_list_open; }
-bool minimap(const app::GuiState& g) { return g.view.minimap_shown; }
-bool character(const app::GuiState& g) { return g.panels.character_open; }
-bool party(const app::GuiState& g) { return g.panels.party_open; }
-bool guild(const app::GuiState& g) { return g.panels.guild_open; }
-bool friends(const app::GuiState& g) { return g.panels.friends_open; }
+bool inventory(const world::GuiState& g) { return g.panels.inventory_open; }
+bool move_list(const world::GuiState& g) { return g.world_view.move_list_open; }
+bool minimap(const world::GuiState& g) { return g.view.minimap_shown; }
+bool character(const world::GuiState& g) { return g.panels.character_open; }
+bool party(const world::GuiState& g) { return g.panels.party_open; }
+bool guild(const world::GuiState& g) { return g.panels.guild_open; }
+bool friends(const world::GuiState& g) { return g.panels.friends_open; }
 
 TEST(WorldKeys, EachToggleFlipsItsPanelAndATradeBlocksOnlyTheSocialOnes) {
   const std::vector<ToggleRow> rows{
@@ -49,7 +49,7 @@ TEST(WorldKeys, EachToggleFlipsItsPanelAndATradeBlocksOnlyTheSocialOnes) {
   };
   for (const ToggleRow& row : rows) {
     auto side = ovrid_client::test::make_session_side();
-    app::GuiState gui{*side.client, footsteps::grids(), "Aria", config::Char{}};
+    world::GuiState gui{*side.client, footsteps::grids(), "Aria", config::Char{}};
     gui.trade.trade_started = row.trading;
     // A key repeat toggles too.
     WorldInput input;
@@ -64,7 +64,7 @@ TEST(WorldKeys, EachToggleFlipsItsPanelAndATradeBlocksOnlyTheSocialOnes) {
 TEST_F(WorldKeysTest, OpeningASocialPanelClosesTheOthersAndTheNpcWindowClosingOneClosesOnlyIt) {
   gui.panels.character_open = true;
   gui.panels.inventory_open = true;
-  gui.npc_window = app::OpenNpcWindow{app::NpcWindow{app::NpcWindow::Warehouse{}}, 7};
+  gui.npc_window = world::OpenNpcWindow{vocab::NpcWindow{vocab::NpcWindow::Warehouse{}}, 7};
   const WorldKeys keys = handle_world_keys(gui, pressing({Key::P}));
   EXPECT_TRUE(keys.party_opened);
   EXPECT_TRUE(gui.panels.party_open);
@@ -81,7 +81,7 @@ TEST_F(WorldKeysTest, OpeningASocialPanelClosesTheOthersAndTheNpcWindowClosingOn
 
 TEST_F(WorldKeysTest, EscapeDropsTheHandThenClosesTheMenuThenThePanelsThenOpensAndClosesTheExitMenu) {
   gui.hands.hand = hand::HeldItem{.slot = 20, .item = {}, .size = {}};
-  gui.hud.player_menu = app::PlayerMenu{.name = "Bors", .options = {}, .anchor = {}, .player = 0};
+  gui.hud.player_menu = world::PlayerMenu{.name = "Bors", .options = {}, .anchor = {}, .player = 0};
   gui.panels.inventory_open = true;
   gui.world_view.move_list_open = true;
   const WorldInput escape = pressing({Key::Escape});

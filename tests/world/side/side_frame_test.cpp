@@ -17,7 +17,7 @@
 namespace ovrid_gui::world::side {
 namespace {
 
-using app::UserAction;
+using vocab::UserAction;
 using ovrid_client::client::ClientState;
 using ovrid_client::client::OwnCharacter;
 using paint::shape::Text;
@@ -40,15 +40,15 @@ struct World {
     snapshot.own_character = own;
   }
   [[nodiscard]] ScreenLayout layout() const { return panel_layout(flags.packed(), SCREEN); }
-  void open_npc(app::NpcWindow window, std::uint8_t kind) {
-    gui.npc_window = app::OpenNpcWindow{std::move(window), 300};
+  void open_npc(vocab::NpcWindow window, std::uint8_t kind) {
+    gui.npc_window = world::OpenNpcWindow{std::move(window), 300};
     flags.npc_kind = kind;
   }
   void open_trade() {
     snapshot.trade.emplace("Bo", 57);
     gui.trade.trade_started = flags.trade = true;
   }
-  void paint(paint::RecordingPainter& painter, app::Instant now = {}) {
+  void paint(paint::RecordingPainter& painter, world::Instant now = {}) {
     const ScreenLayout frame_layout = layout();
     (void)paint_side(painter, {frame_layout, snapshot, gui, slots, attrs, std::nullopt, now});
   }
@@ -67,10 +67,10 @@ struct World {
   }
 
   ovrid_client::test::SessionSide side = ovrid_client::test::make_session_side();
-  app::GuiState gui{*side.client, footsteps::grids(), "Aria", config::Char{}};
+  world::GuiState gui{*side.client, footsteps::grids(), "Aria", config::Char{}};
   ClientState snapshot;
   WindowFlags flags;
-  panels::ItemWindowSlots slots;
+  world::item_windows::ItemWindowSlots slots;
   ovrid_client::data::ItemAttrs attrs;
   mix::MixState mix;
 };
@@ -85,7 +85,7 @@ TEST(SideFrame, EachOpenWindowIsPaintedInItsOwnPlace) {
   const std::vector<Case> cases{
       {"inventory", [](World& f) { f.gui.panels.inventory_open = f.flags.inventory = true; },
        &ScreenLayout::inventory, {"装备"}},
-      {"warehouse", [](World& f) { f.open_npc({app::NpcWindow::Warehouse{}}, 3); }, &ScreenLayout::npc_window,
+      {"warehouse", [](World& f) { f.open_npc({vocab::NpcWindow::Warehouse{}}, 3); }, &ScreenLayout::npc_window,
        {"仓库"}},
       {"shop titled by its NPC",
        [](World& f) {
@@ -93,15 +93,15 @@ TEST(SideFrame, EachOpenWindowIsPaintedInItsOwnPlace) {
          npc.id = 300;
          npc.name = "药剂师";
          f.snapshot.monsters.push_back(npc);
-         f.open_npc({app::NpcWindow::Shop{}}, 4);
+         f.open_npc({vocab::NpcWindow::Shop{}}, 4);
        },
        &ScreenLayout::npc_window, {"药剂师"}},
-      {"goblin's box", [](World& f) { f.open_npc({app::NpcWindow::ChaosMachine{}}, 5); },
+      {"goblin's box", [](World& f) { f.open_npc({vocab::NpcWindow::ChaosMachine{}}, 5); },
        &ScreenLayout::npc_window, {"门票：同级的两件 + 赛伦之石"}},
-      {"trainer", [](World& f) { f.open_npc({app::NpcWindow::Trainer{}}, 6); }, &ScreenLayout::npc_window,
+      {"trainer", [](World& f) { f.open_npc({vocab::NpcWindow::Trainer{}}, 6); }, &ScreenLayout::npc_window,
        {"驯兽师"}},
       {"evolution house",
-       [](World& f) { f.open_npc({app::NpcWindow::Harmony{{1, {40, 30}}}}, 1); }, &ScreenLayout::npc_window,
+       [](World& f) { f.open_npc({vocab::NpcWindow::Harmony{{1, {40, 30}}}}, 1); }, &ScreenLayout::npc_window,
        {"进化所"}},
       {"trade with both headers", [](World& f) { f.open_trade(); }, &ScreenLayout::npc_window,
        {"交易", "Bo（57级）", "我方"}},
@@ -135,9 +135,9 @@ TEST(SideFrame, EachOpenWindowIsPaintedInItsOwnPlace) {
 TEST(SideFrame, TheTradeConfirmWaitsThreeWholeSecondsAfterTheOffersChanged) {
   World w;
   w.open_trade();
-  const app::Instant changed{std::chrono::seconds(100)};
+  const world::Instant changed{std::chrono::seconds(100)};
   w.gui.trade.offer_changed_at = changed;
-  const auto confirm_colour = [&](app::Instant now) {
+  const auto confirm_colour = [&](world::Instant now) {
     paint::RecordingPainter painter;
     w.paint(painter, now);
     const std::vector<Text> found = World::texts(painter, "确认");
@@ -193,13 +193,13 @@ TEST(SideFrame, ButtonsOpenThePromptWindowsTheyAskFor) {
   w.open_trade();
   w.snapshot.trade->our_zen = 500;
   EXPECT_FALSE(w.press({"trade-zen"}).action);
-  EXPECT_EQ(w.gui.prompts.trade_zen_text, (app::AmountText{"500", true}));
+  EXPECT_EQ(w.gui.prompts.trade_zen_text, (world::AmountText{"500", true}));
 
   w.snapshot.trade.reset();
   w.gui.trade.trade_started = w.flags.trade = false;
-  w.open_npc({app::NpcWindow::Warehouse{}}, 3);
+  w.open_npc({vocab::NpcWindow::Warehouse{}}, 3);
   (void)w.press({"withdraw"});
-  EXPECT_EQ(w.gui.prompts.warehouse_amount, (app::WarehouseAmount{{"", true}, false}));
+  EXPECT_EQ(w.gui.prompts.warehouse_amount, (world::WarehouseAmount{{"", true}, false}));
   (void)w.press({"deposit"});
   EXPECT_TRUE(w.gui.prompts.warehouse_amount->deposit);
 }
@@ -229,7 +229,7 @@ TEST(SideFrame, FriendsButtonsActOnlyOnWhatTheMessengerStillLists) {
   w.gui.social.marked_letter = 8;  // gone from the inbox
   EXPECT_FALSE(w.press({"friends-button/1"}).action);
   w.gui.social.marked_letter = 7;
-  EXPECT_EQ(w.press({"friends-button/1"}).action, (UserAction{app::action::ReadLetter{7}}));
+  EXPECT_EQ(w.press({"friends-button/1"}).action, (UserAction{vocab::action::ReadLetter{7}}));
 }
 
 TEST(SideFrame, PartyAndStatButtonsLieOnWhatTheirPanelsPaint) {
@@ -238,7 +238,7 @@ TEST(SideFrame, PartyAndStatButtonsLieOnWhatTheirPanelsPaint) {
   w.snapshot.own_character->id = 1;
   w.snapshot.party = {{"Aria", 0, 130, 130, 100, 100, 10}, {"Bo", 0, 131, 130, 50, 100, 5}};
   ScriptedClicks party{{}};
-  EXPECT_EQ(w.press({"party-leave/1"}, &party).action, (UserAction{app::action::KickPartyMember{"Bo"}}));
+  EXPECT_EQ(w.press({"party-leave/1"}, &party).action, (UserAction{vocab::action::KickPartyMember{"Bo"}}));
   paint::RecordingPainter painted;
   w.paint(painted);
   for (const char* id : {"party-leave", "party-leave/1"}) {
@@ -252,7 +252,7 @@ TEST(SideFrame, PartyAndStatButtonsLieOnWhatTheirPanelsPaint) {
   w.gui.panels.party_open = w.flags.party = false;
   w.gui.panels.character_open = w.flags.character = true;
   ScriptedClicks stats{{}};
-  EXPECT_EQ(w.press({"add-point/1"}, &stats).action, (UserAction{app::action::AddPoint{1}}));
+  EXPECT_EQ(w.press({"add-point/1"}, &stats).action, (UserAction{vocab::action::AddPoint{1}}));
   EXPECT_TRUE(w.gui.requests.add_point_in_flight);
   const auto buttons = character::point_buttons(w.layout().character.rect, w.snapshot.own_character->class_byte);
   EXPECT_EQ(stats.rects["add-point/1"], buttons[1].rect);

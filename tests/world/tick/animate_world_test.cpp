@@ -22,11 +22,11 @@ class AnimateWorld : public WithGui {
   }
   ovrid_client::client::ClientState snapshot;
   NoRolls random;
-  casts::Instant now{std::chrono::seconds(100)};
+  vocab::Instant now{std::chrono::seconds(100)};
 };
 
 TEST_F(AnimateWorld, AMapChangeClearsWhatTheLastVisitLeftAndStartsOnTheNewTile) {
-  app::animate_mobs(gui, snapshot, 0.05f, now, random);
+  world::tick::animate_mobs(gui, snapshot, 0.05f, now, random);
   gui.effects.motions[9] = {};
   gui.view.walk_marker = {true, 25, 30};
   gui.effects.tile_marks.put_plain(3, 4, now);
@@ -36,7 +36,7 @@ TEST_F(AnimateWorld, AMapChangeClearsWhatTheLastVisitLeftAndStartsOnTheNewTile) 
 
   snapshot.own_character->map_changes = 1;
   snapshot.own_character->x = 200;
-  app::animate_mobs(gui, snapshot, 0.05f, now, random);
+  world::tick::animate_mobs(gui, snapshot, 0.05f, now, random);
   EXPECT_EQ(gui.effects.own_point, (casts::TilePoint{200, 30})) << "no glide across the map";
   EXPECT_FALSE(gui.effects.motions.contains(9));
   EXPECT_FALSE(gui.view.walk_marker.shown);
@@ -44,16 +44,16 @@ TEST_F(AnimateWorld, AMapChangeClearsWhatTheLastVisitLeftAndStartsOnTheNewTile) 
   EXPECT_FALSE(gui.effects.events.castle_event.entry_open || gui.effects.events.square_event.entry_open);
   ASSERT_EQ(gui.effects.casts.running().size(), 1u) << "the arrival of a character fading in";
 
-  app::animate_mobs(gui, snapshot, 0.05f, now, random);
+  world::tick::animate_mobs(gui, snapshot, 0.05f, now, random);
   EXPECT_EQ(gui.effects.casts.running().size(), 1u) << "once per arrival";
 }
 
 TEST_F(AnimateWorld, TheWalkMarkerGoesWhenTheOwnPointReachesIt) {
   gui.view.walk_marker = {true, 20, 31};
-  app::animate_mobs(gui, snapshot, 0.05f, now, random);
+  world::tick::animate_mobs(gui, snapshot, 0.05f, now, random);
   EXPECT_TRUE(gui.view.walk_marker.shown);
   snapshot.own_character->y = 31;
-  for (int i = 0; i < 20; ++i) app::animate_mobs(gui, snapshot, 0.05f, now, random);
+  for (int i = 0; i < 20; ++i) world::tick::animate_mobs(gui, snapshot, 0.05f, now, random);
   EXPECT_FALSE(gui.view.walk_marker.shown);
 }
 

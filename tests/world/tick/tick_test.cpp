@@ -25,7 +25,7 @@ constexpr ObjectId PLAYER = 20;
 constexpr ObjectId ABSENT = 30;
 
 struct World {
-  app::WorldEffects effects;
+  effects::WorldEffects effects;
   ClientState snapshot;
   OwnCharacter own;
   std::vector<SummonBarEntry> summons;

@@ -24,7 +24,6 @@ namespace ovrid_gui::scene {
 namespace {
 
 using casts::EffectCells;
-namespace blows = mobs::blows;
 
 constexpr float LABEL_WIDTH = 136;
 constexpr float GAP = 4;
@@ -68,9 +67,9 @@ struct SheetOptions {
 
 // The caster and the target as small figures standing on their feet points.
 void paint_figure(paint::Painter& painter, paint::Point feet, bool target) {
-  const arts::PictureRows rows = target ? arts::PictureRows{blows::FALLBACK_PICTURES.monster}
-                                        : arts::PictureRows{blows::CLASS_FIGURES[1]};
-  const arts::Palette& palette = target ? blows::MONSTER_PALETTE : blows::CLASS_PALETTES[1];
+  const arts::PictureRows rows = target ? arts::PictureRows{arts::FALLBACK_PICTURES.monster}
+                                        : arts::PictureRows{arts::CLASS_FIGURES[1]};
+  const arts::Palette& palette = target ? arts::MONSTER_PALETTE : arts::CLASS_PALETTES[1];
   const paint::Size size = arts::picture_size(rows, 2);
   arts::paint_picture_whole(painter, {feet.x - size.width / 2, feet.y - size.height}, rows, palette, 2, false);
 }
@@ -122,9 +121,9 @@ float paint_extras(paint::Painter& painter, const SheetOptions& options, float t
   // The marks through the real painter: a view whose tile (0, 0) has its feet at the box's point.
   painter.text({8, top + options.box.height / 2}, paint::LEFT_CENTRE, "marks, merle", paint::Font{13}, LABEL_COLOUR);
   const auto view_at = [](paint::Point feet) {
-    return world::ViewGeometry{{feet.x, feet.y - world::FEET_DROP}, {0.5f, 0.5f}};
+    return view::ViewGeometry{{feet.x, feet.y - view::FEET_DROP}, {0.5f, 0.5f}};
   };
-  const casts::Instant start{};
+  const vocab::Instant start{};
   using std::chrono::milliseconds;
   const std::array<milliseconds, 3> ages{milliseconds{500}, milliseconds{1250}, milliseconds{1450}};
   for (std::size_t i = 0; i < 5; ++i) {
@@ -142,7 +141,7 @@ float paint_extras(paint::Painter& painter, const SheetOptions& options, float t
       marks.put_text(7, "勇者之魂", 0, 0, start);
       casts::nova::paint_tile_marks(marks, painter, start, view_at(feet));
     } else {
-      const world::Motions motions{{2, world::Motion{{0.5f, 3.0f}, {}, 0, 3}}};
+      const view::Motions motions{{2, view::Motion{{0.5f, 3.0f}, {}, 0, 3}}};
       const casts::nova::EntityPositions positions{motions, casts::ObjectId{1}, casts::TilePoint{0, 0}};
       paint_figure(painter, view_at(feet).feet({0, 0}), false);
       paint_figure(painter, view_at(feet).feet({0.5f, 3.0f}), true);

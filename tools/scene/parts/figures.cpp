@@ -38,7 +38,7 @@ using ovrid_client::world::Monster;
 using ovrid_client::data::GuildInfo;
 using ovrid_client::world::Player;
 
-constexpr casts::Instant NOW{1000s};
+constexpr vocab::Instant NOW{1000s};
 constexpr paint::Colour GROUND_A = paint::argb(0xFF34402C);
 constexpr paint::Colour GROUND_B = paint::argb(0xFF3A4731);
 constexpr paint::Colour CAPTION = paint::argb(0xFFF0E4B0);
@@ -48,15 +48,15 @@ struct Stage {
   paint::Rect rect;
   std::string caption;
   ClientState snapshot;
-  world::Motions motions;
-  world::TilePoint own{};
+  view::Motions motions;
+  view::TilePoint own{};
   casts::Fades fades;
   casts::Blows blows;
   casts::AttackPoses poses;
   casts::Casts casts;
   casts::MerleStrikes strikes;
   casts::TileMarks marks;
-  std::optional<world::Tile> walk_target;
+  std::optional<view::Tile> walk_target;
 };
 
 ItemRecord item(std::uint8_t group, std::uint8_t index, std::uint8_t level = 0, std::uint8_t excellent = 0) {
@@ -78,7 +78,7 @@ ovrid_client::client::OwnCharacter own_character(std::uint8_t class_byte, std::u
   return own;
 }
 
-Player& place(Stage& stage, ovrid_client::ObjectId id, std::string name, std::uint8_t class_byte, world::TilePoint at,
+Player& place(Stage& stage, ovrid_client::ObjectId id, std::string name, std::uint8_t class_byte, view::TilePoint at,
               bool facing_left = false) {
   Player player;
   player.id = id;
@@ -89,7 +89,7 @@ Player& place(Stage& stage, ovrid_client::ObjectId id, std::string name, std::ui
   return stage.snapshot.players.emplace_back(std::move(player));
 }
 
-Monster& place(Stage& stage, ovrid_client::ObjectId id, std::uint16_t monster_class, world::TilePoint at,
+Monster& place(Stage& stage, ovrid_client::ObjectId id, std::uint16_t monster_class, view::TilePoint at,
                bool facing_left = false) {
   Monster monster;
   monster.id = id;
@@ -177,7 +177,7 @@ Stage main_stage(float attack_progress) {
     place(stage, id, *monster_class, {105, 84 + 5 * static_cast<float>(i)}, i == 2);
     const bool skill = i == 4;
     const float duration = skill ? 0.6f : 0.42f;
-    stage.poses.record(id, NOW - std::chrono::duration_cast<casts::Duration>(
+    stage.poses.record(id, NOW - std::chrono::duration_cast<vocab::Duration>(
                                      std::chrono::duration<float>(attack_progress * duration)),
                        skill);
   }
@@ -201,7 +201,7 @@ Stage main_stage(float attack_progress) {
   lay(stage, 72, 109, 96, item(13, 19, 2));
   lay(stage, 73, 109, 101, item(13, 37, 0, 0x3F));
   lay(stage, 74, 109, 106, item(0, 0, 0));
-  stage.walk_target = world::Tile{98, 103};
+  stage.walk_target = view::Tile{98, 103};
   return stage;
 }
 
@@ -218,9 +218,9 @@ Stage dead_stage() {
 }
 
 void paint_ground(paint::Painter& painter, const Stage& stage) {
-  const world::ViewGeometry geometry = world::view_geometry(stage.rect, {stage.own.x, stage.own.y});
-  const world::Tile first = geometry.tile_at({stage.rect.left, stage.rect.top});
-  const world::Tile last = geometry.tile_at({stage.rect.right, stage.rect.bottom});
+  const view::ViewGeometry geometry = view::view_geometry(stage.rect, {stage.own.x, stage.own.y});
+  const view::Tile first = geometry.tile_at({stage.rect.left, stage.rect.top});
+  const view::Tile last = geometry.tile_at({stage.rect.right, stage.rect.bottom});
   for (std::int32_t x = first.x; x <= last.x; ++x) {
     for (std::int32_t y = first.y; y <= last.y; ++y) {
       const paint::Point centre = geometry.tile_centre({x, y});
@@ -232,7 +232,7 @@ void paint_ground(paint::Painter& painter, const Stage& stage) {
 void paint_stage(paint::Painter& painter, const Stage& stage, bool names, float time) {
   const paint::ClipScope clip(painter, stage.rect);
   paint_ground(painter, stage);
-  const mobs::blows::MapScene map{stage.rect,
+  const figures::MapScene map{stage.rect,
                                   stage.snapshot,
                                   stage.motions,
                                   stage.own,
@@ -250,7 +250,7 @@ void paint_stage(paint::Painter& painter, const Stage& stage, bool names, float 
                                   NOW,
                                   time,
                                   nullptr};
-  mobs::blows::paint_mobs(painter, map, {.name_plate = [](paint::Painter& p, paint::Point at, const GuildInfo& guild) {
+  figures::paint_mobs(painter, map, {.name_plate = [](paint::Painter& p, paint::Point at, const GuildInfo& guild) {
                                            guild::paint_name_plate(p, at.x, at.y, guild);
                                          }});
   paint::paint_shadowed_text(painter, {(stage.rect.left + stage.rect.right) / 2, stage.rect.bottom - 6},

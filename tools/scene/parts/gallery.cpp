@@ -9,7 +9,6 @@
 namespace ovrid_gui::scene {
 namespace {
 
-namespace blows = mobs::blows;
 
 constexpr float MARGIN = 8;
 constexpr float TITLE_HEIGHT = 20;
@@ -42,47 +41,47 @@ std::vector<Section> sections() {
   out.push_back(std::move(looks));
 
   Section classes{"Class figures, then as outlaws", {}};
-  for (std::size_t i = 0; i < blows::CLASS_FIGURES.size(); ++i) {
-    classes.pictures.push_back({"class " + std::to_string(i), blows::CLASS_FIGURES[i], blows::CLASS_PALETTES[i]});
+  for (std::size_t i = 0; i < arts::CLASS_FIGURES.size(); ++i) {
+    classes.pictures.push_back({"class " + std::to_string(i), arts::CLASS_FIGURES[i], arts::CLASS_PALETTES[i]});
   }
-  for (std::size_t i = 0; i < blows::CLASS_FIGURES.size(); ++i) {
+  for (std::size_t i = 0; i < arts::CLASS_FIGURES.size(); ++i) {
     classes.pictures.push_back(
-        {"outlaw " + std::to_string(i), blows::CLASS_FIGURES[i], blows::CLASS_PALETTES[blows::OUTLAW_PALETTES + i]});
+        {"outlaw " + std::to_string(i), arts::CLASS_FIGURES[i], arts::CLASS_PALETTES[arts::OUTLAW_PALETTES + i]});
   }
   out.push_back(std::move(classes));
 
   Section wings{"Wings and cape", {}};
-  for (std::size_t i = 0; i < blows::SMALL_WING_PALETTES.size(); ++i) {
+  for (std::size_t i = 0; i < arts::SMALL_WING_PALETTES.size(); ++i) {
     wings.pictures.push_back(
-        {"small wings " + std::to_string(i), blows::WING_PICTURES.small, blows::SMALL_WING_PALETTES[i]});
+        {"small wings " + std::to_string(i), arts::WING_PICTURES.small, arts::SMALL_WING_PALETTES[i]});
   }
-  for (std::size_t i = 0; i < blows::WIDE_WING_PALETTES.size(); ++i) {
+  for (std::size_t i = 0; i < arts::WIDE_WING_PALETTES.size(); ++i) {
     wings.pictures.push_back(
-        {"wide wings " + std::to_string(i), blows::WING_PICTURES.wide, blows::WIDE_WING_PALETTES[i]});
+        {"wide wings " + std::to_string(i), arts::WING_PICTURES.wide, arts::WIDE_WING_PALETTES[i]});
   }
-  for (std::size_t i = 0; i < blows::GREAT_WING_PALETTES.size(); ++i) {
+  for (std::size_t i = 0; i < arts::GREAT_WING_PALETTES.size(); ++i) {
     wings.pictures.push_back(
-        {"great wings " + std::to_string(i), blows::WING_PICTURES.great, blows::GREAT_WING_PALETTES[i]});
+        {"great wings " + std::to_string(i), arts::WING_PICTURES.great, arts::GREAT_WING_PALETTES[i]});
   }
-  wings.pictures.push_back({"cape", blows::WING_PICTURES.cape, blows::CAPE_PALETTE});
+  wings.pictures.push_back({"cape", arts::WING_PICTURES.cape, arts::CAPE_PALETTE});
   out.push_back(std::move(wings));
 
   out.push_back({"On the ground",
-                 {{"money", blows::MONEY_PICTURE, blows::MONEY_PALETTE},
-                  {"item", blows::ITEM_PICTURE, blows::ITEM_PALETTE},
-                  {"quest weapon 0", blows::QUEST_WEAPON_PICTURES[0], blows::QUEST_WEAPON_PALETTE},
-                  {"quest weapon", blows::QUEST_WEAPON_PICTURES[1], blows::QUEST_WEAPON_PALETTE},
-                  {"quest weapon 2", blows::QUEST_WEAPON_PICTURES[2], blows::QUEST_WEAPON_PALETTE}}});
+                 {{"money", arts::MONEY_PICTURE, arts::MONEY_PALETTE},
+                  {"item", arts::ITEM_PICTURE, arts::ITEM_PALETTE},
+                  {"quest weapon 0", arts::QUEST_WEAPON_PICTURES[0], arts::QUEST_WEAPON_PALETTE},
+                  {"quest weapon", arts::QUEST_WEAPON_PICTURES[1], arts::QUEST_WEAPON_PALETTE},
+                  {"quest weapon 2", arts::QUEST_WEAPON_PICTURES[2], arts::QUEST_WEAPON_PALETTE}}});
   out.push_back({"Marks, fallbacks and the merle",
-                 {{"soul", blows::SOUL_PICTURE, blows::SOUL_PALETTE},
-                  {"tile mark", blows::SOUL_PICTURE, blows::TILE_MARK_PALETTE},
-                  {"monster", blows::FALLBACK_PICTURES.monster, blows::MONSTER_PALETTE},
-                  {"summon", blows::FALLBACK_PICTURES.monster, blows::SUMMON_PALETTE},
-                  {"pet", blows::FALLBACK_PICTURES.pet, blows::PET_PALETTE},
-                  {"npc", blows::FALLBACK_PICTURES.npc, blows::NPC_PALETTE},
-                  {"gate", blows::FALLBACK_PICTURES.gate, blows::GATE_PALETTE},
-                  {"statue", blows::FALLBACK_PICTURES.statue, blows::STATUE_PALETTE},
-                  {"merle", blows::MERLE_PICTURE, blows::MERLE_PALETTE}}});
+                 {{"soul", arts::SOUL_PICTURE, arts::SOUL_PALETTE},
+                  {"tile mark", arts::SOUL_PICTURE, arts::TILE_MARK_PALETTE},
+                  {"monster", arts::FALLBACK_PICTURES.monster, arts::MONSTER_PALETTE},
+                  {"summon", arts::FALLBACK_PICTURES.monster, arts::SUMMON_PALETTE},
+                  {"pet", arts::FALLBACK_PICTURES.pet, arts::PET_PALETTE},
+                  {"npc", arts::FALLBACK_PICTURES.npc, arts::NPC_PALETTE},
+                  {"gate", arts::FALLBACK_PICTURES.gate, arts::GATE_PALETTE},
+                  {"statue", arts::FALLBACK_PICTURES.statue, arts::STATUE_PALETTE},
+                  {"merle", arts::MERLE_PICTURE, arts::MERLE_PALETTE}}});
   return out;
 }
 

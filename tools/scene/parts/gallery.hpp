@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "../scene_file.hpp"
-#include "arts/picture.hpp"
+#include "arts/look/picture.hpp"
 
 namespace ovrid_gui::scene {
 

@@ -8,13 +8,13 @@
 #include <memory>
 
 #include "../scene_file.hpp"
-#include "chat/line/chat_input.hpp"
+#include "world/chat_line/chat_input.hpp"
 #include "client_harness.hpp"
 #include "footsteps/grids.hpp"
 #include "qwe/quick_bar.hpp"
 #include "update/ui/update_prompts.hpp"
 #include "update/ui/update_ui.hpp"
-#include "update/version.hpp"
+#include "update/release/version.hpp"
 #include "world/show/hud_steps.hpp"
 
 namespace ovrid_gui::scene {
@@ -22,7 +22,7 @@ namespace {
 
 struct HudScene {
   ovrid_client::test::SessionSide side = ovrid_client::test::make_session_side();
-  app::GuiState gui{*side.client, footsteps::grids(), "Aria", config::Char{}};
+  world::GuiState gui{*side.client, footsteps::grids(), "Aria", config::Char{}};
   ovrid_client::client::ClientState snapshot;
 };
 
@@ -73,15 +73,15 @@ void paint_hud(HudScene& scene, paint::Painter& painter, const SceneFrame& frame
   const paint::Rect view{0, bar.bottom, frame.screen.right, frame.screen.bottom - 34};
   painter.fill_rect(bar, paint::argb(0xFF181620));
   const update::BuildVersion running{0, 2, 3};
-  const std::function<std::optional<app::UserAction>()> notice = [&] {
-    return app::show_update_notice(scene.gui.update, running);
+  const std::function<std::optional<vocab::UserAction>()> notice = [&] {
+    return update::show_update_notice(scene.gui.update, running);
   };
   (void)world::show::show_top_bar(
       bar, view,
       {scene.snapshot, ovrid_client::client::LatencyMark::Reading{1, 95, {}}, {true, false, true, true}, {}}, scene.gui,
       {notice, update::notice_width(scene.gui.update.phase, running)});
   input::FrameInput keys;
-  (void)chat::show_chat_input({0, frame.screen.bottom - 30, frame.screen.right, frame.screen.bottom}, scene.gui, keys);
+  (void)world::chat_line::show_chat_input({0, frame.screen.bottom - 30, frame.screen.right, frame.screen.bottom}, scene.gui, keys);
   const paint::Rect above_chat{0, 0, frame.screen.right, frame.screen.bottom - 34};
   const auto slots = qwe::slot_rects(above_chat);
   qwe::paint_bar(painter, slots, qwe::resolve_all(scene.gui.hud.qwe_slots, scene.snapshot.inventory),

@@ -20,9 +20,9 @@
 #include "tables/client_tables.hpp"
 #include "trade/trade_side.hpp"
 #include "warehouse/warehouse_panel.hpp"
-#include "panels/items/held_item_painter.hpp"
-#include "panels/items/inventory_panel.hpp"
-#include "panels/items/npc_box_panels.hpp"
+#include "panels/item_panels/held_item_painter.hpp"
+#include "panels/item_panels/inventory_panel.hpp"
+#include "panels/item_panels/npc_box_panels.hpp"
 #include "panels/item_tooltip.hpp"
 #include "panels/panel_items.hpp"
 #include "panels/party_panel.hpp"
@@ -31,7 +31,6 @@
 namespace ovrid_gui::scene {
 namespace {
 
-namespace panels = world::panels;
 using hand::ContainerKind;
 using ovrid_client::client::ClientState;
 using ovrid_client::proto::msg::ItemRecord;
@@ -139,14 +138,14 @@ void paint_held(paint::Painter& painter, const ClientState& snapshot, const Rect
   hand::DropLayout layout;
   layout.inventory = {true, inventory_rect};
   layout.pointer = pointer;
-  panels::paint_drop_marks(painter, hand::drop_target(layout, snapshot, held, attrs(), nullptr), layout.quick_slots);
-  panels::paint_held_item(painter, held, pointer, attrs());
+  panels::item_panels::paint_drop_marks(painter, hand::drop_target(layout, snapshot, held, attrs(), nullptr), layout.quick_slots);
+  panels::item_panels::paint_held_item(painter, held, pointer, attrs());
 }
 
 void paint_hover_tooltip(paint::Painter& painter, const ClientState& snapshot,
-                         std::span<const panels::PlacedItem> placed, panels::Pointer pointer, const Rect& screen) {
+                         std::span<const hand::PlacedItem> placed, panels::Pointer pointer, const Rect& screen) {
   if (!pointer) return;
-  if (const panels::PlacedItem* under = hand::find_at({placed}, *pointer)) {
+  if (const hand::PlacedItem* under = hand::find_at({placed}, *pointer)) {
     panels::paint_tooltip(painter, *pointer, screen, panels::placed_item_tooltip(snapshot, *under, attrs()));
   }
 }
@@ -156,7 +155,7 @@ void paint_trade_set(paint::Painter& painter, const ClientState& snapshot, panel
   const TradeSet at;
   const auto& own = *snapshot.own_character;
   const auto inventory = hand::inventory_items({at.inventory.left, at.inventory.top}, snapshot.inventory, attrs());
-  panels::paint_inventory(painter, at.inventory, own.class_byte, inventory, own.zen, attrs(), pointer);
+  panels::item_panels::paint_inventory(painter, at.inventory, own.class_byte, inventory, own.zen, attrs(), pointer);
 
   const auto goods = shop_goods();
   const auto shop = hand::grid_items({at.shop.left, at.shop.top}, ContainerKind::Shop, goods, attrs());
@@ -183,7 +182,7 @@ void paint_trade_set(paint::Painter& painter, const ClientState& snapshot, panel
   character::paint_panel(painter, at.character, own, false, pointer);
   panels::paint_party(painter, at.party, panels::party_rows(snapshot), pointer);
 
-  std::vector<panels::PlacedItem> hoverable = inventory;
+  std::vector<hand::PlacedItem> hoverable = inventory;
   hoverable.insert(hoverable.end(), shop.begin(), shop.end());
   paint_hover_tooltip(painter, snapshot, hoverable, pointer, screen);
 }
@@ -199,7 +198,7 @@ void paint_box_set(paint::Painter& painter, ClientState snapshot, panels::Pointe
     snapshot.inventory.erase(slot);  // the held item's own cells are free
   }
   const auto inventory = hand::inventory_items({at.inventory.left, at.inventory.top}, snapshot.inventory, attrs());
-  panels::paint_inventory(painter, at.inventory, own.class_byte, inventory, own.zen, attrs(), pointer);
+  panels::item_panels::paint_inventory(painter, at.inventory, own.class_byte, inventory, own.zen, attrs(), pointer);
 
   std::vector<ItemRecord> stored;
   const std::array<Spec, 6> specs{{{8, 0, 3}, {9, 0, 3}, {0, 3, 7, 0x01}, {14, 13}, {14, 13}, {12, 1, 1}}};
@@ -226,14 +225,14 @@ void paint_box_set(paint::Painter& painter, ClientState snapshot, panels::Pointe
   mix::MixState state = mix::evaluate(snapshot, inputs, items::built_in_item_values());
   state.merle = mix::MerleRestore{132800, 0, true, 4};  // a worn-out claw, as if worn
 
-  panels::paint_mix(painter, at.goblin,
+  panels::item_panels::paint_mix(painter, at.goblin,
                     hand::grid_items({at.goblin.left, at.goblin.top}, ContainerKind::MixBox, box, attrs()),
                     {state, std::nullopt, own.zen, true}, attrs(), pointer);
-  panels::paint_pet_revive(painter, at.trainer,
+  panels::item_panels::paint_pet_revive(painter, at.trainer,
                            hand::grid_items({at.trainer.left, at.trainer.top}, ContainerKind::TrainerBox, souls,
                                             attrs()),
                            {state, std::nullopt, own.zen, true}, attrs(), pointer);
-  panels::paint_gem_panel(painter, at.gem,
+  panels::item_panels::paint_gem_panel(painter, at.gem,
                           hand::grid_items({at.gem.left, at.gem.top}, ContainerKind::MixBox, armour, attrs()),
                           {1, state, std::nullopt, own.zen, armour, 40, 30}, attrs(), pointer);
 

@@ -11,11 +11,10 @@
 namespace ovrid_gui::scene {
 namespace {
 
-namespace panels = world::panels;
 
-panels::PlacedItem item(paint::Rect rect, std::uint8_t group, std::uint8_t index, std::uint8_t level,
+hand::PlacedItem item(paint::Rect rect, std::uint8_t group, std::uint8_t index, std::uint8_t level,
                         std::uint8_t excellent) {
-  panels::PlacedItem placed;
+  hand::PlacedItem placed;
   placed.rect = rect;
   placed.item.group = group;
   placed.item.index = index;

@@ -39,7 +39,7 @@ void paint_pieces(paint::Painter& painter, const SidePanels& scene) {
   ovrid_client::data::ItemAttrs names;
   names.by_code[{14, 3}] = {"大瓶治疗药水", {1, 1}};
   names.by_code[{0, 1}] = {"短剑", {1, 3}};
-  std::vector<world::panels::PlacedItem> goods(2);
+  std::vector<hand::PlacedItem> goods(2);
   const float left = 1120 + 8;
   const float top = 28 + 38;
   goods[0].rect = {left, top, left + 28, top + 28};

@@ -183,7 +183,7 @@ void paint_view(paint::Painter& painter, const View& view, ViewTextures& built, 
         return;
       }
     }
-    world::paint_visible_tiles(painter, rect, camera, view.map, view.grid.get(), texture);
+    view::paint_visible_tiles(painter, rect, camera, view.map, view.grid.get(), texture);
     paint_label(painter, {rect.left, rect.top}, view.label);
   }
   if (view.minimap && textures != nullptr) {

@@ -126,8 +126,8 @@ std::vector<Pair> pairs(const UserLooksScene& scene) {
     ovrid_client::proto::msg::ItemRecord item;
     item.group = code.group;
     item.index = code.index;
-    const auto built_in = world::panels::item_art_look(item, nullptr);
-    const auto yours = world::panels::item_art_look(item, scene.looks.get());
+    const auto built_in = panels::item_art_look(item, nullptr);
+    const auto yours = panels::item_art_look(item, scene.looks.get());
     if (!built_in || !yours) continue;
     out.push_back({std::string(items::item_art_entry(code)->look) + " (item " + std::to_string(code.group) + ", " +
                        std::to_string(code.index) + ")",

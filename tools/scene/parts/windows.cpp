@@ -178,7 +178,7 @@ bool panel(const Shown& shown, Contents& c, paint::Painter& painter) {
     return true;
   }
   if (shown.name == "guild_members") {
-    world::panels::paint_panel_frame(painter, rect, "战盟", std::nullopt);
+    panels::paint_panel_frame(painter, rect, "战盟", std::nullopt);
     guild::paint_mark(painter, rect.left + 86, rect.top + 46, 8, sample_mark());
     guild::member_area(rect, c.roster, c.own.name);
     return true;

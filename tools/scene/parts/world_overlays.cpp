@@ -26,7 +26,7 @@ namespace ovrid_gui::scene {
 namespace {
 
 using namespace std::chrono_literals;
-using casts::Instant;
+using vocab::Instant;
 using ovrid_client::ObjectId;
 using ovrid_client::terrain::TerrainGrid;
 namespace overlays = world::overlays;
@@ -34,8 +34,8 @@ namespace overlays = world::overlays;
 struct OverlayScene {
   Instant start;
   ovrid_client::client::ClientState snapshot;
-  app::WorldEffects effects;
-  app::MessageLog log;
+  effects::WorldEffects effects;
+  feedback::MessageLog log;
   std::uint8_t log_lines = world::SHORT_LOG_ROWS;
   std::shared_ptr<const TerrainGrid> grid;
   paint::TextureService* texture_owner = nullptr;
@@ -125,7 +125,7 @@ void fill(OverlayScene& s, paint::Point own_tile, std::uint8_t map) {
   o.push_damage_number({tile(1, 2), 88, 1, 0, false, t - 550ms});
   o.push_damage_number({tile(0, 0), 57, 0, 0, true, t - 720ms});
   o.push_damage_number({tile(-2, 3), 402, 3, 0, false, t - 300ms});
-  o.push_announcement({"【公告】苍岩城堡将在五分钟后开放，请各位勇士做好准备。", app::rgb(255, 224, 120), 20});
+  o.push_announcement({"【公告】苍岩城堡将在五分钟后开放，请各位勇士做好准备。", feedback::rgb(255, 224, 120), 20});
   o.banner_started = t - 3s;
   o.push_notice("获得经验 1520", t - 29s);
   o.push_notice("拾取了 祝福宝石", t - 5s);
@@ -143,27 +143,27 @@ void fill(OverlayScene& s, paint::Point own_tile, std::uint8_t map) {
   fx.events.square_event.state = 2;
   fx.events.square_event.state_time = t - 12s;
 
-  s.log.push("欢迎来到 Ovrid", app::LOG_GOLD);
-  s.log.push("路人 加入了队伍", app::rgb(240, 240, 240));
-  s.log.push("[战盟] 路人：城堡见！今晚八点在城门集合，别迟到了，带上药水。", app::rgb(144, 232, 144));
-  s.log.push("框里有物品，不能走动：请先取出物品", app::LOG_RED);
-  s.log.push("获得了 1520 经验", app::rgb(240, 240, 240));
+  s.log.push("欢迎来到 Ovrid", feedback::LOG_GOLD);
+  s.log.push("路人 加入了队伍", feedback::rgb(240, 240, 240));
+  s.log.push("[战盟] 路人：城堡见！今晚八点在城门集合，别迟到了，带上药水。", feedback::rgb(144, 232, 144));
+  s.log.push("框里有物品，不能走动：请先取出物品", feedback::LOG_RED);
+  s.log.push("获得了 1520 经验", feedback::rgb(240, 240, 240));
 }
 
 void paint_world(paint::Painter& painter, SceneFrame& frame, OverlayScene& s) {
-  const Instant now = s.start + std::chrono::duration_cast<casts::Duration>(std::chrono::duration<double>(frame.time));
+  const Instant now = s.start + std::chrono::duration_cast<vocab::Duration>(std::chrono::duration<double>(frame.time));
   const world::ScreenLayout layout = world::panel_layout(world::WindowFlags{}.packed(), frame.screen);
   const paint::Point own = {s.effects.own_point->x, s.effects.own_point->y};
   const paint::Point camera = own + paint::Point{0.5f, 0.5f};
-  const world::ViewGeometry view = world::view_geometry(layout.view, own);
+  const view::ViewGeometry view = view::view_geometry(layout.view, own);
   const std::uint8_t map = s.snapshot.own_character->map;
   {
     const paint::ClipScope clip(painter, layout.clip);
-    world::paint_visible_tiles(painter, layout.view, camera, map, s.grid.get(), std::nullopt);
+    view::paint_visible_tiles(painter, layout.view, camera, map, s.grid.get(), std::nullopt);
     // figures stand-ins: a shadow at each speaker's feet
-    world::paint_foot_shadow(painter, view.feet(own), 16);
+    view::paint_foot_shadow(painter, view.feet(own), 16);
     for (const auto& [id, motion] : s.effects.motions) {
-      world::paint_foot_shadow(painter, view.feet({motion.point.x, motion.point.y}), 16);
+      view::paint_foot_shadow(painter, view.feet({motion.point.x, motion.point.y}), 16);
     }
     overlays::paint_speech_bubbles(painter, s.effects.overlays.speech_lines, now,
                                    {s.snapshot, s.effects.own_point, s.effects.motions, true, view});

@@ -59,15 +59,15 @@ void notices(const std::vector<update::PhaseRecord>& phases) {
 
 // The world's top bar as the program shows it over a dark field, the notice where the world view
 // puts it and, when asked for, the restart window.
-void world(ovrid_gui::app::UpdateNotice& notice) {
+void world(ovrid_gui::update::UpdateNotice& notice) {
   ImGui::SetNextWindowPos({0, 0});
   ImGui::SetNextWindowSize({width, height});
   ImGui::Begin("central", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground);
   ImDrawList& list = *ImGui::GetWindowDrawList();
   list.AddRectFilled({0, 0}, {width, height}, IM_COL32(14, 20, 42, 255));
   list.AddRectFilled({0, 0}, {width, 28}, IM_COL32(24, 22, 32, 255));
-  (void)ovrid_gui::app::show_update_notice(notice, running);
-  (void)ovrid_gui::app::show_restart_prompt(&notice);
+  (void)ovrid_gui::update::show_update_notice(notice, running);
+  (void)ovrid_gui::update::show_restart_prompt(&notice);
   ImGui::End();
 }
 
@@ -101,8 +101,8 @@ int main(int argc, char** argv) {
   const update::PhaseRecord downloading{update::UpdatePhase::Downloading, 37, {0, 2, 4}};
   const update::PhaseRecord ready{update::UpdatePhase::Ready, 0, {0, 2, 4}};
   const update::PhaseRecord website{update::UpdatePhase::WebsiteOnly, 0, {1, 0, 0}};
-  ovrid_gui::app::UpdateNotice in_world{.phase = downloading};
-  ovrid_gui::app::UpdateNotice asking_restart{.phase = ready, .restart_asked = true};
+  ovrid_gui::update::UpdateNotice in_world{.phase = downloading};
+  ovrid_gui::update::UpdateNotice asking_restart{.phase = ready, .restart_asked = true};
   struct Shot {
     std::string name;
     ImVec2 pointer;

@@ -1,11 +1,11 @@
-#include "panels/items/inventory_panel.hpp"
+#include "panels/item_panels/inventory_panel.hpp"
 
 #include "hand/equipment.hpp"
 #include "hand/item_layout.hpp"
 #include "panels/panel_items.hpp"
 #include "hand/slot_grid.hpp"
 
-namespace ovrid_gui::world::panels {
+namespace ovrid_gui::panels::item_panels {
 namespace {
 
 constexpr paint::Colour BOX_FILL = paint::abgr(0xff322a2c);
@@ -30,10 +30,10 @@ void paint_inventory(paint::Painter& painter, const paint::Rect& panel, ovrid_cl
     painter.fill_rect(box, BOX_FILL);
     painter.stroke_rect(box, {1.0f, BOX_BORDER});
   }
-  const paint::Rect bag = paint_item_grid(painter, panel.left + INVENTORY_BAG.origin.x,
-                                          panel.top + INVENTORY_BAG.origin.y, INVENTORY_BAG.columns, INVENTORY_BAG.rows);
+  const paint::Rect bag = paint_item_grid(painter, panel.left + hand::INVENTORY_BAG.origin.x,
+                                          panel.top + hand::INVENTORY_BAG.origin.y, hand::INVENTORY_BAG.columns, hand::INVENTORY_BAG.rows);
   paint_items(painter, items, attrs);
   paint_zen_field(painter, bag, zen);
 }
 
-}  // namespace ovrid_gui::world::panels
+}  // namespace ovrid_gui::panels::item_panels

@@ -1,4 +1,4 @@
-#include "update/keys.hpp"
+#include "update/release/keys.hpp"
 
 #include <algorithm>
 #include <exception>

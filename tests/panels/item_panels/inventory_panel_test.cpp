@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "kit/recorded.hpp"
-#include "panels/items/inventory_panel.hpp"
+#include "panels/item_panels/inventory_panel.hpp"
 
-namespace ovrid_gui::world::panels {
+namespace ovrid_gui::panels::item_panels {
+
+
 namespace {
 
 using paint::Rect;
@@ -53,4 +55,4 @@ TEST(InventoryPanel, BagGridItemsAndZenRow) {
 }
 
 }  // namespace
-}  // namespace ovrid_gui::world::panels
+}  // namespace ovrid_gui::panels::item_panels

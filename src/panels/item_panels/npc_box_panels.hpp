@@ -19,7 +19,11 @@
 #include "panels/panel_painters.hpp"
 #include "hand/placed_item.hpp"
 
-namespace ovrid_gui::world::panels {
+namespace ovrid_gui::panels::item_panels {
+
+using ovrid_client::proto::msg::ItemCode;
+using ovrid_client::proto::msg::ItemRecord;
+using hand::PlacedItem;
 
 // A status or help line: its text and colour word (0xAABBGGRR).
 using BoxLine = text::TooltipLine;
@@ -73,4 +77,4 @@ void paint_pet_revive(paint::Painter& painter, const paint::Rect& panel, std::sp
 void paint_gem_panel(paint::Painter& painter, const paint::Rect& panel, std::span<const PlacedItem> items,
                      const GemView& view, const ovrid_client::data::ItemAttrs& attrs, Pointer pointer);
 
-}  // namespace ovrid_gui::world::panels
+}  // namespace ovrid_gui::panels::item_panels

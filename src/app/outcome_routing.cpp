@@ -12,6 +12,9 @@
 #include "tables/client_tables.hpp"
 
 namespace ovrid_gui::app {
+
+using world::GuiState;
+
 namespace {
 
 namespace client = ovrid_client::client;
@@ -51,7 +54,7 @@ Line attack_error_line(const client::AttackError& error) {
 }
 
 // The outcomes that only the interface state's reply handlers care about, one overload each.
-using O = ActionOutcome;
+using O = vocab::ActionOutcome;
 
 void to_gui(GuiState& gui, O::Say& done) {
   if (!done.result) gui.on_chat_reply(done.result.error());
@@ -75,10 +78,10 @@ std::string item_name(const ovrid_client::proto::msg::ItemRecord& item) {
   return stand_in::item_display_name(item, *tables::built_in_client_tables().item_attrs);
 }
 void to_gui(GuiState& gui, O::ChaosMix& done) {
-  const NpcWindow* open = gui.npc_window ? &gui.npc_window->window : nullptr;
-  gui.on_mix_reply(done.result, item_name, mix_name(open));
+  const vocab::NpcWindow* open = gui.npc_window ? &gui.npc_window->window : nullptr;
+  gui.on_mix_reply(done.result, item_name, vocab::mix_name(open));
 }
-void to_gui(GuiState& gui, O::RevivePet& done) { gui.on_mix_reply(done.result, item_name, revive_mix_name); }
+void to_gui(GuiState& gui, O::RevivePet& done) { gui.on_mix_reply(done.result, item_name, vocab::revive_mix_name); }
 void to_gui(GuiState& gui, O::RestorePets& done) { gui.on_restore_pets_reply(done.result); }
 void to_gui(GuiState& gui, O::WarehouseZen& done) { gui.on_warehouse_reply(done.result); }
 void to_gui(GuiState& gui, O::EventEntry& done) { gui.on_event_entry_reply(done.castle, done.result); }
@@ -107,12 +110,12 @@ void to_gui(GuiState& gui, O::GuildJoin& done) {
 
 }  // namespace
 
-void route(App& app, ActionOutcome outcome) {
+void route(App& app, vocab::ActionOutcome outcome) {
   if (!app.session) return;
   session::Session& session = *app.session;
   GuiState* gui = session.gui ? &*session.gui : nullptr;
   const auto resume_hunt = [&] { session.resume_hunt(app.auto_hunt); };
-  std::visit(Overloaded{
+  std::visit(vocab::Overloaded{
                  [&](O::EnterWorld& done) { route_outcome(done, app.select_screen, session.entering_name); },
                  [&](O::CreateCharacter& done) { route_outcome(done, app.select_screen); },
                  [&](O::DeleteCharacter& done) { route_outcome(done, app.select_screen); },
@@ -125,19 +128,19 @@ void route(App& app, ActionOutcome outcome) {
                  [&](O::MoveGate& done) {
                    if (gui) {
                      gui->on_walk_reply(done.walk);
-                     const auto* refused = std::get_if<GateMove::Refused>(&done.gate_move.v);
+                     const auto* refused = std::get_if<vocab::GateMove::Refused>(&done.gate_move.v);
                      if (refused && refused->error == client::MoveGateError::Dead) {
-                       gui->push_log("已经死了，不能移动", LOG_RED);
+                       gui->push_log("已经死了，不能移动", feedback::LOG_RED);
                      }
                    }
                    // Arrived where no gate is: an auto-hunter hunts again from there.
-                   const bool arrived = std::holds_alternative<WalkToResult::Arrived>(done.walk.v);
-                   const bool no_gate = std::holds_alternative<GateMove::NotSent>(done.gate_move.v);
+                   const bool arrived = std::holds_alternative<vocab::WalkToResult::Arrived>(done.walk.v);
+                   const bool no_gate = std::holds_alternative<vocab::GateMove::NotSent>(done.gate_move.v);
                    if (arrived && no_gate && app.auto_hunt) session.start_hunt(hunt::RESUMED_HUNT, true);
                  },
                  [&](O::PickUp& done) {
-                   if (std::holds_alternative<PickUpResult::NotReached>(done.result.v)) return;
-                   const auto* refused = std::get_if<PickUpResult::Refused>(&done.result.v);
+                   if (std::holds_alternative<vocab::PickUpResult::NotReached>(done.result.v)) return;
+                   const auto* refused = std::get_if<vocab::PickUpResult::Refused>(&done.result.v);
                    if (gui && refused) log_red(*gui, pick_up_error_line(refused->error));
                    resume_hunt();
                  },

@@ -1,4 +1,4 @@
-#include "arts/picture.hpp"
+#include "arts/look/picture.hpp"
 
 #include <algorithm>
 

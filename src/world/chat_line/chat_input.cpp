@@ -1,4 +1,4 @@
-#include "chat/line/chat_input.hpp"
+#include "world/chat_line/chat_input.hpp"
 
 #include <imgui_internal.h>
 #include <imgui_stdlib.h>
@@ -12,9 +12,11 @@
 #include "text/utf8.hpp"
 #include "world/keyboard_prompts.hpp"
 
-namespace ovrid_gui::chat {
+namespace ovrid_gui::world::chat_line {
 namespace {
 
+using chat::line_action;
+using chat::Outgoing;
 using input::chat_message_field;
 using input::chat_target_field;
 constexpr ImU32 STRIP_FILL = 0xff201618;
@@ -55,13 +57,13 @@ std::string cycled_target(std::string_view target, const std::vector<std::string
   return next == 0 ? std::string{} : whisperers[next - 1];
 }
 
-app::UserAction to_action(Outgoing line) {
-  if (line.target) return app::action::Whisper{std::move(*line.target), std::move(line.line)};
-  return app::action::Say{std::move(line.line)};
+vocab::UserAction to_action(Outgoing line) {
+  if (line.target) return vocab::action::Whisper{std::move(*line.target), std::move(line.line)};
+  return vocab::action::Say{std::move(line.line)};
 }
 
-void handle_keys(Field field, app::GuiState& gui, input::FrameInput& keys, Field& focus_to) {
-  app::ChatLine& chat = gui.hud.chat_line;
+void handle_keys(Field field, world::GuiState& gui, input::FrameInput& keys, Field& focus_to) {
+  world::ChatLine& chat = gui.hud.chat_line;
   if (input::chat_tab_pressed(keys)) focus_to = field == Field::Message ? Field::Target : Field::Message;
   const auto [up, down] = input::chat_history_keys(keys);
   if (!up && !down) return;
@@ -86,10 +88,10 @@ bool text_field(const char* label, std::string& text, float width, FieldEdit& ed
 
 }  // namespace
 
-bool keyboard_dialog_open(const app::GuiState& gui) { return app::keyboard_prompt_open(gui) || gui.prompts.exit_menu; }
+bool keyboard_dialog_open(const world::GuiState& gui) { return keyboard_prompt_open(gui) || gui.prompts.exit_menu; }
 
-std::optional<app::UserAction> show_chat_input(const paint::Rect& strip, app::GuiState& gui, input::FrameInput& keys) {
-  app::ChatLine& chat = gui.hud.chat_line;
+std::optional<vocab::UserAction> show_chat_input(const paint::Rect& strip, world::GuiState& gui, input::FrameInput& keys) {
+  world::ChatLine& chat = gui.hud.chat_line;
   const bool enter = input::pressed_this_frame(keys, input::Key::Enter);
   bool request_focus = false;
   const auto open_line = [&] {
@@ -116,7 +118,7 @@ std::optional<app::UserAction> show_chat_input(const paint::Rect& strip, app::Gu
   ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
   constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
                                      ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoScrollWithMouse;
-  std::optional<app::UserAction> result;
+  std::optional<vocab::UserAction> result;
   if (ImGui::Begin("##chat-line", nullptr, flags)) {
     ImGui::PushFont(fonts::at(fonts::BODY_SIZE));
     const float target_width = ImGui::CalcTextSize(TARGET_SAMPLE).x * TARGET_SAMPLE_SCALE;
@@ -145,4 +147,4 @@ std::optional<app::UserAction> show_chat_input(const paint::Rect& strip, app::Gu
   return result;
 }
 
-}  // namespace ovrid_gui::chat
+}  // namespace ovrid_gui::world::chat_line

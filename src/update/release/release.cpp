@@ -1,4 +1,4 @@
-#include "update/release.hpp"
+#include "update/release/release.hpp"
 
 namespace ovrid_gui::update {
 namespace {

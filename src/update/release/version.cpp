@@ -1,4 +1,4 @@
-#include "update/version.hpp"
+#include "update/release/version.hpp"
 
 #include <array>
 #include <exception>

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "chat/line/chat_input.hpp"
+#include "world/chat_line/chat_input.hpp"
 #include "world/gui_fixture.hpp"
 #include "kit/imgui_harness.hpp"
 #include "input/chat_fields.hpp"
 #include "input/focus.hpp"
 
-namespace ovrid_gui::chat {
+namespace ovrid_gui::world::chat_line {
 namespace {
 
-using app::UserAction;
+using vocab::UserAction;
 
 constexpr paint::Rect STRIP{0, 560, 800, 590};
 
@@ -33,7 +33,7 @@ class ChatLineTest : public test::ImGuiHarness {
   }
 
   ovrid_client::test::SessionSide side = ovrid_client::test::make_session_side();
-  app::GuiState gui{*side.client, footsteps::grids(), "Aria", config::Char{}};
+  world::GuiState gui{*side.client, footsteps::grids(), "Aria", config::Char{}};
 };
 
 TEST_F(ChatLineTest, EnterOpensTypingAndEnterSaysTheTrimmedLine) {
@@ -43,7 +43,7 @@ TEST_F(ChatLineTest, EnterOpensTypingAndEnterSaysTheTrimmedLine) {
   (void)type("  hello ");
   (void)type("你好");  // committed by the input method as UTF-8
   EXPECT_EQ(gui.hud.chat_line.text, "  hello 你好");
-  EXPECT_EQ(press(SDLK_RETURN), (UserAction{app::action::Say{"hello 你好"}}));
+  EXPECT_EQ(press(SDLK_RETURN), (UserAction{vocab::action::Say{"hello 你好"}}));
   EXPECT_FALSE(gui.hud.chat_line.open);
   EXPECT_EQ(gui.hud.chat_line.text, "");
   EXPECT_EQ(gui.hud.chat_line.history.entries().front(), "hello 你好");
@@ -64,17 +64,17 @@ TEST_F(ChatLineTest, UpShowsTheLastLineAndDownGivesTheTypedTextBack) {
   EXPECT_EQ(gui.hud.chat_line.text, "draft");
   (void)step();
   // What the field shows is what is sent.
-  EXPECT_EQ(press(SDLK_RETURN), (UserAction{app::action::Say{"draft"}}));
+  EXPECT_EQ(press(SDLK_RETURN), (UserAction{vocab::action::Say{"draft"}}));
 }
 
 TEST_F(ChatLineTest, ATargetMakesAWhisperButACommandIsStillSaid) {
   gui.hud.chat_line.whisper_target = " Bob ";
   open_line();
   (void)type("hi");
-  EXPECT_EQ(press(SDLK_RETURN), (UserAction{app::action::Whisper{"Bob", "hi"}}));
+  EXPECT_EQ(press(SDLK_RETURN), (UserAction{vocab::action::Whisper{"Bob", "hi"}}));
   open_line();
   (void)type("/move 10 20");
-  EXPECT_EQ(press(SDLK_RETURN), (UserAction{app::action::Say{"/move 10 20"}}));
+  EXPECT_EQ(press(SDLK_RETURN), (UserAction{vocab::action::Say{"/move 10 20"}}));
   EXPECT_EQ(gui.hud.chat_line.whisper_target, " Bob ") << "the target stays between lines";
 }
 
@@ -98,7 +98,7 @@ TEST_F(ChatLineTest, TabMovesToTheTargetWhereUpAndDownCycleTheWhisperers) {
   (void)step();
   EXPECT_EQ(input::focused_widget(), input::chat_message_field());
   (void)type("yo");
-  EXPECT_EQ(press(SDLK_RETURN), (UserAction{app::action::Whisper{"Al", "yo"}}));
+  EXPECT_EQ(press(SDLK_RETURN), (UserAction{vocab::action::Whisper{"Al", "yo"}}));
 }
 
 TEST_F(ChatLineTest, AClickElsewhereClosesTheLineAndKeepsTheUnsentText) {
@@ -147,7 +147,7 @@ TEST_F(ChatLineTest, AWhisperRequestFromTheMenuOpensTheLineAtOnce) {
   EXPECT_FALSE(gui.hud.chat_line.focus_requested);
   (void)step();
   (void)type("hey");
-  EXPECT_EQ(press(SDLK_RETURN), (UserAction{app::action::Whisper{"Bob", "hey"}}));
+  EXPECT_EQ(press(SDLK_RETURN), (UserAction{vocab::action::Whisper{"Bob", "hey"}}));
 }
 
 TEST_F(ChatLineTest, TheTabFilterSeesTheFocusedChatField) {
@@ -157,4 +157,4 @@ TEST_F(ChatLineTest, TheTabFilterSeesTheFocusedChatField) {
 }
 
 }  // namespace
-}  // namespace ovrid_gui::chat
+}  // namespace ovrid_gui::world::chat_line

@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "arts/picture.hpp"
+#include "arts/look/picture.hpp"
 
 namespace ovrid_gui::arts {
 

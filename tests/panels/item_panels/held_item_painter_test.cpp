@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "kit/recorded.hpp"
-#include "panels/items/held_item_painter.hpp"
+#include "panels/item_panels/held_item_painter.hpp"
 
-namespace ovrid_gui::world::panels {
+namespace ovrid_gui::panels::item_panels {
+
+
 namespace {
 
 using paint::Rect;
@@ -49,4 +51,4 @@ TEST(HeldItem, LandingMarksAreGreenWhenAllowedRedWhenNotNoneWithoutTarget) {
 }
 
 }  // namespace
-}  // namespace ovrid_gui::world::panels
+}  // namespace ovrid_gui::panels::item_panels

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "arts/look.hpp"
+#include "arts/look/look.hpp"
 
 namespace ovrid_gui::arts {
 

@@ -12,7 +12,11 @@
 #include "panels/panel_painters.hpp"
 #include "hand/placed_item.hpp"
 
-namespace ovrid_gui::world::panels {
+namespace ovrid_gui::panels::item_panels {
+
+using ovrid_client::proto::msg::ItemCode;
+using ovrid_client::proto::msg::ItemRecord;
+using hand::PlacedItem;
 
 // Each equipment slot's box, inset 2 points in its slot, in table order; none for the helm of a
 // family that wears none.
@@ -22,4 +26,4 @@ void paint_inventory(paint::Painter& painter, const paint::Rect& panel, ovrid_cl
                      std::span<const PlacedItem> items, std::uint32_t zen, const ovrid_client::data::ItemAttrs& attrs,
                      Pointer pointer);
 
-}  // namespace ovrid_gui::world::panels
+}  // namespace ovrid_gui::panels::item_panels

@@ -1,4 +1,4 @@
-#include "panels/items/npc_box_panels.hpp"
+#include "panels/item_panels/npc_box_panels.hpp"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 #include "mix/recipes.hpp"
 #include "panels/panel_items.hpp"
 
-namespace ovrid_gui::world::panels {
+namespace ovrid_gui::panels::item_panels {
 namespace {
 
 using mix::ButtonState;
@@ -236,4 +236,4 @@ void paint_gem_panel(paint::Painter& painter, const Rect& panel, std::span<const
                   attrs, pointer);
 }
 
-}  // namespace ovrid_gui::world::panels
+}  // namespace ovrid_gui::panels::item_panels

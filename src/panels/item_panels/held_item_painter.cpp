@@ -1,11 +1,11 @@
-#include "panels/items/held_item_painter.hpp"
+#include "panels/item_panels/held_item_painter.hpp"
 
 #include <algorithm>
 
 #include "panels/item_look.hpp"
 #include "panels/panel_painters.hpp"
 
-namespace ovrid_gui::world::panels {
+namespace ovrid_gui::panels::item_panels {
 
 paint::Rect held_item_rect(paint::Point pointer, ovrid_client::data::ItemSize cells) {
   const float width = ITEM_CELL * static_cast<float>(std::max<std::uint8_t>(cells.width, 1));
@@ -34,4 +34,4 @@ void paint_held_item(paint::Painter& painter, const hand::HeldItem& held, paint:
   paint_item(painter, placed, attrs, item_art_look(held.item));
 }
 
-}  // namespace ovrid_gui::world::panels
+}  // namespace ovrid_gui::panels::item_panels

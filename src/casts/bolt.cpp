@@ -1,4 +1,4 @@
-#include "casts/lightning/bolt.hpp"
+#include "casts/bolt.hpp"
 
 #include <algorithm>
 #include <cmath>

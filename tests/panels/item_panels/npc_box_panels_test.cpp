@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "kit/recorded.hpp"
-#include "panels/items/npc_box_panels.hpp"
+#include "panels/item_panels/npc_box_panels.hpp"
 
-namespace ovrid_gui::world::panels {
+namespace ovrid_gui::panels::item_panels {
+
+
 namespace {
 
 using mix::ButtonState;
@@ -115,4 +117,4 @@ TEST(Trainer, MerleFiguresAndTheRestoreButton) {
 }
 
 }  // namespace
-}  // namespace ovrid_gui::world::panels
+}  // namespace ovrid_gui::panels::item_panels

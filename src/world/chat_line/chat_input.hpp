@@ -13,14 +13,14 @@
 #include "input/frame_input.hpp"
 #include "paint/geometry.hpp"
 
-namespace ovrid_gui::chat {
+namespace ovrid_gui::world::chat_line {
 
 // Whether a window that takes the keyboard is open, so Enter belongs to it.
-[[nodiscard]] bool keyboard_dialog_open(const app::GuiState& gui);
+[[nodiscard]] bool keyboard_dialog_open(const world::GuiState& gui);
 
 // Once per frame, with the strip in interface points; the key presses it acts on are taken from
 // `keys`. Returns the line said or whispered.
-[[nodiscard]] std::optional<app::UserAction> show_chat_input(const paint::Rect& strip, app::GuiState& gui,
+[[nodiscard]] std::optional<vocab::UserAction> show_chat_input(const paint::Rect& strip, world::GuiState& gui,
                                                              input::FrameInput& keys);
 
-}  // namespace ovrid_gui::chat
+}  // namespace ovrid_gui::world::chat_line

@@ -5,12 +5,17 @@
 
 #include <array>
 
+#include "hand/placed_item.hpp"
 #include "hand/containers.hpp"
 #include "hand/drop_target.hpp"
 #include "ovrid_client/data/item_attrs.hpp"
 #include "paint/painter.hpp"
 
-namespace ovrid_gui::world::panels {
+namespace ovrid_gui::panels::item_panels {
+
+using ovrid_client::proto::msg::ItemCode;
+using ovrid_client::proto::msg::ItemRecord;
+using hand::PlacedItem;
 
 inline constexpr paint::Colour DROP_OK = paint::abgr(0x60204818);
 inline constexpr paint::Colour DROP_REFUSED = paint::abgr(0x60141450);
@@ -25,4 +30,4 @@ void paint_drop_marks(paint::Painter& painter, const hand::DropTarget& target,
 void paint_held_item(paint::Painter& painter, const hand::HeldItem& held, paint::Point pointer,
                      const ovrid_client::data::ItemAttrs& attrs);
 
-}  // namespace ovrid_gui::world::panels
+}  // namespace ovrid_gui::panels::item_panels

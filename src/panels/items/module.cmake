@@ -1,4 +1,0 @@
-# The item panels drawn over the item rules: the inventory with its equipment, the NPC boxes, and
-# the held item with its drop marks and the tooltip at the pointer.
-kestro_module(ovrid_gui_panels_items DIRS ${CMAKE_CURRENT_LIST_DIR} DEPS ovrid_gui_hand ovrid_gui_mix ovrid_gui_panels)
-target_include_directories(ovrid_gui_panels_items PUBLIC ${CMAKE_CURRENT_LIST_DIR}/../..)
