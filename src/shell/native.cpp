@@ -11,6 +11,7 @@
 #include "shell/gl_renderer.hpp"
 #include "shell/gl_textures.hpp"
 #include "shell/heap.hpp"
+#include "shell/key_taps.hpp"
 #include "shell/presented_frame.hpp"
 
 namespace ovrid_gui::shell {
@@ -110,7 +111,7 @@ class Shell {
     RepaintSchedule schedule;
     schedule.request_now(Clock::now());
     for (long frame_number = 0; !closing_; ++frame_number) {
-      RawInput input{wait_for_events(schedule.due())};
+      RawInput input{events_for_this_frame(schedule.due())};
       schedule.clear();
       app->filter_input(context_, input);
       const bool had_input = feed(input);
@@ -164,6 +165,18 @@ class Shell {
     if (surface == nullptr) return;
     SDL_SetWindowIcon(window_, surface);
     SDL_FreeSurface(surface);
+  }
+
+  // The events held back from the last frame come first; while there are any, nothing waits.
+  std::vector<SDL_Event> events_for_this_frame(std::optional<Clock::time_point> due) {
+    std::vector<SDL_Event> events = std::move(held_events_);
+    held_events_.clear();
+    const std::vector<SDL_Event> fresh = wait_for_events(events.empty() ? due : std::optional{Clock::now()});
+    events.insert(events.end(), fresh.begin(), fresh.end());
+    const std::size_t taken = events_for_one_frame(events);
+    held_events_.assign(events.begin() + static_cast<std::ptrdiff_t>(taken), events.end());
+    events.resize(taken);
+    return events;
   }
 
   std::vector<SDL_Event> wait_for_events(std::optional<Clock::time_point> due) {
@@ -294,6 +307,7 @@ class Shell {
   bool glyphs_pending_ = false;
   Context context_;
   std::vector<SDL_Keycode> presses_;
+  std::vector<SDL_Event> held_events_;  // the next frame's, held back from the last one
   float ime_zoom_ = 1.0f;
   float fonts_pixels_per_point_ = 0.0f;  // none built yet
   int settle_frames_ = 0;

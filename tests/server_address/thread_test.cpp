@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/wait_until.hpp"
 #include "server_address/address_fixture.hpp"
 
 namespace ovrid_gui::server_address {
@@ -20,13 +21,11 @@ class AddressThreads : public testing::AddressTest {
   // Every message until the thread ends.
   static std::vector<AddressMessage> drain(ServerAddressReceiver& receiver) {
     std::vector<AddressMessage> messages;
-    const auto give_up = std::chrono::steady_clock::now() + 10s;
-    while (std::chrono::steady_clock::now() < give_up) {
+    (void)test::wait_until([&] {
       const bool finished = receiver.finished();
       while (auto message = receiver.try_receive()) messages.push_back(std::move(*message));
-      if (finished) break;
-      std::this_thread::sleep_for(1ms);
-    }
+      return finished;
+    });
     return messages;
   }
 };
@@ -57,7 +56,7 @@ TEST_F(AddressThreads, RefetchSendsOnceEvenWhenItFindsNothing) {
 TEST_F(AddressThreads, DroppingTheReceiverEndsARetryWaitAtOnce) {
   setup.retry_wait = 1h;
   auto receiver = std::make_unique<ServerAddressReceiver>(spawn_server_address_fetch(FetchKind::StartUp, setup));
-  while (!receiver->try_receive()) std::this_thread::sleep_for(1ms);  // the first none: now it waits
+  ASSERT_TRUE(test::wait_until([&] { return receiver->try_receive().has_value(); }));  // the first none: now it waits
   const auto start = std::chrono::steady_clock::now();
   receiver.reset();
   EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);

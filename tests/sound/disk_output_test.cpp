@@ -13,6 +13,7 @@
 #include <random>
 #include <thread>
 
+#include "kit/wait_until.hpp"
 #include "sound/sound.hpp"
 #include "text/file_list.hpp"
 #include "wav_writer.hpp"
@@ -77,16 +78,13 @@ class DiskOutput : public ::testing::Test {
     return {peak / full_scale, bytes.size() / 2};
   }
 
-  // Polls the output until `done` holds; false after a generous bound for a loaded machine.
+  // Polls the output until `done` holds.
   template <typename Done>
   [[nodiscard]] bool wait_for_output(Done done) const {
-    const auto give_up = std::chrono::steady_clock::now() + 30s;
-    while (std::chrono::steady_clock::now() < give_up) {
+    return test::wait_until([&] {
       const auto [peak, samples] = output_level();
-      if (done(peak, samples)) return true;
-      std::this_thread::sleep_for(10ms);
-    }
-    return false;
+      return done(peak, samples);
+    });
   }
 
   std::filesystem::path root_;

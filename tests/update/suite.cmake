@@ -24,7 +24,7 @@ if(NOT CMAKE_CROSSCOMPILING)
   add_executable(ovrid_gui_update_shots ${CMAKE_CURRENT_LIST_DIR}/ui/shots/update_shots.cpp)
   target_link_libraries(ovrid_gui_update_shots PRIVATE ovrid_gui_update_ui ovrid_gui_app OpenGL::GL PkgConfig::STB)
   add_test(NAME update_shots
-           COMMAND xvfb-run -a -s "-screen 0 1024x768x24" $<TARGET_FILE:ovrid_gui_update_shots> ${CMAKE_BINARY_DIR}/update-shots)
+           COMMAND bash ${KESTRO_TEST_ROOT}/kit/x11/xvfb.sh 1024x768x24 $<TARGET_FILE:ovrid_gui_update_shots> ${CMAKE_BINARY_DIR}/update-shots)
   set_tests_properties(update_shots PROPERTIES LABELS gui-smoke TIMEOUT 60)
 endif()
 

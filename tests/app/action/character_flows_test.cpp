@@ -11,10 +11,10 @@
 #include <chrono>
 #include <future>
 #include <memory>
-#include <thread>
 
 #include "app/replies/character_outcomes.hpp"
 #include "app/action/character_tasks.hpp"
+#include "kit/wait_until.hpp"
 #include "ovrid_client/client/test_start.hpp"
 #include "scripted_server.hpp"
 #include "select/select_rules.hpp"
@@ -30,7 +30,8 @@ using namespace ovrid_client::test::script;
 namespace client = ovrid_client::client;
 using ovrid_client::test::ScriptedServer;
 
-constexpr auto wait_limit = 5s;
+using ovrid_gui::test::hang_limit;
+using ovrid_gui::test::wait_until;
 
 // A client with its own io thread and its durations scaled down a hundredfold.
 class LiveClient {
@@ -58,31 +59,24 @@ class LiveClient {
   template <class T>
   T run(asio::awaitable<T> task) {
     auto future = asio::co_spawn(io_, std::move(task), asio::use_future);
-    EXPECT_EQ(future.wait_for(wait_limit), std::future_status::ready);
+    EXPECT_EQ(future.wait_for(hang_limit), std::future_status::ready);
     return future.get();
   }
 
   // The character list once it satisfies `wanted`.
   std::vector<select::CharacterEntry> wait_list(const std::function<bool(const std::vector<select::CharacterEntry>&)>& wanted) {
-    const auto until = std::chrono::steady_clock::now() + wait_limit;
-    while (std::chrono::steady_clock::now() < until) {
+    std::vector<select::CharacterEntry> characters;
+    const bool came = wait_until([&] {
       const auto snapshot = handle_->build_snapshot();
-      if (const auto* listed = snapshot->status.get_if<client::ClientStatus::CharacterList>();
-          listed && wanted(listed->characters)) {
-        return listed->characters;
-      }
-      std::this_thread::sleep_for(1ms);
-    }
-    ADD_FAILURE() << "the character list did not come";
-    return {};
+      const auto* listed = snapshot->status.get_if<client::ClientStatus::CharacterList>();
+      if (listed && wanted(listed->characters)) characters = listed->characters;
+      return listed && wanted(listed->characters);
+    });
+    if (!came) ADD_FAILURE() << "the character list did not come";
+    return characters;
   }
   bool wait_in_world() {
-    const auto until = std::chrono::steady_clock::now() + wait_limit;
-    while (std::chrono::steady_clock::now() < until) {
-      if (handle_->build_snapshot()->status.is<client::ClientStatus::InWorld>()) return true;
-      std::this_thread::sleep_for(1ms);
-    }
-    return false;
+    return wait_until([&] { return handle_->build_snapshot()->status.is<client::ClientStatus::InWorld>(); });
   }
 
  private:

@@ -5,7 +5,7 @@
 set -euo pipefail
 if [ "${KESTRO_ARTS_INSIDE:-}" != 1 ]; then
   export KESTRO_ARTS_INSIDE=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+  exec bash "$(dirname "$0")/../../kit/x11/xvfb.sh" 1280x1024x24 bash "$0" "$@"
 fi
 
 gui=$1 fixture=$2

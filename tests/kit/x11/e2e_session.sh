@@ -18,7 +18,7 @@
 e2e_under_xvfb() {
   if [ "${KESTRO_E2E_INSIDE:-}" != 1 ]; then
     export KESTRO_E2E_INSIDE=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$@"
+    exec bash "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh" 1280x1024x24 bash "$@"
   fi
 }
 

@@ -89,6 +89,9 @@ inline bool has_several_colours(const std::vector<unsigned char>& rgb) {
   return false;
 }
 
+// How often a wait looks at the window again.
+inline constexpr auto look_again = std::chrono::milliseconds(20);
+
 // The window with that title once it shows more than one colour; none when the deadline passes
 // first, with the reason in `why`.
 inline std::optional<Window> wait_painted(Display* display, const std::string& title,
@@ -101,10 +104,33 @@ inline std::optional<Window> wait_painted(Display* display, const std::string& t
       const auto rgb = capture(display, *window, width, height);
       if (rgb && has_several_colours(*rgb)) return window;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::this_thread::sleep_for(look_again);
   }
   why = window ? "the window stayed blank" : "no window with that title appeared";
   return std::nullopt;
+}
+
+// The share of pixels (0 to 1) that differ between two captures of one size.
+inline double changed_share(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+  if (a.size() != b.size() || a.empty()) return 1.0;
+  std::size_t changed = 0;
+  for (std::size_t i = 0; i + 2 < a.size(); i += 3) {
+    if (a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2]) ++changed;
+  }
+  return static_cast<double>(changed) / static_cast<double>(a.size() / 3);
+}
+
+// True once more than `share` of the window's pixels differ from `before`; false at the deadline.
+inline bool wait_changed(Display* display, Window window, const std::vector<unsigned char>& before,
+                         std::chrono::steady_clock::time_point deadline, double share = 0.0) {
+  while (std::chrono::steady_clock::now() < deadline) {
+    int width = 0, height = 0;
+    if (const auto now = capture(display, window, width, height); now && changed_share(before, *now) > share) {
+      return true;
+    }
+    std::this_thread::sleep_for(look_again);
+  }
+  return false;
 }
 
 inline void ask_to_close(Display* display, Window window) {

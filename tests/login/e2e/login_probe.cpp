@@ -1,6 +1,6 @@
 // Test helper for the login end-to-end test: waits for the program's window, saves a screenshot
-// of the login form, types the account, Tab, the password and Enter into it, waits, saves a
-// screenshot of what the window then shows, and asks the window to close.
+// of the login form, types the account, Tab, the password and Enter into it, waits for the
+// character list, saves a screenshot of it, and asks the window to close.
 //
 //   login_probe TITLE ACCOUNT PASSWORD FORM.png LIST.png TIMEOUT_SECONDS
 
@@ -11,12 +11,14 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "kit/x11/x11_input.hpp"
 #include "kit/x11/x11_window.hpp"
 
 using x11_input::save_screenshot;
+
+// The share of the window that differs between the login form and the character list.
+constexpr double list_share = 0.3;
 
 int main(int argc, char** argv) {
   if (argc != 7) {
@@ -36,9 +38,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "login_probe: %s\n", window ? "cannot save the form" : why.c_str());
     return 1;
   }
+  int width = 0, height = 0;
+  const auto form = x11_window::capture(display, *window, width, height);
   x11_input::log_in(display, *window, argv[2], argv[3]);
-  // The character list comes a few frames after the server's answer.
-  std::this_thread::sleep_for(std::chrono::seconds(3));
+  // The character list is a screen of its own: most of the window changes when it comes.
+  if (!form || !x11_window::wait_changed(display, *window, *form, deadline, list_share)) {
+    std::fprintf(stderr, "login_probe: the character list did not come\n");
+  }
   const bool list_saved = save_screenshot(display, *window, argv[5]);
   x11_window::ask_to_close(display, *window);
   XCloseDisplay(display);

@@ -6,7 +6,7 @@
 set -euo pipefail
 if [ "${KESTRO_SMOKE_INSIDE:-}" != 1 ]; then
   export KESTRO_SMOKE_INSIDE=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+  exec bash "$(dirname "$0")/../../kit/x11/xvfb.sh" 1280x1024x24 bash "$0" "$@"
 fi
 
 gui=$1 probe=$2 out=$3

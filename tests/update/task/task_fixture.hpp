@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "ovrid_client/client/test_start.hpp"
+#include "kit/wait_until.hpp"
 #include "scripted_server.hpp"
 #include "update/files/lock.hpp"
 #include "update/release_fixture.hpp"
@@ -36,17 +37,7 @@ namespace t = ovrid_client::test;
 using namespace std::chrono_literals;
 using t::offer_of;
 
-// Only keeps a broken build from hanging the suite.
-inline constexpr auto hang_limit = std::chrono::seconds(20);
-
-[[nodiscard]] inline bool wait_until(const std::function<bool()>& condition) {
-  const auto deadline = std::chrono::steady_clock::now() + hang_limit;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(1ms);
-  }
-  return true;
-}
+using ovrid_gui::test::wait_until;
 
 inline task::UpdateTiming shrunk_timing() { return {.answer_limit = 3s, .retry_pause = 20ms, .lock_poll = 20ms}; }
 

@@ -35,7 +35,13 @@ inline constexpr auto WAIT_LIMIT = HANG_LIMIT;
   return script::send(script::server_notice(1, "sync " + std::string{mark}));
 }
 
-[[nodiscard]] inline client::Timings test_timings() { return client::Timings{}.scaled_down(TIME_DIVISOR); }
+// The connect limit runs on a real timer around a real loopback connect, which a loaded machine can
+// hold up for far longer than a hundredth of it: it keeps its full length.
+[[nodiscard]] inline client::Timings test_timings() {
+  client::Timings timings = client::Timings{}.scaled_down(TIME_DIVISOR);
+  timings.connect_limit = client::Timings{}.connect_limit;
+  return timings;
+}
 
 [[nodiscard]] inline client::ClientConfig test_config(std::uint16_t port) {
   client::ClientConfig config;

@@ -6,9 +6,10 @@ set -euo pipefail
 scene=$1 check=$2 terrain_check=$3 scenes=$4 out=$5
 mkdir -p "$out"
 export LIBGL_ALWAYS_SOFTWARE=1
+xvfb=$(dirname "$0")/../../../kit/x11/xvfb.sh
 for file in "$scenes"/*.json; do
   name=$(basename "$file" .json)
-  xvfb-run -a "$scene" "$file" "$out/$name.png"
+  bash "$xvfb" 1280x1024x24 "$scene" "$file" "$out/$name.png"
   case $name in
     gallery*) "$check" "$file" "$out/$name.png" ;;
   esac
