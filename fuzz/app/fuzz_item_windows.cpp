@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/replies/replies.hpp"
 #include "world/gui_state.hpp"
 #include "client_harness.hpp"
 #include "footsteps/grids.hpp"
@@ -342,7 +343,8 @@ void answer(Server& server, world::GuiState& gui, bool refuse, std::vector<std::
     const hand::PendingMove move = *gui.requests.move_in_flight;
     if (!refuse) server.carry_out({move.held.source, move.held.slot, move.target, move.target_slot});
     using MoveResult = vocab::outcome::Result<void, client::MoveItemError>;
-    gui.on_item_move_reply(refuse ? MoveResult(std::unexpected(client::MoveItemError::Refused)) : MoveResult());
+    const MoveResult moved = refuse ? MoveResult(std::unexpected(client::MoveItemError::Refused)) : MoveResult();
+    app::reply::on(gui, vocab::outcome::MoveItem{moved});
   }
   if (const auto shop = gui.requests.shop_in_flight) {
     if (shop->request == world::ShopRequest::Sell) {
@@ -353,12 +355,13 @@ void answer(Server& server, world::GuiState& gui, bool refuse, std::vector<std::
         server.take(ContainerKind::Inventory, shop->slot);
       }
       using SellResult = vocab::outcome::Result<std::uint32_t, client::NpcError>;
-      gui.on_sell_reply(refuse ? SellResult(std::unexpected(client::NpcError::Refused)) : SellResult(100));
+      const SellResult sale = refuse ? SellResult(std::unexpected(client::NpcError::Refused)) : SellResult(100);
+      app::reply::on(gui, vocab::outcome::Sell{sale});
     } else {
-      gui.on_buy_reply(std::unexpected(client::NpcError::Refused));
+      app::reply::on(gui, vocab::outcome::Buy{std::unexpected(client::NpcError::Refused)});
     }
   }
-  if (gui.hands.jewel_use) gui.on_jewel_reply(std::unexpected(client::UseItemError::Refused));
+  if (gui.hands.jewel_use) app::reply::on(gui, vocab::outcome::UseItemOn{std::unexpected(client::UseItemError::Refused)});
 }
 
 }  // namespace

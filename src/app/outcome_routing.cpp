@@ -1,15 +1,14 @@
 // Each outcome the tasks posted, in posting order: nine kinds the frame update handles itself,
 // because they touch the select screen, the session or the hunt; every other one goes to its
-// reply handler of the interface state, and is dropped while there is none.
+// handler (`reply::handle` finds it) in the interface state, and is dropped while there is none.
 
 #include "app/app.hpp"
 #include "app/replies/character_outcomes.hpp"
 #include "app/dispatch.hpp"
 #include "vocab/overloaded.hpp"
+#include "app/replies/replies.hpp"
 #include "app/replies/reply_lines.hpp"
-#include "app/stand_ins.hpp"
 #include "hunt/run.hpp"
-#include "tables/client_tables.hpp"
 
 namespace ovrid_gui::app {
 
@@ -53,60 +52,7 @@ Line attack_error_line(const client::AttackError& error) {
   return std::nullopt;
 }
 
-// The outcomes that only the interface state's reply handlers care about, one overload each.
 using O = vocab::ActionOutcome;
-
-void to_gui(GuiState& gui, O::Say& done) {
-  if (!done.result) gui.on_chat_reply(done.result.error());
-}
-void to_gui(GuiState& gui, O::Whisper& done) {
-  if (done.result) {
-    gui.on_whisper_sent(done.target, done.line);
-  } else {
-    gui.on_chat_reply(done.result.error());
-  }
-}
-void to_gui(GuiState& gui, O::NpcWindow& done) { gui.on_npc_window_reply(done.npc, done.kind, std::move(done.result)); }
-void to_gui(GuiState& gui, O::TalkToNpc& done) { gui.on_talk_reply(done.npc, done.result); }
-void to_gui(GuiState& gui, O::EnterCastle& done) { gui.on_castle_entry_reply(done.result); }
-void to_gui(GuiState& gui, O::EnterSquare& done) { gui.on_square_entry_reply(done.result); }
-void to_gui(GuiState& gui, O::Buy& done) { gui.on_buy_reply(done.result); }
-void to_gui(GuiState& gui, O::Sell& done) { gui.on_sell_reply(done.result); }
-void to_gui(GuiState& gui, O::UseItem& done) { gui.on_use_item_reply(done.item, done.result); }
-void to_gui(GuiState& gui, O::UseItemOn& done) { gui.on_jewel_reply(done.result); }
-std::string item_name(const ovrid_client::proto::msg::ItemRecord& item) {
-  return stand_in::item_display_name(item, *tables::built_in_client_tables().item_attrs);
-}
-void to_gui(GuiState& gui, O::ChaosMix& done) {
-  const vocab::NpcWindow* open = gui.npc_window ? &gui.npc_window->window : nullptr;
-  gui.on_mix_reply(done.result, item_name, vocab::mix_name(open));
-}
-void to_gui(GuiState& gui, O::RevivePet& done) { gui.on_mix_reply(done.result, item_name, vocab::revive_mix_name); }
-void to_gui(GuiState& gui, O::RestorePets& done) { gui.on_restore_pets_reply(done.result); }
-void to_gui(GuiState& gui, O::WarehouseZen& done) { gui.on_warehouse_reply(done.result); }
-void to_gui(GuiState& gui, O::EventEntry& done) { gui.on_event_entry_reply(done.castle, done.result); }
-void to_gui(GuiState& gui, O::CloseNpcWindow& done) { gui.on_close_npc_reply(done.left_in_box); }
-void to_gui(GuiState& gui, O::MoveItem& done) { gui.on_item_move_reply(done.result); }
-void to_gui(GuiState& gui, O::AddPoint& done) { gui.on_add_point_reply(done.result); }
-void to_gui(GuiState& gui, O::Skill& done) { gui.on_skill_reply(done.result); }
-void to_gui(GuiState& gui, O::Friend& done) {
-  if (!done.result) gui.on_mail_reply(done.result.error());
-}
-void to_gui(GuiState& gui, O::ReadLetter& done) { gui.on_read_letter_reply(done.letter, done.result); }
-void to_gui(GuiState& gui, O::SendLetter& done) { gui.on_send_letter_reply(done.result); }
-void to_gui(GuiState& gui, O::DeleteLetter& done) { gui.on_delete_letter_reply(done.result); }
-void to_gui(GuiState& gui, O::Party& done) {
-  if (!done.result) gui.on_party_reply(done.result.error());
-}
-void to_gui(GuiState& gui, O::PetCommand& done) {
-  if (!done.result) gui.on_pet_reply(done.result.error());
-}
-void to_gui(GuiState& gui, O::Trade& done) { gui.on_trade_reply(done.result); }
-void to_gui(GuiState& gui, O::GuildMasterAnswer& done) { gui.on_guild_master_reply(done.answer, done.result); }
-void to_gui(GuiState& gui, O::CreateGuild& done) { gui.on_guild_create_reply(done.result); }
-void to_gui(GuiState& gui, O::GuildJoin& done) {
-  if (!done.result) gui.on_guild_join_reply(done.result.error());
-}
 
 }  // namespace
 
@@ -127,7 +73,7 @@ void route(App& app, vocab::ActionOutcome outcome) {
                  },
                  [&](O::MoveGate& done) {
                    if (gui) {
-                     gui->on_walk_reply(done.walk);
+                     reply::walk_reply(*gui, done.walk);
                      const auto* refused = std::get_if<vocab::GateMove::Refused>(&done.gate_move.v);
                      if (refused && refused->error == client::MoveGateError::Dead) {
                        gui->push_log("已经死了，不能移动", feedback::LOG_RED);
@@ -150,7 +96,7 @@ void route(App& app, vocab::ActionOutcome outcome) {
                    resume_hunt();
                  },
                  [&](O::Teleport& done) {
-                   if (gui) gui->on_teleport_reply(done.result);
+                   if (gui) reply::on(*gui, done);
                    if (done.result) resume_hunt();
                  },
                  [&](O::HuntEnded& done) {
@@ -162,10 +108,11 @@ void route(App& app, vocab::ActionOutcome outcome) {
                      app.auto_hunt = false;
                      app.save_char_settings();
                    }
-                   if (gui) gui->on_hunt_ended(done.reason, done.detail, done.attack_name);
+                   if (gui) reply::on(*gui, done);
                  },
-                 [&]<class T>(T& done) {
-                   if (gui) to_gui(*gui, done);
+                 // Every other kind has its handler among the replies' overloads.
+                 [&](const auto& done) {
+                   if (gui) reply::handle(*gui, done);
                  },
              },
              outcome.v);

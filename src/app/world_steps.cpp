@@ -5,7 +5,6 @@
 
 #include "app/action/action_tasks.hpp"
 #include "app/app.hpp"
-#include "app/stand_ins.hpp"
 #include "config/settings.hpp"
 #include "config/states.hpp"
 #include "footsteps/grids.hpp"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-
 #include "vocab/overloaded.hpp"
+#include "world/close_npc_reply.hpp"
 
 namespace ovrid_gui::world {
 
@@ -111,10 +111,10 @@ OpenNpcWindows GuiState::open_npc_windows() const {
   return open;
 }
 
-void GuiState::on_close_npc_reply(std::uint64_t left_in_box) {
-  requests.close_in_flight = false;
-  if (left_in_box == 0) return;
-  push_log_string("背包放不下框里的 " + std::to_string(left_in_box) + " 件物品，服务器已放回背包，重新登录后可见",
+void on(GuiState& gui, const outcome::CloseNpcWindow& done) {
+  gui.requests.close_in_flight = false;
+  if (done.left_in_box == 0) return;
+  gui.push_log_string("背包放不下框里的 " + std::to_string(done.left_in_box) + " 件物品，服务器已放回背包，重新登录后可见",
                   LOG_RED);
 }
 

@@ -28,7 +28,7 @@
 #include "config/states.hpp"
 #include "footsteps/grids.hpp"
 #include "friends/panel.hpp"
-#include "guild/dialog.hpp"
+#include "guild/window_state.hpp"
 #include "hand/containers.hpp"
 #include "hunt/settings.hpp"
 #include "mix/box_outcome.hpp"
@@ -208,13 +208,9 @@ struct StayFlags {
 
 // --- friends, letters and guild
 
-// The friends panel's fields (its open window is `letter_view`), the guild dialog (`guild_form`)
-// and the guild panel's own.
-struct SocialWindows : friends::FriendsPanel {
-  std::optional<guild::GuildDialog> guild_form;
-  std::optional<std::uint32_t> guild_list_for;  // the guild whose member list was asked for
-  bool guild_leave_asked = false;
-};
+// The friends panel's fields (its open window is `letter_view`) and the guild windows' (the
+// guild dialog is `guild_form`).
+struct SocialWindows : friends::FriendsPanel, guild::GuildWindows {};
 
 // What panel_list_requests asks the world view to request this frame.
 struct ListRequests {
@@ -303,46 +299,6 @@ struct GuiState {
 
   // --- client events
   void apply_world_events(const ClientState& snapshot, const ovrid_client::data::ItemAttrs& item_attrs);
-
-  // --- reply handlers: world, NPCs and events
-  void on_walk_reply(const WalkToResult& result);
-  void on_teleport_reply(const outcome::Result<void, ovrid_client::client::TeleportError>& result);
-  void on_hunt_ended(std::uint8_t reason, std::uint8_t detail, std::string_view attack_name);
-  void on_chat_reply(const ovrid_client::client::ChatError& error);
-  void on_whisper_sent(std::string_view target, std::string_view line);
-  void on_npc_window_reply(ObjectId npc, const NpcKind& kind, NpcOpenResult result);
-  void on_talk_reply(ObjectId npc, const TalkResult& result);
-  void on_castle_entry_reply(const outcome::Result<void, ovrid_client::client::CastleEntryError>& result);
-  void on_square_entry_reply(const outcome::Result<void, ovrid_client::client::SquareEntryError>& result);
-  void on_event_entry_reply(bool castle,
-                            const outcome::Result<outcome::EntryTime, ovrid_client::client::EventInfoError>& result);
-  void on_close_npc_reply(std::uint64_t left_in_box);
-
-  // --- reply handlers: shop, items and skills
-  void on_buy_reply(const outcome::Result<outcome::ItemRecord, ovrid_client::client::NpcError>& result);
-  void on_sell_reply(const outcome::Result<std::uint32_t, ovrid_client::client::NpcError>& result);
-  void on_use_item_reply(const outcome::ItemRecord& item,
-                         const outcome::Result<std::uint8_t, ovrid_client::client::UseItemError>& result);
-  void on_jewel_reply(const outcome::Result<outcome::ItemRecord, ovrid_client::client::UseItemError>& result);
-  void on_mix_reply(const outcome::Result<outcome::MixResult, ovrid_client::client::NpcError>& result,
-                    const ItemNamer& item_name, std::string_view mix);
-  void on_restore_pets_reply(const outcome::Result<void, ovrid_client::client::NpcError>& result);
-  void on_warehouse_reply(const outcome::Result<void, ovrid_client::client::NpcError>& result);
-  void on_item_move_reply(const outcome::Result<void, ovrid_client::client::MoveItemError>& result);
-  void on_add_point_reply(const outcome::Result<std::uint16_t, ovrid_client::client::AddPointError>& result);
-  void on_skill_reply(const outcome::Result<void, ovrid_client::client::AttackError>& result);
-
-  // --- reply handlers: friends, letters, party, pet, trade and guild
-  void on_mail_reply(const ovrid_client::client::FriendError& error);
-  void on_read_letter_reply(std::uint16_t letter, const outcome::Result<std::string, ovrid_client::client::FriendError>& result);
-  void on_send_letter_reply(const outcome::Result<void, ovrid_client::client::FriendError>& result);
-  void on_delete_letter_reply(const outcome::Result<void, ovrid_client::client::FriendError>& result);
-  void on_party_reply(const ovrid_client::client::PartyError& error);
-  void on_pet_reply(const ovrid_client::client::PetError& error);
-  void on_trade_reply(const outcome::Result<void, ovrid_client::client::TradeError>& result);
-  void on_guild_master_reply(bool answer, const outcome::Result<void, ovrid_client::client::GuildError>& result);
-  void on_guild_create_reply(const outcome::Result<void, ovrid_client::client::GuildError>& result);
-  void on_guild_join_reply(const ovrid_client::client::GuildError& error);
 
   // --- the groups, in the order of the record
   MessageLog log;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "world/close_npc_reply.hpp"
 #include "world/gui_fixture.hpp"
 #include "tables/client_tables.hpp"
 
@@ -166,10 +167,10 @@ TEST_F(GuiRules, ClosingTheNpcWindowAsksForTheCloseOfItsKind) {
 
 TEST_F(GuiRules, TheCloseReplyCountsWhatTheBagCouldNotTake) {
   gui.requests.close_in_flight = true;
-  gui.on_close_npc_reply(0);
+  on(gui, outcome::CloseNpcWindow{0});
   EXPECT_FALSE(gui.requests.close_in_flight);
   EXPECT_EQ(take_effect(), nothing());
-  gui.on_close_npc_reply(3);
+  on(gui, outcome::CloseNpcWindow{3});
   EXPECT_EQ(take_effect(), line(red("背包放不下框里的 3 件物品，服务器已放回背包，重新登录后可见")));
 }
 

@@ -1,15 +1,19 @@
 // What the answers to shop, item, mix, warehouse, stat-point and skill requests become in the
 // interface. Lines are red unless a case says otherwise.
 
-#include "world/gui_state.hpp"
+#include "app/replies/replies.hpp"
 #include "vocab/overloaded.hpp"
 #include "app/replies/reply_lines.hpp"
 #include "items/skill_books.hpp"
+#include "tables/client_tables.hpp"
 
-namespace ovrid_gui::world {
+namespace ovrid_gui::app::reply {
+
+using world::JewelUse;
+using feedback::LOG_GOLD;
+using feedback::LOG_RED;
 
 using items::skill_taught_by;
-namespace reply = app::reply;
 
 namespace {
 
@@ -133,123 +137,147 @@ int option_level(std::uint8_t option_bits, std::uint8_t flags) {
 
 constexpr std::uint8_t potion_group = 14;
 
+// The made item's name in the mix window: its name in the item attributes, or its code.
+std::string built_in_item_name(const ovrid_client::proto::msg::ItemRecord& item) {
+  if (const auto name = tables::built_in_client_tables().item_attrs->name(item.code())) return std::string(*name);
+  return "物品 " + std::to_string(item.group) + "," + std::to_string(item.index);
+}
+
 }  // namespace
 
-void GuiState::on_buy_reply(const vocab::outcome::Result<vocab::outcome::ItemRecord, NpcError>& result) {
-  requests.shop_in_flight.reset();
+void on(GuiState& gui, const O::Buy& done) {
+  const auto& result = done.result;
+  gui.requests.shop_in_flight.reset();
   if (result) {
-    enqueue_sound(pick_sound);
+    gui.enqueue_sound(pick_sound);
   } else {
-    log_red(*this, buy_error_line(result.error()));
+    log_red(gui, buy_error_line(result.error()));
   }
 }
 
-void GuiState::on_sell_reply(const vocab::outcome::Result<std::uint32_t, NpcError>& result) {
-  requests.shop_in_flight.reset();
+void on(GuiState& gui, const O::Sell& done) {
+  const auto& result = done.result;
+  gui.requests.shop_in_flight.reset();
   if (result) {
-    enqueue_sound(pick_sound);
+    gui.enqueue_sound(pick_sound);
   } else {
-    log_red(*this, sell_error_line(result.error()));
+    log_red(gui, sell_error_line(result.error()));
   }
 }
 
-void GuiState::on_use_item_reply(const vocab::outcome::ItemRecord& item,
-                                 const vocab::outcome::Result<std::uint8_t, client::UseItemError>& result) {
+void on(GuiState& gui, const O::UseItem& done) {
+  const auto& item = done.item;
+  const auto& result = done.result;
   if (!result) {
-    log_red(*this, use_error_line(result.error()));
+    log_red(gui, use_error_line(result.error()));
     return;
   }
   if (item.group == potion_group && item.index == 0) {
-    enqueue_sound("pEatApple.wav");
+    gui.enqueue_sound("pEatApple.wav");
   } else if (item.group == potion_group && item.index >= 1 && item.index <= 9) {
-    enqueue_sound("pDrink.wav");
+    gui.enqueue_sound("pDrink.wav");
   } else if (auto skill = skill_taught_by(item)) {
-    push_log_string(concat({"学会了", *skill}), LOG_GOLD);
+    gui.push_log_string(concat({"学会了", *skill}), LOG_GOLD);
   }
 }
 
-void GuiState::on_jewel_reply(const vocab::outcome::Result<vocab::outcome::ItemRecord, client::UseItemError>& result) {
-  std::optional<JewelUse> used = std::exchange(hands.jewel_use, std::nullopt);
+void on(GuiState& gui, const O::UseItemOn& done) {
+  const auto& result = done.result;
+  std::optional<JewelUse> used = std::exchange(gui.hands.jewel_use, std::nullopt);
   if (!used) return;
   if (!result) {
-    log_red(*this, jewel_error_line(result.error()));
+    log_red(gui, jewel_error_line(result.error()));
     return;
   }
-  enqueue_sound("eGem.wav");
+  gui.enqueue_sound("eGem.wav");
   const JewelUse now = JewelUse::of(used->item_name, *result);
   const int old_option = option_level(used->option_bits, used->flags);
   const int new_option = option_level(now.option_bits, now.flags);
   const std::string& name = used->item_name;
   if (now.level > used->level) {
-    push_log_string(name + " 升到了 +" + std::to_string(now.level), LOG_GOLD);
+    gui.push_log_string(name + " 升到了 +" + std::to_string(now.level), LOG_GOLD);
   } else if (now.level < used->level) {
-    push_log_string(name + " 降到了 +" + std::to_string(now.level), LOG_RED);
+    gui.push_log_string(name + " 降到了 +" + std::to_string(now.level), LOG_RED);
   } else if (new_option > old_option) {
-    push_log_string(name + " 追加到了 " + std::to_string(4 * new_option), LOG_GOLD);
+    gui.push_log_string(name + " 追加到了 " + std::to_string(4 * new_option), LOG_GOLD);
   } else if (new_option < old_option) {
-    push_log_string(name + " 追加降到了 " + std::to_string(4 * new_option), LOG_RED);
+    gui.push_log_string(name + " 追加降到了 " + std::to_string(4 * new_option), LOG_RED);
   }
 }
 
-void GuiState::on_mix_reply(const vocab::outcome::Result<vocab::outcome::MixResult, NpcError>& result, const ItemNamer& item_name,
-                            std::string_view mix) {
-  requests.mix_in_flight = false;
+void mix_reply(GuiState& gui, const vocab::outcome::Result<vocab::outcome::MixResult, NpcError>& result, const world::ItemNamer& item_name,
+               std::string_view mix) {
+  gui.requests.mix_in_flight = false;
   if (!result) {
-    log_red(*this, mix_error_line(result.error(), mix));
+    log_red(gui, mix_error_line(result.error(), mix));
     return;
   }
   std::visit(vocab::Overloaded{
                  [&](const vocab::outcome::MixResult::Made& made) {
                    std::string name = item_name(made.item);
-                   dialogs.box_outcome = mix::BoxOutcome{true, name};
-                   enqueue_sound("eMix.wav");
-                   enqueue_sound("eGem.wav");
-                   push_log_string(concat({mix, "成功：", name}), LOG_GOLD);
+                   gui.dialogs.box_outcome = mix::BoxOutcome{true, name};
+                   gui.enqueue_sound("eMix.wav");
+                   gui.enqueue_sound("eGem.wav");
+                   gui.push_log_string(concat({mix, "成功：", name}), LOG_GOLD);
                  },
                  [&](const vocab::outcome::MixResult::Failed&) {
-                   dialogs.box_outcome = mix::BoxOutcome{false, {}};
-                   enqueue_sound("eMix.wav");
-                   enqueue_sound("eBreak.wav");
-                   push_log_string(concat({mix, "失败"}), LOG_RED);
+                   gui.dialogs.box_outcome = mix::BoxOutcome{false, {}};
+                   gui.enqueue_sound("eMix.wav");
+                   gui.enqueue_sound("eBreak.wav");
+                   gui.push_log_string(concat({mix, "失败"}), LOG_RED);
                  },
              },
              result->v);
 }
 
-void GuiState::on_restore_pets_reply(const vocab::outcome::Result<void, NpcError>& result) {
-  if (result || is_quiet(result.error())) return;
-  push_log(result.error() == NpcError::NoShopOpen ? "驯兽师的窗口已经关闭" : "没有恢复成功", LOG_RED);
+void on(GuiState& gui, const O::ChaosMix& done) {
+  const vocab::NpcWindow* open = gui.npc_window ? &gui.npc_window->window : nullptr;
+  mix_reply(gui, done.result, built_in_item_name, vocab::mix_name(open));
 }
 
-void GuiState::on_warehouse_reply(const vocab::outcome::Result<void, NpcError>& result) {
+void on(GuiState& gui, const O::RevivePet& done) {
+  mix_reply(gui, done.result, built_in_item_name, vocab::revive_mix_name);
+}
+
+void on(GuiState& gui, const O::RestorePets& done) {
+  const auto& result = done.result;
+  if (result || is_quiet(result.error())) return;
+  gui.push_log(result.error() == NpcError::NoShopOpen ? "驯兽师的窗口已经关闭" : "没有恢复成功", LOG_RED);
+}
+
+void on(GuiState& gui, const O::WarehouseZen& done) {
+  const auto& result = done.result;
   if (result || is_quiet(result.error())) return;
   const NpcError& error = result.error();
-  push_log(error == NpcError::NoShopOpen ? "仓库已经关闭"
+  gui.push_log(error == NpcError::NoShopOpen ? "仓库已经关闭"
            : error == NpcError::Refused  ? "存取不了：金币不够，或超出上限"
                                          : "没有存取成功",
            LOG_RED);
 }
 
-void GuiState::on_item_move_reply(const vocab::outcome::Result<void, client::MoveItemError>& result) {
-  requests.move_in_flight.reset();
+void on(GuiState& gui, const O::MoveItem& done) {
+  const auto& result = done.result;
+  gui.requests.move_in_flight.reset();
   if (!result && (result.error() == client::MoveItemError::NotInWorld ||
                   result.error() == client::MoveItemError::ClientStopped)) {
     return;
   }
   // The item drops back into place either way.
-  enqueue_sound(pick_sound);
-  if (!result) log_red(*this, move_error_line(result.error()));
+  gui.enqueue_sound(pick_sound);
+  if (!result) log_red(gui, move_error_line(result.error()));
 }
 
-void GuiState::on_add_point_reply(const vocab::outcome::Result<std::uint16_t, client::AddPointError>& result) {
-  requests.add_point_in_flight = false;
+void on(GuiState& gui, const O::AddPoint& done) {
+  const auto& result = done.result;
+  gui.requests.add_point_in_flight = false;
   if (result) return;
-  if (result.error() == client::AddPointError::NoPoints) push_log("没有可用的升级点数", LOG_RED);
-  if (result.error() == client::AddPointError::NotConfirmed) push_log("加点没有回应", LOG_RED);
+  if (result.error() == client::AddPointError::NoPoints) gui.push_log("没有可用的升级点数", LOG_RED);
+  if (result.error() == client::AddPointError::NotConfirmed) gui.push_log("加点没有回应", LOG_RED);
 }
 
-void GuiState::on_skill_reply(const vocab::outcome::Result<void, client::AttackError>& result) {
-  if (!result) log_red(*this, skill_error_line(result.error()));
+void on(GuiState& gui, const O::Skill& done) {
+  const auto& result = done.result;
+  if (!result) log_red(gui, skill_error_line(result.error()));
 }
 
-}  // namespace ovrid_gui::world
+}  // namespace ovrid_gui::app::reply

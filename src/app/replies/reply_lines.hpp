@@ -6,11 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "feedback/reply_line.hpp"
 #include "world/gui_state.hpp"
 
 namespace ovrid_gui::app::reply {
 
-using Line = std::optional<std::string>;
+using feedback::Line;
 using world::GuiState;
 
 inline std::string concat(std::initializer_list<std::string_view> pieces) {
@@ -19,8 +20,6 @@ inline std::string concat(std::initializer_list<std::string_view> pieces) {
   return text;
 }
 
-inline void log_red(GuiState& gui, Line line) {
-  if (line) gui.push_log_string(std::move(*line), feedback::LOG_RED);
-}
+inline void log_red(GuiState& gui, Line line) { feedback::log_red(gui.log, std::move(line)); }
 
 }  // namespace ovrid_gui::app::reply

@@ -4,16 +4,23 @@
 
 #include <string>
 
-#include "world/gui_state.hpp"
+#include "app/replies/replies.hpp"
 #include "vocab/overloaded.hpp"
 #include "app/replies/reply_lines.hpp"
 #include "castle/event.hpp"
 #include "modals/message_box.hpp"
 #include "square/event.hpp"
 
-namespace ovrid_gui::world {
+namespace ovrid_gui::app::reply {
 
-namespace reply = app::reply;
+using world::EventEntryAnswer;
+using world::OpenNpcWindow;
+using world::PanelFlags;
+using world::ObjectId;
+using feedback::LOG_GOLD;
+using feedback::LOG_RED;
+using feedback::LOG_WHISPER_PINK;
+
 
 namespace {
 
@@ -132,117 +139,132 @@ void open_entry(Event& event, ObjectId npc) {
 
 }  // namespace
 
-void GuiState::on_walk_reply(const vocab::WalkToResult& result) {
+void walk_reply(GuiState& gui, const vocab::WalkToResult& result) {
   std::visit(vocab::Overloaded{
                  [&](const vocab::WalkToResult::Arrived& arrived) {
-                   const auto& marker = view.walk_marker;
+                   const auto& marker = gui.view.walk_marker;
                    const bool on_target =
                        marker.shown && marker.x == arrived.tile.x() && marker.y == arrived.tile.y();
-                   if (!on_target) view.walk_marker = {};
+                   if (!on_target) gui.view.walk_marker = {};
                  },
-                 [&](const vocab::WalkToResult::NoPath&) { view.walk_marker = {}; },
+                 [&](const vocab::WalkToResult::NoPath&) { gui.view.walk_marker = {}; },
                  [&](const vocab::WalkToResult::Failed& failed) {
                    // A newer walk owns the marker.
                    if (failed.error == client::WalkError::Superseded) return;
-                   view.walk_marker = {};
-                   log_red(*this, walk_error_line(failed.error));
+                   gui.view.walk_marker = {};
+                   log_red(gui, walk_error_line(failed.error));
                  },
              },
              result.v);
 }
 
-void GuiState::on_teleport_reply(const vocab::outcome::Result<void, client::TeleportError>& result) {
+void on(GuiState& gui, const O::Teleport& done) {
+  const auto& result = done.result;
   if (result) return;
-  stay.skip_welcome = false;
-  log_red(*this, teleport_error_line(result.error()));
+  gui.stay.skip_welcome = false;
+  log_red(gui, teleport_error_line(result.error()));
 }
 
-void GuiState::on_hunt_ended(std::uint8_t reason, std::uint8_t detail, std::string_view attack_name) {
-  switch (reason) {
+void on(GuiState& gui, const O::HuntEnded& done) {
+  const std::uint8_t detail = done.detail;
+  switch (done.reason) {
     case 0:
-      if (stay.hunt_end_shown) return;
-      stay.hunt_end_shown = true;
-      push_log("自动攻击结束：左键走动继续", LOG_GOLD);
+      if (gui.stay.hunt_end_shown) return;
+      gui.stay.hunt_end_shown = true;
+      gui.push_log("自动攻击结束：左键走动继续", LOG_GOLD);
       return;
     case 2:
       // Said even without a kill, so the hunt never stops without a word.
-      push_log_string(detail == 0 ? std::string{"附近没有怪物了，自动攻击停止"}
+      gui.push_log_string(detail == 0 ? std::string{"附近没有怪物了，自动攻击停止"}
                                   : "附近没有怪物了，自动攻击停止：击杀了 " + std::to_string(detail) + " 只",
                       LOG_GOLD);
       return;
     case 7: {
       static constexpr std::string_view missing[] = {"没有装备弓或弩", "右手没有装备弓箭", "左手没有装备弩箭"};
       if (detail >= std::size(missing)) return;
-      push_log_string(concat({"无法", attack_name, "：", missing[detail]}), LOG_RED);
+      gui.push_log_string(concat({"无法", done.attack_name, "：", missing[detail]}), LOG_RED);
       return;
     }
     default: return;
   }
 }
 
-void GuiState::on_chat_reply(const client::ChatError& error) { log_red(*this, chat_error_line(error)); }
-
-void GuiState::on_whisper_sent(std::string_view target, std::string_view line) {
-  push_log_string(concat({"[私聊] 对 ", target, "：", line}), LOG_WHISPER_PINK);
+void on(GuiState& gui, const O::Say& done) {
+  if (!done.result) log_red(gui, chat_error_line(done.result.error()));
 }
 
-void GuiState::on_npc_window_reply(ObjectId npc, const vocab::NpcKind& kind, vocab::NpcOpenResult result) {
+void on(GuiState& gui, const O::Whisper& done) {
+  if (!done.result) {
+    log_red(gui, chat_error_line(done.result.error()));
+    return;
+  }
+  gui.push_log_string(concat({"[私聊] 对 ", done.target, "：", done.line}), LOG_WHISPER_PINK);
+}
+
+void on(GuiState& gui, const O::NpcWindow& done) {
+  const ObjectId npc = done.npc;
+  const vocab::NpcKind& kind = done.kind;
   std::visit(vocab::Overloaded{
-                 [&](vocab::NpcOpenResult::Opened& opened) {
-                   npc_window = OpenNpcWindow{std::move(opened.window), npc};
-                   dialogs.box_outcome.reset();
-                   panels = PanelFlags{.inventory_open = true};
+                 [&](const vocab::NpcOpenResult::Opened& opened) {
+                   gui.npc_window = OpenNpcWindow{opened.window, npc};
+                   gui.dialogs.box_outcome.reset();
+                   gui.panels = PanelFlags{.inventory_open = true};
                  },
                  [&](const vocab::NpcOpenResult::Refused& refused) {
-                   log_red(*this, npc_open_error_line(refused.error, vocab::npc_names(kind)));
+                   log_red(gui, npc_open_error_line(refused.error, vocab::npc_names(kind)));
                  },
                  [](const vocab::NpcOpenResult::NotReached&) {},
              },
-             result.v);
+             done.result.v);
 }
 
-void GuiState::on_talk_reply(ObjectId npc, const vocab::TalkResult& result) {
-  requests.talk_in_flight = false;
+void on(GuiState& gui, const O::TalkToNpc& done) {
+  const ObjectId npc = done.npc;
+  const vocab::TalkResult& result = done.result;
+  gui.requests.talk_in_flight = false;
   using Answer = client::NpcTalkAnswer;
   std::visit(vocab::Overloaded{
                  [&](const vocab::TalkResult::Answered& answered) {
                    std::visit(vocab::Overloaded{
                                   [&](const Answer::WindowKind& window) {
-                                    if (window.kind == 4) open_entry(effects.events.square_event, npc);
-                                    if (window.kind == 6) open_entry(effects.events.castle_event, npc);
+                                    if (window.kind == 4) open_entry(gui.effects.events.square_event, npc);
+                                    if (window.kind == 6) open_entry(gui.effects.events.castle_event, npc);
                                   },
                                   [](const Answer::TalkText&) {},
                                   [&](const Answer::GuildMasterQuestion&) {
-                                    social.guild_form = guild::MasterPrompt{npc};
+                                    gui.social.guild_form = guild::MasterPrompt{npc};
                                   },
                               },
                               answered.answer.answer);
                  },
                  [&](const vocab::TalkResult::Refused& refused) {
-                   log_red(*this, talk_error_line(refused.error, dialogs.npc_talk == npc));
+                   log_red(gui, talk_error_line(refused.error, gui.dialogs.npc_talk == npc));
                  },
                  [](const vocab::TalkResult::NotReached&) {},
              },
              result.v);
 }
 
-void GuiState::on_castle_entry_reply(const vocab::outcome::Result<void, client::CastleEntryError>& result) {
-  effects.events.castle_event.busy = false;
+void on(GuiState& gui, const O::EnterCastle& done) {
+  const auto& result = done.result;
+  gui.effects.events.castle_event.busy = false;
   if (result) return;
-  log_red(*this, entry_error_line(result.error(), castle_event_name, client::CastleEntryError::NoCloakInSlot, "背包里没有透明披风",
+  log_red(gui, entry_error_line(result.error(), castle_event_name, client::CastleEntryError::NoCloakInSlot, "背包里没有透明披风",
                                   castle::entry_refusal_text));
 }
 
-void GuiState::on_square_entry_reply(const vocab::outcome::Result<void, client::SquareEntryError>& result) {
-  effects.events.square_event.busy = false;
+void on(GuiState& gui, const O::EnterSquare& done) {
+  const auto& result = done.result;
+  gui.effects.events.square_event.busy = false;
   if (result) return;
-  log_red(*this, entry_error_line(result.error(), square_event_name, client::SquareEntryError::NoTicketInSlot,
+  log_red(gui, entry_error_line(result.error(), square_event_name, client::SquareEntryError::NoTicketInSlot,
                                   square::MISSING_TICKET_TEXT,
                                   square::entry_refusal_text));
 }
 
-void GuiState::on_event_entry_reply(bool castle,
-                                    const vocab::outcome::Result<vocab::outcome::EntryTime, client::EventInfoError>& result) {
+void on(GuiState& gui, const O::EventEntry& done) {
+  const bool castle = done.castle;
+  const auto& result = done.result;
   const std::string_view event_name = castle ? castle_event_name : square_event_name;
   Line text;
   if (result) {
@@ -252,7 +274,7 @@ void GuiState::on_event_entry_reply(bool castle,
   } else if (result.error() == client::EventInfoError::NoAnswer) {
     text = concat({"查询", event_name, "时间没有回应"});
   }
-  if (text) dialogs.event_entry_answer = EventEntryAnswer{std::string(event_name), std::move(text)};
+  if (text) gui.dialogs.event_entry_answer = EventEntryAnswer{std::string(event_name), std::move(text)};
 }
 
-}  // namespace ovrid_gui::world
+}  // namespace ovrid_gui::app::reply

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "app/replies/replies.hpp"
 #include "world/gui_fixture.hpp"
 
 namespace ovrid_gui::app {
 
+using reply::on;
 using world::GuiState;
 using world::ItemNamer;
 using world::JewelUse;
@@ -53,20 +55,20 @@ TEST(ShopReply, BuyAndSellNameTheirRefusalsAndSoundTheirSuccess) {
     auto side = ovrid_client::test::make_session_side();
     GuiState gui{*side.client, footsteps::grids(), "Aria", {}};
     gui.requests.shop_in_flight = ShopInFlight{ShopRequest::Buy, 3};
-    gui.on_buy_reply(std::unexpected(E(row.error)));
+    on(gui, outcome::Buy{std::unexpected(E(row.error))});
     EXPECT_EQ(test::effect_of(gui), expected(row.buy)) << row.buy;
     EXPECT_FALSE(gui.requests.shop_in_flight);
     gui.log = {};
     gui.requests.shop_in_flight = ShopInFlight{ShopRequest::Sell, 20};
-    gui.on_sell_reply(std::unexpected(E(row.error)));
+    on(gui, outcome::Sell{std::unexpected(E(row.error))});
     EXPECT_EQ(test::effect_of(gui), expected(row.sell)) << row.sell;
     EXPECT_FALSE(gui.requests.shop_in_flight);
   }
 }
 
 TEST_F(ItemReplies, ASaleAndAPurchaseEachQueueThePickSoundAndLogNothing) {
-  gui.on_buy_reply(ItemRecord{.slot = 20, .group = 14, .index = 3});
-  gui.on_sell_reply(std::uint32_t{5000});
+  on(gui, outcome::Buy{ItemRecord{.slot = 20, .group = 14, .index = 3}});
+  on(gui, outcome::Sell{std::uint32_t{5000}});
   EXPECT_EQ(take_effect(), sounds({"pGetItem.wav", "pGetItem.wav"}));
 }
 
@@ -101,7 +103,7 @@ TEST(UseItemReply, TheUsedItemChoosesTheSoundOrTheLearntSkill) {
       {"pending", item(14, 1), std::unexpected(E(E::UsePending)), nothing()},
       {"stopped", item(14, 1), std::unexpected(E(E::ClientStopped)), nothing()},
   };
-  test::expect_rows(rows, [](GuiState& gui, const UseRow& row) { gui.on_use_item_reply(row.item, row.result); });
+  test::expect_rows(rows, [](GuiState& gui, const UseRow& row) { on(gui, outcome::UseItem{row.result, row.item}); });
 }
 
 // An item of the level with the option level as the two low option bits plus the extra flag.
@@ -136,13 +138,13 @@ TEST(JewelReply, ComparesTheItemBeforeAndAfter) {
   };
   test::expect_rows(rows, [](GuiState& gui, const JewelRow& row) {
     gui.hands.jewel_use = JewelUse::of("短剑", row.before);
-    gui.on_jewel_reply(row.result);
+    on(gui, outcome::UseItemOn{row.result});
     EXPECT_FALSE(gui.hands.jewel_use) << row.name;
   });
 }
 
 TEST_F(ItemReplies, AJewelResultWithoutAPendingUseIsIgnored) {
-  gui.on_jewel_reply(jewelled(9, 0, false));
+  on(gui, outcome::UseItemOn{jewelled(9, 0, false)});
   EXPECT_EQ(take_effect(), nothing());
 }
 
@@ -178,7 +180,7 @@ TEST(MixReply, SuccessNamesTheItemFailureIsKeptApartFromNoAnswer) {
   test::expect_rows(rows, [&](GuiState& gui, const MixRow& row) {
     gui.requests.mix_in_flight = true;
     gui.dialogs.box_outcome = old_outcome;
-    gui.on_mix_reply(row.result, namer, row.mix);
+    reply::mix_reply(gui, row.result, namer, row.mix);
     EXPECT_FALSE(gui.requests.mix_in_flight) << row.name;
     EXPECT_EQ(gui.dialogs.box_outcome, row.box) << row.name;
   });
@@ -204,10 +206,10 @@ TEST(TrainerAndWarehouseReply, NameTheClosedWindowOrTheFailure) {
   for (const WindowRow& row : rows) {
     auto side = ovrid_client::test::make_session_side();
     GuiState gui{*side.client, footsteps::grids(), "Aria", {}};
-    gui.on_restore_pets_reply(std::unexpected(E(row.error)));
+    on(gui, outcome::RestorePets{std::unexpected(E(row.error))});
     EXPECT_EQ(test::effect_of(gui), expected(row.restore));
     gui.log = {};
-    gui.on_warehouse_reply(std::unexpected(E(row.error)));
+    on(gui, outcome::WarehouseZen{std::unexpected(E(row.error))});
     EXPECT_EQ(test::effect_of(gui), expected(row.warehouse));
   }
 }
@@ -236,7 +238,7 @@ TEST(ItemMoveReply, TheItemDropsBackWithASoundUnlessTheClientIsGone) {
   };
   test::expect_rows(rows, [](GuiState& gui, const MoveRow& row) {
     gui.requests.move_in_flight = test::move_from(ContainerKind::Warehouse);
-    gui.on_item_move_reply(row.result);
+    on(gui, outcome::MoveItem{row.result});
     EXPECT_FALSE(gui.requests.move_in_flight) << row.name;
   });
 }
@@ -244,11 +246,11 @@ TEST(ItemMoveReply, TheItemDropsBackWithASoundUnlessTheClientIsGone) {
 TEST_F(ItemReplies, StatPointsAndSkills) {
   using P = client::AddPointError;
   gui.requests.add_point_in_flight = true;
-  gui.on_add_point_reply(std::unexpected(P(P::NoPoints)));
+  on(gui, outcome::AddPoint{std::unexpected(P(P::NoPoints))});
   EXPECT_FALSE(gui.requests.add_point_in_flight);
-  gui.on_add_point_reply(std::unexpected(P(P::NotConfirmed)));
-  gui.on_add_point_reply(std::unexpected(P(P::PointPending)));
-  gui.on_add_point_reply(std::uint16_t{31});
+  on(gui, outcome::AddPoint{std::unexpected(P(P::NotConfirmed))});
+  on(gui, outcome::AddPoint{std::unexpected(P(P::PointPending))});
+  on(gui, outcome::AddPoint{std::uint16_t{31}});
   EXPECT_EQ(take_effect(), (Effect{{red("没有可用的升级点数"), red("加点没有回应")}, {}}));
 
   using A = client::AttackError;
@@ -261,12 +263,12 @@ TEST_F(ItemReplies, StatPointsAndSkills) {
   };
   Effect expected;
   for (const auto& [kind, text] : skill_lines) {
-    gui.on_skill_reply(std::unexpected(A(kind)));
+    on(gui, outcome::Skill{std::unexpected(A(kind))});
     expected.lines.push_back(red(text));
   }
-  gui.on_skill_reply(std::unexpected(A(A::NotInWorld)));
-  gui.on_skill_reply(std::unexpected(A(A::ClientStopped)));
-  gui.on_skill_reply({});
+  on(gui, outcome::Skill{std::unexpected(A(A::NotInWorld))});
+  on(gui, outcome::Skill{std::unexpected(A(A::ClientStopped))});
+  on(gui, outcome::Skill{{}});
   EXPECT_EQ(take_effect(), expected);
 }
 

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "app/replies/replies.hpp"
 #include "world/gui_fixture.hpp"
 
 namespace ovrid_gui::app {
 
 using world::EventEntryAnswer;
+using reply::on;
 using world::GuiState;
 using world::OpenNpcWindow;
 using world::PanelFlags;
@@ -51,7 +53,7 @@ TEST(WalkReply, ClearsTheMarkerUnlessANewerWalkOwnsIt) {
   };
   test::expect_rows(rows, [](GuiState& gui, const WalkRow& row) {
     gui.view.walk_marker = {true, 10, 20};
-    gui.on_walk_reply(row.result);
+    reply::walk_reply(gui, row.result);
     EXPECT_EQ(gui.view.walk_marker.shown, row.marker_stays) << row.name;
   });
 }
@@ -80,23 +82,23 @@ TEST(TeleportReply, AnErrorClearsTheSkipWelcomeFlagFirst) {
   };
   test::expect_rows(rows, [](GuiState& gui, const TeleportRow& row) {
     gui.stay.skip_welcome = true;
-    gui.on_teleport_reply(row.result);
+    on(gui, outcome::Teleport{row.result});
     EXPECT_EQ(gui.stay.skip_welcome, row.result.has_value()) << row.name;
   });
 }
 
 TEST_F(WorldReplies, HuntEndsWithItsReasonsHintOncePerStay) {
-  gui.on_hunt_ended(0, 0, "");
-  gui.on_hunt_ended(0, 0, "");
+  on(gui, outcome::HuntEnded{0, 0, 0, ""});
+  on(gui, outcome::HuntEnded{0, 0, 0, ""});
   EXPECT_EQ(take_effect(), line(gold("自动攻击结束：左键走动继续")));
-  gui.on_hunt_ended(2, 5, "");
+  on(gui, outcome::HuntEnded{0, 2, 5, ""});
   EXPECT_EQ(take_effect(), line(gold("附近没有怪物了，自动攻击停止：击杀了 5 只")));
-  gui.on_hunt_ended(2, 0, "");
+  on(gui, outcome::HuntEnded{0, 2, 0, ""});
   EXPECT_EQ(take_effect(), line(gold("附近没有怪物了，自动攻击停止"))) << "no kill, still the reason";
-  gui.on_hunt_ended(7, 0, "射箭");
-  gui.on_hunt_ended(7, 2, "火球");
+  on(gui, outcome::HuntEnded{0, 7, 0, "射箭"});
+  on(gui, outcome::HuntEnded{0, 7, 2, "火球"});
   EXPECT_EQ(take_effect(), (Effect{{red("无法射箭：没有装备弓或弩"), red("无法火球：左手没有装备弩箭")}, {}}));
-  for (std::uint8_t reason : {1, 3, 4, 5, 6, 8}) gui.on_hunt_ended(reason, 3, "火球");
+  for (std::uint8_t reason : {1, 3, 4, 5, 6, 8}) on(gui, outcome::HuntEnded{0, reason, 3, "火球"});
   EXPECT_EQ(take_effect(), nothing());
 }
 
@@ -118,11 +120,11 @@ TEST(ChatReply, RefusalsAndTheOwnWhisper) {
       {"server command", E::LooksLikeCommand, nothing()},
       {"slash command", E::CommandWithoutSlash, nothing()},
   };
-  test::expect_rows(rows, [](GuiState& gui, const ChatRow& row) { gui.on_chat_reply(row.error); });
+  test::expect_rows(rows, [](GuiState& gui, const ChatRow& row) { on(gui, outcome::Say{std::unexpected(row.error)}); });
 
   auto side = ovrid_client::test::make_session_side();
   GuiState gui{*side.client, footsteps::grids(), "Aria", {}};
-  gui.on_whisper_sent("Bors", "%s%n hi");
+  on(gui, outcome::Whisper{{}, "Bors", "%s%n hi"});
   EXPECT_EQ(test::effect_of(gui), line({"[私聊] 对 Bors：%s%n hi", LOG_WHISPER_PINK}));
 }
 
@@ -152,7 +154,7 @@ TEST(NpcWindowReply, OpensTheWindowOrNamesTheRefusal) {
       {"stopped", shop, refused(E::ClientStopped), nothing()},
   };
   test::expect_rows(rows, [](GuiState& gui, const NpcOpenRow& row) {
-    gui.on_npc_window_reply(9, row.kind, row.result);
+    on(gui, outcome::NpcWindow{row.result, 9, row.kind});
     EXPECT_FALSE(gui.npc_window) << row.name;
   });
 }
@@ -163,7 +165,7 @@ TEST_F(WorldReplies, AnOpenedWindowReplacesTheOldOneAndShowsTheInventoryAlone) {
   gui.panels = {.inventory_open = false, .character_open = true, .party_open = true, .guild_open = true,
                 .friends_open = true};
   const NpcWindow shop{NpcWindow::Shop{{ovrid_client::proto::msg::ItemRecord{.slot = 2, .group = 14}}}};
-  gui.on_npc_window_reply(12, {NpcKind::Shop{}}, {NpcOpenResult::Opened{shop}});
+  on(gui, outcome::NpcWindow{{NpcOpenResult::Opened{shop}}, 12, {NpcKind::Shop{}}});
   EXPECT_EQ(gui.npc_window, (OpenNpcWindow{shop, 12}));
   EXPECT_FALSE(gui.dialogs.box_outcome);
   EXPECT_EQ(gui.panels, PanelFlags{.inventory_open = true});
@@ -203,7 +205,7 @@ TEST(TalkReply, OpensTheEntryWindowsOrTheGuildQuestion) {
   test::expect_rows(rows, [](GuiState& gui, const TalkRow& row) {
     gui.requests.talk_in_flight = true;
     gui.dialogs.npc_talk = 3;  // another NPC's talk window
-    gui.on_talk_reply(7, row.result);
+    on(gui, outcome::TalkToNpc{7, row.result});
     EXPECT_FALSE(gui.requests.talk_in_flight) << row.name;
     const auto opened = [](const auto& event) {
       return event.entry_open ? std::optional<ObjectId>(event.npc) : std::nullopt;
@@ -216,7 +218,7 @@ TEST(TalkReply, OpensTheEntryWindowsOrTheGuildQuestion) {
 
 TEST_F(WorldReplies, NoAnswerIsQuietWhileThatNpcsTalkIsOpen) {
   gui.dialogs.npc_talk = 7;
-  gui.on_talk_reply(7, {TalkResult::Refused{client::NpcError::NoAnswer}});
+  on(gui, outcome::TalkToNpc{7, {TalkResult::Refused{client::NpcError::NoAnswer}}});
   EXPECT_EQ(take_effect(), nothing());
 }
 
@@ -251,10 +253,10 @@ TEST(EntryReply, CastleAndSquareNameTheirEventAndMissingItem) {
     auto side = ovrid_client::test::make_session_side();
     GuiState gui{*side.client, footsteps::grids(), "Aria", {}};
     gui.effects.events.castle_event.busy = gui.effects.events.square_event.busy = true;
-    gui.on_castle_entry_reply(row.castle);
+    on(gui, outcome::EnterCastle{row.castle});
     EXPECT_EQ(test::effect_of(gui), row.castle_expected) << row.name;
     gui.log = {};
-    gui.on_square_entry_reply(row.square);
+    on(gui, outcome::EnterSquare{row.square});
     EXPECT_EQ(test::effect_of(gui), row.square_expected) << row.name;
     EXPECT_FALSE(gui.effects.events.castle_event.busy || gui.effects.events.square_event.busy) << row.name;
   }
@@ -283,7 +285,7 @@ TEST(EventEntryReply, TheAnswerGoesToTheEntryWindowNotTheLog) {
     auto side = ovrid_client::test::make_session_side();
     GuiState gui{*side.client, footsteps::grids(), "Aria", {}};
     gui.dialogs.event_entry_answer = earlier;
-    gui.on_event_entry_reply(row.castle, row.result);
+    on(gui, outcome::EventEntry{row.castle, row.result});
     EXPECT_EQ(gui.dialogs.event_entry_answer, row.answer) << row.name;
     EXPECT_EQ(test::effect_of(gui), nothing()) << row.name;
   }

@@ -1,0 +1,71 @@
+#pragma once
+// What each reply does to the interface state: one overload per outcome kind, found by overload
+// resolution, so a kind with no handler does not build. A handler takes the whole state, or the
+// state of the feature that owns the kind with the log (`on(FriendsPanel&, MessageLog&, …)`,
+// declared in the feature's folder).
+
+#include <string_view>
+
+#include "friends/replies.hpp"
+#include "guild/replies.hpp"
+#include "vocab/action_outcome.hpp"
+#include "world/close_npc_reply.hpp"
+#include "world/gui_state.hpp"
+
+namespace ovrid_gui::app::reply {
+
+using world::GuiState;
+namespace O = vocab::outcome;
+
+// World, NPCs and events.
+void on(GuiState& gui, const O::Teleport& done);
+void on(GuiState& gui, const O::HuntEnded& done);
+void on(GuiState& gui, const O::Say& done);
+void on(GuiState& gui, const O::Whisper& done);
+void on(GuiState& gui, const O::NpcWindow& done);
+void on(GuiState& gui, const O::TalkToNpc& done);
+void on(GuiState& gui, const O::EnterCastle& done);
+void on(GuiState& gui, const O::EnterSquare& done);
+void on(GuiState& gui, const O::EventEntry& done);
+// The walk of a gate move.
+void walk_reply(GuiState& gui, const vocab::WalkToResult& result);
+
+// Shop, items and skills.
+void on(GuiState& gui, const O::Buy& done);
+void on(GuiState& gui, const O::Sell& done);
+void on(GuiState& gui, const O::UseItem& done);
+void on(GuiState& gui, const O::UseItemOn& done);
+void on(GuiState& gui, const O::ChaosMix& done);
+void on(GuiState& gui, const O::RevivePet& done);
+void on(GuiState& gui, const O::RestorePets& done);
+void on(GuiState& gui, const O::WarehouseZen& done);
+void on(GuiState& gui, const O::MoveItem& done);
+void on(GuiState& gui, const O::AddPoint& done);
+void on(GuiState& gui, const O::Skill& done);
+// A mix's answer, with the item's display name and the mix's own name for the lines.
+void mix_reply(GuiState& gui, const O::Result<O::MixResult, ovrid_client::client::NpcError>& result,
+               const world::ItemNamer& item_name, std::string_view mix);
+
+// Party, pet and trade.
+void on(GuiState& gui, const O::Party& done);
+void on(GuiState& gui, const O::PetCommand& done);
+void on(GuiState& gui, const O::Trade& done);
+
+template <class Kind>
+concept OwnedByGui = requires(GuiState& gui, const Kind& done) { on(gui, done); };
+
+template <class Kind>
+concept OwnedBySocial = requires(GuiState& gui, const Kind& done) { on(gui.social, gui.log, done); };
+
+// The reply to its owner: the one handler of its kind.
+template <class Kind>
+  requires(OwnedByGui<Kind> != OwnedBySocial<Kind>)
+void handle(GuiState& gui, const Kind& done) {
+  if constexpr (OwnedByGui<Kind>) {
+    on(gui, done);
+  } else {
+    on(gui.social, gui.log, done);
+  }
+}
+
+}  // namespace ovrid_gui::app::reply
