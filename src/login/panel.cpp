@@ -55,7 +55,13 @@ bool form(LoginForm& login) {
   const bool place_focus = !login.focus_placed;
   login.focus_placed = true;
   bool submit = false;
+  // Both columns have their widths from the first frame: fitted to their content, they would
+  // measure it in that frame and show the form collapsed until the next one, which a window that
+  // waits for events may not paint for a while.
+  const float label_width = std::max(ImGui::CalcTextSize("账号").x, ImGui::CalcTextSize("密码").x);
   if (ImGui::BeginTable("login-form", 2, ImGuiTableFlags_SizingFixedFit)) {
+    ImGui::TableSetupColumn("label", ImGuiTableColumnFlags_WidthFixed, label_width);
+    ImGui::TableSetupColumn("field", ImGuiTableColumnFlags_WidthFixed, FIELD_WIDTH);
     ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, {6.0f, 5.0f});
     ImGui::TableNextRow();
     ImGui::TableNextColumn();

@@ -13,6 +13,7 @@
 #include "script_file.hpp"
 #include "app/session/session_fixture.hpp"
 #include "session_support.hpp"
+#include "kit/real_clock_timings.hpp"
 #include "world_session.hpp"
 
 namespace ovrid_gui::app {
@@ -54,7 +55,7 @@ class ActionFlows : public test::WithRuntime {
     ASSERT_TRUE(steps) << steps.error();
     server.script(std::move(*steps));
     auto started = client::start_client_tuned(ovrid_client::test::world_config(server.port()), runtime->executor(),
-                                              {.timings = ovrid_client::test::test_timings(), .seed = 7});
+                                              {.timings = test::real_clock_timings(), .seed = 7});
     ASSERT_TRUE(started);
     record.emplace(*started, session::LoginToSave{}, runtime->executor());
     ASSERT_TRUE(wait_until([&] { return !record->client->build_snapshot()->monsters.empty(); }));

@@ -15,6 +15,7 @@
 #include "app/replies/character_outcomes.hpp"
 #include "app/action/character_tasks.hpp"
 #include "kit/wait_until.hpp"
+#include "kit/real_clock_timings.hpp"
 #include "ovrid_client/client/test_start.hpp"
 #include "scripted_server.hpp"
 #include "select/select_rules.hpp"
@@ -43,7 +44,7 @@ class LiveClient {
     config.password = client::Password{"secret99"};
     config.data_path = "no-such-data-folder";
     auto started = client::start_client_tuned(std::move(config), io_.get_executor(),
-                                              client::EngineTuning{.timings = client::Timings{}.scaled_down(100), .seed = 7});
+                                              client::EngineTuning{.timings = test::real_clock_timings(), .seed = 7});
     EXPECT_TRUE(started.has_value());
     if (started) handle_ = *started;
   }

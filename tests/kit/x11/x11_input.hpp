@@ -17,7 +17,7 @@ namespace x11_input {
 // Room for the program to take each event in a frame of its own.
 inline void pause() { std::this_thread::sleep_for(std::chrono::milliseconds(60)); }
 
-inline void send_key(Display* display, Window window, KeySym symbol) {
+inline void send_keycode(Display* display, Window window, KeyCode code) {
   for (const int type : {KeyPress, KeyRelease}) {
     XEvent event{};
     event.xkey.type = type;
@@ -26,11 +26,15 @@ inline void send_key(Display* display, Window window, KeySym symbol) {
     event.xkey.root = DefaultRootWindow(display);
     event.xkey.time = CurrentTime;
     event.xkey.same_screen = True;
-    event.xkey.keycode = XKeysymToKeycode(display, symbol);
+    event.xkey.keycode = code;
     XSendEvent(display, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &event);
     XFlush(display);
     pause();
   }
+}
+
+inline void send_key(Display* display, Window window, KeySym symbol) {
+  send_keycode(display, window, XKeysymToKeycode(display, symbol));
 }
 
 // Lower-case letters and digits only: no shift state is sent.

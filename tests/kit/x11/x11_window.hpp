@@ -6,6 +6,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -126,6 +127,38 @@ inline bool wait_changed(Display* display, Window window, const std::vector<unsi
   while (std::chrono::steady_clock::now() < deadline) {
     int width = 0, height = 0;
     if (const auto now = capture(display, window, width, height); now && changed_share(before, *now) > share) {
+      return true;
+    }
+    std::this_thread::sleep_for(look_again);
+  }
+  return false;
+}
+
+// The longest run of one colour along a row that is not the background (the colour low in the
+// window's middle).
+inline int longest_run(const std::vector<unsigned char>& rgb, int width, int height) {
+  const auto at = [&](int x, int y) { return &rgb[(static_cast<std::size_t>(y) * width + x) * 3]; };
+  const unsigned char* background = at(width / 2, height * 9 / 10);
+  const auto same = [](const unsigned char* a, const unsigned char* b) { return a[0] == b[0] && a[1] == b[1] && a[2] == b[2]; };
+  int longest = 0;
+  for (int y = 0; y < height; ++y) {
+    int run = 0;
+    for (int x = 1; x < width; ++x) {
+      run = !same(at(x, y), background) && same(at(x, y), at(x - 1, y)) ? run + 1 : 0;
+      longest = std::max(longest, run + 1);
+    }
+  }
+  return longest;
+}
+
+// True once the login form has settled: its fields stand at their full width (a run of one colour
+// at least `field_width` pixels long, wider than anything else on the login screen); false at the
+// deadline.
+inline bool wait_login_form(Display* display, Window window, std::chrono::steady_clock::time_point deadline,
+                            int field_width = 200) {
+  while (std::chrono::steady_clock::now() < deadline) {
+    int width = 0, height = 0;
+    if (const auto now = capture(display, window, width, height); now && longest_run(*now, width, height) >= field_width) {
       return true;
     }
     std::this_thread::sleep_for(look_again);

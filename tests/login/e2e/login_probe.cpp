@@ -34,8 +34,17 @@ int main(int argc, char** argv) {
   }
   std::string why;
   const std::optional<Window> window = x11_window::wait_painted(display, title, deadline, why);
-  if (!window || !save_screenshot(display, *window, argv[4])) {
-    std::fprintf(stderr, "login_probe: %s\n", window ? "cannot save the form" : why.c_str());
+  if (!window) {
+    std::fprintf(stderr, "login_probe: %s\n", why.c_str());
+    return 1;
+  }
+  if (!x11_window::wait_login_form(display, *window, deadline)) {
+    std::fprintf(stderr, "login_probe: the login form's fields never stood at their width\n");
+    save_screenshot(display, *window, argv[4]);
+    return 1;
+  }
+  if (!save_screenshot(display, *window, argv[4])) {
+    std::fprintf(stderr, "login_probe: cannot save the form\n");
     return 1;
   }
   int width = 0, height = 0;

@@ -1,5 +1,5 @@
 // Test helper for the GUI smoke test: waits for a top-level window with the given title, saves
-// a screenshot of it as PNG once it shows more than one colour, then asks it to close.
+// a screenshot of it as PNG once it shows the login form settled, then asks it to close.
 //
 //   x11_probe TITLE OUT.png TIMEOUT_SECONDS
 
@@ -25,9 +25,12 @@ int main(int argc, char** argv) {
   }
   std::string why;
   const std::optional<Window> window = x11_window::wait_painted(display, argv[1], deadline, why);
+  const bool settled = window && x11_window::wait_login_form(display, *window, deadline);
   const bool saved = window && x11_input::save_screenshot(display, *window, argv[2]);
   if (!window) {
     std::fprintf(stderr, "x11_probe: %s\n", why.c_str());
+  } else if (!settled) {
+    std::fprintf(stderr, "x11_probe: the login form's fields never stood at their width\n");
   } else if (!saved) {
     std::fprintf(stderr, "x11_probe: cannot write %s\n", argv[2]);
   } else {
@@ -35,5 +38,5 @@ int main(int argc, char** argv) {
   }
   if (window) x11_window::ask_to_close(display, *window);
   XCloseDisplay(display);
-  return saved ? 0 : 1;
+  return settled && saved ? 0 : 1;
 }

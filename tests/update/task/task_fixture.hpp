@@ -25,6 +25,7 @@
 
 #include "ovrid_client/client/test_start.hpp"
 #include "kit/wait_until.hpp"
+#include "kit/real_clock_timings.hpp"
 #include "scripted_server.hpp"
 #include "update/files/lock.hpp"
 #include "update/release_fixture.hpp"
@@ -92,7 +93,7 @@ class TaskRoad : public ProgramFolder {
     config.password = client::Password{"secret99"};
     config.data_path = "no-such-data-folder";
     auto started = client::start_client_tuned(std::move(config), io_.get_executor(),
-                                              client::EngineTuning{.timings = client::Timings{}.scaled_down(100), .seed = 7});
+                                              client::EngineTuning{.timings = test::real_clock_timings(), .seed = 7});
     ASSERT_TRUE(started.has_value());
     handle = *started;
   }

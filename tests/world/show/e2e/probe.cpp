@@ -3,6 +3,7 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -252,10 +253,13 @@ bool Probe::key_until(const char* what, KeySym key, const std::function<bool(con
 
 void Probe::key(KeySym symbol) { x11_input::send_key(display_, *window_, symbol); }
 
-// A spare key code is given each character's key symbol in turn, so that the program's input
-// method reads the character from the key.
+// Each character's key symbol is given a spare key code of its own before its key is sent: the
+// program reads a key's symbol from the map it fetches when it next looks, so a code given another
+// symbol while its key still waits there would type the wrong character. A code is given a new
+// symbol only when it is the longest unused of them all.
 void Probe::type(const std::string& text) {
-  const int spare = spare_keycode();
+  if (spare_.empty()) spare_ = spare_keycodes();
+  std::vector<int> codes;
   for (std::size_t i = 0; i < text.size();) {
     const auto c = static_cast<unsigned char>(text[i]);
     const int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
@@ -263,11 +267,22 @@ void Probe::type(const std::string& text) {
     for (int k = 1; k < length && i + k < text.size(); ++k) point = point << 6 | (text[i + k] & 0x3F);
     i += static_cast<std::size_t>(length);
     KeySym symbol = point == ' ' ? XK_space : point < 0x80 ? point : 0x01000000 | point;
-    XChangeKeyboardMapping(display_, spare, 1, &symbol, 1);
-    XSync(display_, False);
-    x11_input::pause();
-    key(symbol);
+    auto given = std::ranges::find(spare_, symbol, &SpareKey::symbol);
+    if (given == spare_.end()) {
+      given = std::ranges::min_element(spare_, {}, &SpareKey::last_used);
+      if (std::ranges::find(codes, given->code) != codes.end()) {
+        std::fprintf(stderr, "world_probe: %zu spare key codes for a text with more characters\n", spare_.size());
+        std::abort();
+      }
+      given->symbol = symbol;
+      XChangeKeyboardMapping(display_, given->code, 1, &symbol, 1);
+    }
+    given->last_used = ++keys_typed_;
+    codes.push_back(given->code);
   }
+  // The server has the new map (and has told the program so) before any key is sent.
+  XSync(display_, False);
+  for (const int code : codes) x11_input::send_keycode(display_, *window_, static_cast<KeyCode>(code));
 }
 
 void Probe::click(Point at) {
@@ -294,19 +309,18 @@ bool Probe::capture() {
   return true;
 }
 
-// The highest key code without a key symbol.
-int Probe::spare_keycode() {
+// The key codes the program has no use for: those without a key symbol and the multimedia keys.
+std::vector<Probe::SpareKey> Probe::spare_keycodes() {
+  constexpr KeySym FIRST_VENDOR_KEY = 0x10080000;
+  const auto unused = [&](KeySym s) { return s == NoSymbol || (s >= FIRST_VENDOR_KEY && s < 0x10090000); };
   int low = 0, high = 0;
   XDisplayKeycodes(display_, &low, &high);
   int per_code = 0;
   KeySym* symbols = XGetKeyboardMapping(display_, static_cast<KeyCode>(low), high - low + 1, &per_code);
-  int spare = high;
+  std::vector<SpareKey> spare;
   for (int code = high; code > low && symbols != nullptr; --code) {
     const KeySym* row = symbols + static_cast<std::ptrdiff_t>(code - low) * per_code;
-    if (std::all_of(row, row + per_code, [](KeySym s) { return s == NoSymbol; })) {
-      spare = code;
-      break;
-    }
+    if (std::all_of(row, row + per_code, unused)) spare.push_back({code});
   }
   if (symbols != nullptr) XFree(symbols);
   return spare;

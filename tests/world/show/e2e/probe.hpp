@@ -116,7 +116,12 @@ class Probe {
 
  private:
   bool capture();
-  int spare_keycode();
+  struct SpareKey {
+    int code = 0;
+    KeySym symbol = NoSymbol;
+    std::uint64_t last_used = 0;
+  };
+  std::vector<SpareKey> spare_keycodes();
 
   Display* display_;
   std::string out_;
@@ -124,6 +129,8 @@ class Probe {
   const ServerLog& log_;
   std::optional<Window> window_;
   Frame frame_;
+  std::vector<SpareKey> spare_;
+  std::uint64_t keys_typed_ = 0;
 };
 
 }  // namespace world_probe
