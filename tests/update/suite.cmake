@@ -53,9 +53,16 @@ if(TARGET ${update_server} AND TARGET ovrid_gui_main)
   endif()
   set(update_builds ${CMAKE_BINARY_DIR}/update-e2e-builds)
   if(CMAKE_CROSSCOMPILING)
-    # Starts a Windows program under the emulator: the builds run through it.
+    # Starts a Windows program under the emulator, in a prefix of the update tests' own whose
+    # server ends with its last program: Wine's desktop keeps the X display that the first program
+    # of its server found, and each test's window must open on that test's virtual display.
     set(update_emulator ${CMAKE_BINARY_DIR}/update-e2e-emulator)
-    list(JOIN CMAKE_CROSSCOMPILING_EMULATOR "\" \"" emulator)
+    set(update_prefix ${CMAKE_BINARY_DIR}/wine-prefix-update)
+    set(emulator ${CMAKE_CROSSCOMPILING_EMULATOR})
+    list(POP_BACK emulator)  # the emulator's own prefix
+    list(APPEND emulator ${update_prefix})
+    list(INSERT emulator 1 KESTRO_WINE_LINGER=0)
+    list(JOIN emulator "\" \"" emulator)
     file(GENERATE OUTPUT ${update_emulator} CONTENT "#!/bin/sh\nexec \"${emulator}\" \"$@\"\n"
          FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
   endif()
@@ -96,7 +103,7 @@ if(TARGET ${update_server} AND TARGET ovrid_gui_main)
     if(CMAKE_CROSSCOMPILING)
       # One after the other: they share the prefix's one user and its per-user folder.
       set_tests_properties(gui_update_${test_mode}_e2e PROPERTIES RESOURCE_LOCK wine_users ENVIRONMENT
-                           "KESTRO_E2E_WINE=${update_emulator};WINEPREFIX=${KESTRO_WINE_PREFIX}")
+                           "KESTRO_E2E_WINE=${update_emulator};WINEPREFIX=${update_prefix}")
     endif()
   endforeach()
 endif()
