@@ -111,7 +111,7 @@ TEST(PartyInvite, NamesTheInviterOrItsIdAndTheAnswerUsesItUp) {
 
   world.server().resume("again");
   world.wait_snapshot([](const ClientState& s) { return s.party_inviter == "Bob"; });
-  EXPECT_EQ(client.events_of<ClientEvent::PartyInvited>(),
+  EXPECT_EQ(client.wait_events<ClientEvent::PartyInvited>(2),
             (std::vector<ClientEvent::PartyInvited>{{"#66"}, {"Bob"}}));
   // Whom we invite is the server's business.
   EXPECT_TRUE(client.call(client->party_request(0x0999)));
@@ -124,7 +124,7 @@ TEST(GuildJoinAsked, NamesTheAskerOrItsIdAndTheAnswerUsesItUp) {
                      expect(guild_members_request())}};
   auto& client = world.client();
   world.wait_snapshot([](const ClientState& s) { return s.guild_asker == "#66"; });
-  EXPECT_EQ(client.events_of<ClientEvent::GuildJoinAsked>(), (std::vector<ClientEvent::GuildJoinAsked>{{"#66"}}));
+  EXPECT_EQ(client.wait_events<ClientEvent::GuildJoinAsked>(1), (std::vector<ClientEvent::GuildJoinAsked>{{"#66"}}));
   social::expect_question_used_up(client, [&](bool accept) { return client->guild_join_answer(accept); }, true,
                                   GuildError::NoJoinRequest);
   EXPECT_FALSE(client->build_snapshot()->guild_asker);

@@ -79,7 +79,7 @@ TEST(TradeQuestion, AnswerUsesUpTheQuestionWhateverTheAnswer) {
   SocialWorld world{{send(trade_asked("Bob")), expect(trade_answer(false)), expect(party_list_request())}};
   auto& client = world.client();
   world.wait_snapshot([](const ClientState& s) { return s.trade_asker == "Bob"; });
-  EXPECT_EQ(client.events_of<ClientEvent::TradeAsked>(), (std::vector{ClientEvent::TradeAsked{"Bob"}}));
+  EXPECT_EQ(client.wait_events<ClientEvent::TradeAsked>(1), (std::vector{ClientEvent::TradeAsked{"Bob"}}));
 
   social::expect_question_used_up(client, [&](bool accept) { return client->trade_answer(accept); }, false,
                                   TradeError::NoTradeOpen);
