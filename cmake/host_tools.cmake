@@ -61,19 +61,28 @@ function(kestro_export_host_tools)
   add_dependencies(kestro_host_tools ${targets})
 endfunction()
 
+# kestro_emulator_in_prefix(VAR DIR): the emulator's command (a list) for a Wine prefix of its own
+# in the build folder, under a Wine server that ends with its last program. Wine's desktop keeps
+# the X display that the first program of its server found: tests that each open a window on a
+# virtual display of their own need such a server.
+function(kestro_emulator_in_prefix var prefix)
+  set(emulator ${CMAKE_CROSSCOMPILING_EMULATOR})
+  list(POP_BACK emulator)  # the emulator's own prefix
+  list(APPEND emulator ${CMAKE_BINARY_DIR}/${prefix})
+  list(INSERT emulator 1 KESTRO_WINE_LINGER=0)
+  set(${var} ${emulator} PARENT_SCOPE)
+endfunction()
+
 # kestro_program_launcher(VAR TARGET [PREFIX DIR]): a script in the build folder that starts the
 # cross-built TARGET under the emulator with the arguments it is given, for the tests that take one
-# program. With PREFIX, the program runs in that Wine prefix instead, under a Wine server that ends
-# with its last program.
+# program. With PREFIX, the program runs in that Wine prefix instead (kestro_emulator_in_prefix).
 function(kestro_program_launcher var target)
   cmake_parse_arguments(L "" "PREFIX" "" ${ARGN})
   set(launcher ${CMAKE_BINARY_DIR}/run-${target})
   set(emulator ${CMAKE_CROSSCOMPILING_EMULATOR})
   if(L_PREFIX)
     set(launcher ${launcher}-in-${L_PREFIX})
-    list(POP_BACK emulator)  # the emulator's own prefix
-    list(APPEND emulator ${CMAKE_BINARY_DIR}/${L_PREFIX})
-    list(INSERT emulator 1 KESTRO_WINE_LINGER=0)
+    kestro_emulator_in_prefix(emulator ${L_PREFIX})
   endif()
   list(JOIN emulator "\" \"" emulator)
   file(GENERATE OUTPUT ${launcher}

@@ -53,15 +53,11 @@ if(TARGET ${update_server} AND TARGET ovrid_gui_main)
   endif()
   set(update_builds ${CMAKE_BINARY_DIR}/update-e2e-builds)
   if(CMAKE_CROSSCOMPILING)
-    # Starts a Windows program under the emulator, in a prefix of the update tests' own whose
-    # server ends with its last program: Wine's desktop keeps the X display that the first program
-    # of its server found, and each test's window must open on that test's virtual display.
+    # Starts a Windows program under the emulator, in a prefix of the update tests' own: each
+    # test's window must open on that test's virtual display.
     set(update_emulator ${CMAKE_BINARY_DIR}/update-e2e-emulator)
     set(update_prefix ${CMAKE_BINARY_DIR}/wine-prefix-update)
-    set(emulator ${CMAKE_CROSSCOMPILING_EMULATOR})
-    list(POP_BACK emulator)  # the emulator's own prefix
-    list(APPEND emulator ${update_prefix})
-    list(INSERT emulator 1 KESTRO_WINE_LINGER=0)
+    kestro_emulator_in_prefix(emulator wine-prefix-update)
     list(JOIN emulator "\" \"" emulator)
     file(GENERATE OUTPUT ${update_emulator} CONTENT "#!/bin/sh\nexec \"${emulator}\" \"$@\"\n"
          FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
