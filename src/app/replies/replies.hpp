@@ -4,6 +4,8 @@
 // state of the feature that owns the kind with the log (`on(FriendsPanel&, MessageLog&, …)`,
 // declared in the feature's folder).
 
+#include <functional>
+#include <string>
 #include <string_view>
 
 #include "friends/replies.hpp"
@@ -16,6 +18,9 @@ namespace ovrid_gui::app::reply {
 
 using world::GuiState;
 namespace O = vocab::outcome;
+
+// The display name of an item, for the mix window's result.
+using ItemNamer = std::function<std::string(const ovrid_client::proto::msg::ItemRecord&)>;
 
 // World, NPCs and events.
 void on(GuiState& gui, const O::Teleport& done);
@@ -44,7 +49,7 @@ void on(GuiState& gui, const O::AddPoint& done);
 void on(GuiState& gui, const O::Skill& done);
 // A mix's answer, with the item's display name and the mix's own name for the lines.
 void mix_reply(GuiState& gui, const O::Result<O::MixResult, ovrid_client::client::NpcError>& result,
-               const world::ItemNamer& item_name, std::string_view mix);
+               const ItemNamer& item_name, std::string_view mix);
 
 // Party, pet and trade.
 void on(GuiState& gui, const O::Party& done);

@@ -51,8 +51,8 @@ void on(GuiState& gui, const O::Party& done) {
 void on(GuiState& gui, const O::PetCommand& done) {
   if (done.result) return;
   const client::PetError& error = done.result.error();
-  if (error == client::PetError::NoMerle) gui.push_log("没有佩带宠物。", LOG_RED);
-  if (error == client::PetError::NoMerleTarget) gui.push_log("请选择伯劳攻击的怪物", LOG_RED);
+  if (error == client::PetError::NoMerle) gui.log.push("没有佩带宠物。", LOG_RED);
+  if (error == client::PetError::NoMerleTarget) gui.log.push("请选择伯劳攻击的怪物", LOG_RED);
 }
 
 void on(GuiState& gui, const O::Trade& done) {

@@ -13,9 +13,9 @@
 
 namespace ovrid_gui::app::reply {
 
-using world::EventEntryAnswer;
-using world::OpenNpcWindow;
-using world::PanelFlags;
+using npc::EventEntryAnswer;
+using npc::OpenNpcWindow;
+using panels::PanelFlags;
 using world::ObjectId;
 using feedback::LOG_GOLD;
 using feedback::LOG_RED;
@@ -171,18 +171,18 @@ void on(GuiState& gui, const O::HuntEnded& done) {
     case 0:
       if (gui.stay.hunt_end_shown) return;
       gui.stay.hunt_end_shown = true;
-      gui.push_log("自动攻击结束：左键走动继续", LOG_GOLD);
+      gui.log.push("自动攻击结束：左键走动继续", LOG_GOLD);
       return;
     case 2:
       // Said even without a kill, so the hunt never stops without a word.
-      gui.push_log_string(detail == 0 ? std::string{"附近没有怪物了，自动攻击停止"}
+      gui.log.push_string(detail == 0 ? std::string{"附近没有怪物了，自动攻击停止"}
                                   : "附近没有怪物了，自动攻击停止：击杀了 " + std::to_string(detail) + " 只",
                       LOG_GOLD);
       return;
     case 7: {
       static constexpr std::string_view missing[] = {"没有装备弓或弩", "右手没有装备弓箭", "左手没有装备弩箭"};
       if (detail >= std::size(missing)) return;
-      gui.push_log_string(concat({"无法", done.attack_name, "：", missing[detail]}), LOG_RED);
+      gui.log.push_string(concat({"无法", done.attack_name, "：", missing[detail]}), LOG_RED);
       return;
     }
     default: return;
@@ -198,7 +198,7 @@ void on(GuiState& gui, const O::Whisper& done) {
     log_red(gui, chat_error_line(done.result.error()));
     return;
   }
-  gui.push_log_string(concat({"[私聊] 对 ", done.target, "：", done.line}), LOG_WHISPER_PINK);
+  gui.log.push_string(concat({"[私聊] 对 ", done.target, "：", done.line}), LOG_WHISPER_PINK);
 }
 
 void on(GuiState& gui, const O::NpcWindow& done) {

@@ -10,10 +10,10 @@ namespace ovrid_gui::app {
 
 using reply::on;
 using world::GuiState;
-using world::ItemNamer;
-using world::JewelUse;
-using world::ShopInFlight;
-using world::ShopRequest;
+using reply::ItemNamer;
+using hand::JewelUse;
+using pending::ShopInFlight;
+using pending::ShopRequest;
 using namespace vocab;
 
 namespace {
@@ -53,7 +53,7 @@ TEST(ShopReply, BuyAndSellNameTheirRefusalsAndSoundTheirSuccess) {
   const auto expected = [](const char* text) { return text ? line(red(text)) : nothing(); };
   for (const ShopRow& row : rows) {
     auto side = ovrid_client::test::make_session_side();
-    GuiState gui{*side.client, footsteps::grids(), "Aria", {}};
+    GuiState gui = world::make_gui_state(*side.client, footsteps::grids(), "Aria", {});
     gui.requests.shop_in_flight = ShopInFlight{ShopRequest::Buy, 3};
     on(gui, outcome::Buy{std::unexpected(E(row.error))});
     EXPECT_EQ(test::effect_of(gui), expected(row.buy)) << row.buy;
@@ -205,7 +205,7 @@ TEST(TrainerAndWarehouseReply, NameTheClosedWindowOrTheFailure) {
   const auto expected = [](const char* text) { return text ? line(red(text)) : nothing(); };
   for (const WindowRow& row : rows) {
     auto side = ovrid_client::test::make_session_side();
-    GuiState gui{*side.client, footsteps::grids(), "Aria", {}};
+    GuiState gui = world::make_gui_state(*side.client, footsteps::grids(), "Aria", {});
     on(gui, outcome::RestorePets{std::unexpected(E(row.error))});
     EXPECT_EQ(test::effect_of(gui), expected(row.restore));
     gui.log = {};

@@ -130,7 +130,7 @@ TEST(GuildReply, TheThreeHandlersShareTheGuildTexts) {
   for (const GuildRow& row : rows) {
     const Effect expected = row.text ? line(red(row.text)) : nothing();
     auto side = ovrid_client::test::make_session_side();
-    GuiState gui{*side.client, footsteps::grids(), "Aria", {}};
+    GuiState gui = world::make_gui_state(*side.client, footsteps::grids(), "Aria", {});
     on(gui.social, gui.log, outcome::GuildJoin{std::unexpected(row.error)});
     EXPECT_EQ(test::effect_of(gui), expected);
     gui.log = {};
