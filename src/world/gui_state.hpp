@@ -5,9 +5,9 @@
 // settings. Built by the frame update when the character enters the world, dropped when it
 // leaves; only the UI thread touches it.
 //
-// One member per group. The groups that only the world view, the effects, the panels and the
-// event applier use (chat input, floating marks, buffs, effects, events, drawing state, view and
-// animation maps) are added beside these by the code that owns them.
+// Members only, one per group; each group's type and rules live with the feature that owns it
+// (the NPC windows in npc/, the waiting requests in pending/, the trade follow-up in trade/, ...),
+// and the few groups of the stay itself in world/stay.hpp.
 
 #include <optional>
 #include <string>
@@ -18,8 +18,6 @@
 #include "feedback/message_log.hpp"
 #include "figures/animate/animation_state.hpp"
 #include "footsteps/grids.hpp"
-#include "friends/panel.hpp"
-#include "guild/window_state.hpp"
 #include "hand/hands.hpp"
 #include "hunt/settings.hpp"
 #include "modals/prompt_windows.hpp"
@@ -31,57 +29,16 @@
 #include "sound/queued_sounds.hpp"
 #include "trade/follow_up.hpp"
 #include "update/notice.hpp"
-#include "vocab/action_outcome.hpp"
 #include "view/switches.hpp"
 #include "world/hud_state.hpp"
+#include "world/stay.hpp"
 #include "world/view_state.hpp"
 #include "world/world_screen_state.hpp"
 
 namespace ovrid_gui::world {
 
-using ovrid_client::ObjectId;
-using ovrid_client::client::ClientState;
-using vocab::Instant;
-using vocab::NpcKind;
-using vocab::NpcOpenResult;
-using vocab::NpcWindow;
-using vocab::HarmonyKind;
-using vocab::WalkToResult;
-using vocab::TalkResult;
-using feedback::MessageLog;
-using feedback::LOG_GOLD;
-using feedback::LOG_RED;
-using feedback::LOG_WHISPER_PINK;
-using effects::WorldEffects;
-namespace action = vocab::action;
-namespace outcome = vocab::outcome;
-
-// --- the groups the stay itself owns
-
-struct CharacterRecord {
-  std::string name;
-  config::Char table;  // as read at world entry; the switches are written back into it
-};
-
-struct StayFlags {
-  bool hunting = false;
-  bool leaving = false;
-  bool skip_welcome = false;
-  bool hunt_end_shown = false;  // the hint after a hunt's seventh kill was shown
-};
-
-// The friends panel's fields (its open window is `letter_view`) and the guild windows' (the
-// guild dialog is `guild_form`).
-struct SocialWindows : friends::FriendsPanel, guild::GuildWindows {};
-
-// The links to the client.
-struct ClientLink {
-  ovrid_client::client::EventReceiver events;
-  const footsteps::Grids* footstep_grids = nullptr;  // shared, read-only, alive for the program
-};
-
 struct GuiState {
-  MessageLog log;
+  feedback::MessageLog log;
   chat::ChatExtras chat;
   sound::SoundQueues audio;
   CharacterRecord character;
@@ -99,7 +56,7 @@ struct GuiState {
   hand::Hands hands;
   SocialWindows social;
   modals::PromptWindows prompts;
-  WorldEffects effects;
+  effects::WorldEffects effects;
   figures::animate::AnimationState animation;
   world::WorldViewState world_view;
   HudState hud;

@@ -5,7 +5,7 @@
 namespace ovrid_gui::world {
 
 panels::ListRequests panel_list_requests(SocialWindows& social, const panels::PanelFlags& flags,
-                                         const ClientState& snapshot, const panels::PanelFlags& last_frame) {
+                                         const ovrid_client::client::ClientState& snapshot, const panels::PanelFlags& last_frame) {
   panels::ListRequests ask;
   if (snapshot.guild_status == ovrid_client::world::NO_GUILD) {
     social.guild_list_for.reset();

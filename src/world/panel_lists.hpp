@@ -9,6 +9,6 @@ namespace ovrid_gui::world {
 
 // `flags` is how the panels stand now, `last_frame` how they stood in the previous frame.
 [[nodiscard]] panels::ListRequests panel_list_requests(SocialWindows& social, const panels::PanelFlags& flags,
-                                                       const ClientState& snapshot, const panels::PanelFlags& last_frame);
+                                                       const ovrid_client::client::ClientState& snapshot, const panels::PanelFlags& last_frame);
 
 }  // namespace ovrid_gui::world

@@ -4,6 +4,9 @@
 
 namespace ovrid_gui::world {
 
+using ovrid_client::client::ClientState;
+using vocab::Instant;
+
 bool sync_trade(GuiState& gui, const ClientState& snapshot, Instant now) {
   trade::TradeFollowUp& trade = gui.trade;
   if (!snapshot.trade_asker) trade.request_name.reset();
@@ -35,7 +38,7 @@ bool sync_trade(GuiState& gui, const ClientState& snapshot, Instant now) {
     return false;
   }
   if (trade.partner_seen && !trade.cancel_sent_at) {
-    gui.log.push_string(open.partner_name + " 走开了，交易取消", LOG_RED);
+    gui.log.push_string(open.partner_name + " 走开了，交易取消", feedback::LOG_RED);
     return true;
   }
   return false;

@@ -19,6 +19,13 @@ using panels::PanelFlags;
 using pending::MovePermission;
 using hand::ContainerKind;
 using vocab::npc_kind_of_class;
+using ovrid_client::client::ClientState;
+using vocab::HarmonyKind;
+using vocab::Instant;
+using vocab::NpcKind;
+using vocab::NpcWindow;
+namespace action = vocab::action;
+namespace outcome = vocab::outcome;
 
 namespace {
 

@@ -12,6 +12,7 @@ namespace {
 namespace client = ovrid_client::client;
 using panels::ListRequests;
 using panels::PanelFlags;
+using ovrid_client::client::ClientState;
 
 class PanelLists : public test::WithGui {
  protected:

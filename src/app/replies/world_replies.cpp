@@ -16,7 +16,7 @@ namespace ovrid_gui::app::reply {
 using npc::EventEntryAnswer;
 using npc::OpenNpcWindow;
 using panels::PanelFlags;
-using world::ObjectId;
+using ovrid_client::ObjectId;
 using feedback::LOG_GOLD;
 using feedback::LOG_RED;
 using feedback::LOG_WHISPER_PINK;
