@@ -239,17 +239,17 @@ void on(GuiState& gui, const O::RevivePet& done) {
   mix_reply(gui, done.result, built_in_item_name, vocab::revive_mix_name);
 }
 
-void on(GuiState& gui, const O::RestorePets& done) {
+void on(MessageLog& log, const O::RestorePets& done) {
   const auto& result = done.result;
   if (result || is_quiet(result.error())) return;
-  gui.log.push(result.error() == NpcError::NoShopOpen ? "驯兽师的窗口已经关闭" : "没有恢复成功", LOG_RED);
+  log.push(result.error() == NpcError::NoShopOpen ? "驯兽师的窗口已经关闭" : "没有恢复成功", LOG_RED);
 }
 
-void on(GuiState& gui, const O::WarehouseZen& done) {
+void on(MessageLog& log, const O::WarehouseZen& done) {
   const auto& result = done.result;
   if (result || is_quiet(result.error())) return;
   const NpcError& error = result.error();
-  gui.log.push(error == NpcError::NoShopOpen ? "仓库已经关闭"
+  log.push(error == NpcError::NoShopOpen ? "仓库已经关闭"
            : error == NpcError::Refused  ? "存取不了：金币不够，或超出上限"
                                          : "没有存取成功",
            LOG_RED);
@@ -275,9 +275,9 @@ void on(GuiState& gui, const O::AddPoint& done) {
   if (result.error() == client::AddPointError::NotConfirmed) gui.log.push("加点没有回应", LOG_RED);
 }
 
-void on(GuiState& gui, const O::Skill& done) {
+void on(MessageLog& log, const O::Skill& done) {
   const auto& result = done.result;
-  if (!result) log_red(gui, skill_error_line(result.error()));
+  if (!result) feedback::log_red(log, skill_error_line(result.error()));
 }
 
 }  // namespace ovrid_gui::app::reply

@@ -189,16 +189,16 @@ void on(GuiState& gui, const O::HuntEnded& done) {
   }
 }
 
-void on(GuiState& gui, const O::Say& done) {
-  if (!done.result) log_red(gui, chat_error_line(done.result.error()));
+void on(MessageLog& log, const O::Say& done) {
+  if (!done.result) feedback::log_red(log, chat_error_line(done.result.error()));
 }
 
-void on(GuiState& gui, const O::Whisper& done) {
+void on(MessageLog& log, const O::Whisper& done) {
   if (!done.result) {
-    log_red(gui, chat_error_line(done.result.error()));
+    feedback::log_red(log, chat_error_line(done.result.error()));
     return;
   }
-  gui.log.push_string(concat({"[私聊] 对 ", done.target, "：", done.line}), LOG_WHISPER_PINK);
+  log.push_string(concat({"[私聊] 对 ", done.target, "：", done.line}), LOG_WHISPER_PINK);
 }
 
 void on(GuiState& gui, const O::NpcWindow& done) {

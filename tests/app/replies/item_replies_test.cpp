@@ -206,10 +206,10 @@ TEST(TrainerAndWarehouseReply, NameTheClosedWindowOrTheFailure) {
   for (const WindowRow& row : rows) {
     auto side = ovrid_client::test::make_session_side();
     GuiState gui = world::make_gui_state(*side.client, footsteps::grids(), "Aria", {});
-    on(gui, outcome::RestorePets{std::unexpected(E(row.error))});
+    on(gui.log, outcome::RestorePets{std::unexpected(E(row.error))});
     EXPECT_EQ(test::effect_of(gui), expected(row.restore));
     gui.log = {};
-    on(gui, outcome::WarehouseZen{std::unexpected(E(row.error))});
+    on(gui.log, outcome::WarehouseZen{std::unexpected(E(row.error))});
     EXPECT_EQ(test::effect_of(gui), expected(row.warehouse));
   }
 }
@@ -263,12 +263,12 @@ TEST_F(ItemReplies, StatPointsAndSkills) {
   };
   Effect expected;
   for (const auto& [kind, text] : skill_lines) {
-    on(gui, outcome::Skill{std::unexpected(A(kind))});
+    on(gui.log, outcome::Skill{std::unexpected(A(kind))});
     expected.lines.push_back(red(text));
   }
-  on(gui, outcome::Skill{std::unexpected(A(A::NotInWorld))});
-  on(gui, outcome::Skill{std::unexpected(A(A::ClientStopped))});
-  on(gui, outcome::Skill{{}});
+  on(gui.log, outcome::Skill{std::unexpected(A(A::NotInWorld))});
+  on(gui.log, outcome::Skill{std::unexpected(A(A::ClientStopped))});
+  on(gui.log, outcome::Skill{{}});
   EXPECT_EQ(take_effect(), expected);
 }
 

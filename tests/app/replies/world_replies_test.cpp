@@ -120,11 +120,11 @@ TEST(ChatReply, RefusalsAndTheOwnWhisper) {
       {"server command", E::LooksLikeCommand, nothing()},
       {"slash command", E::CommandWithoutSlash, nothing()},
   };
-  test::expect_rows(rows, [](GuiState& gui, const ChatRow& row) { on(gui, outcome::Say{std::unexpected(row.error)}); });
+  test::expect_rows(rows, [](GuiState& gui, const ChatRow& row) { on(gui.log, outcome::Say{std::unexpected(row.error)}); });
 
   auto side = ovrid_client::test::make_session_side();
   GuiState gui = world::make_gui_state(*side.client, footsteps::grids(), "Aria", {});
-  on(gui, outcome::Whisper{{}, "Bors", "%s%n hi"});
+  on(gui.log, outcome::Whisper{{}, "Bors", "%s%n hi"});
   EXPECT_EQ(test::effect_of(gui), line({"[私聊] 对 Bors：%s%n hi", LOG_WHISPER_PINK}));
 }
 
