@@ -267,12 +267,12 @@ void on(GuiState& gui, const O::MoveItem& done) {
   if (!result) log_red(gui, move_error_line(result.error()));
 }
 
-void on(GuiState& gui, const O::AddPoint& done) {
+void on(pending::Requests& requests, MessageLog& log, const O::AddPoint& done) {
   const auto& result = done.result;
-  gui.requests.add_point_in_flight = false;
+  requests.add_point_in_flight = false;
   if (result) return;
-  if (result.error() == client::AddPointError::NoPoints) gui.log.push("没有可用的升级点数", LOG_RED);
-  if (result.error() == client::AddPointError::NotConfirmed) gui.log.push("加点没有回应", LOG_RED);
+  if (result.error() == client::AddPointError::NoPoints) log.push("没有可用的升级点数", LOG_RED);
+  if (result.error() == client::AddPointError::NotConfirmed) log.push("加点没有回应", LOG_RED);
 }
 
 void on(MessageLog& log, const O::Skill& done) {

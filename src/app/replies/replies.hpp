@@ -1,8 +1,9 @@
 #pragma once
 // What each reply does to the interface state: one overload per outcome kind, found by overload
-// resolution, so a kind with no handler does not build. A handler takes the whole state, the log
-// alone where that is all it changes, or the state of the feature that owns the kind with the log
-// (`on(FriendsPanel&, MessageLog&, …)`, declared in the feature's folder).
+// resolution, so a kind with no handler does not build. A handler takes the narrowest state it
+// changes: the log alone, one group with the log (the social windows', declared in the feature's
+// folder as `on(FriendsPanel&, MessageLog&, …)`; the waiting requests'; the event windows'), or the
+// whole state.
 
 #include <functional>
 #include <string>
@@ -30,8 +31,8 @@ void on(MessageLog& log, const O::Say& done);
 void on(MessageLog& log, const O::Whisper& done);
 void on(GuiState& gui, const O::NpcWindow& done);
 void on(GuiState& gui, const O::TalkToNpc& done);
-void on(GuiState& gui, const O::EnterCastle& done);
-void on(GuiState& gui, const O::EnterSquare& done);
+void on(effects::EventWindows& events, MessageLog& log, const O::EnterCastle& done);
+void on(effects::EventWindows& events, MessageLog& log, const O::EnterSquare& done);
 void on(GuiState& gui, const O::EventEntry& done);
 // The walk of a gate move.
 void walk_reply(GuiState& gui, const vocab::WalkToResult& result);
@@ -46,7 +47,7 @@ void on(GuiState& gui, const O::RevivePet& done);
 void on(MessageLog& log, const O::RestorePets& done);
 void on(MessageLog& log, const O::WarehouseZen& done);
 void on(GuiState& gui, const O::MoveItem& done);
-void on(GuiState& gui, const O::AddPoint& done);
+void on(pending::Requests& requests, MessageLog& log, const O::AddPoint& done);
 void on(MessageLog& log, const O::Skill& done);
 // A mix's answer, with the item's display name and the mix's own name for the lines.
 void mix_reply(GuiState& gui, const O::Result<O::MixResult, ovrid_client::client::NpcError>& result,
@@ -66,14 +67,26 @@ concept OwnedByGui = requires(GuiState& gui, const Kind& done) { on(gui, done); 
 template <class Kind>
 concept OwnedBySocial = requires(GuiState& gui, const Kind& done) { on(gui.social, gui.log, done); };
 
+template <class Kind>
+concept OwnedByRequests = requires(GuiState& gui, const Kind& done) { on(gui.requests, gui.log, done); };
+
+template <class Kind>
+concept OwnedByEventWindows = requires(GuiState& gui, const Kind& done) { on(gui.effects.events, gui.log, done); };
+
 // The reply to its owner: the one handler of its kind.
 template <class Kind>
-  requires(OwnedByGui<Kind> + OwnedBySocial<Kind> + OwnedByLog<Kind> == 1)
+  requires(OwnedByGui<Kind> + OwnedBySocial<Kind> + OwnedByRequests<Kind> + OwnedByEventWindows<Kind> +
+               OwnedByLog<Kind> ==
+           1)
 void handle(GuiState& gui, const Kind& done) {
   if constexpr (OwnedByGui<Kind>) {
     on(gui, done);
   } else if constexpr (OwnedBySocial<Kind>) {
     on(gui.social, gui.log, done);
+  } else if constexpr (OwnedByRequests<Kind>) {
+    on(gui.requests, gui.log, done);
+  } else if constexpr (OwnedByEventWindows<Kind>) {
+    on(gui.effects.events, gui.log, done);
   } else {
     on(gui.log, done);
   }

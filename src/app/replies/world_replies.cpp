@@ -245,19 +245,19 @@ void on(GuiState& gui, const O::TalkToNpc& done) {
              result.v);
 }
 
-void on(GuiState& gui, const O::EnterCastle& done) {
+void on(effects::EventWindows& events, MessageLog& log, const O::EnterCastle& done) {
   const auto& result = done.result;
-  gui.effects.events.castle_event.busy = false;
+  events.castle_event.busy = false;
   if (result) return;
-  log_red(gui, entry_error_line(result.error(), castle_event_name, client::CastleEntryError::NoCloakInSlot, "背包里没有透明披风",
+  feedback::log_red(log, entry_error_line(result.error(), castle_event_name, client::CastleEntryError::NoCloakInSlot, "背包里没有透明披风",
                                   castle::entry_refusal_text));
 }
 
-void on(GuiState& gui, const O::EnterSquare& done) {
+void on(effects::EventWindows& events, MessageLog& log, const O::EnterSquare& done) {
   const auto& result = done.result;
-  gui.effects.events.square_event.busy = false;
+  events.square_event.busy = false;
   if (result) return;
-  log_red(gui, entry_error_line(result.error(), square_event_name, client::SquareEntryError::NoTicketInSlot,
+  feedback::log_red(log, entry_error_line(result.error(), square_event_name, client::SquareEntryError::NoTicketInSlot,
                                   square::MISSING_TICKET_TEXT,
                                   square::entry_refusal_text));
 }

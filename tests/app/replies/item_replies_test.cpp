@@ -246,11 +246,11 @@ TEST(ItemMoveReply, TheItemDropsBackWithASoundUnlessTheClientIsGone) {
 TEST_F(ItemReplies, StatPointsAndSkills) {
   using P = client::AddPointError;
   gui.requests.add_point_in_flight = true;
-  on(gui, outcome::AddPoint{std::unexpected(P(P::NoPoints))});
+  on(gui.requests, gui.log, outcome::AddPoint{std::unexpected(P(P::NoPoints))});
   EXPECT_FALSE(gui.requests.add_point_in_flight);
-  on(gui, outcome::AddPoint{std::unexpected(P(P::NotConfirmed))});
-  on(gui, outcome::AddPoint{std::unexpected(P(P::PointPending))});
-  on(gui, outcome::AddPoint{std::uint16_t{31}});
+  on(gui.requests, gui.log, outcome::AddPoint{std::unexpected(P(P::NotConfirmed))});
+  on(gui.requests, gui.log, outcome::AddPoint{std::unexpected(P(P::PointPending))});
+  on(gui.requests, gui.log, outcome::AddPoint{std::uint16_t{31}});
   EXPECT_EQ(take_effect(), (Effect{{red("没有可用的升级点数"), red("加点没有回应")}, {}}));
 
   using A = client::AttackError;

@@ -253,10 +253,10 @@ TEST(EntryReply, CastleAndSquareNameTheirEventAndMissingItem) {
     auto side = ovrid_client::test::make_session_side();
     GuiState gui = world::make_gui_state(*side.client, footsteps::grids(), "Aria", {});
     gui.effects.events.castle_event.busy = gui.effects.events.square_event.busy = true;
-    on(gui, outcome::EnterCastle{row.castle});
+    on(gui.effects.events, gui.log, outcome::EnterCastle{row.castle});
     EXPECT_EQ(test::effect_of(gui), row.castle_expected) << row.name;
     gui.log = {};
-    on(gui, outcome::EnterSquare{row.square});
+    on(gui.effects.events, gui.log, outcome::EnterSquare{row.square});
     EXPECT_EQ(test::effect_of(gui), row.square_expected) << row.name;
     EXPECT_FALSE(gui.effects.events.castle_event.busy || gui.effects.events.square_event.busy) << row.name;
   }
