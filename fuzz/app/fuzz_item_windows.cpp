@@ -238,16 +238,16 @@ std::optional<npc::OpenNpcWindow> npc_window_of(ContainerKind side, std::uint8_t
   const auto open = [](vocab::NpcWindow window) { return npc::OpenNpcWindow{std::move(window), 900}; };
   switch (side) {
     case ContainerKind::Warehouse:
-      return open({vocab::NpcWindow::Warehouse{}});
+      return open({vocab::NpcKind::Warehouse{}});
     case ContainerKind::MixBox:
-      if (harmony == hand::GOBLIN_BOX) return open({vocab::NpcWindow::ChaosMachine{}});
-      return open({vocab::NpcWindow::Harmony{{harmony, {}}}});
+      if (harmony == hand::GOBLIN_BOX) return open({vocab::NpcKind::ChaosMachine{}});
+      return open({vocab::harmony_window({harmony, {}})});
     case ContainerKind::TrainerBox:
-      return open({vocab::NpcWindow::Trainer{}});
+      return open({vocab::NpcKind::Trainer{}});
     case ContainerKind::Shop: {
       constexpr std::array<std::uint8_t, 7> potion{1, 0, 0, 0, 0, 14 << 4, 0};
       const ItemRecord goods = ovrid_client::proto::msg::decode_item(9, potion);
-      return open({vocab::NpcWindow::Shop{{goods}}});
+      return open({vocab::shop_window({goods})});
     }
     default:
       return std::nullopt;

@@ -1,35 +1,26 @@
 #include "npc/open_window.hpp"
 
-#include <variant>
-
-#include "vocab/overloaded.hpp"
-
 namespace ovrid_gui::npc {
 
-using vocab::HarmonyKind;
-using vocab::NpcWindow;
+const vocab::NpcKind* open_kind(const std::optional<OpenNpcWindow>& window) {
+  return window ? &window->window.kind : nullptr;
+}
 
-OpenNpcWindows open_npc_windows(const std::optional<OpenNpcWindow>& window) {
-  OpenNpcWindows open;
-  if (!window) return open;
-  std::visit(vocab::Overloaded{
-                 [&](const NpcWindow::Warehouse&) { open.warehouse = true; },
-                 [&](const NpcWindow::Shop&) { open.shop = true; },
-                 [&](const NpcWindow::ChaosMachine&) { open.mix_box = true; },
-                 [&](const NpcWindow::Trainer&) { open.trainer = true; },
-                 [&](const NpcWindow::Harmony& harmony) {
-                   open.mix_box = true;
-                   open.harmony = static_cast<HarmonyKind>(harmony.answer.kind);
-                   open.answer = harmony.answer.data;
-                 },
-             },
-             window->window.v);
-  return open;
+const ovrid_client::client::ItemList* shop_goods(const std::optional<OpenNpcWindow>& window) {
+  return window_is<vocab::NpcKind::Shop>(window) ? &window->window.goods : nullptr;
+}
+
+bool mix_box_open(const std::optional<OpenNpcWindow>& window) {
+  return window && vocab::holds_mix_box(window->window.kind);
+}
+
+std::optional<vocab::HarmonyKind> open_harmony(const std::optional<OpenNpcWindow>& window) {
+  return window ? vocab::harmony_of(window->window.kind) : std::nullopt;
 }
 
 void close_npc_window(std::optional<OpenNpcWindow>& window, std::optional<vocab::NpcKind>& close_request) {
   if (!window) return;
-  close_request = vocab::npc_kind_of_window(window->window);
+  close_request = window->window.kind;
   window.reset();
 }
 

@@ -1,8 +1,6 @@
 #pragma once
 // The one NPC window that may be open, the NPC that opened it, and what the panels read of it.
 
-#include <array>
-#include <cstdint>
 #include <optional>
 
 #include "ovrid_client/object_id.hpp"
@@ -16,18 +14,17 @@ struct OpenNpcWindow {
   friend bool operator==(const OpenNpcWindow&, const OpenNpcWindow&) = default;
 };
 
-// What the panels read of the open NPC window.
-struct OpenNpcWindows {
-  bool warehouse = false;
-  bool shop = false;
-  bool mix_box = false;
-  bool trainer = false;
-  std::optional<vocab::HarmonyKind> harmony;
-  std::array<std::uint8_t, 6> answer{};
-  friend bool operator==(const OpenNpcWindows&, const OpenNpcWindows&) = default;
-};
+// The kind of the open NPC window, none while no window is open.
+[[nodiscard]] const vocab::NpcKind* open_kind(const std::optional<OpenNpcWindow>& window);
 
-[[nodiscard]] OpenNpcWindows open_npc_windows(const std::optional<OpenNpcWindow>& window);
+template <class Kind>
+[[nodiscard]] bool window_is(const std::optional<OpenNpcWindow>& window) {
+  return window && vocab::is<Kind>(window->window.kind);
+}
+// The goods of the open shop, none while no shop is open.
+[[nodiscard]] const ovrid_client::client::ItemList* shop_goods(const std::optional<OpenNpcWindow>& window);
+[[nodiscard]] bool mix_box_open(const std::optional<OpenNpcWindow>& window);
+[[nodiscard]] std::optional<vocab::HarmonyKind> open_harmony(const std::optional<OpenNpcWindow>& window);
 
 // Closes the window, if one is open, and leaves the close request for the frame update to send.
 void close_npc_window(std::optional<OpenNpcWindow>& window, std::optional<vocab::NpcKind>& close_request);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "vocab/overloaded.hpp"
 #include "ovrid_client/data/harmony.hpp"
@@ -35,17 +36,17 @@ NpcNames harmony_names(HarmonyKind kind) {
 
 }  // namespace
 
-NpcKind npc_kind_of_window(const NpcWindow& window) {
-  return std::visit(Overloaded{
-                        [](const NpcWindow::Warehouse&) { return NpcKind{NpcKind::Warehouse{}}; },
-                        [](const NpcWindow::Shop&) { return NpcKind{NpcKind::Shop{}}; },
-                        [](const NpcWindow::ChaosMachine&) { return NpcKind{NpcKind::ChaosMachine{}}; },
-                        [](const NpcWindow::Trainer&) { return NpcKind{NpcKind::Trainer{}}; },
-                        [](const NpcWindow::Harmony& harmony) {
-                          return NpcKind{NpcKind::Harmony{static_cast<HarmonyKind>(harmony.answer.kind)}};
-                        },
-                    },
-                    window.v);
+NpcWindow shop_window(ovrid_client::client::ItemList goods) { return {{NpcKind::Shop{}}, std::move(goods), {}}; }
+
+NpcWindow harmony_window(const ovrid_client::client::MixingNpcAnswer& answer) {
+  return {{NpcKind::Harmony{static_cast<HarmonyKind>(answer.kind)}}, {}, answer.data};
+}
+
+bool holds_mix_box(const NpcKind& kind) { return is<NpcKind::ChaosMachine>(kind) || is<NpcKind::Harmony>(kind); }
+
+std::optional<HarmonyKind> harmony_of(const NpcKind& kind) {
+  const auto* harmony = std::get_if<NpcKind::Harmony>(&kind.v);
+  return harmony ? std::optional{harmony->kind} : std::nullopt;
 }
 
 std::optional<NpcKind> npc_kind_of_class(std::uint16_t npc_class) {
@@ -71,10 +72,10 @@ NpcNames npc_names(const NpcKind& kind) {
                     kind.v);
 }
 
-std::string_view mix_name(const NpcWindow* open_window) {
-  const auto* harmony = open_window ? std::get_if<NpcWindow::Harmony>(&open_window->v) : nullptr;
+std::string_view mix_name(const NpcKind* open_kind) {
+  const std::optional<HarmonyKind> harmony = open_kind ? harmony_of(*open_kind) : std::nullopt;
   if (!harmony) return "合成";
-  switch (static_cast<HarmonyKind>(harmony->answer.kind)) {
+  switch (*harmony) {
     case HarmonyKind::Refinery: return "提炼";
     case HarmonyKind::Strengthening: return "冶炼";
     case HarmonyKind::Restore: return "还原";

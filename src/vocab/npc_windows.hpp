@@ -2,6 +2,7 @@
 // The service NPCs and their windows: which kind of NPC a click reached, the window its open
 // request gave, and the item containers those windows show.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -38,30 +39,19 @@ struct NpcKind {
   friend bool operator==(const NpcKind&, const NpcKind&) = default;
 };
 
+// An open service window: its NPC's kind and what the open reply gave it.
 struct NpcWindow {
-  struct Warehouse {
-    friend bool operator==(const Warehouse&, const Warehouse&) = default;
-  };
-  // The goods exactly as the open reply listed them.
-  struct Shop {
-    ovrid_client::client::ItemList items;
-    friend bool operator==(const Shop&, const Shop&) = default;
-  };
-  struct ChaosMachine {
-    friend bool operator==(const ChaosMachine&, const ChaosMachine&) = default;
-  };
-  struct Trainer {
-    friend bool operator==(const Trainer&, const Trainer&) = default;
-  };
-  // The NPC's 7-byte answer: its kind byte, then six data bytes.
-  struct Harmony {
-    ovrid_client::client::MixingNpcAnswer answer;
-    friend bool operator==(const Harmony&, const Harmony&) = default;
-  };
-
-  std::variant<Warehouse, Shop, ChaosMachine, Trainer, Harmony> v;
+  NpcKind kind;
+  // A shop's goods exactly as the open reply listed them.
+  ovrid_client::client::ItemList goods;
+  // A harmony NPC's six data bytes after the kind byte of its answer.
+  std::array<std::uint8_t, 6> harmony_data{};
   friend bool operator==(const NpcWindow&, const NpcWindow&) = default;
 };
+
+[[nodiscard]] NpcWindow shop_window(ovrid_client::client::ItemList goods);
+// The kind byte of the answer names the harmony NPC; the server may send any value.
+[[nodiscard]] NpcWindow harmony_window(const ovrid_client::client::MixingNpcAnswer& answer);
 
 struct NpcOpenResult {
   struct Opened {
@@ -83,9 +73,13 @@ struct NpcOpenResult {
 
 using hand::ContainerKind;
 
-// The NPC kind that closing this window asks for; a harmony window closes as the kind its own
-// answer names.
-[[nodiscard]] NpcKind npc_kind_of_window(const NpcWindow& window);
+template <class Kind>
+[[nodiscard]] bool is(const NpcKind& kind) {
+  return std::holds_alternative<Kind>(kind.v);
+}
+// The goblin's and the harmony NPCs' windows hold the mix box.
+[[nodiscard]] bool holds_mix_box(const NpcKind& kind);
+[[nodiscard]] std::optional<HarmonyKind> harmony_of(const NpcKind& kind);
 
 // How the world view classes a clicked NPC; none for an NPC without a service window.
 [[nodiscard]] std::optional<NpcKind> npc_kind_of_class(std::uint16_t npc_class);
@@ -98,7 +92,7 @@ struct NpcNames {
 [[nodiscard]] NpcNames npc_names(const NpcKind& kind);
 
 // What the mix window's button does at this window: "合成", or the harmony NPC's own work.
-[[nodiscard]] std::string_view mix_name(const NpcWindow* open_window);
+[[nodiscard]] std::string_view mix_name(const NpcKind* open_kind);
 inline constexpr std::string_view revive_mix_name = "复活";
 
 }  // namespace ovrid_gui::vocab

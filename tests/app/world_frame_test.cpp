@@ -248,11 +248,11 @@ TEST_F(WorldFrame, AFailedLeaveUnfreezesTheWorld) {
 
 TEST_F(WorldFrame, AMixAtAHarmonyNpcIsNamedByItsKind) {
   GuiState& gui = enter();
-  gui.npc_window = OpenNpcWindow{{NpcWindow::Harmony{{2, {}}}}, 4};
+  gui.npc_window = OpenNpcWindow{{vocab::harmony_window({2, {}})}, 4};
   const auto failed = outcome::MixResult{outcome::MixResult::Failed{{}}};
   route(*app, ActionOutcome::ChaosMix{failed});
   route(*app, ActionOutcome::RevivePet{failed});
-  gui.npc_window = OpenNpcWindow{{NpcWindow::ChaosMachine{}}, 4};
+  gui.npc_window = OpenNpcWindow{{vocab::NpcKind::ChaosMachine{}}, 4};
   route(*app, ActionOutcome::ChaosMix{failed});
   EXPECT_EQ(test::effect_of(gui),
             (Effect{{red("还原失败"), red("复活失败"), red("合成失败")},

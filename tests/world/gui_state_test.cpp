@@ -14,7 +14,6 @@
 namespace ovrid_gui::world {
 
 using npc::OpenNpcWindow;
-using npc::OpenNpcWindows;
 using panels::PanelFlags;
 using pending::MovePermission;
 using hand::ContainerKind;
@@ -163,18 +162,20 @@ TEST_F(GuiRules, ClosingTheNpcWindowAsksForTheCloseOfItsKind) {
   EXPECT_EQ(gui.panels, PanelFlags{.inventory_open = true});
 
   client::MixingNpcAnswer answer{2, {1, 2, 3, 4, 5, 6}};
-  gui.npc_window = OpenNpcWindow{{NpcWindow::Harmony{answer}}, 9};
-  EXPECT_EQ(npc::open_npc_windows(gui.npc_window), (OpenNpcWindows{.mix_box = true, .harmony = HarmonyKind::Restore,
-                                                    .answer = {1, 2, 3, 4, 5, 6}}));
+  gui.npc_window = OpenNpcWindow{{vocab::harmony_window(answer)}, 9};
+  EXPECT_EQ(gui.npc_window->window, (NpcWindow{{NpcKind::Harmony{HarmonyKind::Restore}}, {}, {1, 2, 3, 4, 5, 6}}));
+  EXPECT_TRUE(npc::mix_box_open(gui.npc_window));
+  EXPECT_EQ(npc::open_harmony(gui.npc_window), HarmonyKind::Restore);
   npc::close_npc_window(gui.npc_window, gui.requests.close_request);
   EXPECT_EQ(gui.requests.close_request, (NpcKind{NpcKind::Harmony{HarmonyKind::Restore}}));
   EXPECT_FALSE(gui.npc_window);
-  EXPECT_EQ(npc::open_npc_windows(gui.npc_window), OpenNpcWindows{});
+  EXPECT_EQ(npc::open_kind(gui.npc_window), nullptr);
+  EXPECT_FALSE(npc::mix_box_open(gui.npc_window));
 
-  gui.npc_window = OpenNpcWindow{{NpcWindow::Trainer{}}, 9};
-  OpenNpcWindows trainer;
-  trainer.trainer = true;
-  EXPECT_EQ(npc::open_npc_windows(gui.npc_window), trainer);
+  gui.npc_window = OpenNpcWindow{{vocab::NpcKind::Trainer{}}, 9};
+  EXPECT_TRUE(npc::window_is<NpcKind::Trainer>(gui.npc_window));
+  EXPECT_FALSE(npc::mix_box_open(gui.npc_window));
+  EXPECT_EQ(npc::open_harmony(gui.npc_window), std::nullopt);
   npc::close_npc_window(gui.npc_window, gui.requests.close_request);
   EXPECT_EQ(gui.requests.close_request, NpcKind{NpcKind::Trainer{}});
 }
@@ -240,7 +241,7 @@ class TradeFollowUp : public test::WithGui {
 
 TEST_F(TradeFollowUp, TheFirstFrameOpensTheInventoryAndClosesTheRest) {
   gui.panels = {false, true, true, true, true};
-  gui.npc_window = OpenNpcWindow{{NpcWindow::Warehouse{}}, 2};
+  gui.npc_window = OpenNpcWindow{{vocab::NpcKind::Warehouse{}}, 2};
   gui.trade.partner_zen = 99;
   EXPECT_FALSE(sync_trade(gui, trading({}, true), t0));
   EXPECT_TRUE(gui.trade.trade_started);

@@ -5,6 +5,7 @@
 #include "vocab/overloaded.hpp"
 #include "app/replies/reply_lines.hpp"
 #include "items/skill_books.hpp"
+#include "npc/open_window.hpp"
 #include "tables/client_tables.hpp"
 
 namespace ovrid_gui::app::reply {
@@ -231,8 +232,7 @@ void mix_reply(GuiState& gui, const vocab::outcome::Result<vocab::outcome::MixRe
 }
 
 void on(GuiState& gui, const O::ChaosMix& done) {
-  const vocab::NpcWindow* open = gui.npc_window ? &gui.npc_window->window : nullptr;
-  mix_reply(gui, done.result, built_in_item_name, vocab::mix_name(open));
+  mix_reply(gui, done.result, built_in_item_name, vocab::mix_name(npc::open_kind(gui.npc_window)));
 }
 
 void on(GuiState& gui, const O::RevivePet& done) {

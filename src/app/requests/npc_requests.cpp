@@ -18,8 +18,8 @@ using client::NpcError;
 using ovrid_client::ObjectId;
 using MoveResult = std::expected<void, MoveItemError>;
 
-template <class Window, class Reply>
-vocab::NpcOpenResult opened_or_refused(Reply reply, Window window) {
+template <class Reply>
+vocab::NpcOpenResult opened_or_refused(Reply reply, vocab::NpcWindow window) {
   if (!reply) return {vocab::NpcOpenResult::Refused{reply.error()}};
   return {vocab::NpcOpenResult::Opened{{std::move(window)}}};
 }
@@ -28,25 +28,25 @@ asio::awaitable<vocab::NpcOpenResult> open_request(client::Client& client, Objec
   if (std::holds_alternative<vocab::NpcKind::Warehouse>(kind.v)) {
     // The warehouse window shows the snapshot's warehouse, not this list.
     auto reply = co_await client.open_warehouse(npc);
-    co_return opened_or_refused(std::move(reply), vocab::NpcWindow::Warehouse{});
+    co_return opened_or_refused(std::move(reply), vocab::NpcWindow{kind});
   }
   if (std::holds_alternative<vocab::NpcKind::Shop>(kind.v)) {
     auto reply = co_await client.open_shop(npc);
     if (!reply) co_return vocab::NpcOpenResult{vocab::NpcOpenResult::Refused{reply.error()}};
-    co_return vocab::NpcOpenResult{vocab::NpcOpenResult::Opened{{vocab::NpcWindow::Shop{std::move(*reply)}}}};
+    co_return vocab::NpcOpenResult{vocab::NpcOpenResult::Opened{vocab::shop_window(std::move(*reply))}};
   }
   if (std::holds_alternative<vocab::NpcKind::ChaosMachine>(kind.v)) {
     auto reply = co_await client.open_chaos_machine(npc);
-    co_return opened_or_refused(std::move(reply), vocab::NpcWindow::ChaosMachine{});
+    co_return opened_or_refused(std::move(reply), vocab::NpcWindow{kind});
   }
   if (std::holds_alternative<vocab::NpcKind::Trainer>(kind.v)) {
     auto reply = co_await client.open_trainer(npc);
-    co_return opened_or_refused(std::move(reply), vocab::NpcWindow::Trainer{});
+    co_return opened_or_refused(std::move(reply), vocab::NpcWindow{kind});
   }
   // Every harmony NPC is asked by its id alone.
   auto reply = co_await client.talk_to_mixing_npc(npc);
   if (!reply) co_return vocab::NpcOpenResult{vocab::NpcOpenResult::Refused{reply.error()}};
-  co_return vocab::NpcOpenResult{vocab::NpcOpenResult::Opened{{vocab::NpcWindow::Harmony{*reply}}}};
+  co_return vocab::NpcOpenResult{vocab::NpcOpenResult::Opened{vocab::harmony_window(*reply)}};
 }
 
 enum class Box : std::uint8_t { Mix, Trainer };

@@ -128,8 +128,7 @@ std::optional<std::string> summon_buff_tooltip(const buffs::SummonBuffLists& lis
 std::optional<vocab::UserAction> act_on_option(world::GuiState& gui, const world::PlayerMenu& menu, std::uint8_t option) {
   switch (option) {
     case TRADE: {
-      const auto windows = npc::open_npc_windows(gui.npc_window);
-      if (windows.shop || windows.warehouse || windows.mix_box || windows.trainer || gui.requests.close_in_flight) {
+      if (gui.npc_window || gui.requests.close_in_flight) {
         gui.log.push("请先关闭商店、仓库或合成窗口", feedback::LOG_RED);
         return std::nullopt;
       }

@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include "npc/open_window.hpp"
 #include "ovrid_client/world/view_records.hpp"
 
 namespace ovrid_gui::world::buttons {
@@ -73,8 +74,7 @@ void npc_box_buttons(ButtonSense& sense, const PanelButtonsFrame& frame, world::
                      PanelButtonsResult& result) {
   if (!frame.layout.npc_window.open) return;
   const paint::Rect& panel = frame.layout.npc_window.rect;
-  const npc::OpenNpcWindows open = npc::open_npc_windows(gui.npc_window);
-  if (open.warehouse) {
+  if (npc::window_is<vocab::NpcKind::Warehouse>(gui.npc_window)) {
     const auto [deposit, withdraw] = bottom_pair(panel);
     for (const bool into : {true, false}) {
       if (sense.clicked(into ? deposit : withdraw, into ? "deposit" : "withdraw")) {
@@ -83,7 +83,7 @@ void npc_box_buttons(ButtonSense& sense, const PanelButtonsFrame& frame, world::
       }
     }
   }
-  if (open.trainer) {
+  if (npc::window_is<vocab::NpcKind::Trainer>(gui.npc_window)) {
     const std::uint32_t zen = frame.snapshot.own_character ? frame.snapshot.own_character->zen : 0;
     if (restore_offered(frame.mix, zen) && sense.clicked(restore_rect(panel), "restore")) {
       keep(result, vocab::UserAction{vocab::action::RestorePets{}});
@@ -93,7 +93,7 @@ void npc_box_buttons(ButtonSense& sense, const PanelButtonsFrame& frame, world::
       keep(result, std::move(revive));
     }
   }
-  if (open.mix_box || open.harmony) {
+  if (npc::mix_box_open(gui.npc_window)) {
     const bool goblin = frame.harmony_kind == GOBLIN_BOX;
     if (auto mix = npc_box_action(frame.mix, frame.harmony_kind);
         mix && sense.clicked(npc_box_button_rect(panel), goblin ? "mix" : "harmony")) {

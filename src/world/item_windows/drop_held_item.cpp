@@ -2,6 +2,7 @@
 
 #include "hand/drop_rules.hpp"
 #include "hand/equipment.hpp"
+#include "npc/open_window.hpp"
 #include "items/item_table.hpp"
 #include "require/require.hpp"
 #include "world/gui_rules.hpp"
@@ -41,7 +42,7 @@ std::optional<std::string> refusal(const ClientState& snapshot, const world::Gui
 }  // namespace
 
 std::uint8_t npc_box_kind(const world::GuiState& gui) {
-  const auto harmony = npc::open_npc_windows(gui.npc_window).harmony;
+  const auto harmony = npc::open_harmony(gui.npc_window);
   return harmony ? static_cast<std::uint8_t>(*harmony) : hand::GOBLIN_BOX;
 }
 

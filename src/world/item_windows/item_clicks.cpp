@@ -2,6 +2,7 @@
 
 #include "vocab/overloaded.hpp"
 #include "hand/item_use.hpp"
+#include "npc/open_window.hpp"
 #include "world/item_windows/drop_held_item.hpp"
 #include "world/gui_rules.hpp"
 
@@ -85,7 +86,7 @@ std::optional<UserAction> use_jewel(world::GuiState& gui, const hand::JewelTarge
 }
 
 bool over_shop(const ItemWindowInput& input, const world::GuiState& gui) {
-  return gui.npc_window && std::holds_alternative<vocab::NpcWindow::Shop>(gui.npc_window->window.v) && input.npc_window &&
+  return npc::window_is<vocab::NpcKind::Shop>(gui.npc_window) && input.npc_window &&
          input.npc_window->contains(*input.pointer);
 }
 

@@ -7,6 +7,7 @@
 
 #include "vocab/overloaded.hpp"
 #include "hand/item_layout.hpp"
+#include "npc/open_window.hpp"
 
 namespace ovrid_gui::world::item_windows {
 
@@ -36,12 +37,6 @@ void retain_except_keys(std::vector<PlacedItem>& list, std::span<const Key> keys
       return static_cast<std::uint8_t>(key.kind) == item.container && key.slot == item.slot;
     });
   });
-}
-
-const ovrid_client::client::ItemList* shop_items(const world::GuiState& gui) {
-  if (!gui.npc_window) return nullptr;
-  const auto* shop = std::get_if<vocab::NpcWindow::Shop>(&gui.npc_window->window.v);
-  return shop == nullptr ? nullptr : &shop->items;
 }
 
 // The moved item at its target, in the target's list while that window is shown.
@@ -87,7 +82,7 @@ ItemWindowSlots layout_item_slots(const ItemWindowLayout& layout, const ClientSt
     slots.partner_offer = hand::offer_items(*layout.trade, ContainerKind::PartnerTrade, trade.their_offer, attrs);
     slots.own_offer = hand::offer_items(*layout.trade, ContainerKind::OwnTrade, trade.our_offer, attrs);
   }
-  if (const auto* shop = shop_items(gui); layout.shop && shop != nullptr) {
+  if (const auto* shop = npc::shop_goods(gui.npc_window); layout.shop && shop != nullptr) {
     slots.shop = hand::grid_items(*layout.shop, ContainerKind::Shop, *shop, attrs);
   }
 

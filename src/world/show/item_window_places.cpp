@@ -1,5 +1,6 @@
 #include "world/show/item_window_places.hpp"
 
+#include "npc/open_window.hpp"
 #include "world/item_windows/drop_held_item.hpp"
 
 namespace ovrid_gui::world::show {
@@ -20,18 +21,17 @@ ItemWindowPlaces item_window_places(const ScreenLayout& layout, const world::Gui
     places.drop.trade = {snapshot.trade.has_value(), rect};
     return places;
   }
-  const npc::OpenNpcWindows open = npc::open_npc_windows(gui.npc_window);
-  if (open.shop) places.windows.shop = corner(rect);
-  if (open.warehouse) {
+  if (npc::window_is<vocab::NpcKind::Shop>(gui.npc_window)) places.windows.shop = corner(rect);
+  if (npc::window_is<vocab::NpcKind::Warehouse>(gui.npc_window)) {
     places.windows.warehouse = corner(rect);
     places.drop.warehouse = {true, rect};
   }
-  if (open.mix_box) {
+  if (npc::mix_box_open(gui.npc_window)) {
     places.windows.npc_box = corner(rect);
     places.drop.npc_box = {true, rect};
     places.drop.npc_box_kind = world::item_windows::npc_box_kind(gui);
   }
-  if (open.trainer) {
+  if (npc::window_is<vocab::NpcKind::Trainer>(gui.npc_window)) {
     places.windows.trainer_box = corner(rect);
     places.drop.trainer = {true, rect};
   }

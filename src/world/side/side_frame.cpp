@@ -73,7 +73,7 @@ PanelClicks press_panel_buttons(buttons::ButtonSense& sense, const ScreenLayout&
   const std::vector<buttons::PartyButton> party = party_buttons(layout, snapshot);
   const std::vector<buttons::StatButton> stats = stat_buttons(layout, snapshot);
   buttons::PanelButtonsResult result = buttons::show_panel_buttons(
-      sense, {layout, snapshot, mix, harmony_kind(npc::open_npc_windows(gui.npc_window)), party, stats}, gui);
+      sense, {layout, snapshot, mix, harmony_kind(gui.npc_window), party, stats}, gui);
   PanelClicks clicks{std::move(result.action), result.trade_cancel, std::nullopt};
   if (result.trade_zen) gui.prompts.trade_zen_text = modals::AmountText{std::move(*result.trade_zen), true};
   if (result.warehouse_amount) {

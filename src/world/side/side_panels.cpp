@@ -29,22 +29,17 @@ std::span<const ItemRecord> box_of(const std::optional<ovrid_client::world::Item
   return box ? std::span<const ItemRecord>{*box} : std::span<const ItemRecord>{};
 }
 
-const ovrid_client::client::ItemList* shop_goods(const world::GuiState& gui) {
-  if (!gui.npc_window) return nullptr;
-  const auto* shop = std::get_if<vocab::NpcWindow::Shop>(&gui.npc_window->window.v);
-  return shop != nullptr ? &shop->items : nullptr;
-}
-
-void paint_box_windows(paint::Painter& painter, const SidePanelsFrame& frame, const npc::OpenNpcWindows& open) {
+void paint_box_windows(paint::Painter& painter, const SidePanelsFrame& frame) {
+  const std::optional<npc::OpenNpcWindow>& open = frame.gui.npc_window;
   const paint::Rect& panel = frame.layout.npc_window.rect;
   const ClientState& snapshot = frame.snapshot;
   const std::uint32_t zen = snapshot.own_character ? snapshot.own_character->zen : 0;
   const std::optional<mix::BoxOutcome> outcome = box_outcome(frame.gui);
-  if (open.trainer) {
+  if (npc::window_is<vocab::NpcKind::Trainer>(open)) {
     const panels::item_panels::TrainerView view{frame.mix, outcome, zen, !frame.slots.box.empty()};
     panels::item_panels::paint_pet_revive(painter, panel, frame.slots.box, view, frame.attrs, frame.pointer);
   }
-  if (!open.mix_box) return;
+  if (!npc::mix_box_open(open)) return;
   const std::uint8_t kind = harmony_kind(open);
   if (kind == buttons::GOBLIN_BOX) {
     const panels::item_panels::GoblinView view{frame.mix, outcome, zen, !frame.slots.box.empty()};
@@ -57,8 +52,8 @@ void paint_box_windows(paint::Painter& painter, const SidePanelsFrame& frame, co
                              outcome,
                              zen,
                              box_of(snapshot.chaos_box),
-                             std::min(open.answer[0], MAX_RATE),
-                             std::min(open.answer[1], MAX_RATE)};
+                             std::min(open->window.harmony_data[0], MAX_RATE),
+                             std::min(open->window.harmony_data[1], MAX_RATE)};
   panels::item_panels::paint_gem_panel(painter, panel, frame.slots.box, view, frame.attrs, frame.pointer);
 }
 
@@ -89,13 +84,13 @@ void paint_guild_window(paint::Painter& painter, const SidePanelsFrame& frame) {
 }  // namespace
 
 mix::MixInputs mix_inputs(const ClientState& snapshot, const world::GuiState& gui, world::Instant now) {
-  const npc::OpenNpcWindows open = npc::open_npc_windows(gui.npc_window);
+  const std::optional<vocab::HarmonyKind> harmony = npc::open_harmony(gui.npc_window);
   mix::MixInputs inputs;
-  if (open.mix_box) {
-    (open.harmony ? inputs.gem_box : inputs.goblin_box) = box_of(snapshot.chaos_box);
-    if (open.harmony) inputs.gem_kind = static_cast<std::uint8_t>(*open.harmony);
+  if (npc::mix_box_open(gui.npc_window)) {
+    (harmony ? inputs.gem_box : inputs.goblin_box) = box_of(snapshot.chaos_box);
+    if (harmony) inputs.gem_kind = static_cast<std::uint8_t>(*harmony);
   }
-  if (open.trainer) inputs.trainer_box = box_of(snapshot.trainer_box);
+  if (npc::window_is<vocab::NpcKind::Trainer>(gui.npc_window)) inputs.trainer_box = box_of(snapshot.trainer_box);
   inputs.zen = snapshot.own_character ? snapshot.own_character->zen : 0;
   inputs.holding = gui.hands.hand.has_value() || gui.requests.move_in_flight.has_value();
   inputs.request_waiting = gui.requests.mix_in_flight;
@@ -107,8 +102,9 @@ mix::MixInputs mix_inputs(const ClientState& snapshot, const world::GuiState& gu
   return inputs;
 }
 
-std::uint8_t harmony_kind(const npc::OpenNpcWindows& open) {
-  return open.harmony ? static_cast<std::uint8_t>(*open.harmony) : buttons::GOBLIN_BOX;
+std::uint8_t harmony_kind(const std::optional<npc::OpenNpcWindow>& window) {
+  const std::optional<vocab::HarmonyKind> harmony = npc::open_harmony(window);
+  return harmony ? static_cast<std::uint8_t>(*harmony) : buttons::GOBLIN_BOX;
 }
 
 std::optional<mix::BoxOutcome> box_outcome(const world::GuiState& gui) { return gui.dialogs.box_outcome; }
@@ -120,7 +116,6 @@ void paint_side_panels(paint::Painter& painter, const SidePanelsFrame& frame) {
   if (!snapshot.own_character) return;
   const ovrid_client::client::OwnCharacter& own = *snapshot.own_character;
   const panels::Pointer pointer = frame.pointer;
-  const npc::OpenNpcWindows open = npc::open_npc_windows(gui.npc_window);
 
   if (layout.inventory.open) {
     panels::item_panels::paint_inventory(painter, layout.inventory.rect, own.class_byte, frame.slots.inventory, own.zen,
@@ -128,16 +123,16 @@ void paint_side_panels(paint::Painter& painter, const SidePanelsFrame& frame) {
   }
   if (layout.npc_window.open) {
     const paint::Rect& panel = layout.npc_window.rect;
-    if (open.warehouse) {
+    if (npc::window_is<vocab::NpcKind::Warehouse>(gui.npc_window)) {
       const std::uint32_t stored = snapshot.warehouse ? snapshot.warehouse->zen : 0;
       warehouse::paint_panel(painter, panel, frame.slots.warehouse, stored, frame.attrs, pointer);
     }
-    if (open.shop && shop_goods(gui) != nullptr) {
+    if (npc::shop_goods(gui.npc_window) != nullptr) {
       const std::optional<ovrid_client::ObjectId> npc =
           gui.npc_window ? std::optional{gui.npc_window->npc} : std::nullopt;
       paint_shop_panel(painter, panel, shop_title(snapshot.monsters, npc), frame.slots.shop, frame.attrs, pointer);
     }
-    paint_box_windows(painter, frame, open);
+    paint_box_windows(painter, frame);
     if (snapshot.trade) paint_trade_window(painter, frame);
   }
   if (frame.move_list) buttons::paint_move_window(painter, *frame.move_list, own.level, own.zen, pointer);

@@ -8,6 +8,7 @@
 
 #include "world/gui_state.hpp"
 #include "mix/evaluate.hpp"
+#include "npc/open_window.hpp"
 #include "ovrid_client/client/snapshot.hpp"
 #include "ovrid_client/data/item_attrs.hpp"
 #include "paint/painter.hpp"
@@ -24,7 +25,7 @@ namespace ovrid_gui::world::side {
                                         world::Instant now);
 
 // The harmony NPC kind of the open box window; 255 for the goblin's mix box.
-[[nodiscard]] std::uint8_t harmony_kind(const npc::OpenNpcWindows& open);
+[[nodiscard]] std::uint8_t harmony_kind(const std::optional<npc::OpenNpcWindow>& window);
 
 // The answer to the box's last request while the window still shows it.
 [[nodiscard]] std::optional<mix::BoxOutcome> box_outcome(const world::GuiState& gui);

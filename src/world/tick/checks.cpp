@@ -4,6 +4,7 @@
 
 #include "vocab/overloaded.hpp"
 #include "guild/dialog_flow.hpp"
+#include "npc/open_window.hpp"
 #include "ovrid_client/region/tile_pos.hpp"
 #include "ovrid_client/world/inventory.hpp"
 #include "world/gui_rules.hpp"
@@ -33,13 +34,13 @@ bool within(std::optional<std::uint8_t> distance, std::uint8_t reach) { return d
 
 std::uint8_t npc_window_kind(const world::GuiState& gui) {
   if (!gui.npc_window) return NO_NPC_WINDOW;
-  using W = vocab::NpcWindow;
-  return std::visit(vocab::Overloaded{[](const W::Warehouse&) -> std::uint8_t { return 3; },
-                                    [](const W::Shop&) -> std::uint8_t { return 4; },
-                                    [](const W::ChaosMachine&) -> std::uint8_t { return 5; },
-                                    [](const W::Trainer&) -> std::uint8_t { return 6; },
-                                    [](const W::Harmony& harmony) { return harmony.answer.kind; }},
-                    gui.npc_window->window.v);
+  using K = vocab::NpcKind;
+  return std::visit(vocab::Overloaded{[](const K::Warehouse&) -> std::uint8_t { return 3; },
+                                      [](const K::Shop&) -> std::uint8_t { return 4; },
+                                      [](const K::ChaosMachine&) -> std::uint8_t { return 5; },
+                                      [](const K::Trainer&) -> std::uint8_t { return 6; },
+                                      [](const K::Harmony& harmony) { return static_cast<std::uint8_t>(harmony.kind); }},
+                    gui.npc_window->window.kind.v);
 }
 
 WindowFlags window_flags(const world::GuiState& gui) {
@@ -66,7 +67,6 @@ void check_npc_range(world::GuiState& gui, const ClientState& snapshot, const ov
 void check_held_item(world::GuiState& gui, const ClientState& snapshot) {
   if (!gui.hands.hand) return;
   const hand::HeldItem& held = *gui.hands.hand;
-  const npc::OpenNpcWindows open = npc::open_npc_windows(gui.npc_window);
   const auto in_list = [&held](const ovrid_client::world::ItemList* list) -> const ItemRecord* {
     if (!list) return nullptr;
     const auto found = std::ranges::find(*list, held.slot, &ItemRecord::slot);
@@ -81,15 +81,15 @@ void check_held_item(world::GuiState& gui, const ClientState& snapshot) {
       source = ovrid_client::world::item_in(snapshot.inventory, held.slot);
       break;
     case ContainerKind::Warehouse:
-      window_open = open.warehouse;
+      window_open = npc::window_is<vocab::NpcKind::Warehouse>(gui.npc_window);
       if (snapshot.warehouse) source = in_list(&snapshot.warehouse->items);
       break;
     case ContainerKind::MixBox:
-      window_open = open.mix_box;
+      window_open = npc::mix_box_open(gui.npc_window);
       source = in_list(snapshot.chaos_box ? &*snapshot.chaos_box : nullptr);
       break;
     case ContainerKind::TrainerBox:
-      window_open = open.trainer;
+      window_open = npc::window_is<vocab::NpcKind::Trainer>(gui.npc_window);
       source = in_list(snapshot.trainer_box ? &*snapshot.trainer_box : nullptr);
       break;
     case ContainerKind::OwnTrade:

@@ -106,7 +106,7 @@ expect close-npc
   const auto opened = outcome<ActionOutcome::NpcWindow>();
   ASSERT_TRUE(opened);
   const client::ItemList goods{ItemSpec{.group = 0, .index = 1}.record(0), ItemSpec{.group = 6, .index = 3}.record(1)};
-  EXPECT_EQ(opened->result, (NpcOpenResult{NpcOpenResult::Opened{{NpcWindow::Shop{goods}}}}));
+  EXPECT_EQ(opened->result, (NpcOpenResult{NpcOpenResult::Opened{{vocab::shop_window(goods)}}}));
 
   act(UserAction::Buy{1});
   const auto bought = outcome<ActionOutcome::Buy>();
@@ -128,7 +128,7 @@ expect close-warehouse
   act(UserAction::OpenNpcWindow{KEEPER, {NpcKind::Warehouse{}}});
   const auto opened = outcome<ActionOutcome::NpcWindow>();
   ASSERT_TRUE(opened);
-  EXPECT_EQ(opened->result, (NpcOpenResult{NpcOpenResult::Opened{{NpcWindow::Warehouse{}}}}));
+  EXPECT_EQ(opened->result, (NpcOpenResult{NpcOpenResult::Opened{{vocab::NpcKind::Warehouse{}}}}));
   EXPECT_TRUE(state_is([](const client::ClientState& state) { return state.warehouse && state.warehouse->zen == 700; }));
 
   EXPECT_EQ(close({NpcKind::Warehouse{}}), 0u);

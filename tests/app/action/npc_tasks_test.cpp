@@ -62,7 +62,7 @@ TEST_F(NpcWindows, EachKindIsOpenedByItsOwnRequest) {
   warehouse->reply.send(goods);
   auto done = outcome<ActionOutcome::NpcWindow>();
   ASSERT_TRUE(done);
-  EXPECT_EQ(done->result, (NpcOpenResult{NpcOpenResult::Opened{{NpcWindow::Warehouse{}}}}));
+  EXPECT_EQ(done->result, (NpcOpenResult{NpcOpenResult::Opened{{vocab::NpcKind::Warehouse{}}}}));
 
   start_action(UserAction::OpenNpcWindow{NPC, {NpcKind::Shop{}}});
   auto shop = expect_command<ClientCommand::OpenShop>();
@@ -70,7 +70,7 @@ TEST_F(NpcWindows, EachKindIsOpenedByItsOwnRequest) {
   shop->reply.send(goods);
   done = outcome<ActionOutcome::NpcWindow>();
   ASSERT_TRUE(done);
-  EXPECT_EQ(done->result, (NpcOpenResult{NpcOpenResult::Opened{{NpcWindow::Shop{goods}}}}));
+  EXPECT_EQ(done->result, (NpcOpenResult{NpcOpenResult::Opened{{vocab::shop_window(goods)}}}));
 
   start_action(UserAction::OpenNpcWindow{NPC, {NpcKind::Harmony{HarmonyKind::Refinery}}});
   auto mixing = expect_command<ClientCommand::TalkToMixingNpc>();
@@ -79,7 +79,7 @@ TEST_F(NpcWindows, EachKindIsOpenedByItsOwnRequest) {
   mixing->reply.send(harmony);
   done = outcome<ActionOutcome::NpcWindow>();
   ASSERT_TRUE(done);
-  EXPECT_EQ(done->result, (NpcOpenResult{NpcOpenResult::Opened{{NpcWindow::Harmony{harmony}}}}));
+  EXPECT_EQ(done->result, (NpcOpenResult{NpcOpenResult::Opened{{vocab::harmony_window(harmony)}}}));
 
   start_action(UserAction::OpenNpcWindow{NPC, {NpcKind::Trainer{}}});
   auto trainer = expect_command<ClientCommand::OpenTrainer>();

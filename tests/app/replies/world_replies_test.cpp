@@ -160,11 +160,11 @@ TEST(NpcWindowReply, OpensTheWindowOrNamesTheRefusal) {
 }
 
 TEST_F(WorldReplies, AnOpenedWindowReplacesTheOldOneAndShowsTheInventoryAlone) {
-  gui.npc_window = OpenNpcWindow{{NpcWindow::Warehouse{}}, 3};
+  gui.npc_window = OpenNpcWindow{{vocab::NpcKind::Warehouse{}}, 3};
   gui.dialogs.box_outcome = mix::BoxOutcome{false, {}};
   gui.panels = {.inventory_open = false, .character_open = true, .party_open = true, .guild_open = true,
                 .friends_open = true};
-  const NpcWindow shop{NpcWindow::Shop{{ovrid_client::proto::msg::ItemRecord{.slot = 2, .group = 14}}}};
+  const NpcWindow shop{vocab::shop_window({ovrid_client::proto::msg::ItemRecord{.slot = 2, .group = 14}})};
   on(gui, outcome::NpcWindow{{NpcOpenResult::Opened{shop}}, 12, {NpcKind::Shop{}}});
   EXPECT_EQ(gui.npc_window, (OpenNpcWindow{shop, 12}));
   EXPECT_FALSE(gui.dialogs.box_outcome);

@@ -41,7 +41,7 @@ class PanelButtons : public test::WithGui {
 };
 
 TEST_F(PanelButtons, ClosingTheInventoryClosesTheShopButNotTheSidePanels) {
-  open_npc({vocab::NpcWindow::Shop{}});
+  open_npc({vocab::shop_window({})});
   gui.panels.party_open = window_flags.party = true;
   ScriptedClicks clicks{{"inventory-close"}};
   const PanelButtonsResult result = run(clicks);
@@ -53,7 +53,7 @@ TEST_F(PanelButtons, ClosingTheInventoryClosesTheShopButNotTheSidePanels) {
 }
 
 TEST_F(PanelButtons, TheNpcCloseBoxCancelsAnOpenTradeInstead) {
-  open_npc({vocab::NpcWindow::Warehouse{}});
+  open_npc({vocab::NpcKind::Warehouse{}});
   gui.trade.trade_started = true;
   ScriptedClicks clicks{{"npc-close"}};
   EXPECT_TRUE(run(clicks).trade_cancel);
@@ -124,7 +124,7 @@ TEST_F(PanelButtons, StatButtonsOnlyWithPointsAndNoRequestWaiting) {
 }
 
 TEST_F(PanelButtons, TrainerRestoreAreaNeedsAHurtMerleWithinTheZen) {
-  open_npc({vocab::NpcWindow::Trainer{}});
+  open_npc({vocab::NpcKind::Trainer{}});
   ScriptedClicks clicks{{"restore"}};
   mix.merle = mix::MerleRestore{.cost = 100, .life = FULL_MERLE_LIFE};
   EXPECT_FALSE(run(clicks).action);
@@ -136,7 +136,7 @@ TEST_F(PanelButtons, TrainerRestoreAreaNeedsAHurtMerleWithinTheZen) {
 }
 
 TEST_F(PanelButtons, ALaterButtonsActionWins) {
-  open_npc({vocab::NpcWindow::ChaosMachine{}});
+  open_npc({vocab::NpcKind::ChaosMachine{}});
   gui.panels.party_open = window_flags.party = true;
   const PartyButton rows[] = {{{0, 0, 240, 28}, true, "Aria"}};
   mix.goblin = {.status = mix::MixStatus::Matched, .mix_number = 4};

@@ -227,7 +227,7 @@ TEST_F(WorldClicks, NpcClicksInATradeWhileAWindowIsOpenAndWhileATalkWaits) {
   EXPECT_EQ(take_effect(), line(red("正在交易，不能走动")));
   gui.trade.trade_started = false;
 
-  gui.npc_window = npc::OpenNpcWindow{vocab::NpcWindow{vocab::NpcWindow::Shop{}}, 9};
+  gui.npc_window = npc::OpenNpcWindow{vocab::NpcWindow{vocab::shop_window({})}, 9};
   EXPECT_EQ(click(primary(), shop).action, std::nullopt);
   gui.npc_window.reset();
   gui.requests.close_in_flight = true;

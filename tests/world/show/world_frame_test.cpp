@@ -261,20 +261,20 @@ struct ItemWindowCase {
 };
 
 const ItemRecord POTION{.slot = 12, .group = 14, .index = 1};
-const vocab::NpcWindow SHOP{vocab::NpcWindow::Shop{{ItemRecord{.slot = 9, .group = 14, .index = 2}}}};
+const vocab::NpcWindow SHOP{vocab::shop_window({ItemRecord{.slot = 9, .group = 14, .index = 2}})};
 using hand::ContainerKind;
 using W = vocab::NpcWindow;
 
 const ItemWindowCase ITEM_WINDOW_CASES[] = {
     {"BuyFromTheShop", SHOP, POTION, {cell_of(8, 38, 1, 1)}, act(action::Buy{9})},
     {"SellOverTheShop", SHOP, POTION, {BAG_CELL, {NPC_LEFT + 120, 400}}, act(action::Sell{12})},
-    {"StoreInTheWarehouseCell", W{W::Warehouse{}}, POTION, {BAG_CELL, cell_of(8, 38, 1, 1)},
+    {"StoreInTheWarehouseCell", W{vocab::NpcKind::Warehouse{}}, POTION, {BAG_CELL, cell_of(8, 38, 1, 1)},
      act(action::MoveItem{ContainerKind::Inventory, 12, ContainerKind::Warehouse, 9})},
-    {"IntoTheGoblinsBox", W{W::ChaosMachine{}}, POTION, {BAG_CELL, cell_of(8, 38, 2, 0)},
+    {"IntoTheGoblinsBox", W{vocab::NpcKind::ChaosMachine{}}, POTION, {BAG_CELL, cell_of(8, 38, 2, 0)},
      act(action::MoveItem{ContainerKind::Inventory, 12, ContainerKind::MixBox, 2})},
-    {"IntoTheTrainersLowerBox", W{W::Trainer{}}, ItemRecord{.slot = 12, .group = 14, .index = 13},
+    {"IntoTheTrainersLowerBox", W{vocab::NpcKind::Trainer{}}, ItemRecord{.slot = 12, .group = 14, .index = 13},
      {BAG_CELL, cell_of(8, 150, 0, 1)}, act(action::MoveItem{ContainerKind::Inventory, 12, ContainerKind::TrainerBox, 8})},
-    {"APotionIsNoTrainersMaterial", W{W::Trainer{}}, POTION, {BAG_CELL, cell_of(8, 150, 0, 1)}, std::nullopt},
+    {"APotionIsNoTrainersMaterial", W{vocab::NpcKind::Trainer{}}, POTION, {BAG_CELL, cell_of(8, 150, 0, 1)}, std::nullopt},
     {"IntoOurTradeOffer", std::nullopt, POTION, {BAG_CELL, cell_of(8, 230, 3, 0)},
      act(action::MoveItem{ContainerKind::Inventory, 12, ContainerKind::OwnTrade, 3})},
 };

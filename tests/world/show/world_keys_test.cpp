@@ -64,7 +64,7 @@ TEST(WorldKeys, EachToggleFlipsItsPanelAndATradeBlocksOnlyTheSocialOnes) {
 TEST_F(WorldKeysTest, OpeningASocialPanelClosesTheOthersAndTheNpcWindowClosingOneClosesOnlyIt) {
   gui.panels.character_open = true;
   gui.panels.inventory_open = true;
-  gui.npc_window = npc::OpenNpcWindow{vocab::NpcWindow{vocab::NpcWindow::Warehouse{}}, 7};
+  gui.npc_window = npc::OpenNpcWindow{vocab::NpcWindow{vocab::NpcKind::Warehouse{}}, 7};
   const WorldKeys keys = handle_world_keys(gui, pressing({Key::P}));
   EXPECT_TRUE(keys.party_opened);
   EXPECT_TRUE(gui.panels.party_open);

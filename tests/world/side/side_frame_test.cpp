@@ -85,7 +85,7 @@ TEST(SideFrame, EachOpenWindowIsPaintedInItsOwnPlace) {
   const std::vector<Case> cases{
       {"inventory", [](World& f) { f.gui.panels.inventory_open = f.flags.inventory = true; },
        &ScreenLayout::inventory, {"装备"}},
-      {"warehouse", [](World& f) { f.open_npc({vocab::NpcWindow::Warehouse{}}, 3); }, &ScreenLayout::npc_window,
+      {"warehouse", [](World& f) { f.open_npc({vocab::NpcKind::Warehouse{}}, 3); }, &ScreenLayout::npc_window,
        {"仓库"}},
       {"shop titled by its NPC",
        [](World& f) {
@@ -93,15 +93,15 @@ TEST(SideFrame, EachOpenWindowIsPaintedInItsOwnPlace) {
          npc.id = 300;
          npc.name = "药剂师";
          f.snapshot.monsters.push_back(npc);
-         f.open_npc({vocab::NpcWindow::Shop{}}, 4);
+         f.open_npc({vocab::shop_window({})}, 4);
        },
        &ScreenLayout::npc_window, {"药剂师"}},
-      {"goblin's box", [](World& f) { f.open_npc({vocab::NpcWindow::ChaosMachine{}}, 5); },
+      {"goblin's box", [](World& f) { f.open_npc({vocab::NpcKind::ChaosMachine{}}, 5); },
        &ScreenLayout::npc_window, {"门票：同级的两件 + 赛伦之石"}},
-      {"trainer", [](World& f) { f.open_npc({vocab::NpcWindow::Trainer{}}, 6); }, &ScreenLayout::npc_window,
+      {"trainer", [](World& f) { f.open_npc({vocab::NpcKind::Trainer{}}, 6); }, &ScreenLayout::npc_window,
        {"驯兽师"}},
       {"evolution house",
-       [](World& f) { f.open_npc({vocab::NpcWindow::Harmony{{1, {40, 30}}}}, 1); }, &ScreenLayout::npc_window,
+       [](World& f) { f.open_npc({vocab::harmony_window({1, {40, 30}})}, 1); }, &ScreenLayout::npc_window,
        {"进化所"}},
       {"trade with both headers", [](World& f) { f.open_trade(); }, &ScreenLayout::npc_window,
        {"交易", "Bo（57级）", "我方"}},
@@ -197,7 +197,7 @@ TEST(SideFrame, ButtonsOpenThePromptWindowsTheyAskFor) {
 
   w.snapshot.trade.reset();
   w.gui.trade.trade_started = w.flags.trade = false;
-  w.open_npc({vocab::NpcWindow::Warehouse{}}, 3);
+  w.open_npc({vocab::NpcKind::Warehouse{}}, 3);
   (void)w.press({"withdraw"});
   EXPECT_EQ(w.gui.prompts.warehouse_amount, (modals::WarehouseAmount{{"", true}, false}));
   (void)w.press({"deposit"});
