@@ -173,8 +173,10 @@ bool guild_mode(Probe& probe) {
     return false;
   }
   probe.click(find_buttons(probe.frame(), middle_area(probe.frame())).front());
+  // The form's mark editor tells it from the question, whose buttons may still stand for a frame.
   if (!probe.wait_for_log("the founding form", {"got C1 54 01", "sent guild create refused"}) ||
-      !probe.wait_for("the founding form", [](const Frame& f) { return find_buttons(f, middle_area(f)).size() >= 2; }) ||
+      !probe.wait_for("the founding form",
+                      [](const Frame& f) { return find_buttons(f, middle_area(f)).size() >= 2 && mark_grid(f).has_value(); }) ||
       !probe.save("guild-create.png")) {
     return false;
   }
