@@ -111,7 +111,23 @@ inline std::optional<Window> wait_painted(Display* display, const std::string& t
   return std::nullopt;
 }
 
-// Gives the window the keyboard focus and waits until the server says it has it.
+// Whether `inner` is the window or lies within it.
+inline bool within(Display* display, Window inner, Window window) {
+  for (Window at = inner; at != 0 && at != PointerRoot;) {
+    if (at == window) return true;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display, at, &root, &parent, &children, &count) == 0) return false;
+    if (children != nullptr) XFree(children);
+    if (at == root) return false;
+    at = parent;
+  }
+  return false;
+}
+
+// Gives the window the keyboard focus and waits until the server says that it, or a window within
+// it (as a program may keep one for its input), has it.
 [[nodiscard]] inline bool give_focus(Display* display, Window window) {
   XSetInputFocus(display, window, RevertToParent, CurrentTime);
   return ovrid_gui::test::wait_until(
@@ -119,7 +135,7 @@ inline std::optional<Window> wait_painted(Display* display, const std::string& t
         Window focus = 0;
         int revert = 0;
         XGetInputFocus(display, &focus, &revert);
-        return focus == window;
+        return within(display, focus, window);
       },
       ovrid_gui::test::hang_limit, look_again);
 }
