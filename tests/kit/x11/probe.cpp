@@ -16,11 +16,8 @@
 namespace x11_probe {
 namespace {
 
-// How often a wait looks again (a look captures the whole window), and how long a key press is
-// given to show before it is pressed again.
+// How often a wait looks again: a look captures the whole window.
 constexpr auto LOOK_AGAIN = std::chrono::milliseconds(50);
-constexpr auto KEY_SHOWS_WITHIN = std::chrono::milliseconds(1500);
-constexpr int KEY_TRIES = 4;
 // The frame checks look at every other point.
 constexpr int SAMPLE_STEP = 2;
 
@@ -181,14 +178,24 @@ bool Probe::fill_the_field(const std::string& text) {
   return false;
 }
 
+// One press: the program takes every press and its release in frames of their own, and a second
+// press would undo what a slow first one did.
 bool Probe::key_until(const char* what, KeySym key, const std::function<bool(const Frame&)>& shown) {
-  for (int attempt = 0; attempt < KEY_TRIES; ++attempt) {
-    x11_input::send_key(display_, *window_, key);
-    const bool came = ovrid_gui::test::wait_until([&] { return capture() && shown(frame_); }, KEY_SHOWS_WITHIN, LOOK_AGAIN);
-    if (came) return true;
-  }
-  fail(what, "a key's effect did not show: ");
-  return false;
+  x11_input::send_key(display_, *window_, key);
+  return wait_for(what, shown);
+}
+
+bool Probe::wait_field_focused(const char* what, const Rect& area) {
+  const auto within = [&](const x11_fields::Field& f) {
+    return f.left >= area.left * frame_.zoom && f.right <= area.right * frame_.zoom && f.top >= area.top * frame_.zoom &&
+           f.bottom <= area.bottom * frame_.zoom;
+  };
+  return wait_until(what, [&] {
+    const auto shot = x11_fields::shoot(display_, *window_);
+    if (!shot) return false;
+    const std::vector<x11_fields::Field> fields = x11_fields::find_fields(*shot);
+    return std::ranges::any_of(fields, [&](const x11_fields::Field& f) { return within(f) && x11_fields::has_ink(*shot, f); });
+  });
 }
 
 void Probe::key(KeySym symbol) { x11_input::send_key(display_, *window_, symbol); }

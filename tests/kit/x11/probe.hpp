@@ -84,8 +84,11 @@ class Probe {
   bool log_in(const std::string& account, const std::string& password);
   // The one text field on show filled with the text (lower-case letters and digits).
   bool fill_the_field(const std::string& text);
-  // A key press a slow frame may lose: pressed again while its effect does not show.
+  // A key pressed, and its effect waited for.
   bool key_until(const char* what, KeySym key, const std::function<bool(const Frame&)>& shown);
+  // Waits until an empty text field within the area shows its caret: it holds the focus, and the
+  // toolkit, which drops the text of the frame in which a field takes it, keeps what comes next.
+  bool wait_field_focused(const char* what, const Rect& area);
   // A key whose effect the caller waits for itself.
   void key(KeySym symbol);
   // Any text, one code point a key, for the program's input method.

@@ -145,7 +145,8 @@ Point npc_figure(const Frame& frame, int x, int y) {
 bool say(Probe& probe, const std::string& line) {
   const Frame closed = probe.frame();
   if (!probe.key_until("the chat line", XK_Return,
-                       [&](const Frame& f) { return changed_share(closed, f, bottom_strip(f)) > 0.05; })) {
+                       [&](const Frame& f) { return changed_share(closed, f, bottom_strip(f)) > 0.05; }) ||
+      !probe.wait_field_focused("the chat line's caret", bottom_strip(probe.frame()))) {
     return false;
   }
   probe.type(line);
@@ -240,7 +241,8 @@ bool hud_mode(Probe& probe) {
 
   const Frame closed = probe.frame();
   if (!probe.key_until("the chat line", XK_Return,
-                       [&](const Frame& f) { return changed_share(closed, f, bottom_strip(f)) > 0.05; })) {
+                       [&](const Frame& f) { return changed_share(closed, f, bottom_strip(f)) > 0.05; }) ||
+      !probe.wait_field_focused("the chat line's caret", bottom_strip(probe.frame()))) {
     return false;
   }
   const Frame open = probe.frame();
