@@ -247,7 +247,12 @@ bool hud_mode(Probe& probe) {
   }
   const Frame open = probe.frame();
   probe.type(CHAT_TEXT);
-  if (!probe.wait_for("the typed line", [&](const Frame& f) { return changed_share(open, f, bottom_strip(f)) > 0.01; }) ||
+  // The line's start, where the text shows: over the whole strip its strokes are a small share.
+  const auto line_start = [](const Frame& f) {
+    const Rect strip = bottom_strip(f);
+    return Rect{strip.left, strip.top, strip.left + 240, strip.bottom};
+  };
+  if (!probe.wait_for("the typed line", [&](const Frame& f) { return changed_share(open, f, line_start(f)) > 0.01; }) ||
       !probe.save("hud-chat-typed.png")) {
     return false;
   }
