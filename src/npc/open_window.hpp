@@ -19,7 +19,7 @@ struct OpenNpcWindow {
 
 template <class Kind>
 [[nodiscard]] bool window_is(const std::optional<OpenNpcWindow>& window) {
-  return window && vocab::is<Kind>(window->window.kind);
+  return window && window->window.kind.is<Kind>();
 }
 // The goods of the open shop, none while no shop is open.
 [[nodiscard]] const ovrid_client::client::ItemList* shop_goods(const std::optional<OpenNpcWindow>& window);

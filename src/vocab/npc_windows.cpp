@@ -42,10 +42,10 @@ NpcWindow harmony_window(const ovrid_client::client::MixingNpcAnswer& answer) {
   return {{NpcKind::Harmony{static_cast<HarmonyKind>(answer.kind)}}, {}, answer.data};
 }
 
-bool holds_mix_box(const NpcKind& kind) { return is<NpcKind::ChaosMachine>(kind) || is<NpcKind::Harmony>(kind); }
+bool holds_mix_box(const NpcKind& kind) { return kind.is<NpcKind::ChaosMachine>() || kind.is<NpcKind::Harmony>(); }
 
 std::optional<HarmonyKind> harmony_of(const NpcKind& kind) {
-  const auto* harmony = std::get_if<NpcKind::Harmony>(&kind.v);
+  const auto* harmony = kind.get_if<NpcKind::Harmony>();
   return harmony ? std::optional{harmony->kind} : std::nullopt;
 }
 
@@ -69,7 +69,7 @@ NpcNames npc_names(const NpcKind& kind) {
                         [](const NpcKind::Trainer&) { return named("驯兽师", trainer_class); },
                         [](const NpcKind::Harmony& harmony) { return harmony_names(harmony.kind); },
                     },
-                    kind.v);
+                    kind.value);
 }
 
 std::string_view mix_name(const NpcKind* open_kind) {

@@ -11,13 +11,15 @@
 #include "hand/containers.hpp"
 #include "ovrid_client/client/item_errors.hpp"
 #include "ovrid_client/client/reply_values.hpp"
+#include "ovrid_client/sum_type.hpp"
 
 namespace ovrid_gui::vocab {
 
 // The harmony NPCs as the server numbers them; a byte from the server may hold any value.
 enum class HarmonyKind : std::uint8_t { Refinery = 0, Strengthening = 1, Restore = 2 };
 
-struct NpcKind {
+// The kinds of service NPC.
+struct NpcKinds {
   struct Warehouse {
     friend bool operator==(const Warehouse&, const Warehouse&) = default;
   };
@@ -35,8 +37,14 @@ struct NpcKind {
     friend bool operator==(const Harmony&, const Harmony&) = default;
   };
 
-  std::variant<Warehouse, Shop, ChaosMachine, Trainer, Harmony> v;
-  friend bool operator==(const NpcKind&, const NpcKind&) = default;
+  using Value = std::variant<Warehouse, Shop, ChaosMachine, Trainer, Harmony>;
+};
+
+class NpcKind : public NpcKinds, public ovrid_client::SumType<NpcKinds::Value> {
+ public:
+  using SumType::SumType;
+  // Every action and outcome has a default; the warehouse is the first kind.
+  NpcKind() : SumType(Warehouse{}) {}
 };
 
 // An open service window: its NPC's kind and what the open reply gave it.
@@ -73,10 +81,6 @@ struct NpcOpenResult {
 
 using hand::ContainerKind;
 
-template <class Kind>
-[[nodiscard]] bool is(const NpcKind& kind) {
-  return std::holds_alternative<Kind>(kind.v);
-}
 // The goblin's and the harmony NPCs' windows hold the mix box.
 [[nodiscard]] bool holds_mix_box(const NpcKind& kind);
 [[nodiscard]] std::optional<HarmonyKind> harmony_of(const NpcKind& kind);

@@ -25,21 +25,21 @@ vocab::NpcOpenResult opened_or_refused(Reply reply, vocab::NpcWindow window) {
 }
 
 asio::awaitable<vocab::NpcOpenResult> open_request(client::Client& client, ObjectId npc, const vocab::NpcKind& kind) {
-  if (std::holds_alternative<vocab::NpcKind::Warehouse>(kind.v)) {
+  if (kind.is<vocab::NpcKind::Warehouse>()) {
     // The warehouse window shows the snapshot's warehouse, not this list.
     auto reply = co_await client.open_warehouse(npc);
     co_return opened_or_refused(std::move(reply), vocab::NpcWindow{kind});
   }
-  if (std::holds_alternative<vocab::NpcKind::Shop>(kind.v)) {
+  if (kind.is<vocab::NpcKind::Shop>()) {
     auto reply = co_await client.open_shop(npc);
     if (!reply) co_return vocab::NpcOpenResult{vocab::NpcOpenResult::Refused{reply.error()}};
     co_return vocab::NpcOpenResult{vocab::NpcOpenResult::Opened{vocab::shop_window(std::move(*reply))}};
   }
-  if (std::holds_alternative<vocab::NpcKind::ChaosMachine>(kind.v)) {
+  if (kind.is<vocab::NpcKind::ChaosMachine>()) {
     auto reply = co_await client.open_chaos_machine(npc);
     co_return opened_or_refused(std::move(reply), vocab::NpcWindow{kind});
   }
-  if (std::holds_alternative<vocab::NpcKind::Trainer>(kind.v)) {
+  if (kind.is<vocab::NpcKind::Trainer>()) {
     auto reply = co_await client.open_trainer(npc);
     co_return opened_or_refused(std::move(reply), vocab::NpcWindow{kind});
   }
@@ -139,15 +139,15 @@ asio::awaitable<MoveResult> move_item(ClientHandle client, vocab::action::MoveIt
 asio::awaitable<std::uint64_t> close_npc_window(ClientHandle client,
                                                 std::shared_ptr<const ovrid_client::data::ItemAttrs> item_attrs,
                                                 vocab::NpcKind kind) {
-  if (std::holds_alternative<vocab::NpcKind::Shop>(kind.v)) {
+  if (kind.is<vocab::NpcKind::Shop>()) {
     log_ignored(co_await client->close_npc());
     co_return 0;
   }
-  if (std::holds_alternative<vocab::NpcKind::Warehouse>(kind.v)) {
+  if (kind.is<vocab::NpcKind::Warehouse>()) {
     log_ignored(co_await client->close_warehouse());
     co_return 0;
   }
-  const Box box = std::holds_alternative<vocab::NpcKind::Trainer>(kind.v) ? Box::Trainer : Box::Mix;
+  const Box box = kind.is<vocab::NpcKind::Trainer>() ? Box::Trainer : Box::Mix;
   co_return co_await close_box_window(*client, *item_attrs, box);
 }
 

@@ -40,7 +40,7 @@ std::uint8_t npc_window_kind(const world::GuiState& gui) {
                                       [](const K::ChaosMachine&) -> std::uint8_t { return 5; },
                                       [](const K::Trainer&) -> std::uint8_t { return 6; },
                                       [](const K::Harmony& harmony) { return static_cast<std::uint8_t>(harmony.kind); }},
-                    gui.npc_window->window.kind.v);
+                    gui.npc_window->window.kind.value);
 }
 
 WindowFlags window_flags(const world::GuiState& gui) {
