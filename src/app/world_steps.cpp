@@ -7,6 +7,7 @@
 #include "app/app.hpp"
 #include "config/settings.hpp"
 #include "config/states.hpp"
+#include "feedback/message_log.hpp"
 #include "footsteps/grids.hpp"
 #include "hunt/run.hpp"
 #include "tables/client_tables.hpp"
@@ -42,6 +43,7 @@ void App::enter_world_state() {
       session->entry_events ? std::move(*session->entry_events) : session->client->subscribe_events();
   session->entry_events.reset();
   session->gui.emplace(std::move(events), footsteps::grids(), own->name, std::move(table));
+  session->gui->log = feedback::MessageLog(clock);
   if (auto_hunt) session->start_hunt(hunt::RESUMED_HUNT, true);
   start_update_task();
 }
@@ -61,7 +63,7 @@ void App::leave_world_state() {
 void App::apply_events_and_sounds() {
   if (!session || !session->gui) return;
   GuiState& gui = *session->gui;
-  gui.apply_world_events(**snapshot_, *tables::built_in_client_tables().item_attrs);
+  gui.apply_world_events(**snapshot_, *tables::built_in_client_tables().item_attrs, clock->now());
   sound::SoundQueues queues{
       .stops = std::exchange(gui.audio.sounds_to_stop, {}),
       .footsteps = std::exchange(gui.audio.sounds, {}),

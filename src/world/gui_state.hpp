@@ -298,7 +298,8 @@ struct GuiState {
   [[nodiscard]] ListRequests panel_list_requests(const ClientState& snapshot, const PanelFlags& last_frame);
 
   // --- client events
-  void apply_world_events(const ClientState& snapshot, const ovrid_client::data::ItemAttrs& item_attrs);
+  void apply_world_events(const ClientState& snapshot, const ovrid_client::data::ItemAttrs& item_attrs,
+                          std::chrono::steady_clock::time_point now);
 
   // --- the groups, in the order of the record
   MessageLog log;

@@ -50,7 +50,7 @@ TEST(GuiStateStart, TakesTheCharactersTableAndSubscribesToTheEvents) {
   // Events sent from now on reach the state, and the applier takes every one of them.
   for (int i = 0; i < 300; ++i) side.events.send(client::ClientEvent::Stopped{});
   side.events.send(client::ClientEvent::Notice{"公告"});
-  unset.apply_world_events(in_world(), ovrid_client::data::ItemAttrs{});
+  unset.apply_world_events(in_world(), ovrid_client::data::ItemAttrs{}, {});
   EXPECT_FALSE(unset.link.events.try_receive());
   ASSERT_EQ(unset.log.size(), 1u);
   EXPECT_EQ(unset.log[0].text, "公告");

@@ -14,7 +14,8 @@ using app::monster_look_shoots;
 using app::apply_pending_events;
 using app::EventContext;
 
-void GuiState::apply_world_events(const ClientState& snapshot, const ovrid_client::data::ItemAttrs& item_attrs) {
+void GuiState::apply_world_events(const ClientState& snapshot, const ovrid_client::data::ItemAttrs& item_attrs,
+                                  std::chrono::steady_clock::time_point now) {
   EventSinks sinks{log,
                    audio.sounds,
                    audio.sounds_to_stop,
@@ -27,7 +28,7 @@ void GuiState::apply_world_events(const ClientState& snapshot, const ovrid_clien
                    effects};
   const MonsterLookShoots looks = monster_look_shoots;
   apply_pending_events(link.events, sinks, [&] {
-    return EventContext{snapshot, &item_attrs, std::chrono::steady_clock::now(), sound::thread_random(), looks};
+    return EventContext{snapshot, &item_attrs, now, sound::thread_random(), looks};
   });
 }
 
