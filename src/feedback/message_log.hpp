@@ -32,10 +32,9 @@ class MessageLog {
  public:
   static constexpr std::size_t CAPACITY = 100;
 
-  // Each line takes the time on `clock` when it is pushed.
-  explicit MessageLog(std::shared_ptr<const ovrid_client::client::ClientClock> clock =
-                          ovrid_client::client::steady_client_clock())
-      : clock_(std::move(clock)) {}
+  // Each line takes the time on `clock` when it is pushed; the steady clock's without one.
+  MessageLog() : MessageLog(ovrid_client::client::steady_client_clock()) {}
+  explicit MessageLog(std::shared_ptr<const ovrid_client::client::ClientClock> clock) : clock_(std::move(clock)) {}
 
   // Drops the oldest line when full.
   void push(std::string_view text, std::uint32_t colour) { push_string(std::string(text), colour); }
