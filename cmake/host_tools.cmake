@@ -5,7 +5,7 @@
 # those copies: the generators under their own names, the test programs as host::<name>.
 
 set(kestro_generator_names ovrid_terrain_gen ovrid_gui_make_icon ovrid_gui_make_ground ovrid_gui_item_pack
-    ovrid_gui_glyph_scan ovrid_gbk_tables)
+    ovrid_gui_look_pack ovrid_gui_glyph_scan ovrid_gbk_tables)
 set(kestro_host_test_programs ovrid-testserver ovrid_gui_x11_probe ovrid_gui_update_probe)
 
 if(CMAKE_CROSSCOMPILING)

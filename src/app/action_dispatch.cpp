@@ -27,6 +27,11 @@ constexpr bool stops_the_hunt = one_of<T, A::MoveGate, A::OpenNpcWindow, A::Talk
 // The actions whose one task talks to the server.
 template <class T>
 concept has_task = requires(action::ClientHandle client, T request) { action::run(std::move(client), std::move(request)); };
+// The tasks that walk first: they go by the application's clock.
+template <class T>
+concept walks_first = requires(action::ClientHandle client, T request, vocab::ClockHandle clock) {
+  action::run(std::move(client), std::move(request), std::move(clock));
+};
 
 void end_session(App& app) {
   app.session.reset();
@@ -43,8 +48,13 @@ void carry_out(App& app, vocab::UserAction user_action) {
           {
             if (!app.session) return;
             if constexpr (stops_the_hunt<T>) app.session->abort_hunt();
-            app.session->spawn_tracked(
-                [&](session::ClientHandle client) { return action::run(std::move(client), std::move(request)); });
+            app.session->spawn_tracked([&](session::ClientHandle client) {
+              if constexpr (walks_first<T>) {
+                return action::run(std::move(client), std::move(request), app.clock);
+              } else {
+                return action::run(std::move(client), std::move(request));
+              }
+            });
           },
           [&](A::StartSession&) {
             start_session(app.session, app.update_notice, app.login_form, app.runtime->executor(),

@@ -58,7 +58,7 @@ App::App(StartUp start_up, std::optional<login::SavedLogin> saved_login)
 void App::update(shell::Context& context, shell::Frame& frame) {
   now_ = frame.now();
   if (sound_to_open_ && first_frame_updated_) {
-    sound = sound::Sound::create(*sound_to_open_);
+    sound = sound::Sound::create(*sound_to_open_, [clock = clock] { return clock->now(); });
     sound_to_open_.reset();
   }
   first_frame_updated_ = true;

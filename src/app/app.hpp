@@ -24,6 +24,7 @@
 #include "update/host.hpp"
 #include "update/status.hpp"
 #include "update/task/update_task.hpp"
+#include "vocab/clock.hpp"
 
 namespace ovrid_gui::app {
 
@@ -76,6 +77,9 @@ class App final : public shell::Application {
   // The instant of the frame being updated.
   [[nodiscard]] std::chrono::steady_clock::time_point now() const { return now_; }
 
+  // The application's one clock: the frame's first instant, the message log, the sounds, the walks
+  // and the update task go by it. The steady clock; tests put one they step.
+  vocab::ClockHandle clock = ovrid_client::client::steady_client_clock();
   std::unique_ptr<Runtime> runtime;
   std::optional<server_address::ServerAddressReceiver> server_address_rx;
   std::optional<server_address::ServerAddressReceiver> server_address_retry_rx;
@@ -140,7 +144,7 @@ class App final : public shell::Application {
   std::optional<std::filesystem::path> sound_to_open_;
   bool first_frame_updated_ = false;
   std::optional<ovrid_client::client::Snapshot> snapshot_;  // this frame's copy; none without a session
-  std::chrono::steady_clock::time_point now_ = std::chrono::steady_clock::now();  // the frame's instant
+  std::chrono::steady_clock::time_point now_ = clock->now();  // the frame's instant
 };
 
 // Installs the fonts and GUI options on the context, prefills the login form and assembles the

@@ -89,7 +89,7 @@ void App::restart_update_task() {
 }
 
 void App::run_update_task(update::task::UpdateMode mode) {
-  update::task::TaskSetup setup{update_host, update_timing, runtime->blocking_executor()};
+  update::task::TaskSetup setup{update_host, update_timing, runtime->blocking_executor(), clock};
   session->start_update_task(update::task::run(session->client, update_status, mode, std::move(setup)));
 }
 

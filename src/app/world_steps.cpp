@@ -8,6 +8,7 @@
 #include "app/events/gui_world_events.hpp"
 #include "config/settings.hpp"
 #include "config/states.hpp"
+#include "feedback/message_log.hpp"
 #include "footsteps/grids.hpp"
 #include "hunt/run.hpp"
 #include "tables/client_tables.hpp"
@@ -43,6 +44,7 @@ void App::enter_world_state() {
       session->entry_events ? std::move(*session->entry_events) : session->client->subscribe_events();
   session->entry_events.reset();
   session->gui.emplace(world::make_gui_state(std::move(events), footsteps::grids(), own->name, std::move(table)));
+  session->gui->log = feedback::MessageLog(clock);
   if (auto_hunt) session->start_hunt(hunt::RESUMED_HUNT, true);
   start_update_task();
 }

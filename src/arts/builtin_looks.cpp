@@ -2,14 +2,7 @@
 
 #include <algorithm>
 
-#include "arts/pictures/beasts.hpp"
-#include "arts/pictures/brutes.hpp"
-#include "arts/pictures/creatures.hpp"
-#include "arts/pictures/dragons.hpp"
-#include "arts/pictures/humans.hpp"
-#include "arts/pictures/npcs.hpp"
-#include "arts/pictures/undead.hpp"
-#include "arts/pictures/women.hpp"
+#include "arts/builtin_pictures.hpp"
 
 namespace ovrid_gui::arts {
 namespace {

@@ -3,7 +3,7 @@
 namespace ovrid_gui::feedback {
 
 void MessageLog::push_string(std::string text, std::uint32_t colour) {
-  LogLine line{std::move(text), colour, std::chrono::steady_clock::now()};
+  LogLine line{std::move(text), colour, clock_->now()};
   if (lines_.size() < CAPACITY) {
     lines_.push_back(std::move(line));
     return;

@@ -5,9 +5,12 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "ovrid_client/client/clock.hpp"
 
 namespace ovrid_gui::feedback {
 
@@ -29,6 +32,10 @@ class MessageLog {
  public:
   static constexpr std::size_t CAPACITY = 100;
 
+  // Each line takes the time on `clock` when it is pushed; the steady clock's without one.
+  MessageLog() : MessageLog(ovrid_client::client::steady_client_clock()) {}
+  explicit MessageLog(std::shared_ptr<const ovrid_client::client::ClientClock> clock) : clock_(std::move(clock)) {}
+
   // Drops the oldest line when full.
   void push(std::string_view text, std::uint32_t colour) { push_string(std::string(text), colour); }
   void push_string(std::string text, std::uint32_t colour);
@@ -39,6 +46,7 @@ class MessageLog {
   [[nodiscard]] const LogLine& operator[](std::size_t index) const { return lines_[(oldest_ + index) % lines_.size()]; }
 
  private:
+  std::shared_ptr<const ovrid_client::client::ClientClock> clock_;
   std::vector<LogLine> lines_;
   std::size_t oldest_ = 0;
 };

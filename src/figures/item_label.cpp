@@ -1,6 +1,6 @@
 #include "figures/item_label.hpp"
 
-#include "panels/panel_painters.hpp"
+#include "items/item_name.hpp"
 
 namespace ovrid_gui::figures {
 namespace {
@@ -18,10 +18,7 @@ ItemLabel item_label(const ovrid_client::world::GroundItem& item, const ovrid_cl
 
 ItemLabel item_label(const ovrid_client::proto::msg::ItemRecord& record,
                      const ovrid_client::data::ItemAttrs* item_attrs) {
-  std::optional<std::string_view> name;
-  if (item_attrs) name = item_attrs->name(record.code());
-  std::string text = name ? std::string(*name) : panels::item_code_text(record.code());
-  if (record.level > 0) text += " +" + std::to_string(record.level);
+  std::string text = items::item_label(record, item_attrs);
   const bool excellent = record.excellent_bits() != 0 && record.code() != PLAIN_OPTIONS_ITEM;
   return {std::move(text), paint::argb(excellent ? 0xFF70FF80 : 0xFFFFFFFF)};
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "items/item_bytes.hpp"
+#include "items/item_name.hpp"
 #include "mix/boxes.hpp"
 #include "ovrid_client/data/harmony.hpp"
 #include "ovrid_client/data/skills.hpp"
@@ -68,8 +69,7 @@ bool in(std::uint8_t value, std::uint8_t from, std::uint8_t to) { return value >
 text::TooltipLine line(std::string text, std::uint32_t colour) { return {std::move(text), colour}; }
 
 Block name_block(const ItemRecord& item, const ovrid_client::data::ItemAttrs& attrs) {
-  const auto known = attrs.name(item.code());
-  std::string name = known ? std::string(*known) : item_code_text(item.code());
+  std::string name = items::item_name(item.code(), &attrs);
   const bool excellent = items::is_excellent(item);
   if (excellent) name = "卓越的 " + name;
   if (item.level != 0 && item.code() != SPIRIT) name += " +" + std::to_string(item.level);

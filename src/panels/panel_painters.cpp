@@ -123,8 +123,7 @@ void paint_item(paint::Painter& painter, const PlacedItem& item, const ovrid_cli
   const bool special = item.code() == ItemCode{13, 37};
   const Colour border = special ? lighten(argb(0xFF7A6624)) : item.excellent() ? EXCELLENT_BORDER : lighten(fill);
   painter.stroke_rect(box, line(border));
-  const std::optional<std::string_view> known = attrs.name(item.code());
-  const std::string name = known ? std::string(*known) : item_code_text(item.code());
+  const std::string name = items::item_name(item.code(), &attrs);
   const auto shown = static_cast<std::size_t>(std::max(1.0f, std::floor(box.width() / 12.0f)));
   {
     const paint::ClipScope clip(painter, box);
@@ -154,13 +153,6 @@ std::string fmt_digit_groups(std::uint32_t amount) {
     out.push_back(digits[i]);
   }
   return out;
-}
-
-std::string item_code_text(ItemCode code) {
-  std::array<char, 8> text{};
-  std::snprintf(text.data(), text.size(), "%X-%02X", static_cast<unsigned>(code.group),
-                static_cast<unsigned>(code.index));
-  return text.data();
 }
 
 Colour group_colour(ItemCode code) {

@@ -13,6 +13,7 @@
 #include "ovrid_client/data/item_attrs.hpp"
 #include "paint/painter.hpp"
 #include "hand/placed_item.hpp"
+#include "items/item_name.hpp"
 
 namespace ovrid_gui::panels {
 
@@ -42,8 +43,7 @@ void paint_zen_field(paint::Painter& painter, const paint::Rect& above, std::uin
 
 // The amount with a comma before every group of four digits: 1,2345.
 [[nodiscard]] std::string fmt_digit_groups(std::uint32_t amount);
-// The item code as upper-case hexadecimal group, "-", and the index in two digits: F-03.
-[[nodiscard]] std::string item_code_text(ItemCode code);
+using items::item_code_text;
 // The fill of an item without a picture, by its group and index.
 [[nodiscard]] paint::Colour group_colour(ItemCode code);
 // Red, green and blue times 1.6 plus 0.5, truncated and capped at 255; opaque.

@@ -63,7 +63,9 @@ Sound::Sound(std::filesystem::path data_dir, std::unique_ptr<AudioBackend> backe
       data_dir_(std::move(data_dir)),
       sound_dir_(data_dir_ / "sound") {}
 
-Sound Sound::create(const std::filesystem::path& data_dir) { return Sound(data_dir, open_sdl_mixer()); }
+Sound Sound::create(const std::filesystem::path& data_dir, SoundClock clock) {
+  return Sound(data_dir, open_sdl_mixer(), std::move(clock));
+}
 
 void Sound::play_with(std::string_view name, float volume, std::optional<std::uint32_t> limit) {
   if (!backend_ || !(volume > 0.0f) || paused_) return;

@@ -31,7 +31,8 @@ class Sound {
         SoundClock clock = &std::chrono::steady_clock::now);
 
   // Opens the default audio output; silent when there is none.
-  [[nodiscard]] static Sound create(const std::filesystem::path& data_dir);
+  [[nodiscard]] static Sound create(const std::filesystem::path& data_dir,
+                                    SoundClock clock = &std::chrono::steady_clock::now);
 
   [[nodiscard]] bool has_output() const { return backend_ != nullptr; }
   [[nodiscard]] const std::filesystem::path& sound_dir() const { return sound_dir_; }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -129,6 +131,63 @@ TEST(BuiltinLooks, TheBullFighterAsGiven) {
       "..ooooooo.....", "..oao.oao.....", "..oo...oo....."};
   EXPECT_EQ(std::vector<std::string_view>(bull.rows.begin(), bull.rows.end()), rows);
   EXPECT_EQ(bull.palette, palette_of(0xFF1C1410, 0xFF8A5530, 0xFFC8A070, 0xFFEEE0C0, 0xFFB8C0CC, 0xFFE03020));
+}
+
+std::string number_text(float value) {
+  char text[32];
+  return {text, std::to_chars(text, text + sizeof text, value).ptr};
+}
+
+// Every stored value of every built-in look, one line per look and one per attack.
+std::string builtin_look_dump() {
+  std::string dump;
+  const auto add_look = [&dump](std::string_view name, const Look& look) {
+    dump += name;
+    for (std::string_view row : look.rows) (dump += ' ') += row;
+    for (const Colour& c : look.palette.colours) {
+      char word[16];
+      std::snprintf(word, sizeof word, " %08X", static_cast<unsigned>(paint::argb_word(c)));
+      dump += word;
+    }
+    dump += '\n';
+  };
+  const auto add_attack = [&dump](const LookAttack& attack) {
+    dump += std::to_string(static_cast<int>(attack.kind)) + ' ' + number_text(attack.grip.x) + ' ' +
+            number_text(attack.grip.y);
+    for (const CellRect& r : attack.part) {
+      dump += ' ' + std::to_string(r.left) + ',' + std::to_string(r.top) + ',' + std::to_string(r.right) + ',' +
+              std::to_string(r.bottom);
+    }
+    if (attack.under) (dump += " under ") += *attack.under;
+    dump += '\n';
+  };
+  for (const MobLookRow& row : MOB_LOOKS) {
+    for (std::uint16_t id : row.ids()) dump += std::to_string(id) + ' ';
+    add_look(row.name, row.look);
+  }
+  for (const BuiltinLook& skull : SKULL_LOOKS) {
+    add_look(skull.name, skull.look);
+    if (skull.attack) add_attack(*skull.attack);
+  }
+  for (const LookAttackEntry& entry : LOOK_ATTACKS) {
+    add_look("", entry.look);
+    add_attack(entry.attack);
+  }
+  return dump;
+}
+
+// FNV-1a, 64 bits.
+std::uint64_t digest(std::string_view bytes) {
+  std::uint64_t h = 0xCBF29CE484222325u;
+  for (const char c : bytes) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3u;
+  return h;
+}
+
+// The drawings as they were first made, byte for byte: a change to a picture shows here.
+TEST(BuiltinLooks, ThePicturesAreTheDrawnOnes) {
+  const std::string dump = builtin_look_dump();
+  EXPECT_EQ(dump.size(), 65350u);
+  EXPECT_EQ(digest(dump), 11485300819760401142u);
 }
 
 TEST(BuiltinLooks, SixLooksAreSeeThroughInAllSixColours) {

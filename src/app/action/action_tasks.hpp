@@ -9,6 +9,7 @@
 #include <asio/awaitable.hpp>
 
 #include "vocab/action_outcome.hpp"
+#include "vocab/clock.hpp"
 #include "vocab/user_action.hpp"
 #include "ovrid_client/client/client.hpp"
 #include "ovrid_client/data/item_attrs.hpp"
@@ -20,19 +21,23 @@ using namespace vocab::action;
 namespace outcome = vocab::outcome;
 
 using ClientHandle = std::shared_ptr<ovrid_client::client::Client>;
+using vocab::ClockHandle;
 using ovrid_client::client::Client;
 
 // chat, movement and events (movement_tasks.cpp)
 // A line whose very first character is "/" goes out as a server command.
 [[nodiscard]] asio::awaitable<outcome::Say> run(ClientHandle client, Say request);
 [[nodiscard]] asio::awaitable<outcome::Whisper> run(ClientHandle client, Whisper request);
-[[nodiscard]] asio::awaitable<outcome::MoveGate> run(ClientHandle client, MoveGate request);
+[[nodiscard]] asio::awaitable<outcome::MoveGate> run(ClientHandle client, MoveGate request,
+                                                     ClockHandle clock = ovrid_client::client::steady_client_clock());
 // Walks near the NPC first.
-[[nodiscard]] asio::awaitable<outcome::TalkToNpc> run(ClientHandle client, TalkToNpc request);
+[[nodiscard]] asio::awaitable<outcome::TalkToNpc> run(ClientHandle client, TalkToNpc request,
+                                                      ClockHandle clock = ovrid_client::client::steady_client_clock());
 [[nodiscard]] asio::awaitable<outcome::EnterCastle> run(ClientHandle client, EnterCastle request);
 [[nodiscard]] asio::awaitable<outcome::EnterSquare> run(ClientHandle client, EnterSquare request);
 [[nodiscard]] asio::awaitable<outcome::EventEntry> run(ClientHandle client, AskEventEntry request);
-[[nodiscard]] asio::awaitable<outcome::PickUp> run(ClientHandle client, PickUp request);
+[[nodiscard]] asio::awaitable<outcome::PickUp> run(ClientHandle client, PickUp request,
+                                                   ClockHandle clock = ovrid_client::client::steady_client_clock());
 // Halt first, then the caster-area skill 40 aimed at nothing.
 [[nodiscard]] asio::awaitable<outcome::Attack> run(ClientHandle client, AttackTarget request);
 // Halt first, then the area skill at the tile.
@@ -42,7 +47,8 @@ using ovrid_client::client::Client;
 
 // NPC windows and item moves (npc_tasks.cpp)
 // Walks near the NPC first.
-[[nodiscard]] asio::awaitable<outcome::NpcWindow> run(ClientHandle client, OpenNpcWindow request);
+[[nodiscard]] asio::awaitable<outcome::NpcWindow> run(ClientHandle client, OpenNpcWindow request,
+                                                      ClockHandle clock = ovrid_client::client::steady_client_clock());
 [[nodiscard]] asio::awaitable<outcome::MoveItem> run(ClientHandle client, MoveItem request);
 [[nodiscard]] asio::awaitable<outcome::WarehouseZen> run(ClientHandle client, WarehouseZen request);
 // The close the frame update asks for; the box of a mixing or trainer window is emptied first.

@@ -52,13 +52,13 @@ asio::awaitable<outcome::Whisper> run(ClientHandle client, Whisper request) {
   co_return done;
 }
 
-asio::awaitable<outcome::MoveGate> run(ClientHandle client, MoveGate request) {
-  co_return co_await requests::move_gate(std::move(client), request.x, request.y);
+asio::awaitable<outcome::MoveGate> run(ClientHandle client, MoveGate request, ClockHandle clock) {
+  co_return co_await requests::move_gate(std::move(client), std::move(clock), request.x, request.y);
 }
 
-asio::awaitable<outcome::TalkToNpc> run(ClientHandle client, TalkToNpc request) {
+asio::awaitable<outcome::TalkToNpc> run(ClientHandle client, TalkToNpc request, ClockHandle clock) {
   outcome::TalkToNpc done{request.npc, {vocab::TalkResult::NotReached{}}};
-  const bool gave_up = co_await requests::walk_near(client, request.npc);
+  const bool gave_up = co_await requests::walk_near(client, std::move(clock), request.npc);
   if (gave_up) co_return done;
   auto answer = co_await client->talk_to_npc(request.npc);
   if (answer) {
@@ -86,8 +86,8 @@ asio::awaitable<outcome::EventEntry> run(ClientHandle client, AskEventEntry requ
   co_return done;
 }
 
-asio::awaitable<outcome::PickUp> run(ClientHandle client, PickUp request) {
-  auto picked = co_await requests::pick_up(std::move(client), request.item);
+asio::awaitable<outcome::PickUp> run(ClientHandle client, PickUp request, ClockHandle clock) {
+  auto picked = co_await requests::pick_up(std::move(client), std::move(clock), request.item);
   outcome::PickUp done{std::move(picked)};
   co_return done;
 }

@@ -8,8 +8,8 @@
 
 namespace ovrid_gui::app::action {
 
-asio::awaitable<outcome::NpcWindow> run(ClientHandle client, OpenNpcWindow request) {
-  auto opened = co_await requests::open_npc_window(std::move(client), request.npc, request.kind);
+asio::awaitable<outcome::NpcWindow> run(ClientHandle client, OpenNpcWindow request, ClockHandle clock) {
+  auto opened = co_await requests::open_npc_window(std::move(client), std::move(clock), request.npc, request.kind);
   outcome::NpcWindow done{std::move(opened), request.npc, request.kind};
   co_return done;
 }

@@ -13,6 +13,7 @@
 #include "arts/look_queries.hpp"
 #include "tables/castle_sounds.hpp"
 #include "chat/line_rules.hpp"
+#include "items/item_name.hpp"
 #include "ovrid_client/data/skills.hpp"
 #include "sound/character_sounds.hpp"
 #include "sound/mob_sounds.hpp"
@@ -229,7 +230,7 @@ class Applier {
       return;
     }
     queue_sound_full(sinks_, obtained_sound(item->code()));
-    log(sinks_, text_of("获得 ", item_label(*item, context_.item_attrs)), LOG_GOLD);
+    log(sinks_, text_of("获得 ", items::item_label(*item, context_.item_attrs)), LOG_GOLD);
   }
 
   void apply(const E::NpcTalk& event) {
@@ -385,14 +386,5 @@ std::optional<bool> monster_look_shoots(std::uint16_t monster_class) {
 }
 
 std::string map_name(std::uint8_t map) { return panels::map_name(map); }
-
-std::string item_label(const ItemRecord& item, const ovrid_client::data::ItemAttrs* item_attrs) {
-  std::string label;
-  if (item_attrs) {
-    if (const auto name = item_attrs->name(item.code())) label = *name;
-  }
-  if (item.level != 0) label += text_of(" +", std::to_string(item.level));
-  return label;
-}
 
 }  // namespace ovrid_gui::app

@@ -102,9 +102,7 @@ using figures::pick::weapons_of;
 // A member of the own party, or a creature the own character summoned.
 [[nodiscard]] bool is_party_or_named(const ClientState& snapshot, ObjectId entity);
 
-// The display text of a map and of an item.
+// The display text of a map.
 [[nodiscard]] std::string map_name(std::uint8_t map);
-[[nodiscard]] std::string item_label(const ovrid_client::proto::msg::ItemRecord& item,
-                                     const ovrid_client::data::ItemAttrs* item_attrs);
 
 }  // namespace ovrid_gui::app

@@ -4,6 +4,7 @@
 #include "app/replies/replies.hpp"
 #include "vocab/overloaded.hpp"
 #include "app/replies/reply_lines.hpp"
+#include "items/item_name.hpp"
 #include "items/skill_books.hpp"
 #include "tables/client_tables.hpp"
 
@@ -137,10 +138,9 @@ int option_level(std::uint8_t option_bits, std::uint8_t flags) {
 
 constexpr std::uint8_t potion_group = 14;
 
-// The made item's name in the mix window: its name in the item attributes, or its code.
-std::string built_in_item_name(const ovrid_client::proto::msg::ItemRecord& item) {
-  if (const auto name = tables::built_in_client_tables().item_attrs->name(item.code())) return std::string(*name);
-  return "物品 " + std::to_string(item.group) + "," + std::to_string(item.index);
+// The made item's name in the mix window, by the built-in item attributes.
+std::string built_in_item_label(const ovrid_client::proto::msg::ItemRecord& item) {
+  return items::item_label(item, tables::built_in_client_tables().item_attrs.get());
 }
 
 }  // namespace
@@ -232,11 +232,11 @@ void mix_reply(GuiState& gui, const vocab::outcome::Result<vocab::outcome::MixRe
 
 void on(GuiState& gui, const O::ChaosMix& done) {
   const vocab::NpcWindow* open = gui.npc_window ? &gui.npc_window->window : nullptr;
-  mix_reply(gui, done.result, built_in_item_name, vocab::mix_name(open));
+  mix_reply(gui, done.result, built_in_item_label, vocab::mix_name(open));
 }
 
 void on(GuiState& gui, const O::RevivePet& done) {
-  mix_reply(gui, done.result, built_in_item_name, vocab::revive_mix_name);
+  mix_reply(gui, done.result, built_in_item_label, vocab::revive_mix_name);
 }
 
 void on(MessageLog& log, const O::RestorePets& done) {

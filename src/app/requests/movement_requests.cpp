@@ -19,8 +19,8 @@ constexpr std::uint8_t NPC_REACH = 3;
 
 region::TilePos standing_tile(const client::OwnCharacter& own) { return {own.map, own.x, own.y}; }
 
-region::TilePos tile_now(const client::OwnCharacter& own) {
-  return client::object_tile_at(own, std::chrono::steady_clock::now());
+region::TilePos tile_now(const client::OwnCharacter& own, const client::ClientClock& clock) {
+  return client::object_tile_at(own, clock.now());
 }
 
 bool superseded(const std::expected<region::TilePos, WalkError>& walked) {
@@ -34,7 +34,7 @@ asio::awaitable<bool> halt(client::Client& client) {
   co_return halted.has_value();
 }
 
-asio::awaitable<vocab::WalkToResult> walk_to(ClientHandle client, std::uint8_t x, std::uint8_t y) {
+asio::awaitable<vocab::WalkToResult> walk_to(ClientHandle client, ClockHandle clock, std::uint8_t x, std::uint8_t y) {
   const client::Snapshot snapshot = client->build_snapshot();
   if (!snapshot->own_character) co_return vocab::WalkToResult{vocab::WalkToResult::Failed{WalkError::NotInWorld}};
   const client::OwnCharacter& own = *snapshot->own_character;
@@ -44,7 +44,7 @@ asio::awaitable<vocab::WalkToResult> walk_to(ClientHandle client, std::uint8_t x
   std::vector<region::Tile> occupied;
   occupied.reserve(snapshot->players.size());
   for (const auto& player : snapshot->players) occupied.push_back({player.x, player.y});
-  const region::TilePos start = tile_now(own);
+  const region::TilePos start = tile_now(own, *clock);
   auto path = region::path_to_gate(*grid, own.map, start.tile(), {x, y}, occupied);
   if (!path) co_return vocab::WalkToResult{vocab::WalkToResult::NoPath{}};
   if (path->empty() && !own.walking) co_return vocab::WalkToResult{vocab::WalkToResult::Arrived{standing_tile(own)}};
@@ -54,7 +54,7 @@ asio::awaitable<vocab::WalkToResult> walk_to(ClientHandle client, std::uint8_t x
   co_return vocab::WalkToResult{vocab::WalkToResult::Arrived{*walked}};
 }
 
-asio::awaitable<bool> walk_near(ClientHandle client, ObjectId npc) {
+asio::awaitable<bool> walk_near(ClientHandle client, ClockHandle clock, ObjectId npc) {
   const client::Snapshot snapshot = client->build_snapshot();
   if (!snapshot->own_character) co_return false;
   const client::OwnCharacter& own = *snapshot->own_character;
@@ -62,7 +62,7 @@ asio::awaitable<bool> walk_near(ClientHandle client, ObjectId npc) {
   const auto found = std::ranges::find(monsters, npc, &ovrid_client::world::Monster::id);
   if (found == monsters.end()) co_return false;
 
-  const region::TilePos own_tile = tile_now(own);
+  const region::TilePos own_tile = tile_now(own, *clock);
   const region::TilePos npc_tile{found->map, found->x, found->y};
   std::vector<region::Direction> path;
   if (const auto distance = region::tile_distance(own_tile, npc_tile); distance && *distance <= NPC_REACH) {
@@ -89,8 +89,9 @@ ItemReach item_reach(const client::Client& client, ObjectId item) {
   return {ItemReach::OutOfReach{found->x, found->y}};
 }
 
-asio::awaitable<vocab::outcome::MoveGate> move_gate(ClientHandle client, std::uint8_t x, std::uint8_t y) {
-  vocab::WalkToResult walked = co_await walk_to(client, x, y);
+asio::awaitable<vocab::outcome::MoveGate> move_gate(ClientHandle client, ClockHandle clock, std::uint8_t x,
+                                                    std::uint8_t y) {
+  vocab::WalkToResult walked = co_await walk_to(client, std::move(clock), x, y);
   vocab::outcome::MoveGate done{walked, std::nullopt, {vocab::GateMove::NotSent{}}};
   const auto* arrived = std::get_if<vocab::WalkToResult::Arrived>(&walked.v);
   if (!arrived) co_return done;
@@ -108,7 +109,7 @@ asio::awaitable<vocab::outcome::MoveGate> move_gate(ClientHandle client, std::ui
   co_return done;
 }
 
-asio::awaitable<vocab::PickUpResult> pick_up(ClientHandle client, ObjectId item) {
+asio::awaitable<vocab::PickUpResult> pick_up(ClientHandle client, ClockHandle clock, ObjectId item) {
   using client::PickUpError;
   if (std::holds_alternative<ItemReach::InReach>(item_reach(*client, item).v)) {
     const bool halted = co_await halt(*client);
@@ -119,7 +120,7 @@ asio::awaitable<vocab::PickUpResult> pick_up(ClientHandle client, ObjectId item)
     co_return vocab::PickUpResult{vocab::PickUpResult::Refused{PickUpError::NothingThere}};
   }
   if (const auto* away = std::get_if<ItemReach::OutOfReach>(&reach.v)) {
-    vocab::WalkToResult walked = co_await walk_to(client, away->x, away->y);
+    vocab::WalkToResult walked = co_await walk_to(client, std::move(clock), away->x, away->y);
     const auto* failed = std::get_if<vocab::WalkToResult::Failed>(&walked.v);
     if (failed && failed->error == WalkError::Superseded) co_return vocab::PickUpResult{vocab::PickUpResult::NotReached{}};
   }

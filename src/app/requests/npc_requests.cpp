@@ -109,8 +109,9 @@ asio::awaitable<std::uint64_t> close_box_window(client::Client& client, const ov
 
 }  // namespace
 
-asio::awaitable<vocab::NpcOpenResult> open_npc_window(ClientHandle client, ObjectId npc, vocab::NpcKind kind) {
-  const bool gave_up = co_await walk_near(client, npc);
+asio::awaitable<vocab::NpcOpenResult> open_npc_window(ClientHandle client, ClockHandle clock, ObjectId npc,
+                                                      vocab::NpcKind kind) {
+  const bool gave_up = co_await walk_near(client, std::move(clock), npc);
   if (gave_up) co_return vocab::NpcOpenResult{vocab::NpcOpenResult::NotReached{}};
   co_return co_await open_request(*client, npc, kind);
 }

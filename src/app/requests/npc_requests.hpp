@@ -7,6 +7,7 @@
 
 #include <asio/awaitable.hpp>
 
+#include "vocab/clock.hpp"
 #include "vocab/npc_windows.hpp"
 #include "vocab/user_action.hpp"
 #include "ovrid_client/client/client.hpp"
@@ -15,12 +16,13 @@
 namespace ovrid_gui::app::requests {
 
 using ClientHandle = std::shared_ptr<ovrid_client::client::Client>;
+using vocab::ClockHandle;
 
 // A box is 8 by 4: a close that has not emptied it in this many moves never will.
 inline constexpr int MAX_EMPTYING_ROUNDS = 32;
 
-[[nodiscard]] asio::awaitable<vocab::NpcOpenResult> open_npc_window(ClientHandle client, ovrid_client::ObjectId npc,
-                                                             vocab::NpcKind kind);
+[[nodiscard]] asio::awaitable<vocab::NpcOpenResult> open_npc_window(ClientHandle client, ClockHandle clock,
+                                                                    ovrid_client::ObjectId npc, vocab::NpcKind kind);
 
 // At most one move call, picked by the pair of containers; any other pair is refused unsent.
 [[nodiscard]] asio::awaitable<std::expected<void, ovrid_client::client::MoveItemError>> move_item(

@@ -1,6 +1,7 @@
 #pragma once
 // How the built-in looks are written down: a name, the picture with its palette, and the attack of
-// the looks that fight. The pictures themselves are in arts/pictures/.
+// the looks that fight. The pictures themselves are written in
+// the text files of arts/pictures/, which the build packs into arts/builtin_pictures.hpp.
 
 #include <optional>
 #include <span>

@@ -100,7 +100,7 @@ asio::awaitable<UpdateRun::LoopEnd> UpdateRun::part_loop(const std::filesystem::
   std::optional<std::uint8_t> last_percent;
   for (;;) {
     while (next < offer.size && parts.size() < parts_in_flight) {
-      parts.start(client_, offer.id, next, setup_.timing.answer_limit);
+      parts.start(client_, offer.id, next, setup_.clock, setup_.timing.answer_limit);
       next += offer.chunk_size;
     }
     if (parts.size() == 0) co_return LoopEnd::Complete;

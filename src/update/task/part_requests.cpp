@@ -23,10 +23,10 @@ struct PartRequests::Slot {
   bool lost = false;  // cancelled or thrown
 };
 
-void PartRequests::start(const ClientHandle& client, std::uint32_t id, std::uint64_t offset,
+void PartRequests::start(const ClientHandle& client, std::uint32_t id, std::uint64_t offset, const ClockHandle& clock,
                          std::chrono::milliseconds limit) {
   auto slot = std::make_shared<Slot>(executor_);
-  asio::co_spawn(executor_, fetch_part(client, id, static_cast<std::uint32_t>(offset), limit),
+  asio::co_spawn(executor_, fetch_part(client, id, static_cast<std::uint32_t>(offset), clock, limit),
                  asio::bind_cancellation_slot(slot->cancel.slot(), [slot](std::exception_ptr thrown, PartResult result) {
                    if (thrown) {
                      slot->lost = true;

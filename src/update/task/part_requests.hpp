@@ -30,7 +30,8 @@ class PartRequests {
   PartRequests& operator=(const PartRequests&) = delete;
 
   // Starts the request of the part at `offset` on this queue's executor.
-  void start(const ClientHandle& client, std::uint32_t id, std::uint64_t offset, std::chrono::milliseconds limit);
+  void start(const ClientHandle& client, std::uint32_t id, std::uint64_t offset, const ClockHandle& clock,
+             std::chrono::milliseconds limit);
   [[nodiscard]] std::size_t size() const { return queue_.size(); }
   // Waits for the oldest request and takes it off the queue; the queue must not be empty.
   [[nodiscard]] asio::awaitable<Taken> take_oldest();

@@ -4,7 +4,6 @@
 
 #include <asio/co_spawn.hpp>
 #include <asio/experimental/awaitable_operators.hpp>
-#include <asio/steady_timer.hpp>
 #include <asio/strand.hpp>
 #include <asio/this_coro.hpp>
 #include <asio/use_awaitable.hpp>
@@ -12,6 +11,7 @@
 #include "update/files/signature.hpp"
 #include "update/install.hpp"
 #include "update/task/blocking.hpp"
+#include "update/task/clock_wait.hpp"
 #include "update/task/update_run.hpp"
 
 namespace ovrid_gui::update::task {
@@ -68,8 +68,7 @@ asio::awaitable<bool> UpdateRun::wait_for_login() {
     const ClientStatus& status = snapshot->status;
     if (status.is<ClientStatus::Stopped>()) co_return false;
     if (status.is<ClientStatus::CharacterList>() || status.is<ClientStatus::InWorld>()) co_return true;
-    asio::steady_timer timer{co_await asio::this_coro::executor, setup_.timing.retry_pause};
-    const auto first = co_await (client_->next_snapshot() || timer.async_wait(asio::use_awaitable));
+    const auto first = co_await (client_->next_snapshot() || wait_for(*setup_.clock, setup_.timing.retry_pause));
     if (first.index() == 0 && !std::get<0>(first)) co_return false;  // the client has ended
   }
 }
@@ -78,7 +77,7 @@ asio::awaitable<CheckOutcome> UpdateRun::cycle() {
   ++asks_;
   if (!setup_.host.platform) co_return CheckOutcome::Stop;
   client::UpdateQuery query{setup_.host.running, *setup_.host.platform};
-  const AnswerResult answer = co_await ask_update(client_, std::move(query), setup_.timing.answer_limit);
+  const AnswerResult answer = co_await ask_update(client_, std::move(query), setup_.clock, setup_.timing.answer_limit);
   if (!answer) {
     const auto kind = answer.error().kind();
     if (kind == UpdateServiceError::NoAnswer || kind == UpdateServiceError::ClientStopped) co_return CheckOutcome::Stop;
@@ -135,8 +134,7 @@ asio::awaitable<bool> UpdateRun::ready_already(const std::filesystem::path& fold
 void UpdateRun::set_ready(const UpdateOffer& offer) { status_->set_state({UpdatePhase::Ready, 0, offer.version}); }
 
 asio::awaitable<void> UpdateRun::pause(std::chrono::milliseconds duration) {
-  asio::steady_timer timer{co_await asio::this_coro::executor, duration};
-  co_await timer.async_wait(asio::use_awaitable);
+  co_await wait_for(*setup_.clock, duration);
 }
 
 }  // namespace ovrid_gui::update::task

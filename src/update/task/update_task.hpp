@@ -13,6 +13,7 @@
 #include <asio/awaitable.hpp>
 
 #include "ovrid_client/client/client.hpp"
+#include "ovrid_client/client/clock.hpp"
 #include "update/host.hpp"
 #include "update/status.hpp"
 
@@ -33,10 +34,13 @@ struct UpdateTiming {
   std::chrono::milliseconds lock_poll{15'000};     // while another copy downloads
 };
 
+using ClockHandle = std::shared_ptr<ovrid_client::client::ClientClock>;
+
 struct TaskSetup {
   Host host;
   UpdateTiming timing;
   asio::any_io_executor blocking;  // the pool for the installation and the readiness check
+  ClockHandle clock = ovrid_client::client::steady_client_clock();  // what the waits go by
 };
 
 // The whole task; returns when it has nothing left to do.
@@ -46,11 +50,11 @@ struct TaskSetup {
 using PartResult = std::expected<std::vector<std::uint8_t>, ovrid_client::client::UpdateServiceError>;
 using AnswerResult = std::expected<ovrid_client::client::UpdateAnswer, ovrid_client::client::UpdateServiceError>;
 
-// The offer request within `limit`; a time-out answers NoAnswer.
+// The offer request within `limit` on `clock`; a time-out answers NoAnswer.
 [[nodiscard]] asio::awaitable<AnswerResult> ask_update(ClientHandle client, ovrid_client::client::UpdateQuery query,
-                                                       std::chrono::milliseconds limit);
-// One part request within `limit`; a time-out answers NoAnswer.
+                                                       ClockHandle clock, std::chrono::milliseconds limit);
+// One part request within `limit` on `clock`; a time-out answers NoAnswer.
 [[nodiscard]] asio::awaitable<PartResult> fetch_part(ClientHandle client, std::uint32_t id, std::uint32_t offset,
-                                                     std::chrono::milliseconds limit);
+                                                     ClockHandle clock, std::chrono::milliseconds limit);
 
 }  // namespace ovrid_gui::update::task

@@ -171,6 +171,7 @@ std::vector<Row> rows() {
        }},
       {E::ItemDropped{item({14, 41}), 99, 0, 10, 14}, {}, {{"Jewel_Sound.wav", 0.75f}}},
       {E::ItemObtained{item({0, 1}, 12, 3)}, {{"获得 短剑 +3", LOG_GOLD}}, {{"pGetItem.wav", 1.0f}}},
+      {E::ItemObtained{item({15, 3})}, {{"获得 F-03", LOG_GOLD}}, {{"pGetItem.wav", 1.0f}}},
       {E::NpcTalk{3}, {{"时间还没有到，请等一会儿再来，那时候就可以进入试炼广场了。", LOG_GOLD}}, {}},
       {E::EventStarted{}, {{"苍岩城堡 战斗开始！", LOG_GOLD}}, {}},
       {E::GateOpened{}, {}, {{"eDownGate.wav", 1.0f}}},

@@ -1,8 +1,8 @@
 #pragma once
 // The update task of one login against the scripted game server: the server greets, takes the
 // login, lists one character and stands still while its update service answers; the client is a
-// real one over loopback with its durations scaled down. The task runs with shrunk waits in a
-// program folder of the release fixture.
+// real one over loopback with its durations scaled down. The task runs with shrunk waits on a clock
+// the test steps, in a program folder of the release fixture.
 
 #include <gtest/gtest.h>
 
@@ -26,6 +26,7 @@
 #include "ovrid_client/client/test_start.hpp"
 #include "kit/wait_until.hpp"
 #include "kit/real_clock_timings.hpp"
+#include "kit/step_clock.hpp"
 #include "scripted_server.hpp"
 #include "update/files/lock.hpp"
 #include "update/release_fixture.hpp"
@@ -81,6 +82,7 @@ class TaskRoad : public ProgramFolder {
     t::ScriptedServer::Options options;
     options.service = t::serve(service);
     options.echo_keepalives = true;
+    options.stamps = clock;
     server = std::make_unique<t::ScriptedServer>(std::move(options));
     using namespace t::script;
     server->script({accept(), send(greeting()), expect(t::script::login()), send(login_result(1)),
@@ -101,12 +103,20 @@ class TaskRoad : public ProgramFolder {
   void start_task(task::UpdateMode mode, task::UpdateTiming timing = shrunk_timing()) {
     finished_ = std::make_shared<std::atomic<bool>>(false);
     signal_ = std::make_shared<asio::cancellation_signal>();
-    task::TaskSetup setup{host, timing, pool_.get_executor()};
+    task::TaskSetup setup{host, timing, pool_.get_executor(), clock};
     asio::co_spawn(strand_, task::run(handle, status, mode, std::move(setup)),
                    asio::bind_cancellation_slot(signal_->slot(), [done = finished_](std::exception_ptr) { *done = true; }));
   }
   [[nodiscard]] bool task_finished() const { return finished_ && *finished_; }
-  [[nodiscard]] bool wait_task() const { return wait_until([this] { return task_finished(); }); }
+  // Waits for the condition while the task's clock moves on 1 ms at each look.
+  template <class Condition>
+  [[nodiscard]] bool step_until(Condition&& condition) const {
+    return wait_until([&] {
+      clock->advance(1ms);
+      return condition();
+    });
+  }
+  [[nodiscard]] bool wait_task() const { return step_until([this] { return task_finished(); }); }
   // Aborts the task as the application does, and waits until it has unwound.
   bool abort_task() {
     asio::post(strand_, [signal = signal_] { signal->emit(asio::cancellation_type::terminal); });
@@ -119,6 +129,8 @@ class TaskRoad : public ProgramFolder {
     return taken && std::holds_alternative<files::Locked>(*taken);
   }
 
+  // What the task's pauses and time-outs and the server's stamps go by.
+  std::shared_ptr<test::StepClock> clock = std::make_shared<test::StepClock>();
   std::shared_ptr<UpdateStatus> status = std::make_shared<UpdateStatus>();
   PhaseLog log{*status};
   std::shared_ptr<t::UpdateService> service;

@@ -128,7 +128,7 @@ TEST_F(TaskModes, AFailedOfferRequestIsRetriedTwentyTimesThenTheTaskEnds) {
   handle = side.client;
   start_task(UpdateMode::Download);
   int asks = 0;
-  ASSERT_TRUE(wait_until([&] {
+  ASSERT_TRUE(step_until([&] {
     while (auto command = side.take_command()) {
       if (auto* ask = command->get_if<client::ClientCommand::AskUpdate>()) {
         ++asks;
