@@ -3,4 +3,4 @@
 # travel on. Every feature speaks them; none of them knows a feature.
 kestro_module(ovrid_gui_vocab DIRS ${CMAKE_CURRENT_LIST_DIR} DEPS ovrid_gui_hand ovrid_gui_tables ovrid_client)
 # Only the defaulted copies, moves and destruction of the two sums: line tables are enough there.
-kestro_line_tables(${CMAKE_CURRENT_LIST_DIR}/variant_members.cpp)
+kestro_line_tables(${CMAKE_CURRENT_LIST_DIR}/user_action_members.cpp ${CMAKE_CURRENT_LIST_DIR}/action_outcome_members.cpp)

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <CLI/CLI.hpp>
+
 #include "text/hex.hpp"
 #include "update/files/digest.hpp"
 #include "update/limits.hpp"

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
-#include <CLI/CLI.hpp>
-
 #include "update_service.hpp"
+
+namespace CLI {
+class App;
+}  // namespace CLI
 
 namespace ovrid_testserver {
 

@@ -1,6 +1,13 @@
 #include "ovrid_client/sync/detail/park.hpp"
 
+#include <asio/async_result.hpp>
+#include <asio/cancellation_state.hpp>
+#include <asio/error.hpp>
+#include <asio/experimental/as_tuple.hpp>
 #include <asio/post.hpp>
+#include <asio/system_error.hpp>
+#include <asio/this_coro.hpp>
+#include <asio/use_awaitable.hpp>
 
 #include <algorithm>
 
@@ -48,6 +55,48 @@ void wake(const WakeSlots& slots) {
   for (const auto& slot : slots) {
     wake(slot);
   }
+}
+
+asio::awaitable<ParkResult> park(std::mutex& mutex, WaiterList& waiters, ReadyCheck ready, Deadline deadline) {
+  auto slot = std::make_shared<WakeSlot>(co_await asio::this_coro::executor);
+  if (deadline) {
+    slot->timer.expires_at(*deadline);
+  }
+  constexpr auto token = asio::experimental::as_tuple(asio::use_awaitable);
+  // The wait starts under the mutex, before any waker can see the slot: a wake-up never reaches
+  // a timer that is not yet waiting.
+  auto [error] = co_await asio::async_initiate<decltype(token), void(asio::error_code)>(
+      [&](auto handler) {
+        std::lock_guard lock(mutex);
+        if (ready()) {
+          slot->woken = true;
+          slot->timer.expires_at(asio::steady_timer::time_point::min());
+        } else {
+          waiters.add(slot);
+        }
+        slot->timer.async_wait(std::move(handler));
+      },
+      token);
+
+  const asio::cancellation_state cancellation = co_await asio::this_coro::cancellation_state;
+  const bool cancelled = cancellation.cancelled() != asio::cancellation_type::none;
+  WakeSlotPtr handed_on;
+  {
+    std::lock_guard lock(mutex);
+    if (slot->woken) {
+      if (!cancelled) {
+        co_return ParkResult::Woken;
+      }
+      handed_on = waiters.take_one();
+    } else {
+      waiters.remove(slot.get());
+    }
+  }
+  wake(handed_on);
+  if (cancelled || error == asio::error::operation_aborted) {
+    throw asio::system_error(asio::error::operation_aborted);
+  }
+  co_return ParkResult::TimedOut;
 }
 
 }  // namespace ovrid_client::sync::detail

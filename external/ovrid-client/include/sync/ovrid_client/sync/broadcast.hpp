@@ -137,8 +137,8 @@ class BroadcastReceiver {
           co_return item;
         }
       }
-      co_await detail::park(state->mutex, state->receivers,
-                            [this, &state] { return next_ != state->sent || state->sender_count == 0; });
+      const auto ready = [this, &state] { return next_ != state->sent || state->sender_count == 0; };
+      co_await detail::park(state->mutex, state->receivers, ready);
     }
   }
 

@@ -153,9 +153,8 @@ class WatchReceiver {
           co_return std::nullopt;
         }
       }
-      co_await detail::park(state->mutex, state->receivers, [this, &state] {
-        return state->version != seen_ || state->sender_count == 0;
-      });
+      const auto ready = [this, &state] { return state->version != seen_ || state->sender_count == 0; };
+      co_await detail::park(state->mutex, state->receivers, ready);
     }
   }
 

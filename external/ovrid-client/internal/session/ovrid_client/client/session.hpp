@@ -135,7 +135,7 @@ class Session {
   };
   [[nodiscard]] UpdateWaiters& update_waiters() { return update_waiters_; }
 
-  // --- the login flow (session_login.cpp); its handlers reach these steps
+  // --- the login flow (the units of session/login/); its handlers reach these steps
   [[nodiscard]] asio::awaitable<Step> on_greeting(const proto::msg::ServerMessage::Greeting& greeting);
   [[nodiscard]] asio::awaitable<Step> on_login_result(std::uint8_t code);
   [[nodiscard]] asio::awaitable<Step> on_character_list(const CharacterEntries& list);

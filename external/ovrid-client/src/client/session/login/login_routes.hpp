@@ -17,16 +17,22 @@ using S = SessionState;
 [[nodiscard]] asio::awaitable<Step> on(Session& session, S::AwaitAuth& state, const M::LoginResult& message);
 [[nodiscard]] asio::awaitable<Step> on(Session& session, S::AwaitCharList& state, const M::CharacterList& message);
 [[nodiscard]] asio::awaitable<Step> on(Session& session, S::AwaitCreate& state, const M::CharacterCreated& message);
-void on(Session& session, S::Editing& state, const M::CharacterCreated& message);
-void on(Session& session, S::Editing& state, const M::CharacterDeleted& message);
 [[nodiscard]] asio::awaitable<Step> on(Session& session, S::Leaving& state, const M::CharacterListReturn& message);
-void on(Session& session, S::AwaitEnter& state, const M::WorldEntered& message);
+[[nodiscard]] Step run(Session& session, C::Quit command);
 
+// The listed character of that name; null when the list has none.
+[[nodiscard]] const proto::msg::CharacterEntry* find_entry(const CharacterEntries& list, std::string_view name);
+
+// --- the commands at the character list (character_commands.cpp)
 [[nodiscard]] asio::awaitable<Step> run(Session& session, C::EnterWorld command);
 [[nodiscard]] asio::awaitable<Step> run(Session& session, C::CreateCharacter command);
 [[nodiscard]] asio::awaitable<Step> run(Session& session, C::DeleteCharacter command);
 [[nodiscard]] asio::awaitable<Step> run(Session& session, C::LeaveToCharacterList command);
-[[nodiscard]] Step run(Session& session, C::Quit command);
+void on(Session& session, S::Editing& state, const M::CharacterCreated& message);
+void on(Session& session, S::Editing& state, const M::CharacterDeleted& message);
+
+// --- the world entry (world_entry.cpp)
+void on(Session& session, S::AwaitEnter& state, const M::WorldEntered& message);
 
 // --- every state (connection_messages.cpp)
 [[nodiscard]] Step on(Session& session, const M::ServerNotice& message);

@@ -1,11 +1,10 @@
-// The login flow: greeting, login result, the character list with its automatic choice and its
-// commands, the world entry, the way back to the list, and the state time-outs.
+// The login flow: greeting, login result, the character list with its automatic choice, the way
+// back to the list, and the state time-outs (the world entry in world_entry.cpp).
 
 #include <algorithm>
 #include <cstdio>
 #include <utility>
 
-#include "log.hpp"
 #include "ovrid_client/client/session.hpp"
 #include "ovrid_client/proto/login.hpp"
 #include "ovrid_client/proto/msg/requests.hpp"
@@ -16,11 +15,6 @@ namespace ovrid_client::client {
 namespace {
 
 using proto::msg::ServerMessage;
-
-const proto::msg::CharacterEntry* find_entry(const CharacterEntries& list, std::string_view name) {
-  const auto found = std::find_if(list.begin(), list.end(), [name](const auto& entry) { return entry.name == name; });
-  return found == list.end() ? nullptr : &*found;
-}
 
 std::string hex_byte(std::uint8_t byte) {
   char text[3];
@@ -44,7 +38,7 @@ CharacterChoice choose_character(const CharacterEntries& list, const std::option
     return CharacterChoice{CharacterChoice::Fail{"created " + *just_created + " but the server does not list it"}};
   };
   if (wanted) {
-    if (find_entry(list, *wanted)) return {CharacterChoice::Enter{*wanted}};
+    if (login::find_entry(list, *wanted)) return {CharacterChoice::Enter{*wanted}};
     if (just_created) return created_but_missing();
     if (may_create && list.size() < MAX_CHARACTERS) return {CharacterChoice::Create{*wanted}};
     if (may_create) {
@@ -121,7 +115,7 @@ asio::awaitable<Step> Session::on_character_list(const CharacterEntries& list) {
   const auto& config = shared_->config;
   auto& remembered = shared_->remembered_character;
   if (config.choose_manually) {
-    if (remembered && !find_entry(list, *remembered)) remembered.reset();
+    if (remembered && !login::find_entry(list, *remembered)) remembered.reset();
     if (!remembered) {
       SessionState::ChoosingCharacter choosing{list};
       set_state(std::move(choosing));
@@ -131,7 +125,7 @@ asio::awaitable<Step> Session::on_character_list(const CharacterEntries& list) {
   const std::optional<std::string> wanted = remembered ? remembered : config.character;
   CharacterChoice choice = choose_character(list, wanted, config.create_class.has_value(), just_created, random_);
   if (auto* enter = std::get_if<CharacterChoice::Enter>(&choice.value)) {
-    co_return co_await enter_world(*find_entry(list, enter->name));
+    co_return co_await enter_world(*login::find_entry(list, enter->name));
   }
   if (auto* create = std::get_if<CharacterChoice::Create>(&choice.value)) {
     auto body = proto::msg::build_create_character(create->name, class_family(*config.create_class));
@@ -141,17 +135,6 @@ asio::awaitable<Step> Session::on_character_list(const CharacterEntries& list) {
     co_return std::nullopt;
   }
   co_return SessionEnd::stop(std::get<CharacterChoice::Fail>(choice.value).text, DisconnectReason::ConnectionLost);
-}
-
-asio::awaitable<Step> Session::enter_world(proto::msg::CharacterEntry entry) {
-  if (shared_->config.keepalive_secs != 0) {
-    if (Step end = co_await send_keepalive()) co_return end;
-  }
-  auto body = proto::msg::build_enter_world(entry.name_bytes);
-  if (Step end = co_await write_request(*this, proto::FrameKind::C1, std::move(body))) co_return end;
-  SessionState::AwaitEnter next{std::move(entry.name), entry.level, entry.class_byte};
-  set_state(std::move(next));
-  co_return std::nullopt;
 }
 
 asio::awaitable<Step> Session::on_character_created(const ServerMessage::CharacterCreated& created) {
@@ -164,149 +147,12 @@ asio::awaitable<Step> Session::on_character_created(const ServerMessage::Charact
   co_return co_await request_character_list(std::move(name));
 }
 
-void Session::finish_edit(const ServerMessage::CharacterCreated* created, bool deleted,
-                          std::optional<std::uint8_t> failure) {
-  auto& editing = *state_.get_if<SessionState::Editing>();
-  CharacterEntries list = std::move(editing.characters);
-  CharacterEdit edit = std::move(editing.edit);
-  const std::optional<std::string> notice = std::move(editing.notice);
-
-  const bool was_deleted = deleted;
-  const bool has_entry = created && created->character;
-
-  if (auto* create = std::get_if<CharacterEdit::Create>(&edit.value)) {
-    if (has_entry) {
-      const auto& c = *created->character;
-      proto::msg::CharacterEntry entry{
-          .slot = c.slot, .name = c.name, .level = c.level, .class_byte = c.class_byte, .name_bytes = c.name_bytes};
-      list.push_back(entry);
-      SessionState::ChoosingCharacter choosing{std::move(list)};
-      set_state(std::move(choosing));
-      create->reply.send(std::move(entry));
-      return;
-    }
-    SessionState::ChoosingCharacter choosing{std::move(list)};
-    set_state(std::move(choosing));
-    if (failure == 0) {
-      create->reply.send(std::unexpected(CreateCharacterError{CreateCharacterError::NameTaken}));
-    } else {
-      create->reply.send(std::unexpected(notice ? CreateCharacterError::refused(*notice)
-                                                : CreateCharacterError{CreateCharacterError::Refused}));
-    }
-    return;
-  }
-  auto& remove = std::get<CharacterEdit::Delete>(edit.value);
-  if (was_deleted) std::erase_if(list, [&](const auto& entry) { return entry.name == remove.name; });
-  SessionState::ChoosingCharacter choosing{std::move(list)};
-  set_state(std::move(choosing));
-  if (was_deleted) {
-    remove.reply.send({});
-  } else {
-    remove.reply.send(std::unexpected(notice ? DeleteCharacterError::refused(*notice)
-                                             : DeleteCharacterError{DeleteCharacterError::Refused}));
-  }
-}
-
-void Session::world_entered(const ServerMessage::WorldEntered& entered) {
-  const auto entering = std::move(*state_.get_if<SessionState::AwaitEnter>());
-  const auto now = this->now();
-  shared_->enter_timeouts = 0;
-  shared_->world_entered_at = now;
-  ++shared_->map_changes;
-  terrain::forget_event_map_terrain(*shared_->terrain, entered.map);
-
-  auto world = std::make_unique<world::World>(entering.name, now);
-  if (entered.figures) static_cast<proto::msg::CharacterFigures&>(world->counters) = *entered.figures;
-  world->counters.level = entering.level;
-  world->counters.class_byte = entering.class_byte;
-  world->own.map = entered.map;
-  world->own.x = entered.x;
-  world->own.y = entered.y;
-  world->own.facing = entered.direction;
-  SessionState::InWorld next;
-  next.world = std::move(world);
-  set_state(std::move(next));
-
-  const auto& in = *in_world();
-  OwnCharacter own = build_own_character(*in.world, own_id_, shared_->map_changes, walk_view(),
-                                         shared_->config.weapon_speeds.get(), now);
-  session_log().info("entered the world as {}", entering.name);
-  emit_event(ClientEvent::EnteredWorld{std::move(own)});
-}
-
-asio::awaitable<Step> Session::on_enter_world(ClientCommand::EnterWorld command) {
-  const auto* choosing = state_.get_if<SessionState::ChoosingCharacter>();
-  if (!choosing) {
-    command.reply.send(std::unexpected(EnterError{EnterError::NotChoosing}));
-    co_return std::nullopt;
-  }
-  const auto* entry = find_entry(choosing->characters, command.name);
-  if (!entry) {
-    command.reply.send(std::unexpected(EnterError{EnterError::NoSuchCharacter}));
-    co_return std::nullopt;
-  }
-  shared_->remembered_character = command.name;
-  if (Step end = co_await enter_world(*entry)) co_return end;
-  command.reply.send({});
-  co_return std::nullopt;
-}
-
-asio::awaitable<Step> Session::on_create_character(ClientCommand::CreateCharacter command) {
-  const auto* choosing = state_.get_if<SessionState::ChoosingCharacter>();
-  if (!choosing) {
-    command.reply.send(std::unexpected(CreateCharacterError{CreateCharacterError::NotAtCharacterList}));
-    co_return std::nullopt;
-  }
-  if (choosing->characters.size() >= MAX_CHARACTERS) {
-    command.reply.send(std::unexpected(CreateCharacterError{CreateCharacterError::SlotsFull}));
-    co_return std::nullopt;
-  }
-  if (find_entry(choosing->characters, command.name)) {
-    command.reply.send(std::unexpected(CreateCharacterError{CreateCharacterError::NameTaken}));
-    co_return std::nullopt;
-  }
-  auto body = proto::msg::build_create_character(command.name, class_family(command.class_byte));
-  if (Step end = co_await write_request(*this, proto::FrameKind::C1, std::move(body))) co_return end;
-  CharacterEntries list = std::move(state_.get_if<SessionState::ChoosingCharacter>()->characters);
-  SessionState::Editing editing{std::move(list), CharacterEdit{CharacterEdit::Create{std::move(command.reply)}}, {}};
-  set_state(std::move(editing));
-  co_return std::nullopt;
-}
-
-asio::awaitable<Step> Session::on_delete_character(ClientCommand::DeleteCharacter command) {
-  const auto* choosing = state_.get_if<SessionState::ChoosingCharacter>();
-  if (!choosing) {
-    command.reply.send(std::unexpected(DeleteCharacterError{DeleteCharacterError::NotAtCharacterList}));
-    co_return std::nullopt;
-  }
-  const auto* entry = find_entry(choosing->characters, command.name);
-  if (!entry) {
-    command.reply.send(std::unexpected(DeleteCharacterError{DeleteCharacterError::NoSuchCharacter}));
-    co_return std::nullopt;
-  }
-  auto body = proto::msg::build_delete_character(entry->name_bytes);
-  if (Step end = co_await write_request(*this, proto::FrameKind::C1, std::move(body))) co_return end;
-  CharacterEntries list = std::move(state_.get_if<SessionState::ChoosingCharacter>()->characters);
-  CharacterEdit edit{CharacterEdit::Delete{std::move(command.name), std::move(command.reply)}};
-  SessionState::Editing editing{std::move(list), std::move(edit), {}};
-  set_state(std::move(editing));
-  co_return std::nullopt;
-}
-
-asio::awaitable<Step> Session::on_leave_to_character_list(ClientCommand::LeaveToCharacterList command) {
-  if (!in_world()) {
-    command.reply.send(std::unexpected(StateError{StateError::NotInWorld}));
-    co_return std::nullopt;
-  }
-  shared_->remembered_character.reset();
-  auto body = proto::msg::build_leave_to_character_list();
-  if (Step end = co_await write_request(*this, proto::FrameKind::C3, std::move(body))) co_return end;
-  set_state(SessionState::Leaving{});
-  command.reply.send({});
-  co_return std::nullopt;
-}
-
 namespace login {
+
+const proto::msg::CharacterEntry* find_entry(const CharacterEntries& list, std::string_view name) {
+  const auto found = std::find_if(list.begin(), list.end(), [name](const auto& entry) { return entry.name == name; });
+  return found == list.end() ? nullptr : &*found;
+}
 
 asio::awaitable<Step> on(Session& session, S::AwaitGreeting&, const M::Greeting& message) {
   return session.on_greeting(message);
@@ -324,35 +170,8 @@ asio::awaitable<Step> on(Session& session, S::AwaitCreate&, const M::CharacterCr
   return session.on_character_created(message);
 }
 
-void on(Session& session, S::Editing&, const M::CharacterCreated& message) {
-  const std::optional<std::uint8_t> failure =
-      message.character ? std::nullopt : std::optional<std::uint8_t>{message.result};
-  session.finish_edit(&message, false, failure);
-}
-
-void on(Session& session, S::Editing&, const M::CharacterDeleted& message) {
-  const bool deleted = message.result == 1;
-  session.finish_edit(nullptr, deleted, deleted ? std::nullopt : std::optional<std::uint8_t>{message.result});
-}
-
 asio::awaitable<Step> on(Session& session, S::Leaving&, const M::CharacterListReturn&) {
   return session.request_character_list(std::nullopt);
-}
-
-void on(Session& session, S::AwaitEnter&, const M::WorldEntered& message) { session.world_entered(message); }
-
-asio::awaitable<Step> run(Session& session, C::EnterWorld command) { return session.on_enter_world(std::move(command)); }
-
-asio::awaitable<Step> run(Session& session, C::CreateCharacter command) {
-  return session.on_create_character(std::move(command));
-}
-
-asio::awaitable<Step> run(Session& session, C::DeleteCharacter command) {
-  return session.on_delete_character(std::move(command));
-}
-
-asio::awaitable<Step> run(Session& session, C::LeaveToCharacterList command) {
-  return session.on_leave_to_character_list(std::move(command));
 }
 
 Step run(Session&, C::Quit) { return SessionEnd::quit(); }

@@ -92,8 +92,8 @@ class QueueSender {
         detail::wake(receiver);
         co_return std::expected<void, SendError>{};
       }
-      co_await detail::park(state->mutex, state->senders,
-                            [&state] { return state->closed || state->has_room(); });
+      const auto room = [&state] { return state->closed || state->has_room(); };
+      co_await detail::park(state->mutex, state->senders, room);
     }
   }
 
@@ -186,9 +186,8 @@ class QueueReceiver {
         detail::wake(sender);
         co_return std::move(item);
       }
-      co_await detail::park(state->mutex, state->receivers, [&state] {
-        return !state->items.empty() || state->ended();
-      });
+      const auto ready = [&state] { return !state->items.empty() || state->ended(); };
+      co_await detail::park(state->mutex, state->receivers, ready);
     }
   }
 

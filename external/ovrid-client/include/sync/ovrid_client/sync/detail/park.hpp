@@ -8,21 +8,15 @@
 // nothing that belongs to an execution context lives on inside a channel.
 
 #include <asio/any_io_executor.hpp>
-#include <asio/async_result.hpp>
 #include <asio/awaitable.hpp>
-#include <asio/cancellation_state.hpp>
-#include <asio/error.hpp>
-#include <asio/experimental/as_tuple.hpp>
 #include <asio/steady_timer.hpp>
-#include <asio/system_error.hpp>
-#include <asio/this_coro.hpp>
-#include <asio/use_awaitable.hpp>
 
 #include <chrono>
 #include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace ovrid_client::sync::detail {
@@ -60,53 +54,30 @@ enum class ParkResult { Woken, TimedOut };
 
 using Deadline = std::optional<std::chrono::steady_clock::time_point>;
 
+// The condition a parked coroutine waits for: a reference to the caller's own predicate, which
+// must outlive the wait, so only a named one is taken. The wait itself is then one function,
+// compiled once rather than again for every channel and item type.
+class ReadyCheck {
+ public:
+  template <typename Ready>
+    requires std::is_invocable_r_v<bool, const Ready&>
+  ReadyCheck(const Ready& ready)  // NOLINT(google-explicit-constructor)
+      : object_(&ready), check_([](const void* object) { return bool((*static_cast<const Ready*>(object))()); }) {}
+  template <typename Ready>
+  ReadyCheck(const Ready&& ready) = delete;
+
+  [[nodiscard]] bool operator()() const { return check_(object_); }
+
+ private:
+  const void* object_;
+  bool (*check_)(const void*);
+};
+
 // Waits until a channel operation has woken this coroutine or `ready()` already holds; the caller
 // then checks its channel again. `ready` runs under `mutex`, just before parking, so a wake-up
 // between the caller's own check and parking is not lost. With a deadline, its passing gives
 // TimedOut. Cancellation throws operation_aborted, like any awaited asio operation; a cancelled
 // waiter that was woken hands the wake-up on, so cancelling never swallows an item.
-template <typename Ready>
-asio::awaitable<ParkResult> park(std::mutex& mutex, WaiterList& waiters, Ready ready,
-                                 Deadline deadline = {}) {
-  auto slot = std::make_shared<WakeSlot>(co_await asio::this_coro::executor);
-  if (deadline) {
-    slot->timer.expires_at(*deadline);
-  }
-  constexpr auto token = asio::experimental::as_tuple(asio::use_awaitable);
-  // The wait starts under the mutex, before any waker can see the slot: a wake-up never reaches
-  // a timer that is not yet waiting.
-  auto [error] = co_await asio::async_initiate<decltype(token), void(asio::error_code)>(
-      [&](auto handler) {
-        std::lock_guard lock(mutex);
-        if (ready()) {
-          slot->woken = true;
-          slot->timer.expires_at(asio::steady_timer::time_point::min());
-        } else {
-          waiters.add(slot);
-        }
-        slot->timer.async_wait(std::move(handler));
-      },
-      token);
-
-  const asio::cancellation_state cancellation = co_await asio::this_coro::cancellation_state;
-  const bool cancelled = cancellation.cancelled() != asio::cancellation_type::none;
-  WakeSlotPtr handed_on;
-  {
-    std::lock_guard lock(mutex);
-    if (slot->woken) {
-      if (!cancelled) {
-        co_return ParkResult::Woken;
-      }
-      handed_on = waiters.take_one();
-    } else {
-      waiters.remove(slot.get());
-    }
-  }
-  wake(handed_on);
-  if (cancelled || error == asio::error::operation_aborted) {
-    throw asio::system_error(asio::error::operation_aborted);
-  }
-  co_return ParkResult::TimedOut;
-}
+asio::awaitable<ParkResult> park(std::mutex& mutex, WaiterList& waiters, ReadyCheck ready, Deadline deadline = {});
 
 }  // namespace ovrid_client::sync::detail
