@@ -28,7 +28,7 @@ struct Frame {
   ovrid_client::data::ItemAttrs attrs;
   ovrid_client::client::ClientState snapshot;
   ovrid_client::test::SessionSide side = ovrid_client::test::make_session_side();
-  world::GuiState gui{*side.client, footsteps::grids(), "Aria", config::Char{}};
+  world::GuiState gui = world::make_gui_state(*side.client, footsteps::grids(), "Aria", config::Char{});
   world::item_windows::ItemWindowLayout layout;
   hand::DropLayout drop;
   world::item_windows::ItemWindowInput input;

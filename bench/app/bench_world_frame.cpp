@@ -38,7 +38,7 @@ std::shared_ptr<ovrid_client::terrain::TerrainGrid> ground() {
 
 struct Scene {
   ovrid_client::test::SessionSide side = ovrid_client::test::make_session_side();
-  world::GuiState gui{*side.client, footsteps::grids(), "Aria", config::Char{}};
+  world::GuiState gui = world::make_gui_state(*side.client, footsteps::grids(), "Aria", config::Char{});
   client::ClientState snapshot = client::ClientState::with_status(client::ClientStatus::InWorld{});
   std::shared_ptr<const ovrid_client::terrain::TerrainGrid> grid = ground();
   paint::RecordingTextureService textures;

@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "frame_counter.hpp"
+#include "kit/x11/text_fields.hpp"
 #include "kit/x11/x11_input.hpp"
 #include "kit/x11/x11_pointer.hpp"
 #include "kit/x11/x11_window.hpp"
@@ -251,7 +252,7 @@ int main(int argc, char** argv) {
   }
 
   const std::size_t log_from = read_file(log).size();
-  x11_input::log_in(display, *window, "bench", "bench");
+  if (!x11_fields::log_in(display, *window, "bench", "bench")) fail("the login form did not take the login");
   wait_until("the character list", std::chrono::seconds(20), [&] { return log_holds(log, log_from, "character list"); });
   sleep_seconds(1);
   x11_input::send_key(display, *window, XK_Right);  // picks the first character

@@ -234,8 +234,8 @@ constexpr std::array<ContainerKind, 5> SIDE_WINDOWS{ContainerKind::Warehouse, Co
                                                     ContainerKind::Shop};
 
 // The NPC window the side window stands for in the state (none for the trade).
-std::optional<world::OpenNpcWindow> npc_window_of(ContainerKind side, std::uint8_t harmony) {
-  const auto open = [](vocab::NpcWindow window) { return world::OpenNpcWindow{std::move(window), 900}; };
+std::optional<npc::OpenNpcWindow> npc_window_of(ContainerKind side, std::uint8_t harmony) {
+  const auto open = [](vocab::NpcWindow window) { return npc::OpenNpcWindow{std::move(window), 900}; };
   switch (side) {
     case ContainerKind::Warehouse:
       return open({vocab::NpcWindow::Warehouse{}});
@@ -309,7 +309,7 @@ void check_lists(const Server& server, ContainerKind side, const world::item_win
   const auto& move = gui.requests.move_in_flight;
   if (move) hidden.emplace_back(static_cast<std::uint8_t>(move->held.source), move->held.slot);
   const auto& shop = gui.requests.shop_in_flight;
-  if (shop && shop->request == world::ShopRequest::Sell) hidden.emplace_back(0, shop->slot);
+  if (shop && shop->request == pending::ShopRequest::Sell) hidden.emplace_back(0, shop->slot);
   if (gui.hands.jewel_use) hidden.emplace_back(0, gui.hands.jewel_use->jewel_slot);
 
   std::map<std::uint8_t, int> expected;
@@ -347,7 +347,7 @@ void answer(Server& server, world::GuiState& gui, bool refuse, std::vector<std::
     app::reply::on(gui, vocab::outcome::MoveItem{moved});
   }
   if (const auto shop = gui.requests.shop_in_flight) {
-    if (shop->request == world::ShopRequest::Sell) {
+    if (shop->request == pending::ShopRequest::Sell) {
       if (!refuse) {
         const auto sold = server.at(ContainerKind::Inventory, shop->slot);
         if (!sold) fault();
@@ -373,7 +373,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::uint8_t> items = server.serials();
 
   auto side = ovrid_client::test::make_session_side();
-  world::GuiState gui{*side.client, ovrid_gui::footsteps::grids(), "Aria", ovrid_gui::config::Char{}};
+  world::GuiState gui = world::make_gui_state(*side.client, ovrid_gui::footsteps::grids(), "Aria", ovrid_gui::config::Char{});
   std::uint8_t side_window = 0;
   std::uint8_t harmony = hand::GOBLIN_BOX;
   gui.npc_window = npc_window_of(SIDE_WINDOWS[0], harmony);

@@ -76,7 +76,7 @@ void route(App& app, vocab::ActionOutcome outcome) {
                      reply::walk_reply(*gui, done.walk);
                      const auto* refused = std::get_if<vocab::GateMove::Refused>(&done.gate_move.v);
                      if (refused && refused->error == client::MoveGateError::Dead) {
-                       gui->push_log("已经死了，不能移动", feedback::LOG_RED);
+                       gui->log.push("已经死了，不能移动", feedback::LOG_RED);
                      }
                    }
                    // Arrived where no gate is: an auto-hunter hunts again from there.

@@ -5,6 +5,7 @@
 
 #include "app/action/action_tasks.hpp"
 #include "app/app.hpp"
+#include "app/events/gui_world_events.hpp"
 #include "config/settings.hpp"
 #include "config/states.hpp"
 #include "footsteps/grids.hpp"
@@ -41,7 +42,7 @@ void App::enter_world_state() {
   ovrid_client::client::EventReceiver events =
       session->entry_events ? std::move(*session->entry_events) : session->client->subscribe_events();
   session->entry_events.reset();
-  session->gui.emplace(std::move(events), footsteps::grids(), own->name, std::move(table));
+  session->gui.emplace(world::make_gui_state(std::move(events), footsteps::grids(), own->name, std::move(table)));
   if (auto_hunt) session->start_hunt(hunt::RESUMED_HUNT, true);
   start_update_task();
 }
@@ -61,13 +62,8 @@ void App::leave_world_state() {
 void App::apply_events_and_sounds() {
   if (!session || !session->gui) return;
   GuiState& gui = *session->gui;
-  gui.apply_world_events(**snapshot_, *tables::built_in_client_tables().item_attrs);
-  sound::SoundQueues queues{
-      .stops = std::exchange(gui.audio.sounds_to_stop, {}),
-      .footsteps = std::exchange(gui.audio.sounds, {}),
-      .effects = std::exchange(gui.audio.sounds2, {}),
-  };
-  sound::play_queued_sounds(sound, queues, sound_on);
+  apply_world_events(gui, **snapshot_, *tables::built_in_client_tables().item_attrs, now_);
+  sound::play_queued_sounds(sound, gui.audio, sound_on);
 }
 
 // One close at a time, and never while an item move or a mix still waits for its answer.
@@ -89,7 +85,7 @@ void App::copy_update_status() {
   GuiState& gui = *session->gui;
   gui.update.phase = update_status->phase();
   if (gui.update.phase.phase == update::UpdatePhase::Idle) gui.update.restart_asked = false;
-  for (std::string& text : update_status->take_texts()) gui.push_log_string(std::move(text), feedback::LOG_GOLD);
+  for (std::string& text : update_status->take_texts()) gui.log.push_string(std::move(text), feedback::LOG_GOLD);
 }
 
 // The question shows only in the world; closing it counts as no. Its answer is kept for the run

@@ -124,7 +124,7 @@ class Shell {
       Frame frame(Clock::now());
       read_window_state();
       renew_fonts(*app);
-      begin_frame();
+      begin_frame(pointer_of_frame(input.events));
       app->update(context_, frame);
       const bool drawn = end_frame();
       apply(frame.commands());
@@ -244,10 +244,11 @@ class Shell {
   }
 
   // The backend works in window coordinates; the zoom turns them into interface points.
-  void begin_frame() {
+  void begin_frame(std::optional<SDL_Point> pointer) {
     renderer_->begin_frame();
     ImGui_ImplSDL2_NewFrame();
     ImGuiIO& io = ImGui::GetIO();
+    if (pointer && io.MousePos.x != -FLT_MAX) io.MousePos = {static_cast<float>(pointer->x), static_cast<float>(pointer->y)};
     const float zoom = context_.zoom_factor() > 0.0f ? context_.zoom_factor() : 1.0f;
     ime_zoom_ = zoom;
     io.DisplaySize.x /= zoom;

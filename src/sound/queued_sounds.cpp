@@ -1,6 +1,15 @@
 #include "sound/queued_sounds.hpp"
 
+#include <algorithm>
+
 namespace ovrid_gui::sound {
+
+void enqueue_sound(SoundQueues& queues, std::string_view name) { queues.footsteps.push_back({std::string(name), 1.0f}); }
+
+void cancel_sound(SoundQueues& queues, std::string_view name) {
+  std::erase_if(queues.footsteps, [&](const QueuedSound& sound) { return sound.name == name; });
+  queues.stops.emplace_back(name);
+}
 
 float positional_volume(float tiles) {
   constexpr float silent_from = 16.0f;

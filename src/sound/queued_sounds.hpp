@@ -3,6 +3,7 @@
 // to the player once per frame.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sound/sound.hpp"
@@ -21,6 +22,11 @@ struct SoundQueues {
   std::vector<QueuedSound> footsteps;  // and the other sounds that need no limit
   std::vector<QueuedSound> effects;    // one copy of a name at a time
 };
+
+// Appends the sound at volume 1.0 to the queue without a limit.
+void enqueue_sound(SoundQueues& queues, std::string_view name);
+// Cancels the sound: drops it from that queue and stops it where it plays.
+void cancel_sound(SoundQueues& queues, std::string_view name);
 
 // The volume of a sound made `tiles` away from the own character: full beside it, none from 16 on.
 [[nodiscard]] float positional_volume(float tiles);

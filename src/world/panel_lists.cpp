@@ -1,23 +1,23 @@
-// Which lists the open guild and friends windows ask the server for, once a frame.
+#include "world/panel_lists.hpp"
 
-#include "world/gui_state.hpp"
 #include "friends/panel_actions.hpp"
 
 namespace ovrid_gui::world {
 
-ListRequests GuiState::panel_list_requests(const ClientState& snapshot, const PanelFlags& last_frame) {
-  ListRequests ask;
+panels::ListRequests panel_list_requests(SocialWindows& social, const panels::PanelFlags& flags,
+                                         const ovrid_client::client::ClientState& snapshot, const panels::PanelFlags& last_frame) {
+  panels::ListRequests ask;
   if (snapshot.guild_status == ovrid_client::world::NO_GUILD) {
     social.guild_list_for.reset();
     social.guild_leave_asked = false;
-  } else if (panels.guild_open) {
+  } else if (flags.guild_open) {
     ask.guild_members = social.guild_list_for != snapshot.guild_number;
     social.guild_list_for = snapshot.guild_number;
   } else {
     social.guild_list_for.reset();
   }
 
-  if (panels.friends_open) {
+  if (flags.friends_open) {
     // The friend list is asked for in the frame the window opens; the letters wait for the next.
     if (!snapshot.friends && !last_frame.friends_open) {
       ask.friends = true;

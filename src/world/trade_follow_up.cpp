@@ -1,26 +1,14 @@
-// The interface's side of an open trade: the partner's offer as last seen, when it last changed,
-// and whether the partner is still near.
+#include "world/trade_follow_up.hpp"
 
 #include <algorithm>
 
-#include "world/gui_state.hpp"
-
 namespace ovrid_gui::world {
 
+using ovrid_client::client::ClientState;
+using vocab::Instant;
 
-namespace {
-
-// The partner's last change must stand this long before our confirmation is offered.
-constexpr std::chrono::seconds settle_time{3};
-
-}  // namespace
-
-bool GuiState::trade_settled(Instant now) const {
-  if (hands.hand || requests.move_in_flight) return false;
-  return !trade.offer_changed_at || now - *trade.offer_changed_at >= settle_time;
-}
-
-bool GuiState::sync_trade(const ClientState& snapshot, Instant now) {
+bool sync_trade(GuiState& gui, const ClientState& snapshot, Instant now) {
+  trade::TradeFollowUp& trade = gui.trade;
   if (!snapshot.trade_asker) trade.request_name.reset();
   if (!snapshot.trade) {
     trade.trade_started = false;
@@ -33,8 +21,8 @@ bool GuiState::sync_trade(const ClientState& snapshot, Instant now) {
   const auto& open = *snapshot.trade;
   if (!trade.trade_started) {
     trade.trade_started = true;
-    panels = PanelFlags{.inventory_open = true};
-    close_npc_window();
+    gui.panels = panels::PanelFlags{.inventory_open = true};
+    npc::close_npc_window(gui.npc_window, gui.requests.close_request);
     trade.partner_offer.clear();
     trade.partner_zen = 0;
   }
@@ -50,7 +38,7 @@ bool GuiState::sync_trade(const ClientState& snapshot, Instant now) {
     return false;
   }
   if (trade.partner_seen && !trade.cancel_sent_at) {
-    push_log_string(open.partner_name + " 走开了，交易取消", LOG_RED);
+    gui.log.push_string(open.partner_name + " 走开了，交易取消", feedback::LOG_RED);
     return true;
   }
   return false;

@@ -21,7 +21,7 @@ namespace ovrid_gui::app::world_frame_test {
 using vocab::ActionOutcome;
 using vocab::UserAction;
 using world::GuiState;
-using world::OpenNpcWindow;
+using npc::OpenNpcWindow;
 using ovrid_client::client::ClientState;
 using vocab::GateMove;
 using vocab::PickUpResult;

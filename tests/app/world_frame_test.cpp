@@ -72,15 +72,15 @@ TEST_F(WorldFrame, TheInWorldStepsRunInOrder) {
   EXPECT_TRUE(app->session->hunt_task);  // entering started it after the trade check
 
   gui.update.restart_asked = true;
-  gui.enqueue_sound("eGem.wav");
-  gui.audio.sounds2.push_back({"eMix.wav", 0.5f});
-  gui.queue_sound("eBreak.wav");
+  sound::enqueue_sound(gui.audio, "eGem.wav");
+  gui.audio.effects.push_back({"eMix.wav", 0.5f});
+  sound::cancel_sound(gui.audio, "eBreak.wav");
   app->update_status->set_state({});
   post(ActionOutcome::Whisper{{}, "Bors", "早"});
   (void)frame(milliseconds(30));
   EXPECT_FALSE(app->session->hunt_task);  // the trade stops it
   EXPECT_FALSE(gui.update.restart_asked);
-  EXPECT_TRUE(gui.audio.sounds.empty() && gui.audio.sounds2.empty() && gui.audio.sounds_to_stop.empty());
+  EXPECT_TRUE(gui.audio.footsteps.empty() && gui.audio.effects.empty() && gui.audio.stops.empty());
   EXPECT_EQ(gui.log[1].text, "[私聊] 对 Bors：早");
 
   // A close waits while an item move is answered, then goes once.
@@ -270,16 +270,16 @@ TEST_F(WorldFrame, ThePlaceChoosesTheMusicAndTheQueuedSoundsPlayOnce) {
   GuiState& gui = enter();  // on map 2
   ASSERT_EQ(player.log->music_starts.size(), 1u);
   EXPECT_EQ(player.log->music_starts[0].file, player.data_dir / "music/Kaldor.mp3");
-  gui.enqueue_sound("pGetItem.wav");
-  gui.audio.sounds2.push_back({"eGem.wav", 0.5f});
+  sound::enqueue_sound(gui.audio, "pGetItem.wav");
+  gui.audio.effects.push_back({"eGem.wav", 0.5f});
   (void)frame(milliseconds(30));
   (void)frame(milliseconds(60));
   EXPECT_EQ(player.log->plays.size(), 2u);
   app->sound_on = false;
-  gui.enqueue_sound("pGetItem.wav");
+  sound::enqueue_sound(gui.audio, "pGetItem.wav");
   (void)frame(milliseconds(90));
   EXPECT_EQ(player.log->plays.size(), 2u);
-  EXPECT_TRUE(gui.audio.sounds.empty());
+  EXPECT_TRUE(gui.audio.footsteps.empty());
 
   // Leaving keeps the place's music while the world is held, then the title music plays.
   carry_out(*app, UserAction::LeaveToCharacterList{});

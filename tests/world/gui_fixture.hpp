@@ -59,7 +59,7 @@ struct Effect {
 [[nodiscard]] inline Effect effect_of(const world::GuiState& gui) {
   Effect effect;
   for (std::size_t i = 0; i < gui.log.size(); ++i) effect.lines.push_back({gui.log[i].text, gui.log[i].colour});
-  for (const sound::QueuedSound& sound : gui.audio.sounds) effect.sounds.push_back(sound.name);
+  for (const sound::QueuedSound& sound : gui.audio.footsteps) effect.sounds.push_back(sound.name);
   return effect;
 }
 
@@ -69,12 +69,12 @@ class WithGui : public ::testing::Test {
   Effect take_effect() {
     Effect effect = effect_of(gui);
     gui.log = {};
-    gui.audio.sounds.clear();
+    gui.audio.footsteps.clear();
     return effect;
   }
 
   ovrid_client::test::SessionSide side = ovrid_client::test::make_session_side();
-  world::GuiState gui{*side.client, footsteps::grids(), "Aria", config::Char{}};
+  world::GuiState gui = world::make_gui_state(*side.client, footsteps::grids(), "Aria", config::Char{});
 };
 
 // Runs a handler on a fresh state per row and compares what it did; `apply` gets the state.
@@ -82,7 +82,7 @@ template <class Row, class Apply>
 void expect_rows(const std::vector<Row>& rows, Apply apply) {
   for (const Row& row : rows) {
     auto side = ovrid_client::test::make_session_side();
-    world::GuiState gui{*side.client, footsteps::grids(), "Aria", config::Char{}};
+    world::GuiState gui = world::make_gui_state(*side.client, footsteps::grids(), "Aria", config::Char{});
     apply(gui, row);
     EXPECT_EQ(effect_of(gui), row.expected) << row.name;
   }

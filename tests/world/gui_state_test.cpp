@@ -4,14 +4,28 @@
 
 #include <gtest/gtest.h>
 
+#include "app/events/gui_world_events.hpp"
 #include "world/close_npc_reply.hpp"
+#include "world/gui_rules.hpp"
+#include "world/trade_follow_up.hpp"
 #include "world/gui_fixture.hpp"
 #include "tables/client_tables.hpp"
 
 namespace ovrid_gui::world {
 
+using npc::OpenNpcWindow;
+using npc::OpenNpcWindows;
+using panels::PanelFlags;
+using pending::MovePermission;
 using hand::ContainerKind;
 using vocab::npc_kind_of_class;
+using ovrid_client::client::ClientState;
+using vocab::HarmonyKind;
+using vocab::Instant;
+using vocab::NpcKind;
+using vocab::NpcWindow;
+namespace action = vocab::action;
+namespace outcome = vocab::outcome;
 
 namespace {
 
@@ -34,7 +48,7 @@ TEST(GuiStateStart, TakesTheCharactersTableAndSubscribesToTheEvents) {
   table.names = false;
   table.minimap = true;
   table.skill = 9;
-  GuiState gui{*side.client, footsteps::grids(), "Aria", table};
+  GuiState gui = make_gui_state(*side.client, footsteps::grids(), "Aria", table);
   EXPECT_EQ(gui.character.name, "Aria");
   EXPECT_EQ(gui.character.table, table);
   EXPECT_EQ(gui.settings, table);
@@ -43,14 +57,14 @@ TEST(GuiStateStart, TakesTheCharactersTableAndSubscribesToTheEvents) {
   EXPECT_EQ(gui.hunt_settings_watch.current(), hunt::HuntSettings{});
   EXPECT_EQ(gui.update.phase.phase, update::UpdatePhase::Idle);
 
-  GuiState unset{*side.client, footsteps::grids(), "Bors", {}};
+  GuiState unset = make_gui_state(*side.client, footsteps::grids(), "Bors", {});
   EXPECT_TRUE(unset.view.names_shown);
   EXPECT_FALSE(unset.view.minimap_shown);
 
   // Events sent from now on reach the state, and the applier takes every one of them.
   for (int i = 0; i < 300; ++i) side.events.send(client::ClientEvent::Stopped{});
   side.events.send(client::ClientEvent::Notice{"公告"});
-  unset.apply_world_events(in_world(), ovrid_client::data::ItemAttrs{});
+  app::apply_world_events(unset, in_world(), ovrid_client::data::ItemAttrs{}, Instant{});
   EXPECT_FALSE(unset.link.events.try_receive());
   ASSERT_EQ(unset.log.size(), 1u);
   EXPECT_EQ(unset.log[0].text, "公告");
@@ -79,7 +93,7 @@ TEST(MovePermission, BoxesBlockEverythingATradeOnlyTheWalks) {
   };
   auto side = ovrid_client::test::make_session_side();
   for (const PermissionRow& row : rows) {
-    GuiState gui{*side.client, footsteps::grids(), "Aria", {}};
+    GuiState gui = make_gui_state(*side.client, footsteps::grids(), "Aria", {});
     gui.requests.mix_in_flight = row.mix_in_flight;
     if (row.moving_from) gui.requests.move_in_flight = test::move_from(*row.moving_from);
     ClientState snapshot = in_world();
@@ -87,7 +101,7 @@ TEST(MovePermission, BoxesBlockEverythingATradeOnlyTheWalks) {
     if (row.items_in_mix_box) snapshot.chaos_box->push_back(ItemRecord{.slot = 0, .group = 14, .index = 13});
     if (row.items_in_trainer_box) snapshot.trainer_box = world::ItemList{ItemRecord{.group = 13, .index = 4}};
     if (row.trade_open) snapshot.trade.emplace("Bors", 20);
-    EXPECT_EQ(gui.move_permission(snapshot), row.expected) << row.name;
+    EXPECT_EQ(pending::move_permission(gui.requests, snapshot), row.expected) << row.name;
   }
 }
 
@@ -114,7 +128,7 @@ TEST(WalkOrRefuse, NearItemsArePickedUpEvenInATradeFarOnesNeedAWalk) {
     if (row.box_full) snapshot.trainer_box = world::ItemList{ItemRecord{.group = 13, .index = 4}};
     const world::GroundItem item{.content = ovrid_client::proto::msg::Money{100}, .id = 77, .map = 3, .x = row.item_x,
                                  .y = 10};
-    const auto pick = gui.walk_or_refuse(item, TilePos(3, 10, 10), snapshot);
+    const auto pick = walk_or_refuse(gui.requests, gui.log, gui.view.walk_marker, item, TilePos(3, 10, 10), snapshot);
     EXPECT_EQ(pick, row.picks_up ? std::optional(action::PickUp{77}) : std::nullopt) << row.name;
     EXPECT_EQ(gui.view.walk_marker.shown, !row.picks_up) << row.name;
   });
@@ -124,44 +138,44 @@ TEST_F(GuiRules, AnItemOnAnotherMapNeedsAWalk) {
   const world::GroundItem item{.content = ovrid_client::proto::msg::Money{1}, .id = 5, .map = 4, .x = 10, .y = 10};
   ClientState snapshot = in_world();
   snapshot.trade.emplace("Bors", 20);
-  EXPECT_FALSE(gui.walk_or_refuse(item, TilePos(3, 10, 10), snapshot));
+  EXPECT_FALSE(walk_or_refuse(gui.requests, gui.log, gui.view.walk_marker, item, TilePos(3, 10, 10), snapshot));
   EXPECT_EQ(take_effect(), line(red("正在交易，不能走动")));
 }
 
 TEST_F(GuiRules, TheHandAndTheStopList) {
-  EXPECT_FALSE(gui.release_hand());
+  EXPECT_FALSE(release_hand(gui.hands, gui.audio));
   EXPECT_EQ(take_effect(), nothing());
   gui.hands.hand = test::held_from(ContainerKind::Inventory, 20);
-  EXPECT_TRUE(gui.release_hand());
+  EXPECT_TRUE(release_hand(gui.hands, gui.audio));
   EXPECT_FALSE(gui.hands.hand);
 
-  gui.enqueue_sound("eSwing.wav");
-  gui.enqueue_sound("pGetItem.wav");
-  gui.queue_sound("pGetItem.wav");
-  EXPECT_EQ(gui.audio.sounds_to_stop, std::vector<std::string>{"pGetItem.wav"});
+  sound::enqueue_sound(gui.audio, "eSwing.wav");
+  sound::enqueue_sound(gui.audio, "pGetItem.wav");
+  sound::cancel_sound(gui.audio, "pGetItem.wav");
+  EXPECT_EQ(gui.audio.stops, std::vector<std::string>{"pGetItem.wav"});
   EXPECT_EQ(take_effect(), sounds({"eSwing.wav"}));
 }
 
 TEST_F(GuiRules, ClosingTheNpcWindowAsksForTheCloseOfItsKind) {
   gui.panels = {true, true, true, true, true};
-  gui.cancel_selection();
+  cancel_selection(gui.npc_window, gui.requests.close_request, gui.panels);
   EXPECT_FALSE(gui.requests.close_request);
   EXPECT_EQ(gui.panels, PanelFlags{.inventory_open = true});
 
   client::MixingNpcAnswer answer{2, {1, 2, 3, 4, 5, 6}};
   gui.npc_window = OpenNpcWindow{{NpcWindow::Harmony{answer}}, 9};
-  EXPECT_EQ(gui.open_npc_windows(), (OpenNpcWindows{.mix_box = true, .harmony = HarmonyKind::Restore,
+  EXPECT_EQ(npc::open_npc_windows(gui.npc_window), (OpenNpcWindows{.mix_box = true, .harmony = HarmonyKind::Restore,
                                                     .answer = {1, 2, 3, 4, 5, 6}}));
-  gui.close_npc_window();
+  npc::close_npc_window(gui.npc_window, gui.requests.close_request);
   EXPECT_EQ(gui.requests.close_request, (NpcKind{NpcKind::Harmony{HarmonyKind::Restore}}));
   EXPECT_FALSE(gui.npc_window);
-  EXPECT_EQ(gui.open_npc_windows(), OpenNpcWindows{});
+  EXPECT_EQ(npc::open_npc_windows(gui.npc_window), OpenNpcWindows{});
 
   gui.npc_window = OpenNpcWindow{{NpcWindow::Trainer{}}, 9};
   OpenNpcWindows trainer;
   trainer.trainer = true;
-  EXPECT_EQ(gui.open_npc_windows(), trainer);
-  gui.close_npc_window();
+  EXPECT_EQ(npc::open_npc_windows(gui.npc_window), trainer);
+  npc::close_npc_window(gui.npc_window, gui.requests.close_request);
   EXPECT_EQ(gui.requests.close_request, NpcKind{NpcKind::Trainer{}});
 }
 
@@ -228,7 +242,7 @@ TEST_F(TradeFollowUp, TheFirstFrameOpensTheInventoryAndClosesTheRest) {
   gui.panels = {false, true, true, true, true};
   gui.npc_window = OpenNpcWindow{{NpcWindow::Warehouse{}}, 2};
   gui.trade.partner_zen = 99;
-  EXPECT_FALSE(gui.sync_trade(trading({}, true), t0));
+  EXPECT_FALSE(sync_trade(gui, trading({}, true), t0));
   EXPECT_TRUE(gui.trade.trade_started);
   EXPECT_EQ(gui.panels, PanelFlags{.inventory_open = true});
   EXPECT_EQ(gui.requests.close_request, NpcKind{NpcKind::Warehouse{}});
@@ -237,41 +251,41 @@ TEST_F(TradeFollowUp, TheFirstFrameOpensTheInventoryAndClosesTheRest) {
 
 TEST_F(TradeFollowUp, AChangedOfferRestartsTheSettleTimeAnEqualOneDoesNot) {
   using std::chrono::milliseconds;
-  (void)gui.sync_trade(trading(offer(1), true), t0);
-  EXPECT_FALSE(gui.trade_settled(t0 + milliseconds(2999)));
-  EXPECT_TRUE(gui.trade_settled(t0 + milliseconds(3000)));
-  (void)gui.sync_trade(trading(offer(1), true), t0 + milliseconds(2000));
-  EXPECT_TRUE(gui.trade_settled(t0 + milliseconds(3000)));
-  (void)gui.sync_trade(trading(offer(2), true), t0 + milliseconds(2500));
-  EXPECT_FALSE(gui.trade_settled(t0 + milliseconds(5499)));
-  EXPECT_TRUE(gui.trade_settled(t0 + milliseconds(5500)));
+  (void)sync_trade(gui, trading(offer(1), true), t0);
+  EXPECT_FALSE(trade::trade_settled(gui.trade, gui.hands, gui.requests, t0 + milliseconds(2999)));
+  EXPECT_TRUE(trade::trade_settled(gui.trade, gui.hands, gui.requests, t0 + milliseconds(3000)));
+  (void)sync_trade(gui, trading(offer(1), true), t0 + milliseconds(2000));
+  EXPECT_TRUE(trade::trade_settled(gui.trade, gui.hands, gui.requests, t0 + milliseconds(3000)));
+  (void)sync_trade(gui, trading(offer(2), true), t0 + milliseconds(2500));
+  EXPECT_FALSE(trade::trade_settled(gui.trade, gui.hands, gui.requests, t0 + milliseconds(5499)));
+  EXPECT_TRUE(trade::trade_settled(gui.trade, gui.hands, gui.requests, t0 + milliseconds(5500)));
   ClientState zen_changed = trading(offer(2), true);
   zen_changed.trade->their_zen = 10;
-  (void)gui.sync_trade(zen_changed, t0 + milliseconds(6000));
-  EXPECT_FALSE(gui.trade_settled(t0 + milliseconds(8999)));
+  (void)sync_trade(gui, zen_changed, t0 + milliseconds(6000));
+  EXPECT_FALSE(trade::trade_settled(gui.trade, gui.hands, gui.requests, t0 + milliseconds(8999)));
   // Nothing on the pointer and nothing moving, or no confirmation at all.
   gui.hands.hand = test::held_from(ContainerKind::Inventory, 13);
-  EXPECT_FALSE(gui.trade_settled(t0 + std::chrono::hours(1)));
+  EXPECT_FALSE(trade::trade_settled(gui.trade, gui.hands, gui.requests, t0 + std::chrono::hours(1)));
   gui.hands.hand.reset();
   gui.requests.move_in_flight = test::move_from(ContainerKind::OwnTrade);
-  EXPECT_FALSE(gui.trade_settled(t0 + std::chrono::hours(1)));
+  EXPECT_FALSE(trade::trade_settled(gui.trade, gui.hands, gui.requests, t0 + std::chrono::hours(1)));
 }
 
 TEST_F(TradeFollowUp, APartnerWhoWalkedOffCancelsOnlyIfOnceSeen) {
-  EXPECT_FALSE(gui.sync_trade(trading({}, false), t0));
-  EXPECT_FALSE(gui.sync_trade(trading({}, false), t0));
+  EXPECT_FALSE(sync_trade(gui, trading({}, false), t0));
+  EXPECT_FALSE(sync_trade(gui, trading({}, false), t0));
   EXPECT_EQ(take_effect(), nothing());
-  EXPECT_FALSE(gui.sync_trade(trading({}, true), t0));
-  EXPECT_TRUE(gui.sync_trade(trading({}, false), t0));
+  EXPECT_FALSE(sync_trade(gui, trading({}, true), t0));
+  EXPECT_TRUE(sync_trade(gui, trading({}, false), t0));
   EXPECT_EQ(take_effect(), line(red("Bors 走开了，交易取消")));
   gui.trade.cancel_sent_at = t0;
-  EXPECT_FALSE(gui.sync_trade(trading({}, false), t0));
+  EXPECT_FALSE(sync_trade(gui, trading({}, false), t0));
   EXPECT_EQ(take_effect(), nothing());
 
   // The trade ends: everything of it is forgotten.
   gui.trade.request_name = "Bors";
   gui.trade.window_text = "等待";
-  EXPECT_FALSE(gui.sync_trade(in_world(), t0));
+  EXPECT_FALSE(sync_trade(gui, in_world(), t0));
   EXPECT_FALSE(gui.trade.trade_started || gui.trade.partner_seen);
   EXPECT_FALSE(gui.trade.cancel_sent_at || gui.trade.offer_changed_at || gui.trade.window_text ||
                gui.trade.request_name);

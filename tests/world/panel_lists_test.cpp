@@ -4,17 +4,21 @@
 #include <gtest/gtest.h>
 
 #include "world/gui_fixture.hpp"
+#include "world/panel_lists.hpp"
 
 namespace ovrid_gui::world {
 namespace {
 
 namespace client = ovrid_client::client;
+using panels::ListRequests;
+using panels::PanelFlags;
+using ovrid_client::client::ClientState;
 
 class PanelLists : public test::WithGui {
  protected:
   // One frame: the lists asked for, then the panels remembered for the next frame.
   ListRequests frame(const ClientState& snapshot) {
-    const ListRequests asked = gui.panel_list_requests(snapshot, last_frame_);
+    const ListRequests asked = world::panel_list_requests(gui.social, gui.panels, snapshot, last_frame_);
     last_frame_ = gui.panels;
     return asked;
   }

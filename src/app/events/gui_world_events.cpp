@@ -1,34 +1,28 @@
-// The interface state's side of the client events: its parts handed to the applier, one clock
-// reading per event, the UI thread's random choices.
+// The interface state's side of the client events: its parts handed to the applier, the UI
+// thread's random choices.
 
-#include <chrono>
+#include "app/events/gui_world_events.hpp"
 
 #include "app/events/event_applier.hpp"
-#include "world/gui_state.hpp"
 
-namespace ovrid_gui::world {
+namespace ovrid_gui::app {
 
-using app::EventSinks;
-using app::MonsterLookShoots;
-using app::monster_look_shoots;
-using app::apply_pending_events;
-using app::EventContext;
-
-void GuiState::apply_world_events(const ClientState& snapshot, const ovrid_client::data::ItemAttrs& item_attrs) {
-  EventSinks sinks{log,
-                   audio.sounds,
-                   audio.sounds_to_stop,
-                   chat.whisper_partners,
-                   stay.skip_welcome,
-                   social.letters_requested,
-                   social.pending_friend_add,
-                   social.pending_friend_delete,
-                   dialogs.npc_talk,
-                   effects};
+void apply_world_events(world::GuiState& gui, const ClientState& snapshot, const ovrid_client::data::ItemAttrs& item_attrs,
+                        Instant now) {
+  EventSinks sinks{gui.log,
+                   gui.audio.footsteps,
+                   gui.audio.stops,
+                   gui.chat.whisper_partners,
+                   gui.stay.skip_welcome,
+                   gui.social.letters_requested,
+                   gui.social.pending_friend_add,
+                   gui.social.pending_friend_delete,
+                   gui.dialogs.npc_talk,
+                   gui.effects};
   const MonsterLookShoots looks = monster_look_shoots;
-  apply_pending_events(link.events, sinks, [&] {
-    return EventContext{snapshot, &item_attrs, std::chrono::steady_clock::now(), sound::thread_random(), looks};
+  apply_pending_events(gui.link.events, sinks, [&] {
+    return EventContext{snapshot, &item_attrs, now, sound::thread_random(), looks};
   });
 }
 
-}  // namespace ovrid_gui::world
+}  // namespace ovrid_gui::app

@@ -9,7 +9,7 @@
 
 namespace ovrid_gui::app::reply {
 
-using world::JewelUse;
+using hand::JewelUse;
 using feedback::LOG_GOLD;
 using feedback::LOG_RED;
 
@@ -149,7 +149,7 @@ void on(GuiState& gui, const O::Buy& done) {
   const auto& result = done.result;
   gui.requests.shop_in_flight.reset();
   if (result) {
-    gui.enqueue_sound(pick_sound);
+    sound::enqueue_sound(gui.audio, pick_sound);
   } else {
     log_red(gui, buy_error_line(result.error()));
   }
@@ -159,7 +159,7 @@ void on(GuiState& gui, const O::Sell& done) {
   const auto& result = done.result;
   gui.requests.shop_in_flight.reset();
   if (result) {
-    gui.enqueue_sound(pick_sound);
+    sound::enqueue_sound(gui.audio, pick_sound);
   } else {
     log_red(gui, sell_error_line(result.error()));
   }
@@ -173,11 +173,11 @@ void on(GuiState& gui, const O::UseItem& done) {
     return;
   }
   if (item.group == potion_group && item.index == 0) {
-    gui.enqueue_sound("pEatApple.wav");
+    sound::enqueue_sound(gui.audio, "pEatApple.wav");
   } else if (item.group == potion_group && item.index >= 1 && item.index <= 9) {
-    gui.enqueue_sound("pDrink.wav");
+    sound::enqueue_sound(gui.audio, "pDrink.wav");
   } else if (auto skill = skill_taught_by(item)) {
-    gui.push_log_string(concat({"学会了", *skill}), LOG_GOLD);
+    gui.log.push_string(concat({"学会了", *skill}), LOG_GOLD);
   }
 }
 
@@ -189,23 +189,23 @@ void on(GuiState& gui, const O::UseItemOn& done) {
     log_red(gui, jewel_error_line(result.error()));
     return;
   }
-  gui.enqueue_sound("eGem.wav");
+  sound::enqueue_sound(gui.audio, "eGem.wav");
   const JewelUse now = JewelUse::of(used->item_name, *result);
   const int old_option = option_level(used->option_bits, used->flags);
   const int new_option = option_level(now.option_bits, now.flags);
   const std::string& name = used->item_name;
   if (now.level > used->level) {
-    gui.push_log_string(name + " 升到了 +" + std::to_string(now.level), LOG_GOLD);
+    gui.log.push_string(name + " 升到了 +" + std::to_string(now.level), LOG_GOLD);
   } else if (now.level < used->level) {
-    gui.push_log_string(name + " 降到了 +" + std::to_string(now.level), LOG_RED);
+    gui.log.push_string(name + " 降到了 +" + std::to_string(now.level), LOG_RED);
   } else if (new_option > old_option) {
-    gui.push_log_string(name + " 追加到了 " + std::to_string(4 * new_option), LOG_GOLD);
+    gui.log.push_string(name + " 追加到了 " + std::to_string(4 * new_option), LOG_GOLD);
   } else if (new_option < old_option) {
-    gui.push_log_string(name + " 追加降到了 " + std::to_string(4 * new_option), LOG_RED);
+    gui.log.push_string(name + " 追加降到了 " + std::to_string(4 * new_option), LOG_RED);
   }
 }
 
-void mix_reply(GuiState& gui, const vocab::outcome::Result<vocab::outcome::MixResult, NpcError>& result, const world::ItemNamer& item_name,
+void mix_reply(GuiState& gui, const vocab::outcome::Result<vocab::outcome::MixResult, NpcError>& result, const ItemNamer& item_name,
                std::string_view mix) {
   gui.requests.mix_in_flight = false;
   if (!result) {
@@ -216,15 +216,15 @@ void mix_reply(GuiState& gui, const vocab::outcome::Result<vocab::outcome::MixRe
                  [&](const vocab::outcome::MixResult::Made& made) {
                    std::string name = item_name(made.item);
                    gui.dialogs.box_outcome = mix::BoxOutcome{true, name};
-                   gui.enqueue_sound("eMix.wav");
-                   gui.enqueue_sound("eGem.wav");
-                   gui.push_log_string(concat({mix, "成功：", name}), LOG_GOLD);
+                   sound::enqueue_sound(gui.audio, "eMix.wav");
+                   sound::enqueue_sound(gui.audio, "eGem.wav");
+                   gui.log.push_string(concat({mix, "成功：", name}), LOG_GOLD);
                  },
                  [&](const vocab::outcome::MixResult::Failed&) {
                    gui.dialogs.box_outcome = mix::BoxOutcome{false, {}};
-                   gui.enqueue_sound("eMix.wav");
-                   gui.enqueue_sound("eBreak.wav");
-                   gui.push_log_string(concat({mix, "失败"}), LOG_RED);
+                   sound::enqueue_sound(gui.audio, "eMix.wav");
+                   sound::enqueue_sound(gui.audio, "eBreak.wav");
+                   gui.log.push_string(concat({mix, "失败"}), LOG_RED);
                  },
              },
              result->v);
@@ -239,17 +239,17 @@ void on(GuiState& gui, const O::RevivePet& done) {
   mix_reply(gui, done.result, built_in_item_name, vocab::revive_mix_name);
 }
 
-void on(GuiState& gui, const O::RestorePets& done) {
+void on(MessageLog& log, const O::RestorePets& done) {
   const auto& result = done.result;
   if (result || is_quiet(result.error())) return;
-  gui.push_log(result.error() == NpcError::NoShopOpen ? "驯兽师的窗口已经关闭" : "没有恢复成功", LOG_RED);
+  log.push(result.error() == NpcError::NoShopOpen ? "驯兽师的窗口已经关闭" : "没有恢复成功", LOG_RED);
 }
 
-void on(GuiState& gui, const O::WarehouseZen& done) {
+void on(MessageLog& log, const O::WarehouseZen& done) {
   const auto& result = done.result;
   if (result || is_quiet(result.error())) return;
   const NpcError& error = result.error();
-  gui.push_log(error == NpcError::NoShopOpen ? "仓库已经关闭"
+  log.push(error == NpcError::NoShopOpen ? "仓库已经关闭"
            : error == NpcError::Refused  ? "存取不了：金币不够，或超出上限"
                                          : "没有存取成功",
            LOG_RED);
@@ -263,21 +263,21 @@ void on(GuiState& gui, const O::MoveItem& done) {
     return;
   }
   // The item drops back into place either way.
-  gui.enqueue_sound(pick_sound);
+  sound::enqueue_sound(gui.audio, pick_sound);
   if (!result) log_red(gui, move_error_line(result.error()));
 }
 
-void on(GuiState& gui, const O::AddPoint& done) {
+void on(pending::Requests& requests, MessageLog& log, const O::AddPoint& done) {
   const auto& result = done.result;
-  gui.requests.add_point_in_flight = false;
+  requests.add_point_in_flight = false;
   if (result) return;
-  if (result.error() == client::AddPointError::NoPoints) gui.push_log("没有可用的升级点数", LOG_RED);
-  if (result.error() == client::AddPointError::NotConfirmed) gui.push_log("加点没有回应", LOG_RED);
+  if (result.error() == client::AddPointError::NoPoints) log.push("没有可用的升级点数", LOG_RED);
+  if (result.error() == client::AddPointError::NotConfirmed) log.push("加点没有回应", LOG_RED);
 }
 
-void on(GuiState& gui, const O::Skill& done) {
+void on(MessageLog& log, const O::Skill& done) {
   const auto& result = done.result;
-  if (!result) log_red(gui, skill_error_line(result.error()));
+  if (!result) feedback::log_red(log, skill_error_line(result.error()));
 }
 
 }  // namespace ovrid_gui::app::reply

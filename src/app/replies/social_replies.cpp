@@ -44,19 +44,19 @@ Line trade_error_line(const client::TradeError& error) {
 
 }  // namespace
 
-void on(GuiState& gui, const O::Party& done) {
-  if (!done.result) log_red(gui, party_error_line(done.result.error()));
+void on(MessageLog& log, const O::Party& done) {
+  if (!done.result) feedback::log_red(log, party_error_line(done.result.error()));
 }
 
-void on(GuiState& gui, const O::PetCommand& done) {
+void on(MessageLog& log, const O::PetCommand& done) {
   if (done.result) return;
   const client::PetError& error = done.result.error();
-  if (error == client::PetError::NoMerle) gui.push_log("没有佩带宠物。", LOG_RED);
-  if (error == client::PetError::NoMerleTarget) gui.push_log("请选择伯劳攻击的怪物", LOG_RED);
+  if (error == client::PetError::NoMerle) log.push("没有佩带宠物。", LOG_RED);
+  if (error == client::PetError::NoMerleTarget) log.push("请选择伯劳攻击的怪物", LOG_RED);
 }
 
-void on(GuiState& gui, const O::Trade& done) {
-  if (!done.result) log_red(gui, trade_error_line(done.result.error()));
+void on(MessageLog& log, const O::Trade& done) {
+  if (!done.result) feedback::log_red(log, trade_error_line(done.result.error()));
 }
 
 }  // namespace ovrid_gui::app::reply

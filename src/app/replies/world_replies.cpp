@@ -13,10 +13,10 @@
 
 namespace ovrid_gui::app::reply {
 
-using world::EventEntryAnswer;
-using world::OpenNpcWindow;
-using world::PanelFlags;
-using world::ObjectId;
+using npc::EventEntryAnswer;
+using npc::OpenNpcWindow;
+using panels::PanelFlags;
+using ovrid_client::ObjectId;
 using feedback::LOG_GOLD;
 using feedback::LOG_RED;
 using feedback::LOG_WHISPER_PINK;
@@ -171,34 +171,34 @@ void on(GuiState& gui, const O::HuntEnded& done) {
     case 0:
       if (gui.stay.hunt_end_shown) return;
       gui.stay.hunt_end_shown = true;
-      gui.push_log("自动攻击结束：左键走动继续", LOG_GOLD);
+      gui.log.push("自动攻击结束：左键走动继续", LOG_GOLD);
       return;
     case 2:
       // Said even without a kill, so the hunt never stops without a word.
-      gui.push_log_string(detail == 0 ? std::string{"附近没有怪物了，自动攻击停止"}
+      gui.log.push_string(detail == 0 ? std::string{"附近没有怪物了，自动攻击停止"}
                                   : "附近没有怪物了，自动攻击停止：击杀了 " + std::to_string(detail) + " 只",
                       LOG_GOLD);
       return;
     case 7: {
       static constexpr std::string_view missing[] = {"没有装备弓或弩", "右手没有装备弓箭", "左手没有装备弩箭"};
       if (detail >= std::size(missing)) return;
-      gui.push_log_string(concat({"无法", done.attack_name, "：", missing[detail]}), LOG_RED);
+      gui.log.push_string(concat({"无法", done.attack_name, "：", missing[detail]}), LOG_RED);
       return;
     }
     default: return;
   }
 }
 
-void on(GuiState& gui, const O::Say& done) {
-  if (!done.result) log_red(gui, chat_error_line(done.result.error()));
+void on(MessageLog& log, const O::Say& done) {
+  if (!done.result) feedback::log_red(log, chat_error_line(done.result.error()));
 }
 
-void on(GuiState& gui, const O::Whisper& done) {
+void on(MessageLog& log, const O::Whisper& done) {
   if (!done.result) {
-    log_red(gui, chat_error_line(done.result.error()));
+    feedback::log_red(log, chat_error_line(done.result.error()));
     return;
   }
-  gui.push_log_string(concat({"[私聊] 对 ", done.target, "：", done.line}), LOG_WHISPER_PINK);
+  log.push_string(concat({"[私聊] 对 ", done.target, "：", done.line}), LOG_WHISPER_PINK);
 }
 
 void on(GuiState& gui, const O::NpcWindow& done) {
@@ -245,19 +245,19 @@ void on(GuiState& gui, const O::TalkToNpc& done) {
              result.v);
 }
 
-void on(GuiState& gui, const O::EnterCastle& done) {
+void on(effects::EventWindows& events, MessageLog& log, const O::EnterCastle& done) {
   const auto& result = done.result;
-  gui.effects.events.castle_event.busy = false;
+  events.castle_event.busy = false;
   if (result) return;
-  log_red(gui, entry_error_line(result.error(), castle_event_name, client::CastleEntryError::NoCloakInSlot, "背包里没有透明披风",
+  feedback::log_red(log, entry_error_line(result.error(), castle_event_name, client::CastleEntryError::NoCloakInSlot, "背包里没有透明披风",
                                   castle::entry_refusal_text));
 }
 
-void on(GuiState& gui, const O::EnterSquare& done) {
+void on(effects::EventWindows& events, MessageLog& log, const O::EnterSquare& done) {
   const auto& result = done.result;
-  gui.effects.events.square_event.busy = false;
+  events.square_event.busy = false;
   if (result) return;
-  log_red(gui, entry_error_line(result.error(), square_event_name, client::SquareEntryError::NoTicketInSlot,
+  feedback::log_red(log, entry_error_line(result.error(), square_event_name, client::SquareEntryError::NoTicketInSlot,
                                   square::MISSING_TICKET_TEXT,
                                   square::entry_refusal_text));
 }

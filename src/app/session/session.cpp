@@ -45,7 +45,7 @@ void Session::start_hunt(vocab::HuntMode mode, bool auto_hunt) {
 
 void Session::resume_hunt(bool auto_hunt) {
   if (!auto_hunt) return;
-  if (gui && gui->move_permission(*client->build_snapshot()) != world::MovePermission::Free) return;
+  if (gui && pending::move_permission(gui->requests, *client->build_snapshot()) != pending::MovePermission::Free) return;
   start_hunt(hunt::RESUMED_HUNT, true);
 }
 

@@ -17,7 +17,7 @@ constexpr const char* PICK_SOUND = "pGetItem.wav";
 
 void put_down(world::GuiState& gui) {
   gui.hands.hand.reset();
-  gui.enqueue_sound(PICK_SOUND);
+  sound::enqueue_sound(gui.audio, PICK_SOUND);
 }
 
 std::optional<ovrid_client::data::AssistSkill> assist_of(const world::GuiState& gui, std::uint8_t class_byte) {
@@ -56,7 +56,7 @@ void quick_slot_primary(world::GuiState& gui, std::size_t k) {
   const auto& item = gui.hands.hand->item;
   const bool fits = item.group == POTION_GROUP && (item.index <= LAST_POTION_INDEX || item.index == APPLE_INDEX);
   if (!fits) {
-    gui.push_log("只有药水和苹果可以放进快捷栏", feedback::LOG_RED);
+    gui.log.push("只有药水和苹果可以放进快捷栏", feedback::LOG_RED);
     return;
   }
   gui.hud.qwe_slots[k] = {true, {item.group, item.index, item.level}};
@@ -80,12 +80,12 @@ std::optional<vocab::UserAction> party_cast(world::GuiState& gui, std::uint8_t c
                                           const BarPartyRow& row) {
   const auto assist = assist_of(gui, class_byte);
   if (!assist) {
-    gui.push_log("请先在技能栏选择辅助技能", feedback::LOG_RED);
+    gui.log.push("请先在技能栏选择辅助技能", feedback::LOG_RED);
     return std::nullopt;
   }
   if (assist->skill == SELF_CAST_SKILL) return vocab::action::CastBuff{own_id, SELF_CAST_SKILL};
   if (row.in_range && row.id) return vocab::action::CastBuff{*row.id, assist->skill};
-  gui.push_log_string(row.name + " 不在施法范围内", feedback::LOG_RED);
+  gui.log.push_string(row.name + " 不在施法范围内", feedback::LOG_RED);
   return std::nullopt;
 }
 
@@ -96,7 +96,7 @@ std::optional<vocab::UserAction> summon_cast(world::GuiState& gui, const ovrid_c
   const auto& own = *snapshot.own_character;
   const auto assist = assist_of(gui, own.class_byte);
   if (!assist) {
-    gui.push_log("请先在技能栏选择辅助技能", feedback::LOG_RED);
+    gui.log.push("请先在技能栏选择辅助技能", feedback::LOG_RED);
     return std::nullopt;
   }
   if (assist->skill == SELF_CAST_SKILL) return vocab::action::CastBuff{own.id, SELF_CAST_SKILL};
@@ -104,7 +104,7 @@ std::optional<vocab::UserAction> summon_cast(world::GuiState& gui, const ovrid_c
                          return monster.id == summon.id;
                        });
   if (in_view) return vocab::action::CastBuff{summon.id, assist->skill};
-  gui.push_log("召唤兽不在视野内", feedback::LOG_RED);
+  gui.log.push("召唤兽不在视野内", feedback::LOG_RED);
   return std::nullopt;
 }
 
@@ -128,12 +128,12 @@ std::optional<std::string> summon_buff_tooltip(const buffs::SummonBuffLists& lis
 std::optional<vocab::UserAction> act_on_option(world::GuiState& gui, const world::PlayerMenu& menu, std::uint8_t option) {
   switch (option) {
     case TRADE: {
-      const auto windows = gui.open_npc_windows();
+      const auto windows = npc::open_npc_windows(gui.npc_window);
       if (windows.shop || windows.warehouse || windows.mix_box || windows.trainer || gui.requests.close_in_flight) {
-        gui.push_log("请先关闭商店、仓库或合成窗口", feedback::LOG_RED);
+        gui.log.push("请先关闭商店、仓库或合成窗口", feedback::LOG_RED);
         return std::nullopt;
       }
-      gui.push_log_string("已向 " + menu.name + " 发出交易请求", feedback::LOG_GOLD);
+      gui.log.push_string("已向 " + menu.name + " 发出交易请求", feedback::LOG_GOLD);
       return vocab::action::TradeRequest{menu.player};
     }
     case PARTY: return vocab::action::Say{"/party " + menu.name};
@@ -145,7 +145,7 @@ std::optional<vocab::UserAction> act_on_option(world::GuiState& gui, const world
       gui.social.pending_friend_add = menu.name;
       return vocab::action::AddFriend{menu.name};
     case GUILD:
-      gui.push_log_string("已向 " + menu.name + " 发出入盟申请", feedback::LOG_GOLD);
+      gui.log.push_string("已向 " + menu.name + " 发出入盟申请", feedback::LOG_GOLD);
       return vocab::action::GuildJoinRequest{menu.player};
     default: return std::nullopt;
   }

@@ -21,7 +21,7 @@ void trade_buttons(ButtonSense& sense, const PanelButtonsFrame& frame, world::Gu
   const auto [zen_button, ok_button] = bottom_pair(frame.layout.npc_window.rect);
   if (sense.clicked(zen_button, "trade-zen")) {
     result.trade_zen = trade_zen_start(trade->our_zen);
-    gui.enqueue_sound(CLICK_SOUND);
+    sound::enqueue_sound(gui.audio, CLICK_SOUND);
   }
   if (sense.clicked(ok_button, "trade-ok")) keep(result, trade_ok_action(frame.mix, trade->we_confirmed));
 }
@@ -64,7 +64,7 @@ void stat_buttons(ButtonSense& sense, const PanelButtonsFrame& frame, world::Gui
   for (const StatButton& button : frame.stats) {
     if (!sense.clicked(button.rect, "add-point", button.stat, true)) continue;
     gui.requests.add_point_in_flight = true;
-    gui.enqueue_sound(CLICK_SOUND);
+    sound::enqueue_sound(gui.audio, CLICK_SOUND);
     keep(result, vocab::UserAction{vocab::action::AddPoint{button.stat}});
   }
 }
@@ -73,13 +73,13 @@ void npc_box_buttons(ButtonSense& sense, const PanelButtonsFrame& frame, world::
                      PanelButtonsResult& result) {
   if (!frame.layout.npc_window.open) return;
   const paint::Rect& panel = frame.layout.npc_window.rect;
-  const world::OpenNpcWindows open = gui.open_npc_windows();
+  const npc::OpenNpcWindows open = npc::open_npc_windows(gui.npc_window);
   if (open.warehouse) {
     const auto [deposit, withdraw] = bottom_pair(panel);
     for (const bool into : {true, false}) {
       if (sense.clicked(into ? deposit : withdraw, into ? "deposit" : "withdraw")) {
         result.warehouse_amount = WarehouseAmountRequest{into};
-        gui.enqueue_sound(CLICK_SOUND);
+        sound::enqueue_sound(gui.audio, CLICK_SOUND);
       }
     }
   }
@@ -111,13 +111,13 @@ PanelButtonsResult show_panel_buttons(ButtonSense& sense, const PanelButtonsFram
   // Closing the inventory closes the NPC window with it; the side panels stay.
   if (layout.inventory.open && sense.clicked(close_box(layout.inventory.rect), "inventory-close")) {
     gui.panels.inventory_open = false;
-    gui.close_npc_window();
+    npc::close_npc_window(gui.npc_window, gui.requests.close_request);
   }
   if (layout.npc_window.open && gui.npc_window && sense.clicked(close_box(layout.npc_window.rect), "npc-close")) {
     if (gui.trade.trade_started) {
       result.trade_cancel = true;
     } else {
-      gui.close_npc_window();
+      npc::close_npc_window(gui.npc_window, gui.requests.close_request);
     }
   }
   trade_buttons(sense, frame, gui, result);

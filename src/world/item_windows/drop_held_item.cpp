@@ -4,6 +4,7 @@
 #include "hand/equipment.hpp"
 #include "items/item_table.hpp"
 #include "require/require.hpp"
+#include "world/gui_rules.hpp"
 
 namespace ovrid_gui::world::item_windows {
 
@@ -40,7 +41,7 @@ std::optional<std::string> refusal(const ClientState& snapshot, const world::Gui
 }  // namespace
 
 std::uint8_t npc_box_kind(const world::GuiState& gui) {
-  const auto harmony = gui.open_npc_windows().harmony;
+  const auto harmony = npc::open_npc_windows(gui.npc_window).harmony;
   return harmony ? static_cast<std::uint8_t>(*harmony) : hand::GOBLIN_BOX;
 }
 
@@ -49,13 +50,13 @@ std::optional<vocab::UserAction> drop_held_item(const ClientState& snapshot, wor
   if (!gui.hands.hand || target.fit == Fit::NoTarget) return std::nullopt;
   const hand::HeldItem held = *gui.hands.hand;
   if (target.fit == Fit::Yes && target.kind == held.source && target.slot == held.slot) {
-    gui.release_hand();
+    world::release_hand(gui.hands, gui.audio);
     return std::nullopt;
   }
   // A box whose mix, refine or revive request waits for its answer takes nothing, silently.
   if (is_box(target.kind) && gui.requests.mix_in_flight) return std::nullopt;
   if (target.fit == Fit::No) {
-    if (auto line = refusal(snapshot, gui, held, target)) gui.push_log_string(std::move(*line), feedback::LOG_RED);
+    if (auto line = refusal(snapshot, gui, held, target)) gui.log.push_string(std::move(*line), feedback::LOG_RED);
     return std::nullopt;
   }
   gui.hands.hand.reset();

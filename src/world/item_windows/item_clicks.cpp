@@ -3,6 +3,7 @@
 #include "vocab/overloaded.hpp"
 #include "hand/item_use.hpp"
 #include "world/item_windows/drop_held_item.hpp"
+#include "world/gui_rules.hpp"
 
 namespace ovrid_gui::world::item_windows {
 
@@ -24,14 +25,14 @@ std::optional<UserAction> use_item(const ClientState& snapshot, world::GuiState&
             return UserAction::UseItem{item.slot, item.item};
           },
           [&](const hand::use::Refused& refused) -> std::optional<UserAction> {
-            gui.push_log(refused.text, feedback::LOG_RED);
+            gui.log.push(refused.text, feedback::LOG_RED);
             return std::nullopt;
           },
           [](const hand::use::AskEntry& ask) -> std::optional<UserAction> {
             return UserAction::AskEventEntry{ask.castle, ask.tier};
           },
           [&](const hand::use::TooLow& too_low) -> std::optional<UserAction> {
-            gui.dialogs.event_entry_answer = world::EventEntryAnswer{std::string(too_low.event_name), too_low.text};
+            gui.dialogs.event_entry_answer = npc::EventEntryAnswer{std::string(too_low.event_name), too_low.text};
             return std::nullopt;
           },
       },
@@ -40,7 +41,7 @@ std::optional<UserAction> use_item(const ClientState& snapshot, world::GuiState&
 
 std::optional<UserAction> right_click(const ItemWindowInput& input, const ClientState& snapshot, world::GuiState& gui,
                                       const ItemWindowSlots& slots) {
-  if (gui.release_hand() || !input.pointer) return std::nullopt;
+  if (world::release_hand(gui.hands, gui.audio) || !input.pointer) return std::nullopt;
   const PlacedItem* item = hand::find_at({slots.inventory}, *input.pointer);
   if (item == nullptr) return std::nullopt;
   return use_item(snapshot, gui, *item);
@@ -54,7 +55,7 @@ std::optional<UserAction> pick_up(const ItemWindowInput& input, world::GuiState&
   const auto kind = static_cast<ContainerKind>(item->container);
   if (kind == ContainerKind::Shop) {
     if (gui.requests.shop_in_flight) return std::nullopt;
-    gui.requests.shop_in_flight = world::ShopInFlight{world::ShopRequest::Buy, item->slot};
+    gui.requests.shop_in_flight = pending::ShopInFlight{pending::ShopRequest::Buy, item->slot};
     return UserAction::Buy{item->slot};
   }
   if (gui.requests.move_in_flight) return std::nullopt;
@@ -63,20 +64,20 @@ std::optional<UserAction> pick_up(const ItemWindowInput& input, world::GuiState&
     return std::nullopt;
   }
   gui.hands.hand = hand::HeldItem{kind, item->slot, item->item, hand::cells_of(attrs, item->code())};
-  gui.enqueue_sound(PICK_SOUND);
+  sound::enqueue_sound(gui.audio, PICK_SOUND);
   return std::nullopt;
 }
 
 std::optional<UserAction> use_jewel(world::GuiState& gui, const hand::JewelTarget& jewel,
                                     const ovrid_client::data::ItemAttrs& attrs) {
   if (jewel.refusal) {
-    gui.push_log(*jewel.refusal, feedback::LOG_RED);
+    gui.log.push(*jewel.refusal, feedback::LOG_RED);
     return std::nullopt;
   }
   if (gui.hands.jewel_use) return std::nullopt;
   const hand::HeldItem held = *std::exchange(gui.hands.hand, std::nullopt);
   const auto name = attrs.name(jewel.item.code());
-  world::JewelUse use = world::JewelUse::of(std::string(name.value_or(UNKNOWN_ITEM)), jewel.item.item);
+  hand::JewelUse use = hand::JewelUse::of(std::string(name.value_or(UNKNOWN_ITEM)), jewel.item.item);
   use.jewel_slot = held.slot;
   use.target_slot = jewel.item.slot;
   gui.hands.jewel_use = std::move(use);
@@ -92,10 +93,10 @@ std::optional<UserAction> sell(world::GuiState& gui) {
   if (gui.requests.shop_in_flight) return std::nullopt;
   const hand::HeldItem held = *std::exchange(gui.hands.hand, std::nullopt);
   if (hand::sell_needs_confirmation(held.item)) {
-    gui.dialogs.sell_prompt = world::SellPrompt{held.slot, held.item};
+    gui.dialogs.sell_prompt = npc::SellPrompt{held.slot, held.item};
     return std::nullopt;
   }
-  gui.requests.shop_in_flight = world::ShopInFlight{world::ShopRequest::Sell, held.slot};
+  gui.requests.shop_in_flight = pending::ShopInFlight{pending::ShopRequest::Sell, held.slot};
   return UserAction::Sell{held.slot};
 }
 

@@ -25,7 +25,7 @@ std::vector<Key> hidden_keys(const world::GuiState& gui) {
   if (gui.hands.hand) keys.push_back({gui.hands.hand->source, gui.hands.hand->slot});
   if (const auto& move = gui.requests.move_in_flight) keys.push_back({move->held.source, move->held.slot});
   const auto& shop = gui.requests.shop_in_flight;
-  if (shop && shop->request == world::ShopRequest::Sell) keys.push_back({ContainerKind::Inventory, shop->slot});
+  if (shop && shop->request == pending::ShopRequest::Sell) keys.push_back({ContainerKind::Inventory, shop->slot});
   if (gui.hands.jewel_use) keys.push_back({ContainerKind::Inventory, gui.hands.jewel_use->jewel_slot});
   return keys;
 }

@@ -24,7 +24,7 @@ std::optional<vocab::UserAction> event_step(const PromptFrame& frame, Event& eve
   if (frame.snapshot.own_character) {
     const square::EntryAnswer answer =
         windows.show_entry(event, *frame.snapshot.own_character, frame.snapshot.inventory, frame.keys);
-    if (std::holds_alternative<square::MissingTicket>(answer)) frame.gui.push_log(windows.refusal, feedback::LOG_RED);
+    if (std::holds_alternative<square::MissingTicket>(answer)) frame.gui.log.push(windows.refusal, feedback::LOG_RED);
     action = windows.entry_action(answer);
   } else {
     modals::close_modal(windows.entry_id);

@@ -17,14 +17,14 @@ std::optional<vocab::UserAction> sell_step(const PromptFrame& frame) {
     modals::close_modal(SELL_WINDOW_ID);
     return std::nullopt;
   }
-  const world::SellPrompt& prompt = *gui.dialogs.sell_prompt;
+  const npc::SellPrompt& prompt = *gui.dialogs.sell_prompt;
   const figures::ItemLabel label = figures::item_label(prompt.item, &frame.item_attrs);
   modals::SellAnswer answer;
   const modals::ModalResponse response = modals::show_modal(SELL_WINDOW_ID, modals::SELL_WIDTH, frame.keys, [&] {
     answer = modals::sell_window(prompt.slot, {label.text, label.colour}, !gui.requests.shop_in_flight);
     return answer.done;
   });
-  if (answer.action) gui.requests.shop_in_flight = world::ShopInFlight{world::ShopRequest::Sell, prompt.slot};
+  if (answer.action) gui.requests.shop_in_flight = pending::ShopInFlight{pending::ShopRequest::Sell, prompt.slot};
   if (answer.done || response.close_test) gui.dialogs.sell_prompt.reset();
   return answer.action;
 }
@@ -51,7 +51,7 @@ std::optional<vocab::UserAction> trade_zen_step(const PromptFrame& frame) {
       trade::zen_window(text->text, text->focus_request, frame.own_zen(), frame.snapshot.trade->our_zen, frame.keys);
   if (answer.done) {
     text.reset();
-    frame.gui.enqueue_sound(CLOSE_SOUND);
+    sound::enqueue_sound(frame.gui.audio, CLOSE_SOUND);
   }
   if (!answer.confirmed) return std::nullopt;
   return vocab::UserAction::TradeZen{*answer.confirmed};
@@ -75,7 +75,7 @@ std::optional<vocab::UserAction> warehouse_amount_step(const PromptFrame& frame)
       });
   if (answer.done || response.close_test) {
     amount.reset();
-    frame.gui.enqueue_sound(CLOSE_SOUND);
+    sound::enqueue_sound(frame.gui.audio, CLOSE_SOUND);
   }
   return answer.action;
 }
@@ -89,7 +89,7 @@ std::optional<vocab::UserAction> exit_menu_step(const PromptFrame& frame) {
   modals::PopupAnswer answer = modals::popup_menu_content(EXIT_MENU_ID, options, frame.keys);
   if (answer.done) {
     frame.gui.prompts.exit_menu = false;
-    frame.gui.enqueue_sound(CLOSE_SOUND);
+    sound::enqueue_sound(frame.gui.audio, CLOSE_SOUND);
   }
   return std::move(answer.action);
 }

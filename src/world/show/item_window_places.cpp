@@ -20,7 +20,7 @@ ItemWindowPlaces item_window_places(const ScreenLayout& layout, const world::Gui
     places.drop.trade = {snapshot.trade.has_value(), rect};
     return places;
   }
-  const world::OpenNpcWindows open = gui.open_npc_windows();
+  const npc::OpenNpcWindows open = npc::open_npc_windows(gui.npc_window);
   if (open.shop) places.windows.shop = corner(rect);
   if (open.warehouse) {
     places.windows.warehouse = corner(rect);

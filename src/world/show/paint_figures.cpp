@@ -2,6 +2,8 @@
 
 namespace ovrid_gui::world::show {
 
+using effects::WorldEffects;
+
 figures::MapScene map_scene(const GuiState& gui, const ClientState& snapshot, const paint::Rect& view,
                                 const ovrid_client::data::ItemAttrs* item_attrs, std::optional<paint::Point> pointer,
                                 Instant now, float time) {

@@ -9,6 +9,8 @@
 
 namespace ovrid_gui::world::show {
 
+using ovrid_client::client::ClientState;
+
 // The scene of one frame; `time` is the toolkit's clock in seconds.
 [[nodiscard]] figures::MapScene map_scene(const GuiState& gui, const ClientState& snapshot, const paint::Rect& view,
                                               const ovrid_client::data::ItemAttrs* item_attrs,

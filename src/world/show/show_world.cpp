@@ -29,6 +29,7 @@
 #include "world/tick/checks.hpp"
 #include "world/tick/tick.hpp"
 #include "view/view_geometry.hpp"
+#include "world/trade_follow_up.hpp"
 
 namespace ovrid_gui::world::show {
 
@@ -103,7 +104,7 @@ WorldFrameResult show_world(const WorldFrame& frame) {
   if (!gui.effects.own_point) return result;
 
   // Trade follow-up and keys, then the checks of what went out of reach.
-  bool cancel_trade = gui.sync_trade(snapshot, now);
+  bool cancel_trade = world::sync_trade(gui, snapshot, now);
   WorldInput input = read_keys();
   const WorldKeys keys = handle_world_keys(gui, input);
   result.settings_changed = keys.settings_changed;

@@ -1,4 +1,5 @@
 #include "world/show/window_bookkeeping.hpp"
+#include "world/panel_lists.hpp"
 
 #include <cstdint>
 #include <limits>
@@ -8,7 +9,7 @@ namespace ovrid_gui::world::show {
 namespace {
 
 namespace action = vocab::action;
-using world::MovePermission;
+using pending::MovePermission;
 
 constexpr std::string_view WALK_BLOCKED = "框里有物品，不能走动：请先取出物品";
 constexpr std::string_view WALK_IN_TRADE = "正在交易，不能走动";
@@ -25,8 +26,8 @@ bool keep_inventory_in_trade(world::GuiState& gui) {
 
 std::optional<vocab::UserAction> list_request(world::GuiState& gui, const ClientState& snapshot, bool party_opened) {
   const world::WindowSet& last = gui.screen.last_windows;
-  const world::PanelFlags last_frame{.friends_open = last[7]};
-  const world::ListRequests lists = gui.panel_list_requests(snapshot, last_frame);
+  const panels::PanelFlags last_frame{.friends_open = last[7]};
+  const panels::ListRequests lists = world::panel_list_requests(gui.social, gui.panels, snapshot, last_frame);
   if (party_opened) return action::PartyList{};
   if (lists.guild_members) return action::GuildMembers{};
   if (lists.friends) return action::FriendList{};
@@ -47,8 +48,8 @@ void window_sounds(world::GuiState& gui) {
   if (now == gui.screen.last_windows) return;
   gui.screen.last_windows = now;
   gui.world_view.layout_move_list = now[2];
-  gui.enqueue_sound("iButtonClick.wav");
-  gui.enqueue_sound("iCreateWindow.wav");
+  sound::enqueue_sound(gui.audio, "iButtonClick.wav");
+  sound::enqueue_sound(gui.audio, "iCreateWindow.wav");
 }
 
 PickUpChoice pick_up_nearest(world::GuiState& gui, const ClientState& snapshot, ovrid_client::region::TilePos own) {
@@ -66,9 +67,9 @@ PickUpChoice pick_up_nearest(world::GuiState& gui, const ClientState& snapshot, 
   if (nearest == nullptr) return {};
   const auto distance = ovrid_client::region::tile_distance(own, {nearest->map, nearest->x, nearest->y});
   if (!(distance && *distance < 2)) {
-    switch (gui.move_permission(snapshot)) {
-      case MovePermission::Blocked: gui.push_log(WALK_BLOCKED, feedback::LOG_RED); return {.action = std::nullopt, .refused = true};
-      case MovePermission::TradeOpen: gui.push_log(WALK_IN_TRADE, feedback::LOG_RED); return {.action = std::nullopt, .refused = true};
+    switch (pending::move_permission(gui.requests, snapshot)) {
+      case MovePermission::Blocked: gui.log.push(WALK_BLOCKED, feedback::LOG_RED); return {.action = std::nullopt, .refused = true};
+      case MovePermission::TradeOpen: gui.log.push(WALK_IN_TRADE, feedback::LOG_RED); return {.action = std::nullopt, .refused = true};
       case MovePermission::Free: break;
     }
   }
@@ -81,9 +82,9 @@ std::optional<vocab::UserAction> refuse_move_command(world::GuiState& gui, const
                                                    bool (*moves)(std::string_view line)) {
   const auto* say = chat ? std::get_if<action::Say>(&chat->v) : nullptr;
   if (say == nullptr || !moves(say->line)) return chat;
-  switch (gui.move_permission(snapshot)) {
-    case MovePermission::Blocked: gui.push_log(TELEPORT_BLOCKED, feedback::LOG_RED); return std::nullopt;
-    case MovePermission::TradeOpen: gui.push_log(TELEPORT_IN_TRADE, feedback::LOG_RED); return std::nullopt;
+  switch (pending::move_permission(gui.requests, snapshot)) {
+    case MovePermission::Blocked: gui.log.push(TELEPORT_BLOCKED, feedback::LOG_RED); return std::nullopt;
+    case MovePermission::TradeOpen: gui.log.push(TELEPORT_IN_TRADE, feedback::LOG_RED); return std::nullopt;
     case MovePermission::Free: break;
   }
   return chat;

@@ -5,12 +5,13 @@
 #include "casts/cast_forms.hpp"
 #include "items/weapons.hpp"
 #include "ovrid_client/data/skills.hpp"
+#include "world/gui_rules.hpp"
 
 namespace ovrid_gui::world::show {
 namespace {
 
 namespace action = vocab::action;
-using world::MovePermission;
+using pending::MovePermission;
 using ovrid_client::data::SkillInfo;
 using ovrid_client::data::Summon;
 
@@ -24,9 +25,9 @@ constexpr std::string_view MERLE_CANCELLED = "已取消伯劳的目标攻击";
 
 // True when moving is free; otherwise the reason is logged (walking or teleporting words).
 bool may_move(world::GuiState& gui, const ClientState& snapshot, bool teleport = false) {
-  switch (gui.move_permission(snapshot)) {
-    case MovePermission::Blocked: gui.push_log(teleport ? TELEPORT_BLOCKED : WALK_BLOCKED, feedback::LOG_RED); return false;
-    case MovePermission::TradeOpen: gui.push_log(teleport ? TELEPORT_IN_TRADE : WALK_IN_TRADE, feedback::LOG_RED); return false;
+  switch (pending::move_permission(gui.requests, snapshot)) {
+    case MovePermission::Blocked: gui.log.push(teleport ? TELEPORT_BLOCKED : WALK_BLOCKED, feedback::LOG_RED); return false;
+    case MovePermission::TradeOpen: gui.log.push(teleport ? TELEPORT_IN_TRADE : WALK_IN_TRADE, feedback::LOG_RED); return false;
     case MovePermission::Free: return true;
   }
   return false;
@@ -66,9 +67,9 @@ void open_player_menu(world::GuiState& gui, const ClickWorld& world, ObjectId id
 
 std::optional<vocab::UserAction> primary_click(world::GuiState& gui, const ClickWorld& world, const PointerPicks& picks,
                                              paint::Point at) {
-  if (gui.release_hand()) return std::nullopt;
+  if (world::release_hand(gui.hands, gui.audio)) return std::nullopt;
   if (gui.trade.trade_started && (picks.service_npc || picks.dialog_npc)) {
-    gui.push_log(WALK_IN_TRADE, feedback::LOG_RED);
+    gui.log.push(WALK_IN_TRADE, feedback::LOG_RED);
     return std::nullopt;
   }
   if (picks.service_npc) {
@@ -98,7 +99,7 @@ std::optional<vocab::UserAction> primary_click(world::GuiState& gui, const Click
     const auto item = std::ranges::find(world.snapshot.ground_items, *picks.ground_item,
                                         &ovrid_client::world::GroundItem::id);
     if (item == world.snapshot.ground_items.end()) return std::nullopt;
-    if (auto pick_up = gui.walk_or_refuse(*item, own_tile(world), world.snapshot)) return *pick_up;
+    if (auto pick_up = world::walk_or_refuse(gui.requests, gui.log, gui.view.walk_marker, *item, own_tile(world), world.snapshot)) return *pick_up;
     return std::nullopt;
   }
   if (!picks.tile || !may_move(gui, world.snapshot)) return std::nullopt;
@@ -113,7 +114,7 @@ std::optional<vocab::UserAction> area_skill(world::GuiState& gui, const ClickWor
   if (casts::is_arrow_cast(world.hunt.skill)) {
     const std::uint8_t reason = items::usable_ranged_hand(items::equipped_weapons(world.snapshot.inventory));
     if (reason != items::RANGED_READY) {
-      gui.push_log_string(ranged_refusal_text(reason, info->name), feedback::LOG_RED);
+      gui.log.push_string(ranged_refusal_text(reason, info->name), feedback::LOG_RED);
       return std::nullopt;
     }
   }
@@ -121,7 +122,7 @@ std::optional<vocab::UserAction> area_skill(world::GuiState& gui, const ClickWor
 }
 
 std::optional<vocab::UserAction> secondary_click(world::GuiState& gui, const ClickWorld& world, const PointerPicks& picks) {
-  if (gui.release_hand()) return std::nullopt;
+  if (world::release_hand(gui.hands, gui.audio)) return std::nullopt;
   const bool on_monster = picks.attack_target && picks.attack_target->kind == TargetKind::Monster;
   if (gui.screen.assist_skill && !on_monster) {
     const std::uint8_t skill = *gui.screen.assist_skill;
@@ -164,7 +165,7 @@ std::optional<vocab::UserAction> arrow_walk(world::GuiState& gui, const ClickWor
     return std::nullopt;
   }
   if (world.own.alive == 0) return std::nullopt;
-  const MovePermission permission = gui.move_permission(world.snapshot);
+  const MovePermission permission = pending::move_permission(gui.requests, world.snapshot);
   if (permission != MovePermission::Free) {
     if (keys.arrow_pressed) may_move(gui, world.snapshot);
     return std::nullopt;
@@ -208,7 +209,7 @@ std::optional<vocab::UserAction> nova_click(world::GuiState& gui, const ClickWor
   if (input.secondary_released && gui.screen.nova_charging) {
     gui.screen.nova_charging = false;
     gui.effects.casts.release_charge(world.own.id, world.now);
-    gui.queue_sound(CHARGE_SOUND);
+    sound::cancel_sound(gui.audio, CHARGE_SOUND);
     return action::AttackTarget{};
   }
   return std::nullopt;
@@ -236,7 +237,7 @@ ClickResult on_world_click(world::GuiState& gui, const ClickWorld& world, const 
     }
     if (input.primary_clicked || input.secondary_clicked) {
       gui.hud.pet_targeting = false;
-      gui.push_log(MERLE_CANCELLED, feedback::LOG_GOLD);
+      gui.log.push(MERLE_CANCELLED, feedback::LOG_GOLD);
       return result;
     }
   }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "world/keyboard_prompts.hpp"
+#include "world/gui_rules.hpp"
 
 namespace ovrid_gui::world::show {
 namespace {
@@ -17,18 +18,18 @@ constexpr std::array<Key, 10> DIGIT_KEYS{Key::Digit0, Key::Digit1, Key::Digit2, 
 bool trade_open(const world::GuiState& gui) { return gui.trade.trade_started; }
 
 // One of the four social panels: opening it closes the NPC window and the other three.
-void toggle_social(world::GuiState& gui, bool world::PanelFlags::*panel, bool& opened) {
+void toggle_social(world::GuiState& gui, bool panels::PanelFlags::*panel, bool& opened) {
   if (gui.panels.*panel) {
     gui.panels.*panel = false;
     return;
   }
-  gui.cancel_selection();
+  world::cancel_selection(gui.npc_window, gui.requests.close_request, gui.panels);
   gui.panels.*panel = true;
   opened = true;
 }
 
 bool any_panel_open(const world::GuiState& gui) {
-  const world::PanelFlags& p = gui.panels;
+  const panels::PanelFlags& p = gui.panels;
   return p.inventory_open || gui.world_view.move_list_open || p.character_open || p.party_open || p.guild_open ||
          p.friends_open;
 }
@@ -49,14 +50,14 @@ bool window_close_waits(const world::GuiState& gui) {
 void escape(world::GuiState& gui) {
   if (gui.hands.hand) {
     gui.hands.hand.reset();
-    gui.enqueue_sound(HAND_SOUND);
+    sound::enqueue_sound(gui.audio, HAND_SOUND);
   } else if (gui.hud.player_menu) {
     gui.hud.player_menu.reset();
   } else if (any_panel_open(gui)) {
     close_panels(gui);
   } else if (!window_close_waits(gui)) {
     gui.prompts.exit_menu = true;
-    gui.enqueue_sound(CLICK_SOUND);
+    sound::enqueue_sound(gui.audio, CLICK_SOUND);
   }
 }
 
@@ -92,7 +93,7 @@ WorldKeys handle_world_keys(world::GuiState& gui, const WorldInput& input) {
     if (gui.prompts.exit_menu) {
       if (escape_pressed) {
         gui.prompts.exit_menu = false;
-        gui.enqueue_sound(CLICK_SOUND);
+        sound::enqueue_sound(gui.audio, CLICK_SOUND);
       }
       return keys;
     }
@@ -110,10 +111,10 @@ WorldKeys handle_world_keys(world::GuiState& gui, const WorldInput& input) {
   if (!trade_open(gui)) {
     bool party_opened = false;
     bool other_opened = false;
-    if (input.is_pressed_or_repeated(Key::C)) toggle_social(gui, &world::PanelFlags::character_open, other_opened);
-    if (input.is_pressed_or_repeated(Key::P)) toggle_social(gui, &world::PanelFlags::party_open, party_opened);
-    if (input.is_pressed_or_repeated(Key::G)) toggle_social(gui, &world::PanelFlags::guild_open, other_opened);
-    if (input.is_pressed_or_repeated(Key::F)) toggle_social(gui, &world::PanelFlags::friends_open, other_opened);
+    if (input.is_pressed_or_repeated(Key::C)) toggle_social(gui, &panels::PanelFlags::character_open, other_opened);
+    if (input.is_pressed_or_repeated(Key::P)) toggle_social(gui, &panels::PanelFlags::party_open, party_opened);
+    if (input.is_pressed_or_repeated(Key::G)) toggle_social(gui, &panels::PanelFlags::guild_open, other_opened);
+    if (input.is_pressed_or_repeated(Key::F)) toggle_social(gui, &panels::PanelFlags::friends_open, other_opened);
     keys.party_opened = party_opened;
   }
   if (escape_pressed) escape(gui);

@@ -73,11 +73,11 @@ PanelClicks press_panel_buttons(buttons::ButtonSense& sense, const ScreenLayout&
   const std::vector<buttons::PartyButton> party = party_buttons(layout, snapshot);
   const std::vector<buttons::StatButton> stats = stat_buttons(layout, snapshot);
   buttons::PanelButtonsResult result = buttons::show_panel_buttons(
-      sense, {layout, snapshot, mix, harmony_kind(gui.open_npc_windows()), party, stats}, gui);
+      sense, {layout, snapshot, mix, harmony_kind(npc::open_npc_windows(gui.npc_window)), party, stats}, gui);
   PanelClicks clicks{std::move(result.action), result.trade_cancel, std::nullopt};
-  if (result.trade_zen) gui.prompts.trade_zen_text = world::AmountText{std::move(*result.trade_zen), true};
+  if (result.trade_zen) gui.prompts.trade_zen_text = modals::AmountText{std::move(*result.trade_zen), true};
   if (result.warehouse_amount) {
-    gui.prompts.warehouse_amount = world::WarehouseAmount{{std::string{}, true}, result.warehouse_amount->deposit};
+    gui.prompts.warehouse_amount = modals::WarehouseAmount{{std::string{}, true}, result.warehouse_amount->deposit};
   }
   if (result.friends_button) keep(clicks.action, press_friends_button(gui, snapshot, *result.friends_button));
   return clicks;

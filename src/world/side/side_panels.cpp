@@ -35,7 +35,7 @@ const ovrid_client::client::ItemList* shop_goods(const world::GuiState& gui) {
   return shop != nullptr ? &shop->items : nullptr;
 }
 
-void paint_box_windows(paint::Painter& painter, const SidePanelsFrame& frame, const world::OpenNpcWindows& open) {
+void paint_box_windows(paint::Painter& painter, const SidePanelsFrame& frame, const npc::OpenNpcWindows& open) {
   const paint::Rect& panel = frame.layout.npc_window.rect;
   const ClientState& snapshot = frame.snapshot;
   const std::uint32_t zen = snapshot.own_character ? snapshot.own_character->zen : 0;
@@ -89,7 +89,7 @@ void paint_guild_window(paint::Painter& painter, const SidePanelsFrame& frame) {
 }  // namespace
 
 mix::MixInputs mix_inputs(const ClientState& snapshot, const world::GuiState& gui, world::Instant now) {
-  const world::OpenNpcWindows open = gui.open_npc_windows();
+  const npc::OpenNpcWindows open = npc::open_npc_windows(gui.npc_window);
   mix::MixInputs inputs;
   if (open.mix_box) {
     (open.harmony ? inputs.gem_box : inputs.goblin_box) = box_of(snapshot.chaos_box);
@@ -107,7 +107,7 @@ mix::MixInputs mix_inputs(const ClientState& snapshot, const world::GuiState& gu
   return inputs;
 }
 
-std::uint8_t harmony_kind(const world::OpenNpcWindows& open) {
+std::uint8_t harmony_kind(const npc::OpenNpcWindows& open) {
   return open.harmony ? static_cast<std::uint8_t>(*open.harmony) : buttons::GOBLIN_BOX;
 }
 
@@ -120,7 +120,7 @@ void paint_side_panels(paint::Painter& painter, const SidePanelsFrame& frame) {
   if (!snapshot.own_character) return;
   const ovrid_client::client::OwnCharacter& own = *snapshot.own_character;
   const panels::Pointer pointer = frame.pointer;
-  const world::OpenNpcWindows open = gui.open_npc_windows();
+  const npc::OpenNpcWindows open = npc::open_npc_windows(gui.npc_window);
 
   if (layout.inventory.open) {
     panels::item_panels::paint_inventory(painter, layout.inventory.rect, own.class_byte, frame.slots.inventory, own.zen,

@@ -24,7 +24,7 @@ namespace ovrid_gui::world::side {
                                         world::Instant now);
 
 // The harmony NPC kind of the open box window; 255 for the goblin's mix box.
-[[nodiscard]] std::uint8_t harmony_kind(const world::OpenNpcWindows& open);
+[[nodiscard]] std::uint8_t harmony_kind(const npc::OpenNpcWindows& open);
 
 // The answer to the box's last request while the window still shows it.
 [[nodiscard]] std::optional<mix::BoxOutcome> box_outcome(const world::GuiState& gui);

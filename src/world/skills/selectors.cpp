@@ -96,7 +96,7 @@ std::optional<vocab::UserAction> merle_commands_window(world::GuiState& gui, std
     if (!clicked) continue;
     if (k == TARGET_STANCE) {
       gui.hud.pet_targeting = true;
-      gui.push_log("点击要让伯劳攻击的怪物，右键取消", LOG_GOLD);
+      gui.log.push("点击要让伯劳攻击的怪物，右键取消", LOG_GOLD);
     } else {
       gui.hud.pet_targeting = false;
       action = vocab::action::PetCommand{std::nullopt, k};

@@ -20,14 +20,14 @@ void clear_last_visit(GuiState& gui, ObjectId own, Instant now) {
   gui.effects.casts.clear();
   const auto fade = gui.effects.fades.find(own);
   if (fade != gui.effects.fades.end() && fade->second.fading_in) gui.effects.casts.push_arrival(own, now);
-  gui.close_npc_window();
+  npc::close_npc_window(gui.npc_window, gui.requests.close_request);
   gui.effects.events.castle_event.entry_open = false;
   gui.effects.events.square_event.entry_open = false;
 }
 
 // The walk marker goes once the own drawn point reached its tile.
 void clear_reached_marker(GuiState& gui) {
-  WalkMarker& marker = gui.view.walk_marker;
+  view::WalkMarker& marker = gui.view.walk_marker;
   const auto& point = gui.effects.own_point;
   if (!marker.shown || !point) return;
   if (std::hypot(point->x - static_cast<float>(marker.x), point->y - static_cast<float>(marker.y)) < 0.05f) {
@@ -43,7 +43,7 @@ void animate_mobs(GuiState& gui, const ClientState& snapshot, float dt, Instant 
     clear_last_visit(gui, snapshot.own_character->id, now);
   }
   figures::animate::animate_figures(gui.animation, drawn_of(gui), snapshot, gui.effects.fades, {now, dt, random},
-                                  {gui.audio.sounds2, gui.audio.sounds});
+                                  {gui.audio.effects, gui.audio.footsteps});
   clear_reached_marker(gui);
 }
 
@@ -51,7 +51,7 @@ void walk_cycle(GuiState& gui, const ClientState& snapshot, const ovrid_client::
                 float dt) {
   if (gui.link.footstep_grids == nullptr) return;
   figures::animate::walk_cycle(gui.animation, gui.effects.own_point, snapshot, terrain, *gui.link.footstep_grids, dt,
-                             gui.audio.sounds);
+                             gui.audio.footsteps);
 }
 
 }  // namespace ovrid_gui::world::tick

@@ -9,6 +9,9 @@
 
 namespace ovrid_gui::world::tick {
 
+using ovrid_client::ObjectId;
+using ovrid_client::client::ClientState;
+
 // Once per frame, before anything reads the drawn positions. Nothing without an own character.
 void animate_mobs(GuiState& gui, const ClientState& snapshot, float dt, Instant now, sound::RandomSource& random);
 

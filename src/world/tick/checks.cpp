@@ -6,6 +6,7 @@
 #include "guild/dialog_flow.hpp"
 #include "ovrid_client/region/tile_pos.hpp"
 #include "ovrid_client/world/inventory.hpp"
+#include "world/gui_rules.hpp"
 
 namespace ovrid_gui::world {
 namespace {
@@ -50,7 +51,7 @@ WindowFlags window_flags(const world::GuiState& gui) {
 void check_npc_range(world::GuiState& gui, const ClientState& snapshot, const ovrid_client::client::OwnCharacter& own) {
   if (gui.npc_window) {
     const bool near = within(npc_distance(snapshot, own, gui.npc_window->npc), NPC_WINDOW_REACH);
-    if (!near || !gui.panels.inventory_open) gui.close_npc_window();
+    if (!near || !gui.panels.inventory_open) npc::close_npc_window(gui.npc_window, gui.requests.close_request);
   }
   const auto near = [&](ObjectId npc) { return within(npc_distance(snapshot, own, npc), NPC_DIALOG_REACH); };
   castle::CastleEvent& castle = gui.effects.events.castle_event;
@@ -65,7 +66,7 @@ void check_npc_range(world::GuiState& gui, const ClientState& snapshot, const ov
 void check_held_item(world::GuiState& gui, const ClientState& snapshot) {
   if (!gui.hands.hand) return;
   const hand::HeldItem& held = *gui.hands.hand;
-  const world::OpenNpcWindows open = gui.open_npc_windows();
+  const npc::OpenNpcWindows open = npc::open_npc_windows(gui.npc_window);
   const auto in_list = [&held](const ovrid_client::world::ItemList* list) -> const ItemRecord* {
     if (!list) return nullptr;
     const auto found = std::ranges::find(*list, held.slot, &ItemRecord::slot);
@@ -104,7 +105,7 @@ void check_held_item(world::GuiState& gui, const ClientState& snapshot) {
       break;  // nothing is held from these: put back as from a closed window
   }
   if (!window_open) {
-    gui.release_hand();  // with its sound
+    world::release_hand(gui.hands, gui.audio);  // with its sound
   } else if (!source || source->code() != held.item.code()) {
     gui.hands.hand.reset();  // the item moved away under the pointer: no sound
   }
@@ -118,7 +119,7 @@ void check_move_list_room(world::GuiState& gui, const paint::Rect& screen) {
     if (gui.world_view.layout_move_list || gui.trade.trade_started) {
       gui.world_view.move_list_open = false;
     } else {
-      gui.cancel_selection();
+      world::cancel_selection(gui.npc_window, gui.requests.close_request, gui.panels);
     }
   }
 }

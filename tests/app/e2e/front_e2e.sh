@@ -27,7 +27,7 @@ run_front() {
   HOME="$home" XDG_CONFIG_HOME="$home" "$gui" "$@" > "$home/gui.log" 2>&1 &
   gui_pid=$!
   local status=0
-  "$probe" "$title" e2eplayer pw1234 "$mode" "$out/$shot" 30 || status=$?
+  "$probe" "$title" e2eplayer pw1234 "$mode" "$out/$shot" || status=$?
   e2e_wait_gui_exit
   cat "$home/gui.log"
   [ "$status" = 0 ] || exit 1

@@ -10,10 +10,10 @@ namespace ovrid_gui::app {
 
 using reply::on;
 using world::GuiState;
-using world::ItemNamer;
-using world::JewelUse;
-using world::ShopInFlight;
-using world::ShopRequest;
+using reply::ItemNamer;
+using hand::JewelUse;
+using pending::ShopInFlight;
+using pending::ShopRequest;
 using namespace vocab;
 
 namespace {
@@ -53,7 +53,7 @@ TEST(ShopReply, BuyAndSellNameTheirRefusalsAndSoundTheirSuccess) {
   const auto expected = [](const char* text) { return text ? line(red(text)) : nothing(); };
   for (const ShopRow& row : rows) {
     auto side = ovrid_client::test::make_session_side();
-    GuiState gui{*side.client, footsteps::grids(), "Aria", {}};
+    GuiState gui = world::make_gui_state(*side.client, footsteps::grids(), "Aria", {});
     gui.requests.shop_in_flight = ShopInFlight{ShopRequest::Buy, 3};
     on(gui, outcome::Buy{std::unexpected(E(row.error))});
     EXPECT_EQ(test::effect_of(gui), expected(row.buy)) << row.buy;
@@ -205,11 +205,11 @@ TEST(TrainerAndWarehouseReply, NameTheClosedWindowOrTheFailure) {
   const auto expected = [](const char* text) { return text ? line(red(text)) : nothing(); };
   for (const WindowRow& row : rows) {
     auto side = ovrid_client::test::make_session_side();
-    GuiState gui{*side.client, footsteps::grids(), "Aria", {}};
-    on(gui, outcome::RestorePets{std::unexpected(E(row.error))});
+    GuiState gui = world::make_gui_state(*side.client, footsteps::grids(), "Aria", {});
+    on(gui.log, outcome::RestorePets{std::unexpected(E(row.error))});
     EXPECT_EQ(test::effect_of(gui), expected(row.restore));
     gui.log = {};
-    on(gui, outcome::WarehouseZen{std::unexpected(E(row.error))});
+    on(gui.log, outcome::WarehouseZen{std::unexpected(E(row.error))});
     EXPECT_EQ(test::effect_of(gui), expected(row.warehouse));
   }
 }
@@ -246,11 +246,11 @@ TEST(ItemMoveReply, TheItemDropsBackWithASoundUnlessTheClientIsGone) {
 TEST_F(ItemReplies, StatPointsAndSkills) {
   using P = client::AddPointError;
   gui.requests.add_point_in_flight = true;
-  on(gui, outcome::AddPoint{std::unexpected(P(P::NoPoints))});
+  on(gui.requests, gui.log, outcome::AddPoint{std::unexpected(P(P::NoPoints))});
   EXPECT_FALSE(gui.requests.add_point_in_flight);
-  on(gui, outcome::AddPoint{std::unexpected(P(P::NotConfirmed))});
-  on(gui, outcome::AddPoint{std::unexpected(P(P::PointPending))});
-  on(gui, outcome::AddPoint{std::uint16_t{31}});
+  on(gui.requests, gui.log, outcome::AddPoint{std::unexpected(P(P::NotConfirmed))});
+  on(gui.requests, gui.log, outcome::AddPoint{std::unexpected(P(P::PointPending))});
+  on(gui.requests, gui.log, outcome::AddPoint{std::uint16_t{31}});
   EXPECT_EQ(take_effect(), (Effect{{red("没有可用的升级点数"), red("加点没有回应")}, {}}));
 
   using A = client::AttackError;
@@ -263,12 +263,12 @@ TEST_F(ItemReplies, StatPointsAndSkills) {
   };
   Effect expected;
   for (const auto& [kind, text] : skill_lines) {
-    on(gui, outcome::Skill{std::unexpected(A(kind))});
+    on(gui.log, outcome::Skill{std::unexpected(A(kind))});
     expected.lines.push_back(red(text));
   }
-  on(gui, outcome::Skill{std::unexpected(A(A::NotInWorld))});
-  on(gui, outcome::Skill{std::unexpected(A(A::ClientStopped))});
-  on(gui, outcome::Skill{{}});
+  on(gui.log, outcome::Skill{std::unexpected(A(A::NotInWorld))});
+  on(gui.log, outcome::Skill{std::unexpected(A(A::ClientStopped))});
+  on(gui.log, outcome::Skill{{}});
   EXPECT_EQ(take_effect(), expected);
 }
 

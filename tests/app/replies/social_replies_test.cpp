@@ -91,22 +91,22 @@ TEST_F(SocialReplies, ASentLetterClosesTheComposerAFailedOneKeepsIt) {
 TEST_F(SocialReplies, PartyPetAndTradeRefusals) {
   using P = client::PartyError;
   for (auto kind : {P::NotInParty, P::NotLeader, P::NoSuchMember, P::NoInvitation, P::NotInWorld, P::ClientStopped}) {
-    on(gui, outcome::Party{std::unexpected(kind)});
+    on(gui.log, outcome::Party{std::unexpected(kind)});
   }
   EXPECT_EQ(take_effect(), (Effect{{red("没有加入队伍"), red("只有队长可以请人出队"), red("队伍里没有这个人"),
                                     red("没有组队邀请")},
                                    {}}));
   using Pet = client::PetError;
   for (auto kind : {Pet::NoMerle, Pet::NoMerleTarget, Pet::NotInWorld, Pet::ClientStopped}) {
-    on(gui, outcome::PetCommand{std::unexpected(kind)});
+    on(gui.log, outcome::PetCommand{std::unexpected(kind)});
   }
   EXPECT_EQ(take_effect(), (Effect{{red("没有佩带宠物。"), red("请选择伯劳攻击的怪物")}, {}}));
   using T = client::TradeError;
   for (auto kind : {T::Dead, T::NoSuchPlayer, T::TradePending, T::NoTradeOpen, T::NotEnoughZen, T::NoAnswer,
                     T::NotInWorld, T::ClientStopped}) {
-    on(gui, outcome::Trade{std::unexpected(T(kind))});
+    on(gui.log, outcome::Trade{std::unexpected(T(kind))});
   }
-  on(gui, outcome::Trade{{}});
+  on(gui.log, outcome::Trade{{}});
   EXPECT_EQ(take_effect(), (Effect{{red("已经死了，不能交易"), red("对方不在附近"), red("上一个交易请求还没有回应"),
                                     red("交易已经结束"), red("金币不够"), red("放入金币没有回应")},
                                    {}}));
@@ -130,7 +130,7 @@ TEST(GuildReply, TheThreeHandlersShareTheGuildTexts) {
   for (const GuildRow& row : rows) {
     const Effect expected = row.text ? line(red(row.text)) : nothing();
     auto side = ovrid_client::test::make_session_side();
-    GuiState gui{*side.client, footsteps::grids(), "Aria", {}};
+    GuiState gui = world::make_gui_state(*side.client, footsteps::grids(), "Aria", {});
     on(gui.social, gui.log, outcome::GuildJoin{std::unexpected(row.error)});
     EXPECT_EQ(test::effect_of(gui), expected);
     gui.log = {};

@@ -8,11 +8,11 @@
 
 namespace ovrid_gui::app {
 
-using world::EventEntryAnswer;
+using npc::EventEntryAnswer;
 using reply::on;
 using world::GuiState;
-using world::OpenNpcWindow;
-using world::PanelFlags;
+using npc::OpenNpcWindow;
+using panels::PanelFlags;
 using feedback::LOG_WHISPER_PINK;
 using ovrid_client::ObjectId;
 using namespace vocab;
@@ -120,11 +120,11 @@ TEST(ChatReply, RefusalsAndTheOwnWhisper) {
       {"server command", E::LooksLikeCommand, nothing()},
       {"slash command", E::CommandWithoutSlash, nothing()},
   };
-  test::expect_rows(rows, [](GuiState& gui, const ChatRow& row) { on(gui, outcome::Say{std::unexpected(row.error)}); });
+  test::expect_rows(rows, [](GuiState& gui, const ChatRow& row) { on(gui.log, outcome::Say{std::unexpected(row.error)}); });
 
   auto side = ovrid_client::test::make_session_side();
-  GuiState gui{*side.client, footsteps::grids(), "Aria", {}};
-  on(gui, outcome::Whisper{{}, "Bors", "%s%n hi"});
+  GuiState gui = world::make_gui_state(*side.client, footsteps::grids(), "Aria", {});
+  on(gui.log, outcome::Whisper{{}, "Bors", "%s%n hi"});
   EXPECT_EQ(test::effect_of(gui), line({"[私聊] 对 Bors：%s%n hi", LOG_WHISPER_PINK}));
 }
 
@@ -251,12 +251,12 @@ TEST(EntryReply, CastleAndSquareNameTheirEventAndMissingItem) {
   };
   for (const EntryRow& row : rows) {
     auto side = ovrid_client::test::make_session_side();
-    GuiState gui{*side.client, footsteps::grids(), "Aria", {}};
+    GuiState gui = world::make_gui_state(*side.client, footsteps::grids(), "Aria", {});
     gui.effects.events.castle_event.busy = gui.effects.events.square_event.busy = true;
-    on(gui, outcome::EnterCastle{row.castle});
+    on(gui.effects.events, gui.log, outcome::EnterCastle{row.castle});
     EXPECT_EQ(test::effect_of(gui), row.castle_expected) << row.name;
     gui.log = {};
-    on(gui, outcome::EnterSquare{row.square});
+    on(gui.effects.events, gui.log, outcome::EnterSquare{row.square});
     EXPECT_EQ(test::effect_of(gui), row.square_expected) << row.name;
     EXPECT_FALSE(gui.effects.events.castle_event.busy || gui.effects.events.square_event.busy) << row.name;
   }
@@ -283,7 +283,7 @@ TEST(EventEntryReply, TheAnswerGoesToTheEntryWindowNotTheLog) {
   };
   for (const EventEntryRow& row : rows) {
     auto side = ovrid_client::test::make_session_side();
-    GuiState gui{*side.client, footsteps::grids(), "Aria", {}};
+    GuiState gui = world::make_gui_state(*side.client, footsteps::grids(), "Aria", {});
     gui.dialogs.event_entry_answer = earlier;
     on(gui, outcome::EventEntry{row.castle, row.result});
     EXPECT_EQ(gui.dialogs.event_entry_answer, row.answer) << row.name;

@@ -1,21 +1,26 @@
 #pragma once
-// What the X11 test probes send to the program's window: key presses and typed text, as
-// XSendEvent events, and screenshots saved as PNG.
+// What the X11 test probes send to the program's window: key presses as XSendEvent events, and
+// screenshots saved as PNG. A key is sent without waiting: the program takes a press and its
+// release in frames of their own however fast they come, so the probes wait only for what a key
+// should show.
 
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 #include <stb/stb_image_write.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "kit/x11/x11_window.hpp"
 
 namespace x11_input {
 
-// Room for the program to take each event in a frame of its own.
-inline void pause() { std::this_thread::sleep_for(std::chrono::milliseconds(60)); }
+// Each event a time of its own, later than the one before: a release followed at once by a press
+// of the same key at the same time is what SDL takes for the keyboard's own repeat, and it drops
+// that release.
+inline Time next_event_time() {
+  static Time last = 0;
+  return last += 10;
+}
 
 inline void send_keycode(Display* display, Window window, KeyCode code) {
   for (const int type : {KeyPress, KeyRelease}) {
@@ -24,34 +29,21 @@ inline void send_keycode(Display* display, Window window, KeyCode code) {
     event.xkey.display = display;
     event.xkey.window = window;
     event.xkey.root = DefaultRootWindow(display);
-    event.xkey.time = CurrentTime;
+    event.xkey.time = next_event_time();
     event.xkey.same_screen = True;
     event.xkey.keycode = code;
     XSendEvent(display, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &event);
-    XFlush(display);
-    pause();
   }
+  XFlush(display);
 }
 
 inline void send_key(Display* display, Window window, KeySym symbol) {
   send_keycode(display, window, XKeysymToKeycode(display, symbol));
 }
 
-// Lower-case letters and digits only: no shift state is sent.
-inline void type_text(Display* display, Window window, const std::string& text) {
-  for (const char c : text) send_key(display, window, XStringToKeysym(std::string(1, c).c_str()));
-}
-
-// The login form's fields filled and sent: account, Tab, password, Enter. The window gets the
-// keyboard focus first.
-inline void log_in(Display* display, Window window, const std::string& account, const std::string& password) {
-  XSetInputFocus(display, window, RevertToParent, CurrentTime);
-  XFlush(display);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  type_text(display, window, account);
-  send_key(display, window, XK_Tab);
-  type_text(display, window, password);
-  send_key(display, window, XK_Return);
+// A lower-case letter or a digit: no shift state is sent.
+inline void send_character(Display* display, Window window, char c) {
+  send_key(display, window, XStringToKeysym(std::string(1, c).c_str()));
 }
 
 // False while the window is not viewable or still one flat colour.

@@ -1,8 +1,5 @@
 #include "kit/x11/x11_pointer.hpp"
 
-#include <chrono>
-#include <thread>
-
 // The test extension's one request is built here by hand, so no further library is needed. The
 // library's internal header defines min and max, so it comes last and they go.
 #include <X11/Xlibint.h>
@@ -40,8 +37,6 @@ void fake_input(Display* dpy, int type, int detail, int root_x, int root_y) {
   XFlush(dpy);
 }
 
-void pause(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
-
 }  // namespace
 
 bool available(Display* display) { return extension_opcode(display) != 0; }
@@ -51,16 +46,12 @@ void move(Display* display, Window window, int x, int y) {
   int root_x = 0, root_y = 0;
   XTranslateCoordinates(display, window, DefaultRootWindow(display), x, y, &root_x, &root_y, &child);
   fake_input(display, MotionNotify, False, root_x, root_y);
-  // A frame sees the pointer over the target before the press, as a person's hand would give it.
-  pause(150);
 }
 
 void click(Display* display, Window window, int x, int y, unsigned button) {
   move(display, window, x, y);
   fake_input(display, ButtonPress, static_cast<int>(button), 0, 0);
-  pause(60);
   fake_input(display, ButtonRelease, static_cast<int>(button), 0, 0);
-  pause(60);
 }
 
 }  // namespace x11_pointer

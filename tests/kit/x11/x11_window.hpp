@@ -10,8 +10,9 @@
 #include <chrono>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "kit/wait_until.hpp"
 
 namespace x11_window {
 
@@ -93,22 +94,65 @@ inline bool has_several_colours(const std::vector<unsigned char>& rgb) {
 // How often a wait looks at the window again.
 inline constexpr auto look_again = std::chrono::milliseconds(20);
 
-// The window with that title once it shows more than one colour; none when the deadline passes
-// first, with the reason in `why`.
-inline std::optional<Window> wait_painted(Display* display, const std::string& title,
-                                          std::chrono::steady_clock::time_point deadline, std::string& why) {
+// The window with that title once it shows more than one colour; none when the kit's hang limit
+// passes first, with the reason in `why`.
+inline std::optional<Window> wait_painted(Display* display, const std::string& title, std::string& why) {
   std::optional<Window> window;
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (!window) window = find(display, DefaultRootWindow(display), title);
-    int width = 0, height = 0;
-    if (window) {
-      const auto rgb = capture(display, *window, width, height);
-      if (rgb && has_several_colours(*rgb)) return window;
-    }
-    std::this_thread::sleep_for(look_again);
-  }
+  const bool painted = ovrid_gui::test::wait_until(
+      [&] {
+        if (!window) window = find(display, DefaultRootWindow(display), title);
+        int width = 0, height = 0;
+        const auto rgb = window ? capture(display, *window, width, height) : std::nullopt;
+        return rgb && has_several_colours(*rgb);
+      },
+      ovrid_gui::test::hang_limit, look_again);
+  if (painted) return window;
   why = window ? "the window stayed blank" : "no window with that title appeared";
   return std::nullopt;
+}
+
+// Whether `inner` is the window or lies within it.
+inline bool within(Display* display, Window inner, Window window) {
+  for (Window at = inner; at != 0 && at != PointerRoot;) {
+    if (at == window) return true;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display, at, &root, &parent, &children, &count) == 0) return false;
+    if (children != nullptr) XFree(children);
+    if (at == root) return false;
+    at = parent;
+  }
+  return false;
+}
+
+// Gives the window the keyboard focus and waits until the server says that it, or a window within
+// it (as a program may keep one for its input), has it.
+[[nodiscard]] inline bool give_focus(Display* display, Window window) {
+  XSetInputFocus(display, window, RevertToParent, CurrentTime);
+  return ovrid_gui::test::wait_until(
+      [&] {
+        Window focus = 0;
+        int revert = 0;
+        XGetInputFocus(display, &focus, &revert);
+        return within(display, focus, window);
+      },
+      ovrid_gui::test::hang_limit, look_again);
+}
+
+// Asks the window to paint itself again, as the server does when a part of it comes into view: a
+// program that paints only on events then shows a new frame of what it holds.
+inline void ask_to_repaint(Display* display, Window window) {
+  XWindowAttributes attributes;
+  if (XGetWindowAttributes(display, window, &attributes) == 0) return;
+  XEvent event{};
+  event.xexpose.type = Expose;
+  event.xexpose.display = display;
+  event.xexpose.window = window;
+  event.xexpose.width = attributes.width;
+  event.xexpose.height = attributes.height;
+  XSendEvent(display, window, False, ExposureMask, &event);
+  XFlush(display);
 }
 
 // The share of pixels (0 to 1) that differ between two captures of one size.
@@ -121,17 +165,15 @@ inline double changed_share(const std::vector<unsigned char>& a, const std::vect
   return static_cast<double>(changed) / static_cast<double>(a.size() / 3);
 }
 
-// True once more than `share` of the window's pixels differ from `before`; false at the deadline.
-inline bool wait_changed(Display* display, Window window, const std::vector<unsigned char>& before,
-                         std::chrono::steady_clock::time_point deadline, double share = 0.0) {
-  while (std::chrono::steady_clock::now() < deadline) {
-    int width = 0, height = 0;
-    if (const auto now = capture(display, window, width, height); now && changed_share(before, *now) > share) {
-      return true;
-    }
-    std::this_thread::sleep_for(look_again);
-  }
-  return false;
+// True once more than `share` of the window's pixels differ from `before`; false at the hang limit.
+inline bool wait_changed(Display* display, Window window, const std::vector<unsigned char>& before, double share = 0.0) {
+  return ovrid_gui::test::wait_until(
+      [&] {
+        int width = 0, height = 0;
+        const auto now = capture(display, window, width, height);
+        return now && changed_share(before, *now) > share;
+      },
+      ovrid_gui::test::hang_limit, look_again);
 }
 
 // The longest run of one colour along a row that is not the background (the colour low in the
@@ -153,17 +195,15 @@ inline int longest_run(const std::vector<unsigned char>& rgb, int width, int hei
 
 // True once the login form has settled: its fields stand at their full width (a run of one colour
 // at least `field_width` pixels long, wider than anything else on the login screen); false at the
-// deadline.
-inline bool wait_login_form(Display* display, Window window, std::chrono::steady_clock::time_point deadline,
-                            int field_width = 200) {
-  while (std::chrono::steady_clock::now() < deadline) {
-    int width = 0, height = 0;
-    if (const auto now = capture(display, window, width, height); now && longest_run(*now, width, height) >= field_width) {
-      return true;
-    }
-    std::this_thread::sleep_for(look_again);
-  }
-  return false;
+// hang limit.
+inline bool wait_login_form(Display* display, Window window, int field_width = 200) {
+  return ovrid_gui::test::wait_until(
+      [&] {
+        int width = 0, height = 0;
+        const auto now = capture(display, window, width, height);
+        return now && longest_run(*now, width, height) >= field_width;
+      },
+      ovrid_gui::test::hang_limit, look_again);
 }
 
 inline void ask_to_close(Display* display, Window window) {

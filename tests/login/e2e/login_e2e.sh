@@ -11,7 +11,7 @@ e2e_under_xvfb "$0" "$@"
 
 gui=$1 server=$2 probe=$3 out=$4 title=$5
 e2e_start "$gui" "$server" "$here/login.script" "$out"
-"$probe" "$title" e2eplayer pw1234 "$out/login-form.png" "$out/character-list.png" 30
+"$probe" "$title" e2eplayer pw1234 "$out/login-form.png" "$out/character-list.png"
 e2e_wait_gui_exit
 
 cat "$home/server.log"

@@ -18,7 +18,7 @@ cd "$home"
 # A server is given, so nothing asks the network for the published address.
 HOME="$home" XDG_CONFIG_HOME="$home" "$gui" --server 127.0.0.1:9 &
 pid=$!
-if ! "$probe" "青岚幻纪 v0.2.3" "$out/screenshot.png" 30; then
+if ! "$probe" "青岚幻纪 v0.2.3" "$out/screenshot.png"; then
   kill "$pid" 2>/dev/null || true
   wait "$pid" || true
   exit 1

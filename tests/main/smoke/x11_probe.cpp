@@ -1,11 +1,9 @@
 // Test helper for the GUI smoke test: waits for a top-level window with the given title, saves
 // a screenshot of it as PNG once it shows the login form settled, then asks it to close.
 //
-//   x11_probe TITLE OUT.png TIMEOUT_SECONDS
+//   x11_probe TITLE OUT.png
 
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -13,19 +11,18 @@
 #include "kit/x11/x11_window.hpp"
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: x11_probe TITLE OUT.png TIMEOUT_SECONDS\n");
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: x11_probe TITLE OUT.png\n");
     return 2;
   }
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(std::atoi(argv[3]));
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) {
     std::fprintf(stderr, "x11_probe: no display\n");
     return 1;
   }
   std::string why;
-  const std::optional<Window> window = x11_window::wait_painted(display, argv[1], deadline, why);
-  const bool settled = window && x11_window::wait_login_form(display, *window, deadline);
+  const std::optional<Window> window = x11_window::wait_painted(display, argv[1], why);
+  const bool settled = window && x11_window::wait_login_form(display, *window);
   const bool saved = window && x11_input::save_screenshot(display, *window, argv[2]);
   if (!window) {
     std::fprintf(stderr, "x11_probe: %s\n", why.c_str());

@@ -15,7 +15,7 @@ gui=$1 server=$2 probe=$3 out=$4 title=$5
 rm -f "$out"/*.png
 e2e_start "$gui" "$server" "" "$out"
 probe_status=0
-"$probe" "$title" e2eplayer pw1234 rowan3 "$out" 40 || probe_status=$?
+"$probe" "$title" e2eplayer pw1234 rowan3 "$out" || probe_status=$?
 # The probe closed the window in the world: the program logs out, then ends.
 e2e_wait_gui_exit
 cat "$home/server.log"

@@ -7,34 +7,28 @@
 // program must log out before it ends. Every wait looks at the window's pixels and is bounded; a
 // wait that runs out leaves the last frame as failed.png.
 //
-//   select_probe TITLE ACCOUNT PASSWORD NAME OUT_DIR TIMEOUT_SECONDS
+//   select_probe TITLE ACCOUNT PASSWORD NAME OUT_DIR
 
 #include <X11/keysym.h>
 
 #include <algorithm>
 #include <array>
-#include <chrono>
-#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <functional>
 #include <optional>
 #include <string>
-#include <thread>
-#include <vector>
 
-#include "app/window_rules.hpp"
 #include "select/card_layout.hpp"
 #include "select/select_rules.hpp"
-#include "kit/x11/x11_input.hpp"
+#include "kit/x11/probe.hpp"
+#include "kit/x11/program_zoom.hpp"
 #include "kit/x11/x11_pointer.hpp"
-#include "kit/x11/x11_window.hpp"
 
 namespace {
 
 namespace select = ovrid_gui::select;
-using Clock = std::chrono::steady_clock;
-using Rgb = std::array<std::uint8_t, 3>;
+using x11_probe::Frame;
+using x11_probe::Probe;
+using x11_probe::Rgb;
 
 // Colours the select screen and the world's top bar paint (see their painters).
 constexpr std::array<Rgb, 3> PLATE_BORDERS{{{128, 128, 136}, {208, 208, 216}, {240, 192, 64}}};
@@ -46,25 +40,15 @@ constexpr Rgb WORLD_TOP_BAR{24, 22, 32};
 bool whitish(const Rgb& c) { return c[0] > 140 && std::abs(c[0] - c[2]) < 12 && std::abs(c[0] - c[1]) < 12; }
 bool goldish(const Rgb& c) { return c[0] > 140 && c[0] - c[2] > 25 && c[1] - c[2] > 20; }
 
-// One captured frame, read in the interface's points.
-struct Frame {
-  std::vector<unsigned char> rgb;
-  int width = 0, height = 0;
-  float zoom = 1;
-
-  [[nodiscard]] select::Rect area() const { return {0, 0, width / zoom, height / zoom}; }
-  [[nodiscard]] Rgb at(float x, float y) const {
-    const int px = std::clamp(static_cast<int>(x * zoom), 0, width - 1);
-    const int py = std::clamp(static_cast<int>(y * zoom), 0, height - 1);
-    const unsigned char* p = &rgb[(static_cast<std::size_t>(py) * width + px) * 3];
-    return {p[0], p[1], p[2]};
-  }
-};
+select::Rect area_of(const Frame& frame) {
+  const x11_probe::Rect a = frame.area();
+  return {a.left, a.top, a.right, a.bottom};
+}
 
 // The name plates with their frame drawn at full colour: none while a window dims the screen.
 std::size_t plates_shown(const Frame& frame) {
   std::size_t count = 0;
-  for (const select::CardPlace& place : select::card_rects(frame.area())) {
+  for (const select::CardPlace& place : select::card_rects(area_of(frame))) {
     const float y = (place.plate.top + place.plate.bottom) / 2;
     const Rgb border = frame.at(place.plate.left + 1, y);
     const bool framed = std::ranges::find(PLATE_BORDERS, border) != PLATE_BORDERS.end();
@@ -74,13 +58,13 @@ std::size_t plates_shown(const Frame& frame) {
 }
 
 bool world_shown(const Frame& frame) {
-  const select::Rect area = frame.area();
+  const select::Rect area = area_of(frame);
   return frame.at(area.right - 3, 3) == WORLD_TOP_BAR && frame.at(area.right - 3, 68) != WORLD_TOP_BAR;
 }
 
 // Pixels of a tone in the status line's strip at the screen's foot, left half.
 std::size_t status_pixels(const Frame& frame, bool (*tone)(const Rgb&)) {
-  const select::Rect area = frame.area();
+  const select::Rect area = area_of(frame);
   std::size_t count = 0;
   for (float y = area.bottom - 28; y < area.bottom - 6; y += 1 / frame.zoom) {
     for (float x = area.left + 10; x < area.width() / 2; x += 1 / frame.zoom) count += tone(frame.at(x, y)) ? 1 : 0;
@@ -93,87 +77,31 @@ bool select_screen_free(const Frame& frame) {
   return status_pixels(frame, goldish) > 20 && status_pixels(frame, whitish) == 0;
 }
 
-class Probe {
- public:
-  Probe(Display* display, std::string out_dir, Clock::time_point deadline)
-      : display_(display), out_(std::move(out_dir)), deadline_(deadline) {}
-
-  bool find_window(const std::string& title) {
-    while (Clock::now() < deadline_) {
-      if (!window_) window_ = x11_window::find(display_, DefaultRootWindow(display_), title);
-      if (window_ && capture()) {
-        XSetInputFocus(display_, *window_, RevertToParent, CurrentTime);
-        XFlush(display_);
-        return true;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
-    std::fprintf(stderr, "select_probe: %s\n", window_ ? "the window stayed blank" : "no window with that title appeared");
-    return false;
-  }
-
-  // Polls the window until `ready` holds for a frame.
-  bool wait_for(const char* what, const std::function<bool(const Frame&)>& ready) {
-    while (Clock::now() < deadline_) {
-      if (capture() && ready(frame_)) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    std::fprintf(stderr, "select_probe: timed out waiting for %s\n", what);
-    save("failed.png");
-    return false;
-  }
-
-  bool save(const char* name) {
-    const std::string path = out_ + "/" + name;
-    const bool saved = x11_input::save_screenshot(display_, *window_, path.c_str());
-    if (!saved) std::fprintf(stderr, "select_probe: cannot save %s\n", path.c_str());
-    return saved;
-  }
-
-  void key(KeySym symbol) { x11_input::send_key(display_, *window_, symbol); }
-  void type(const std::string& text) { x11_input::type_text(display_, *window_, text); }
-  // A click at a place given in the interface's points.
-  void click(float x, float y) {
-    x11_pointer::click(display_, *window_, static_cast<int>(x * frame_.zoom), static_cast<int>(y * frame_.zoom));
-  }
-  [[nodiscard]] const Frame& frame() const { return frame_; }
-  void close() { x11_window::ask_to_close(display_, *window_); }
-
- private:
-  bool capture() {
-    int width = 0, height = 0;
-    auto rgb = x11_window::capture(display_, *window_, width, height);
-    if (!rgb || !x11_window::has_several_colours(*rgb)) return false;
-    frame_ = {std::move(*rgb), width, height,
-              ovrid_gui::app::fitting_zoom(static_cast<float>(width), static_cast<float>(height), std::nullopt)};
-    return true;
-  }
-
-  Display* display_;
-  std::string out_;
-  Clock::time_point deadline_;
-  std::optional<Window> window_;
-  Frame frame_;
-};
-
 auto plates(std::size_t count) {
   return [count](const Frame& frame) { return !world_shown(frame) && plates_shown(frame) == count; };
 }
 
+// The first character's plate drawn as the chosen one's.
+bool first_chosen(const Frame& frame) {
+  const select::CardPlace first = select::card_rects(area_of(frame))[0];
+  return frame.at(first.plate.left + 1, (first.plate.top + first.plate.bottom) / 2) == PLATE_BORDERS[2];
+}
+
+// The exit menu's column of buttons in the screen's middle.
+bool exit_menu_shown(const Frame& frame) {
+  const select::Rect a = area_of(frame);
+  return x11_probe::find_buttons(frame, {a.width() / 2 - 120, a.height() / 2 - 120, a.width() / 2 + 120,
+                                         a.height() / 2 + 120}).size() >= 3;
+}
+
 bool run(Probe& probe, char** argv) {
   const std::string name = argv[4];
-  probe.type(argv[2]);
-  probe.key(XK_Tab);
-  probe.type(argv[3]);
-  probe.key(XK_Return);
-  if (!probe.wait_for("the two listed characters", plates(2))) return false;
+  if (!probe.log_in(argv[2], argv[3]) || !probe.wait_for("the two listed characters", plates(2))) return false;
 
-  const auto create = select::row_button_corners(probe.frame().area())[static_cast<std::size_t>(select::RowButton::Create)];
-  probe.click(create[0] + 50, create[1] + 15);
+  const auto create = select::row_button_corners(area_of(probe.frame()))[static_cast<std::size_t>(select::RowButton::Create)];
+  probe.click({create[0] + 50, create[1] + 15});
   if (!probe.wait_for("the create window", plates(0))) return false;
-  probe.type(name);
-  // Each key has been taken in a frame of its own; one more lets the last letter show.
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  if (!probe.fill_the_field(name)) return false;
   if (!probe.save("create-window.png")) return false;
   probe.key(XK_Return);
   if (!probe.wait_for("the created third character", plates(3))) return false;
@@ -187,9 +115,9 @@ bool run(Probe& probe, char** argv) {
 
   // Escape opens the exit menu; its third option sits just below the middle of the screen.
   probe.key(XK_Escape);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  const select::Rect area = probe.frame().area();
-  probe.click(area.width() / 2, area.height() / 2 + 12);
+  if (!probe.wait_for("the exit menu", exit_menu_shown)) return false;
+  const select::Rect area = area_of(probe.frame());
+  probe.click({area.width() / 2, area.height() / 2 + 12});
   if (!probe.wait_for("the select screen free again after the return", [](const Frame& frame) {
         return plates(3)(frame) && select_screen_free(frame);
       })) {
@@ -198,9 +126,9 @@ bool run(Probe& probe, char** argv) {
   if (!probe.save("select-after-return.png")) return false;
 
   // The other character, chosen with a click on its plate, enters the world as well.
-  const select::CardPlace first = select::card_rects(probe.frame().area())[0];
-  probe.click((first.plate.left + first.plate.right) / 2, (first.plate.top + first.plate.bottom) / 2);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const select::CardPlace first = select::card_rects(area_of(probe.frame()))[0];
+  probe.click({(first.plate.left + first.plate.right) / 2, (first.plate.top + first.plate.bottom) / 2});
+  if (!probe.wait_for("the first character chosen", first_chosen)) return false;
   probe.key(XK_Return);
   if (!probe.wait_for("the world of the other character", world_shown)) return false;
   return probe.save("world-again.png");
@@ -209,8 +137,8 @@ bool run(Probe& probe, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 7) {
-    std::fprintf(stderr, "usage: select_probe TITLE ACCOUNT PASSWORD NAME OUT_DIR TIMEOUT_SECONDS\n");
+  if (argc != 6) {
+    std::fprintf(stderr, "usage: select_probe TITLE ACCOUNT PASSWORD NAME OUT_DIR\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -223,7 +151,7 @@ int main(int argc, char** argv) {
     XCloseDisplay(display);
     return 1;
   }
-  Probe probe{display, argv[5], Clock::now() + std::chrono::seconds(std::atoi(argv[6]))};
+  Probe probe{display, "select_probe", argv[5], x11_probe::program_zoom};
   const bool found = probe.find_window(argv[1]);
   const bool passed = found && run(probe, argv);
   if (found) probe.close();

@@ -50,7 +50,7 @@ HOME="$home" XDG_CONFIG_HOME="$home" "${run[@]}" "$program" --server "127.0.0.1:
 gui_pid=$!
 probe_status=0
 "$probe" "$mode" "青岚幻纪 v0.2.3" "青岚幻纪 v0.2.4" e2eplayer pw1234 "$out" "$home/server.log" "$update_dir" \
-  "$program.old" 120 ||
+  "$program.old" ||
   probe_status=$?
 
 # The processes that run the program's file now: the old one, or after the swap the new one (its

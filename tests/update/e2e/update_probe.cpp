@@ -11,7 +11,7 @@
 // Every wait looks at the window's pixels, the server's log or the update folder, and is bounded;
 // screenshots of each step stay in OUT_DIR (a wait that runs out leaves failed.png).
 //
-//   update_probe MODE OLD_TITLE NEW_TITLE ACCOUNT PASSWORD OUT_DIR SERVER_LOG UPDATE_DIR OLD_FILE TIMEOUT_SECONDS
+//   update_probe MODE OLD_TITLE NEW_TITLE ACCOUNT PASSWORD OUT_DIR SERVER_LOG UPDATE_DIR OLD_FILE
 
 #include <X11/keysym.h>
 
@@ -29,13 +29,11 @@
 #include <thread>
 #include <vector>
 
-#include "kit/x11/x11_input.hpp"
+#include "kit/x11/probe.hpp"
 #include "kit/x11/x11_pointer.hpp"
-#include "kit/x11/x11_window.hpp"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using Rgb = std::array<int, 3>;
 
 // What the screens paint: the world's top bar, the question windows' buttons, the notice's text.
@@ -45,15 +43,15 @@ constexpr Rgb QUESTION_BUTTON{38, 72, 113};
 constexpr Rgb CHOSEN_PLATE{240, 192, 64};  // the border of the chosen character's name plate
 constexpr int TOP_BAR_PIXELS = 24;  // at a zoom of 1 and more
 
-struct Frame {
-  std::vector<unsigned char> rgb;
-  int width = 0, height = 0;
+using x11_probe::Frame;
+using x11_probe::Probe;
+using x11_probe::ServerLog;
 
-  [[nodiscard]] Rgb at(int x, int y) const {
-    const unsigned char* p = &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
-    return {p[0], p[1], p[2]};
-  }
-};
+// A pixel of the frame, to compare with a tolerance.
+Rgb at(const Frame& f, int x, int y) {
+  const auto p = f.pixel(x, y);
+  return {p[0], p[1], p[2]};
+}
 
 bool near(const Rgb& a, const Rgb& b, int tolerance = 3) {
   for (std::size_t i = 0; i < a.size(); ++i) {
@@ -66,16 +64,16 @@ bool near(const Rgb& a, const Rgb& b, int tolerance = 3) {
 constexpr Rgb dimmed(const Rgb& c) { return {c[0] * 155 / 255, c[1] * 155 / 255, c[2] * 155 / 255}; }
 
 bool world_shown(const Frame& f) {
-  const Rgb bar = f.at(f.width - 3, 3);
-  return (near(bar, TOP_BAR, 0) || near(bar, dimmed(TOP_BAR), 1)) && !near(f.at(f.width - 3, 60), bar, 0);
+  const Rgb bar = at(f, f.width - 3, 3);
+  return (near(bar, TOP_BAR, 0) || near(bar, dimmed(TOP_BAR), 1)) && !near(at(f, f.width - 3, 60), bar, 0);
 }
 
-bool select_shown(const Frame& f) { return !world_shown(f) && !near(f.at(5, 5), FRONT_SCREEN, 0); }
+bool select_shown(const Frame& f) { return !world_shown(f) && !near(at(f, 5, 5), FRONT_SCREEN, 0); }
 
 bool character_chosen(const Frame& f) {
   std::size_t border = 0;
   for (int y = f.height / 2; y < f.height * 3 / 4; ++y) {
-    for (int x = 0; x < f.width; ++x) border += f.at(x, y) == CHOSEN_PLATE ? 1 : 0;
+    for (int x = 0; x < f.width; ++x) border += at(f, x, y) == CHOSEN_PLATE ? 1 : 0;
   }
   return border >= 40;
 }
@@ -86,12 +84,12 @@ std::vector<std::array<int, 2>> question_buttons(const Frame& f) {
   for (int y = f.height * 3 / 4; y > f.height / 4; --y) {
     std::vector<std::array<int, 2>> buttons;
     for (int x = 0; x < f.width;) {
-      if (!near(f.at(x, y), QUESTION_BUTTON)) {
+      if (!near(at(f, x, y), QUESTION_BUTTON)) {
         ++x;
         continue;
       }
       const int start = x;
-      while (x < f.width && near(f.at(x, y), QUESTION_BUTTON)) ++x;
+      while (x < f.width && near(at(f, x, y), QUESTION_BUTTON)) ++x;
       if (x - start >= 12) buttons.push_back({(start + x) / 2, y});
     }
     if (buttons.size() >= 2) return buttons;
@@ -104,7 +102,7 @@ std::optional<std::array<int, 2>> notice_at(const Frame& f, const std::function<
   int left = f.width, right = -1, top = TOP_BAR_PIXELS, bottom = -1;
   for (int y = 2; y < TOP_BAR_PIXELS; ++y) {
     for (int x = f.width / 2; x < f.width; ++x) {
-      if (!ink(f.at(x, y))) continue;
+      if (!ink(at(f, x, y))) continue;
       left = std::min(left, x);
       right = std::max(right, x);
       top = std::min(top, y);
@@ -114,6 +112,10 @@ std::optional<std::array<int, 2>> notice_at(const Frame& f, const std::function<
   if (right < 0) return std::nullopt;
   return std::array<int, 2>{(left + right) / 2, (top + bottom) / 2};
 }
+// A place found in the frame's pixels, for a click: this probe reads the frames without a zoom, so
+// their points are pixels.
+x11_probe::Point point_of(std::array<int, 2> pixel) { return {static_cast<float>(pixel[0]), static_cast<float>(pixel[1])}; }
+
 bool green_ink(const Rgb& c) { return c[1] > 190 && c[0] < 140 && c[2] < 150; }
 bool grey_ink(const Rgb& c) { return c[0] > 120 && c[0] < 170 && std::abs(c[0] - c[1]) < 8 && c[2] >= c[0] && c[2] - c[0] < 16; }
 // The updater's lines in the message log are gold (240, 208, 96).
@@ -127,92 +129,13 @@ std::size_t gold_log_lines(const Frame& f) {
   int last_ink = -GAP - 1;
   for (int y = f.height - f.height / 5; y < f.height; ++y) {
     bool ink = false;
-    for (int x = 0; x < f.width / 3 && !ink; ++x) ink = gold_ink(f.at(x, y));
+    for (int x = 0; x < f.width / 3 && !ink; ++x) ink = gold_ink(at(f, x, y));
     if (!ink) continue;
     if (y - last_ink > GAP) ++lines;
     last_ink = y;
   }
   return lines;
 }
-
-class ServerLog {
- public:
-  explicit ServerLog(std::string path) : path_(std::move(path)) {}
-  [[nodiscard]] std::size_t count(std::string_view line) const {
-    std::ifstream in(path_);
-    std::stringstream read;
-    read << in.rdbuf();
-    const std::string text = read.str();
-    std::size_t found = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + line.size())) ++found;
-    return found;
-  }
-
- private:
-  std::string path_;
-};
-
-class Probe {
- public:
-  Probe(Display* display, std::string out_dir, Clock::time_point deadline)
-      : display_(display), out_(std::move(out_dir)), deadline_(deadline) {}
-
-  bool find_window(const std::string& title) {
-    window_.reset();
-    return wait_for(("a window titled " + title).c_str(), [&] {
-      if (!window_) window_ = x11_window::find(display_, DefaultRootWindow(display_), title);
-      return window_ && capture();
-    }) && focus();
-  }
-
-  // Waits for a condition of anything; the window's frame is fresh for each look.
-  bool wait_for(const char* what, const std::function<bool()>& ready) {
-    while (Clock::now() < deadline_) {
-      if (ready()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    std::fprintf(stderr, "update_probe: timed out waiting for %s\n", what);
-    if (window_) save("failed.png");
-    return false;
-  }
-  bool wait_frame(const char* what, const std::function<bool(const Frame&)>& ready) {
-    return wait_for(what, [&] { return capture() && ready(frame_); });
-  }
-
-  bool save(const std::string& name) {
-    const std::string path = out_ + "/" + name;
-    const bool saved = x11_input::save_screenshot(display_, *window_, path.c_str());
-    if (!saved) std::fprintf(stderr, "update_probe: cannot save %s\n", path.c_str());
-    return saved;
-  }
-  void key(KeySym symbol) { x11_input::send_key(display_, *window_, symbol); }
-  void type(const std::string& text) { x11_input::type_text(display_, *window_, text); }
-  void click(std::array<int, 2> at) { x11_pointer::click(display_, *window_, at[0], at[1]); }
-  [[nodiscard]] const Frame& frame() const { return frame_; }
-  void close() {
-    if (window_) x11_window::ask_to_close(display_, *window_);
-  }
-
- private:
-  bool focus() {
-    XSetInputFocus(display_, *window_, RevertToParent, CurrentTime);
-    XFlush(display_);
-    return true;
-  }
-  bool capture() {
-    int width = 0, height = 0;
-    auto rgb = x11_window::capture(display_, *window_, width, height);
-    if (!rgb || !x11_window::has_several_colours(*rgb)) return false;
-    frame_ = {std::move(*rgb), width, height};
-    return true;
-  }
-
-  Display* display_;
-  std::string out_;
-  Clock::time_point deadline_;
-  std::optional<Window> window_;
-  Frame frame_;
-};
 
 struct Run {
   Probe& probe;
@@ -225,60 +148,59 @@ struct Run {
   bool enter_world(const std::string& shots, bool type_login) {
     const std::size_t lists = log.count("sent character list");
     const std::size_t entries = log.count("enter world Hero");
-    if (!probe.wait_frame("the login form", [](const Frame&) { return true; }) || !probe.save(shots + "-login.png")) {
+    if (!probe.wait_for("the login form", [](const Frame&) { return true; }) || !probe.save(shots + "-login.png")) {
       return false;
     }
     if (type_login) {
-      probe.type(account);
-      probe.key(XK_Tab);
-      probe.type(password);
+      if (!probe.log_in(account, password)) return false;
+    } else {
+      probe.key(XK_Return);
     }
-    probe.key(XK_Return);
-    if (!probe.wait_for("the character list", [&] { return log.count("sent character list") > lists; })) return false;
+    if (!probe.wait_until("the character list", [&] { return log.count("sent character list") > lists; })) return false;
     // The list shows a few frames after it arrived.
-    if (!probe.wait_frame("the select screen", select_shown)) return false;
+    if (!probe.wait_for("the select screen", select_shown)) return false;
     // One key a frame: the entry needs the choice made in an earlier frame.
     probe.key(XK_Right);
-    if (!probe.wait_frame("a character chosen", character_chosen)) return false;
+    if (!probe.wait_for("a character chosen", character_chosen)) return false;
     probe.key(XK_Return);
-    return probe.wait_for("the entry", [&] { return log.count("enter world Hero") > entries; }) &&
-           probe.wait_frame("the world", world_shown);
+    return probe.wait_until("the entry", [&] { return log.count("enter world Hero") > entries; }) &&
+           probe.wait_for("the world", world_shown);
   }
 
   // The automatic-update question, answered "开启自动更新".
   bool allow_automatic_updates() {
-    if (!probe.wait_frame("the automatic-update question", [](const Frame& f) { return question_buttons(f).size() == 2; }) ||
+    if (!probe.wait_for("the automatic-update question", [](const Frame& f) { return question_buttons(f).size() == 2; }) ||
         !probe.save("auto-update-question.png")) {
       return false;
     }
-    probe.click(question_buttons(probe.frame())[0]);
-    return probe.wait_frame("the question gone", [](const Frame& f) { return question_buttons(f).empty(); });
+    probe.click(point_of(question_buttons(probe.frame())[0]));
+    return probe.wait_for("the question gone", [](const Frame& f) { return question_buttons(f).empty(); });
   }
 
   bool road(const std::string& new_title) {
-    if (!probe.wait_for("the busy answer", [&] { return log.count("part request: offset 16384") >= 2; })) return false;
-    if (!probe.wait_frame("the progress", [](const Frame& f) { return notice_at(f, grey_ink).has_value(); }) ||
+    if (!probe.wait_until("the busy answer", [&] { return log.count("part request: offset 16384") >= 2; })) return false;
+    if (!probe.wait_for("the progress", [](const Frame& f) { return notice_at(f, grey_ink).has_value(); }) ||
         !probe.save("notice-downloading.png")) {
       return false;
     }
-    if (!probe.wait_frame("the restart notice", [](const Frame& f) { return notice_at(f, green_ink).has_value(); }) ||
+    if (!probe.wait_for("the restart notice", [](const Frame& f) { return notice_at(f, green_ink).has_value(); }) ||
         !probe.save("notice-ready.png")) {
       return false;
     }
-    probe.click(*notice_at(probe.frame(), green_ink));
-    if (!probe.wait_frame("the restart question", [](const Frame& f) { return question_buttons(f).size() == 2; }) ||
+    probe.click(point_of(*notice_at(probe.frame(), green_ink)));
+    if (!probe.wait_for("the restart question", [](const Frame& f) { return question_buttons(f).size() == 2; }) ||
         !probe.save("restart-question.png")) {
       return false;
     }
-    probe.click(question_buttons(probe.frame())[0]);
+    probe.click(point_of(question_buttons(probe.frame())[0]));
     // The old build ends; the new one starts in its place with the same command line.
     const std::size_t queries = log.count("update query: version 0.2.4");
     if (!probe.find_window(new_title) || !enter_world("new-build", false)) return false;
-    if (!probe.wait_for("the new build's update query", [&] { return log.count("update query: version 0.2.4") > queries; })) {
+    if (!probe.wait_until("the new build's update query", [&] { return log.count("update query: version 0.2.4") > queries; })) {
       return false;
     }
     return probe.save("new-build-world.png") &&
-           probe.wait_for("the old build removed", [&] { return !std::filesystem::exists(old_file); });
+           probe.wait_until("the old build removed", [&] { return !std::filesystem::exists(old_file); });
   }
 
   [[nodiscard]] bool record_holds(std::string_view line) const {
@@ -290,28 +212,28 @@ struct Run {
 
   bool refused(const std::string& mode) {
     if (mode == "bad-signature") {
-      if (!probe.wait_for("the offer", [&] { return log.count("sent update offer of build") > 0; })) return false;
+      if (!probe.wait_until("the offer", [&] { return log.count("sent update offer of build") > 0; })) return false;
       // Nothing answers a refused offer: give a download the time it would take to begin.
       std::this_thread::sleep_for(std::chrono::seconds(3));
       // The refusal is silent: the log holds the entry's line alone.
-      return probe.wait_frame("the log without a notice", [](const Frame& f) { return gold_log_lines(f) == 1; }) &&
+      return probe.wait_for("the log without a notice", [](const Frame& f) { return gold_log_lines(f) == 1; }) &&
              probe.save(mode + "-refused.png");
     }
     if (mode == "wrong-digest") {
       // Two attempts, each from the first part; then the record is gone.
-      if (!probe.wait_for("the second attempt", [&] { return log.count("part request: offset 0\n") >= 2; }) ||
-          !probe.wait_for("the record discarded", [&] { return !std::filesystem::exists(update_dir / "state.toml"); })) {
+      if (!probe.wait_until("the second attempt", [&] { return log.count("part request: offset 0\n") >= 2; }) ||
+          !probe.wait_until("the record discarded", [&] { return !std::filesystem::exists(update_dir / "state.toml"); })) {
         return false;
       }
     } else {
       // The download stops at the short part and keeps what came before it for a later run.
-      if (!probe.wait_for("the short part", [&] { return log.count("part request: offset 32768") > 0; }) ||
-          !probe.wait_for("the download stopped", [&] { return record_holds("done = 32768"); })) {
+      if (!probe.wait_until("the short part", [&] { return log.count("part request: offset 32768") > 0; }) ||
+          !probe.wait_until("the download stopped", [&] { return record_holds("done = 32768"); })) {
         return false;
       }
     }
     // The log holds the entry's line, the download's notice, and then the failure's line.
-    return probe.wait_frame("the failure's line in the log", [](const Frame& f) { return gold_log_lines(f) >= 3; }) &&
+    return probe.wait_for("the failure's line in the log", [](const Frame& f) { return gold_log_lines(f) >= 3; }) &&
            probe.save(mode + "-refused.png");
   }
 };
@@ -319,10 +241,9 @@ struct Run {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 11) {
+  if (argc != 10) {
     std::fprintf(stderr,
-                 "usage: update_probe MODE OLD_TITLE NEW_TITLE ACCOUNT PASSWORD OUT_DIR SERVER_LOG UPDATE_DIR OLD_FILE "
-                 "TIMEOUT_SECONDS\n");
+                 "usage: update_probe MODE OLD_TITLE NEW_TITLE ACCOUNT PASSWORD OUT_DIR SERVER_LOG UPDATE_DIR OLD_FILE\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -331,7 +252,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::string mode = argv[1];
-  Probe probe{display, argv[6], Clock::now() + std::chrono::seconds(std::atoi(argv[10]))};
+  Probe probe{display, "update_probe", argv[6]};
   Run run{probe, ServerLog{argv[7]}, argv[8], argv[9], argv[4], argv[5]};
   const bool passed = probe.find_window(argv[2]) && run.enter_world("old-build", true) && run.allow_automatic_updates() &&
                       (mode == "road" ? run.road(argv[3]) : run.refused(mode));

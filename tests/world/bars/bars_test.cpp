@@ -192,7 +192,7 @@ class ShowBars : public test::ImGuiHarness {
   std::vector<Rect> summon_rows;
   std::vector<SummonBarEntry> summons;
   ovrid_client::test::SessionSide side = ovrid_client::test::make_session_side();
-  world::GuiState gui{*side.client, footsteps::grids(), "Aria", config::Char{}};
+  world::GuiState gui = world::make_gui_state(*side.client, footsteps::grids(), "Aria", config::Char{});
 };
 
 TEST_F(ShowBars, AClickOnAMenuOptionActsAndClosesTheMenu) {

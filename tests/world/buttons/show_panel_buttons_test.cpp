@@ -29,7 +29,7 @@ class PanelButtons : public test::WithGui {
   }
   void open_npc(vocab::NpcWindow window) {
     gui.panels.inventory_open = true;
-    gui.npc_window = world::OpenNpcWindow{std::move(window), 300};
+    gui.npc_window = npc::OpenNpcWindow{std::move(window), 300};
     window_flags.inventory = true;
     window_flags.npc_kind = 1;
   }

@@ -33,7 +33,7 @@ class ChatLineTest : public test::ImGuiHarness {
   }
 
   ovrid_client::test::SessionSide side = ovrid_client::test::make_session_side();
-  world::GuiState gui{*side.client, footsteps::grids(), "Aria", config::Char{}};
+  world::GuiState gui = world::make_gui_state(*side.client, footsteps::grids(), "Aria", config::Char{});
 };
 
 TEST_F(ChatLineTest, EnterOpensTypingAndEnterSaysTheTrimmedLine) {

@@ -100,7 +100,7 @@ class HudBarTest : public test::ImGuiHarness {
   ovrid_client::client::ClientState snapshot;
   Switches switches;
   ovrid_client::test::SessionSide side = ovrid_client::test::make_session_side();
-  world::GuiState gui{*side.client, footsteps::grids(), "Aria", config::Char{}};
+  world::GuiState gui = world::make_gui_state(*side.client, footsteps::grids(), "Aria", config::Char{});
 };
 
 TEST_F(HudBarTest, EachSwitchRaisesItsToggle) {

@@ -79,7 +79,7 @@ TEST(DropHeldItem, PutBackMovesAndRefusals) {
   };
   for (const Row& row : rows) {
     auto side = ovrid_client::test::make_session_side();
-    world::GuiState gui{*side.client, footsteps::grids(), "Aria", config::Char{}};
+    world::GuiState gui = world::make_gui_state(*side.client, footsteps::grids(), "Aria", config::Char{});
     if (row.harmony_kind) open_harmony(gui, *row.harmony_kind);
     gui.requests.mix_in_flight = row.box_busy;
     gui.hands.hand = row.held;

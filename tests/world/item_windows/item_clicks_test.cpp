@@ -125,7 +125,7 @@ TEST_F(ItemClicks, BuyingOneAtATime) {
   layout.shop = SIDE_PANEL;
   const Point goods = cell_point(SIDE_PANEL, ContainerKind::Shop, 0, 1);
   EXPECT_EQ(left(goods), std::optional<UserAction>(UserAction::Buy{8}));
-  EXPECT_EQ(gui.requests.shop_in_flight, (world::ShopInFlight{world::ShopRequest::Buy, 8}));
+  EXPECT_EQ(gui.requests.shop_in_flight, (pending::ShopInFlight{pending::ShopRequest::Buy, 8}));
   EXPECT_EQ(left(goods), std::nullopt) << "before the first purchase is answered";
   EXPECT_FALSE(gui.hands.hand) << "shop goods are never picked up";
 }
@@ -139,7 +139,7 @@ TEST_F(ItemClicks, SellingAtOnceOrAfterTheQuestion) {
   gui.hands.hand = hand::HeldItem{ContainerKind::Inventory, 22, snapshot.inventory[22], {1, 1}};
   EXPECT_EQ(left(over_shop), std::optional<UserAction>(UserAction::Sell{22})) << "the chaos jewel sells at once";
   EXPECT_FALSE(gui.hands.hand);
-  EXPECT_EQ(gui.requests.shop_in_flight, (world::ShopInFlight{world::ShopRequest::Sell, 22}));
+  EXPECT_EQ(gui.requests.shop_in_flight, (pending::ShopInFlight{pending::ShopRequest::Sell, 22}));
 
   gui.hands.hand = hand::HeldItem{ContainerKind::Inventory, 20, snapshot.inventory[20], {1, 3}};
   EXPECT_EQ(left(over_shop), std::nullopt) << "while the sale waits";
@@ -147,7 +147,7 @@ TEST_F(ItemClicks, SellingAtOnceOrAfterTheQuestion) {
   gui.requests.shop_in_flight.reset();
   EXPECT_EQ(left(over_shop), std::nullopt) << "a +7 sword asks first";
   EXPECT_FALSE(gui.hands.hand);
-  EXPECT_EQ(gui.dialogs.sell_prompt, (world::SellPrompt{20, snapshot.inventory[20]}));
+  EXPECT_EQ(gui.dialogs.sell_prompt, (npc::SellPrompt{20, snapshot.inventory[20]}));
   EXPECT_FALSE(gui.requests.shop_in_flight);
 
   gui.hands.hand = hand::HeldItem{ContainerKind::Warehouse, 0, snapshot.warehouse->items[0], {1, 1}};
@@ -206,7 +206,7 @@ TEST_F(ItemClicks, RightClickUsesBagItems) {
 
   snapshot.own_character->level = 14;
   EXPECT_EQ(right(bag_point(25)), std::nullopt);
-  EXPECT_EQ(gui.dialogs.event_entry_answer, (world::EventEntryAnswer{"试炼广场", "等级不够，还不能进入试炼广场"}));
+  EXPECT_EQ(gui.dialogs.event_entry_answer, (npc::EventEntryAnswer{"试炼广场", "等级不够，还不能进入试炼广场"}));
   snapshot.own_character->level = 140;
   EXPECT_EQ(right(bag_point(25)), std::optional<UserAction>(UserAction::AskEventEntry{false, 2}));
 

@@ -75,10 +75,10 @@ TEST_F(ItemSlotLayout, HeldSoldJewelAndMovedItemsLeaveTheirPlaces) {
   EXPECT_EQ(slots_of(laid_out().inventory), (std::vector<std::uint8_t>{0, 12, 20, 21})) << "another container's 12";
   gui.hands.hand.reset();
 
-  gui.requests.shop_in_flight = world::ShopInFlight{world::ShopRequest::Sell, 20};
-  gui.hands.jewel_use = world::JewelUse{.item_name = "头盔", .jewel_slot = 21, .target_slot = 12};
+  gui.requests.shop_in_flight = pending::ShopInFlight{pending::ShopRequest::Sell, 20};
+  gui.hands.jewel_use = hand::JewelUse{.item_name = "头盔", .jewel_slot = 21, .target_slot = 12};
   EXPECT_EQ(slots_of(laid_out().inventory), (std::vector<std::uint8_t>{0, 12}));
-  gui.requests.shop_in_flight = world::ShopInFlight{world::ShopRequest::Buy, 20};
+  gui.requests.shop_in_flight = pending::ShopInFlight{pending::ShopRequest::Buy, 20};
   EXPECT_EQ(slots_of(laid_out().inventory), (std::vector<std::uint8_t>{0, 12, 20})) << "a purchase hides nothing";
 }
 

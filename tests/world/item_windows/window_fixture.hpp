@@ -44,10 +44,10 @@ inline ClientState with_character(std::uint8_t class_byte = 32) {
 }
 
 inline void open_shop(world::GuiState& gui, ovrid_client::client::ItemList goods) {
-  gui.npc_window = world::OpenNpcWindow{vocab::NpcWindow{vocab::NpcWindow::Shop{std::move(goods)}}, 900};
+  gui.npc_window = npc::OpenNpcWindow{vocab::NpcWindow{vocab::NpcWindow::Shop{std::move(goods)}}, 900};
 }
 inline void open_harmony(world::GuiState& gui, std::uint8_t kind) {
-  gui.npc_window = world::OpenNpcWindow{vocab::NpcWindow{vocab::NpcWindow::Harmony{{kind, {}}}}, 901};
+  gui.npc_window = npc::OpenNpcWindow{vocab::NpcWindow{vocab::NpcWindow::Harmony{{kind, {}}}}, 901};
 }
 
 class WithWindows : public WithGui {

@@ -32,7 +32,7 @@ class Prompts : public windows_test::GuiHarness {
   [[nodiscard]] std::vector<std::string> sounds() const { return effect_of(gui).sounds; }
 
   ovrid_client::test::SessionSide side = ovrid_client::test::make_session_side();
-  world::GuiState gui{*side.client, footsteps::grids(), "Aria", config::Char{}};
+  world::GuiState gui = world::make_gui_state(*side.client, footsteps::grids(), "Aria", config::Char{});
   ovrid_client::client::ClientState snapshot;
   ovrid_client::data::ItemAttrs attrs;
   std::vector<UserAction> actions;
@@ -81,7 +81,7 @@ TEST_F(Prompts, TheExitMenuAnswersOnceAndClosesWithTheClickSound) {
   EXPECT_FALSE(gui.prompts.exit_menu);
   EXPECT_EQ(sounds(), std::vector<std::string>{"iButtonClick.wav"});
 
-  gui.audio.sounds.clear();
+  gui.audio.footsteps.clear();
   gui.prompts.exit_menu = true;
   settle(body());
   press(input::Key::Escape, body());
@@ -93,7 +93,7 @@ TEST_F(Prompts, TheExitMenuAnswersOnceAndClosesWithTheClickSound) {
 }
 
 TEST_F(Prompts, ADepositOffersAtMostOneTransferAndClosesWithTheClickSound) {
-  gui.prompts.warehouse_amount = world::WarehouseAmount{{}, true};
+  gui.prompts.warehouse_amount = modals::WarehouseAmount{{}, true};
   settle(body());
   click("全部", body());
   EXPECT_EQ(gui.prompts.warehouse_amount->amount.text, "99999999") << "150,000,000 on hand";
@@ -105,14 +105,14 @@ TEST_F(Prompts, ADepositOffersAtMostOneTransferAndClosesWithTheClickSound) {
 
 TEST_F(Prompts, TradeZenIsPutInWhileTheTradeIsOpenAndDroppedWithIt) {
   snapshot.trade.emplace("银狐", 20);
-  gui.prompts.trade_zen_text = world::AmountText{"1500", false};
+  gui.prompts.trade_zen_text = modals::AmountText{"1500", false};
   settle(body());
   click("确定", body());
   EXPECT_EQ(actions, std::vector<UserAction>{UserAction::TradeZen{1500}});
   EXPECT_FALSE(gui.prompts.trade_zen_text);
   EXPECT_EQ(sounds(), std::vector<std::string>{"iButtonClick.wav"});
 
-  gui.prompts.trade_zen_text = world::AmountText{};
+  gui.prompts.trade_zen_text = modals::AmountText{};
   settle(body());
   snapshot.trade.reset();
   settle(body());
@@ -121,15 +121,15 @@ TEST_F(Prompts, TradeZenIsPutInWhileTheTradeIsOpenAndDroppedWithIt) {
 }
 
 TEST_F(Prompts, ASaleWaitsForTheShopAndClosesTheQuestion) {
-  gui.dialogs.sell_prompt = world::SellPrompt{20, items::test::make_item({.group = 0, .index = 1, .slot = 20})};
-  gui.requests.shop_in_flight = world::ShopInFlight{world::ShopRequest::Buy, 3};
+  gui.dialogs.sell_prompt = npc::SellPrompt{20, items::test::make_item({.group = 0, .index = 1, .slot = 20})};
+  gui.requests.shop_in_flight = pending::ShopInFlight{pending::ShopRequest::Buy, 3};
   settle(body());
   EXPECT_FALSE(enabled("出售")) << "a buy waits for its answer";
   gui.requests.shop_in_flight.reset();
   settle(body());
   click("出售", body());
   EXPECT_EQ(actions, std::vector<UserAction>{UserAction::Sell{20}});
-  EXPECT_EQ(gui.requests.shop_in_flight, (world::ShopInFlight{world::ShopRequest::Sell, 20}));
+  EXPECT_EQ(gui.requests.shop_in_flight, (pending::ShopInFlight{pending::ShopRequest::Sell, 20}));
   EXPECT_FALSE(gui.dialogs.sell_prompt);
 }
 
@@ -186,7 +186,7 @@ TEST_F(Prompts, AnEventEntryWithoutItsItemIsRefusedInTheLog) {
 }
 
 TEST_F(Prompts, TheMessageBoxClosesOnEnter) {
-  gui.dialogs.event_entry_answer = world::EventEntryAnswer{"试炼广场", "现在可以进入试炼广场。"};
+  gui.dialogs.event_entry_answer = npc::EventEntryAnswer{"试炼广场", "现在可以进入试炼广场。"};
   settle(body());
   EXPECT_TRUE(shown("确定"));
   press(input::Key::Enter, body());

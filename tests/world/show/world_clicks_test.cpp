@@ -194,7 +194,7 @@ TEST_F(WorldClicks, PrimaryClicksTakeTheFirstThingThatMatches) {
   };
   for (const Row& row : rows) {
     auto side = ovrid_client::test::make_session_side();
-    world::GuiState fresh{*side.client, footsteps::grids(), "Aria", config::Char{}};
+    world::GuiState fresh = world::make_gui_state(*side.client, footsteps::grids(), "Aria", config::Char{});
     const ClickWorld world{snapshot, *snapshot.own_character, grid.get(), {}, now};
     EXPECT_EQ(on_world_click(fresh, world, primary(), row.picks, false).action, row.expected) << row.name;
   }
@@ -202,11 +202,11 @@ TEST_F(WorldClicks, PrimaryClicksTakeTheFirstThingThatMatches) {
 
 TEST_F(WorldClicks, AWalkClickSetsTheMarkerAndIsRefusedWhileMovingIsBlocked) {
   EXPECT_EQ(click(primary(), ground()).action, act(action::MoveGate{90, 60}));
-  EXPECT_EQ(gui.view.walk_marker, (world::WalkMarker{true, 90, 60}));
+  EXPECT_EQ(gui.view.walk_marker, (view::WalkMarker{true, 90, 60}));
   trading();
   EXPECT_EQ(click(primary(), ground(91, 61)).action, std::nullopt);
   EXPECT_EQ(take_effect(), line(red("正在交易，不能走动")));
-  EXPECT_EQ(gui.view.walk_marker, (world::WalkMarker{true, 90, 60}));
+  EXPECT_EQ(gui.view.walk_marker, (view::WalkMarker{true, 90, 60}));
 }
 
 TEST_F(WorldClicks, AHeldItemIsDroppedFirst) {
@@ -227,7 +227,7 @@ TEST_F(WorldClicks, NpcClicksInATradeWhileAWindowIsOpenAndWhileATalkWaits) {
   EXPECT_EQ(take_effect(), line(red("正在交易，不能走动")));
   gui.trade.trade_started = false;
 
-  gui.npc_window = world::OpenNpcWindow{vocab::NpcWindow{vocab::NpcWindow::Shop{}}, 9};
+  gui.npc_window = npc::OpenNpcWindow{vocab::NpcWindow{vocab::NpcWindow::Shop{}}, 9};
   EXPECT_EQ(click(primary(), shop).action, std::nullopt);
   gui.npc_window.reset();
   gui.requests.close_in_flight = true;
@@ -316,7 +316,7 @@ TEST_F(WorldClicks, SecondaryClicksWithAnAssistSkill) {
   };
   for (const Row& row : rows) {
     auto side = ovrid_client::test::make_session_side();
-    world::GuiState fresh{*side.client, footsteps::grids(), "Aria", config::Char{}};
+    world::GuiState fresh = world::make_gui_state(*side.client, footsteps::grids(), "Aria", config::Char{});
     fresh.screen.assist_skill = row.skill;
     snapshot = world_with(row.class_byte);
     const ClickWorld world{snapshot, *snapshot.own_character, grid.get(), {}, now};
@@ -444,13 +444,13 @@ TEST_F(Nova, TheSecondaryButtonChargesAndItsReleaseLetsGo) {
   // The charge is the nova's: the world click leaves the secondary button alone.
   EXPECT_EQ(click(secondary(), ground(), hunt, true).action, std::nullopt);
 
-  gui.audio.sounds.push_back({std::string{CHARGE_SOUND}, 1.0f});
+  gui.audio.footsteps.push_back({std::string{CHARGE_SOUND}, 1.0f});
   WorldInput released;
   released.secondary_released = true;
   EXPECT_EQ(nova_click(gui, world(), released, true), act(action::AttackTarget{}));
   EXPECT_FALSE(gui.screen.nova_charging);
-  EXPECT_TRUE(gui.audio.sounds.empty());
-  EXPECT_EQ(gui.audio.sounds_to_stop, std::vector<std::string>{std::string{CHARGE_SOUND}});
+  EXPECT_TRUE(gui.audio.footsteps.empty());
+  EXPECT_EQ(gui.audio.stops, std::vector<std::string>{std::string{CHARGE_SOUND}});
   EXPECT_EQ(nova_click(gui, world(), released, true), std::nullopt);
 }
 

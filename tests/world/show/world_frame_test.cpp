@@ -288,7 +288,7 @@ TEST_P(ItemWindowFrames, TakeClicksWhereTheirItemsArePainted) {
   snapshot.monsters = {{.id = NPC, .is_npc = true, .x = OWN_X + 2, .y = OWN_Y}};
   snapshot.warehouse = ovrid_client::world::Warehouse{};
   if (c.window) {
-    gui.npc_window = world::OpenNpcWindow{*c.window, NPC};
+    gui.npc_window = npc::OpenNpcWindow{*c.window, NPC};
     gui.panels.inventory_open = true;
   } else {
     snapshot.trade.emplace("Bors", 20);
@@ -371,7 +371,7 @@ TEST_F(WorldFrames, TheEnterThatClosesTheMessageBoxLeavesTheChatLineClosed) {
     (void)frame();
     presses = nullptr;
   };
-  gui.dialogs.event_entry_answer = world::EventEntryAnswer{"试炼广场", "现在可以进入"};
+  gui.dialogs.event_entry_answer = npc::EventEntryAnswer{"试炼广场", "现在可以进入"};
   (void)frame();
   press_enter();
   EXPECT_FALSE(gui.dialogs.event_entry_answer) << "Enter answers the box";

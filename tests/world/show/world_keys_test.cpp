@@ -49,7 +49,7 @@ TEST(WorldKeys, EachToggleFlipsItsPanelAndATradeBlocksOnlyTheSocialOnes) {
   };
   for (const ToggleRow& row : rows) {
     auto side = ovrid_client::test::make_session_side();
-    world::GuiState gui{*side.client, footsteps::grids(), "Aria", config::Char{}};
+    world::GuiState gui = world::make_gui_state(*side.client, footsteps::grids(), "Aria", config::Char{});
     gui.trade.trade_started = row.trading;
     // A key repeat toggles too.
     WorldInput input;
@@ -64,7 +64,7 @@ TEST(WorldKeys, EachToggleFlipsItsPanelAndATradeBlocksOnlyTheSocialOnes) {
 TEST_F(WorldKeysTest, OpeningASocialPanelClosesTheOthersAndTheNpcWindowClosingOneClosesOnlyIt) {
   gui.panels.character_open = true;
   gui.panels.inventory_open = true;
-  gui.npc_window = world::OpenNpcWindow{vocab::NpcWindow{vocab::NpcWindow::Warehouse{}}, 7};
+  gui.npc_window = npc::OpenNpcWindow{vocab::NpcWindow{vocab::NpcWindow::Warehouse{}}, 7};
   const WorldKeys keys = handle_world_keys(gui, pressing({Key::P}));
   EXPECT_TRUE(keys.party_opened);
   EXPECT_TRUE(gui.panels.party_open);

@@ -41,7 +41,7 @@ struct World {
   }
   [[nodiscard]] ScreenLayout layout() const { return panel_layout(flags.packed(), SCREEN); }
   void open_npc(vocab::NpcWindow window, std::uint8_t kind) {
-    gui.npc_window = world::OpenNpcWindow{std::move(window), 300};
+    gui.npc_window = npc::OpenNpcWindow{std::move(window), 300};
     flags.npc_kind = kind;
   }
   void open_trade() {
@@ -67,7 +67,7 @@ struct World {
   }
 
   ovrid_client::test::SessionSide side = ovrid_client::test::make_session_side();
-  world::GuiState gui{*side.client, footsteps::grids(), "Aria", config::Char{}};
+  world::GuiState gui = world::make_gui_state(*side.client, footsteps::grids(), "Aria", config::Char{});
   ClientState snapshot;
   WindowFlags flags;
   world::item_windows::ItemWindowSlots slots;
@@ -193,13 +193,13 @@ TEST(SideFrame, ButtonsOpenThePromptWindowsTheyAskFor) {
   w.open_trade();
   w.snapshot.trade->our_zen = 500;
   EXPECT_FALSE(w.press({"trade-zen"}).action);
-  EXPECT_EQ(w.gui.prompts.trade_zen_text, (world::AmountText{"500", true}));
+  EXPECT_EQ(w.gui.prompts.trade_zen_text, (modals::AmountText{"500", true}));
 
   w.snapshot.trade.reset();
   w.gui.trade.trade_started = w.flags.trade = false;
   w.open_npc({vocab::NpcWindow::Warehouse{}}, 3);
   (void)w.press({"withdraw"});
-  EXPECT_EQ(w.gui.prompts.warehouse_amount, (world::WarehouseAmount{{"", true}, false}));
+  EXPECT_EQ(w.gui.prompts.warehouse_amount, (modals::WarehouseAmount{{"", true}, false}));
   (void)w.press({"deposit"});
   EXPECT_TRUE(w.gui.prompts.warehouse_amount->deposit);
 }

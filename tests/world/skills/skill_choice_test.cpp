@@ -86,7 +86,7 @@ TEST_F(SkillChoiceTest, RememberedChoicesWaitUntilTheListsHoldThem) {
     config::Char table;
     table.skill = c.skill;
     table.buff = c.buff;
-    world::GuiState state{*side.client, footsteps::grids(), "Aria", table};
+    world::GuiState state = world::make_gui_state(*side.client, footsteps::grids(), "Aria", table);
     const auto own = character(DARK_WIZARD, c.learned);
     (void)attack_skills(state, own);
     (void)self_skills(state, own);
@@ -179,7 +179,7 @@ TEST(SkillKeyLabel, TheFirstDigitHoldingTheSkillGoesInFront) {
 
 TEST(SkillChoiceDeathTest, ADigitPastNineIsFatal) {
   auto side = ovrid_client::test::make_session_side();
-  world::GuiState gui{*side.client, footsteps::grids(), "Aria", config::Char{}};
+  world::GuiState gui = world::make_gui_state(*side.client, footsteps::grids(), "Aria", config::Char{});
   EXPECT_DEATH(use_slot(gui, character(ELF, {}), 10, {}), "");
 }
 

@@ -40,7 +40,7 @@ class Checks : public test::WithGui {
   }
   void open_warehouse() {
     gui.panels.inventory_open = true;
-    gui.npc_window = world::OpenNpcWindow{{vocab::NpcWindow::Warehouse{}}, NPC};
+    gui.npc_window = npc::OpenNpcWindow{{vocab::NpcWindow::Warehouse{}}, NPC};
   }
 
   ClientState snapshot;
@@ -140,16 +140,16 @@ TEST_F(Checks, HeldItemGoesBackWhenItsWindowClosesOrItsPlaceChanges) {
         if (c.there) snapshot.inventory[14] = *c.there;
         break;
       case ContainerKind::Warehouse:
-        if (c.window_open) gui.npc_window = world::OpenNpcWindow{{vocab::NpcWindow::Warehouse{}}, NPC};
+        if (c.window_open) gui.npc_window = npc::OpenNpcWindow{{vocab::NpcWindow::Warehouse{}}, NPC};
         snapshot.warehouse.emplace();
         if (c.there) snapshot.warehouse->items.push_back(*c.there);
         break;
       case ContainerKind::MixBox:
-        if (c.window_open) gui.npc_window = world::OpenNpcWindow{{vocab::NpcWindow::ChaosMachine{}}, NPC};
+        if (c.window_open) gui.npc_window = npc::OpenNpcWindow{{vocab::NpcWindow::ChaosMachine{}}, NPC};
         if (c.there) snapshot.chaos_box = ovrid_client::world::ItemList{*c.there};
         break;
       case ContainerKind::TrainerBox:
-        if (c.window_open) gui.npc_window = world::OpenNpcWindow{{vocab::NpcWindow::Trainer{}}, NPC};
+        if (c.window_open) gui.npc_window = npc::OpenNpcWindow{{vocab::NpcWindow::Trainer{}}, NPC};
         if (c.there) snapshot.trainer_box = ovrid_client::world::ItemList{*c.there};
         break;
       case ContainerKind::OwnTrade:
@@ -174,7 +174,7 @@ TEST_F(Checks, MoveListGivesWayWhenTheViewGetsTooNarrow) {
     gui.world_view.move_list_open = true;
     gui.panels.character_open = true;
     gui.panels.inventory_open = true;
-    gui.npc_window = world::OpenNpcWindow{{vocab::NpcWindow::Trainer{}}, NPC};
+    gui.npc_window = npc::OpenNpcWindow{{vocab::NpcWindow::Trainer{}}, NPC};
   };
   open_all();
   check_move_list_room(gui, WIDE);  // room enough
@@ -203,9 +203,9 @@ TEST_F(Checks, MoveListGivesWayWhenTheViewGetsTooNarrow) {
 
 TEST_F(Checks, WindowFlagsCarryTheNpcWindowKind) {
   EXPECT_EQ(window_flags(gui).npc_kind, NO_NPC_WINDOW);
-  gui.npc_window = world::OpenNpcWindow{{vocab::NpcWindow::Shop{}}, NPC};
+  gui.npc_window = npc::OpenNpcWindow{{vocab::NpcWindow::Shop{}}, NPC};
   EXPECT_EQ(window_flags(gui).npc_kind, 4);
-  gui.npc_window = world::OpenNpcWindow{{vocab::NpcWindow::Harmony{{1, {}}}}, NPC};
+  gui.npc_window = npc::OpenNpcWindow{{vocab::NpcWindow::Harmony{{1, {}}}}, NPC};
   EXPECT_EQ(window_flags(gui).npc_kind, 1);
 }
 

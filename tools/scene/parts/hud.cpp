@@ -22,7 +22,7 @@ namespace {
 
 struct HudScene {
   ovrid_client::test::SessionSide side = ovrid_client::test::make_session_side();
-  world::GuiState gui{*side.client, footsteps::grids(), "Aria", config::Char{}};
+  world::GuiState gui = world::make_gui_state(*side.client, footsteps::grids(), "Aria", config::Char{});
   ovrid_client::client::ClientState snapshot;
 };
 

@@ -13,7 +13,7 @@ gui=$1 server=$2 probe=$3 out=$4 title=$5
 rm -f "$out"/*.png
 e2e_start "$gui" "$server" "" "$out" --trade-asker 银狐
 probe_status=0
-"$probe" "$title" e2eplayer pw1234 "$out" 60 prompts "$home/server.log" || probe_status=$?
+"$probe" "$title" e2eplayer pw1234 "$out" prompts "$home/server.log" || probe_status=$?
 e2e_wait_gui_exit
 log="$home/server.log"
 cat "$log"

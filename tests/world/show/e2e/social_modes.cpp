@@ -133,7 +133,7 @@ bool social_mode(Probe& probe) {
     return false;
   }
   const Open party{.party = true};
-  if (!social_panel(probe, XK_p, party, &ScreenLayout::party) || !wait_until_still(probe, "the party panel", probe.frame().layout(party).party.rect) ||
+  if (!social_panel(probe, XK_p, party, &ScreenLayout::party) || !wait_until_still(probe, "the party panel", layout(probe.frame(), party).party.rect) ||
       !probe.save("party.png") || !close_social_panel(probe, XK_p, party, &ScreenLayout::party)) {
     return false;
   }
@@ -142,10 +142,10 @@ bool social_mode(Probe& probe) {
   if (!say(probe, "/friend") || !accept_invitation(probe, "friend-invitation.png", "sent friend list of 1")) return false;
   const Open friends{.friends = true};
   if (!social_panel(probe, XK_f, friends, &ScreenLayout::friends) ||
-      !wait_until_still(probe, "the friend list", probe.frame().layout(friends).friends.rect) || !probe.save("friends.png")) {
+      !wait_until_still(probe, "the friend list", layout(probe.frame(), friends).friends.rect) || !probe.save("friends.png")) {
     return false;
   }
-  const Rect panel = probe.frame().layout(friends).friends.rect;
+  const Rect panel = layout(probe.frame(), friends).friends.rect;
   const float tab_width = (panel.width() - 16) / 2;
   probe.click({panel.left + 8 + tab_width * 1.5f, panel.top + 50});
   if (!probe.wait_for_log("the letter list", {"got C1 c9", "sent letter 1 received"}) ||
@@ -173,8 +173,10 @@ bool guild_mode(Probe& probe) {
     return false;
   }
   probe.click(find_buttons(probe.frame(), middle_area(probe.frame())).front());
+  // The form's mark editor tells it from the question, whose buttons may still stand for a frame.
   if (!probe.wait_for_log("the founding form", {"got C1 54 01", "sent guild create refused"}) ||
-      !probe.wait_for("the founding form", [](const Frame& f) { return find_buttons(f, middle_area(f)).size() >= 2; }) ||
+      !probe.wait_for("the founding form",
+                      [](const Frame& f) { return find_buttons(f, middle_area(f)).size() >= 2 && mark_grid(f).has_value(); }) ||
       !probe.save("guild-create.png")) {
     return false;
   }
@@ -188,11 +190,11 @@ bool guild_mode(Probe& probe) {
   const Open guild{.guild = true};
   if (!social_panel(probe, XK_g, guild, &ScreenLayout::guild) ||
       !probe.wait_for_log("the members", {"got C1 52", "sent guild members of"}) ||
-      !wait_until_still(probe, "the member list", probe.frame().layout(guild).guild.rect) || !probe.save("guild.png")) {
+      !wait_until_still(probe, "the member list", layout(probe.frame(), guild).guild.rect) || !probe.save("guild.png")) {
     return false;
   }
   // The mark the form sent comes back with the guild's record and stands in the panel's head.
-  const Rect panel = probe.frame().layout(guild).guild.rect;
+  const Rect panel = layout(probe.frame(), guild).guild.rect;
   const Rect head{panel.left, panel.top + 30, panel.left + panel.width() / 2, panel.top + 110};
   if (!probe.wait_for("the guild's mark in its panel", [&](const Frame& f) { return red_in(f, head, 0.01); })) {
     return false;
@@ -202,7 +204,7 @@ bool guild_mode(Probe& probe) {
     return false;
   }
   return social_panel(probe, XK_g, guild, &ScreenLayout::guild) &&
-         wait_until_still(probe, "the member list with Aria", probe.frame().layout(guild).guild.rect) &&
+         wait_until_still(probe, "the member list with Aria", layout(probe.frame(), guild).guild.rect) &&
          probe.save("guild-with-aria.png") && close_social_panel(probe, XK_g, guild, &ScreenLayout::guild);
 }
 

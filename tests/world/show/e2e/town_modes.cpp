@@ -5,7 +5,6 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
-#include <thread>
 
 #include "modes.hpp"
 #include "select/card_layout.hpp"
@@ -47,7 +46,7 @@ std::size_t plates_shown(const Frame& frame) {
 // its frame, and inside it the red frame of the view and the white mark of the character, which
 // the ground has not.
 bool minimap_shown(const Frame& frame, const Open& open) {
-  const Rect view = frame.layout(open).view;
+  const Rect view = layout(frame, open).view;
   const Rect square{view.left + 8, view.top + 8, view.left + 136, view.top + 136};
   const auto is = [](Rgb colour) { return [colour](Rgb c) { return c == colour; }; };
   const Rect top_edge{square.left + 20, square.top - 1, square.right - 20, square.top + 2};
@@ -62,7 +61,7 @@ bool minimap_shown(const Frame& frame, const Open& open) {
   return share_of(frame, top_edge, is(MINIMAP_EDGE)) > 0.25 && marks >= 8;
 }
 
-Rect quick_slot(const Frame& frame) { return ovrid_gui::world::quick_slot_rects(frame.layout({}).overlay)[0]; }
+Rect quick_slot(const Frame& frame) { return ovrid_gui::world::quick_slot_rects(layout(frame, {}).overlay)[0]; }
 
 bool quick_slot_empty(const Frame& frame) {
   const Rect q = quick_slot(frame);
@@ -71,7 +70,7 @@ bool quick_slot_empty(const Frame& frame) {
 
 // The area round the character's head, where its speech shows.
 Rect over_head(const Frame& frame) {
-  const auto [cx, cy] = frame.tile(ENTRY_X, ENTRY_Y);
+  const auto [cx, cy] = tile(frame, ENTRY_X, ENTRY_Y);
   return {cx - 80, cy - 80, cx + 80, cy - 24};
 }
 
@@ -101,17 +100,17 @@ bool wait_until_still(Probe& probe, const char* what, std::optional<Rect> region
 }
 
 bool panel_shown(const Frame& frame, const Open& open, ovrid_gui::world::PanelRect ScreenLayout::*window) {
-  const ScreenLayout layout = frame.layout(open);
-  return (layout.*window).open && panel_frame_at(frame, (layout.*window).rect);
+  const ScreenLayout screen = layout(frame, open);
+  return (screen.*window).open && panel_frame_at(frame, (screen.*window).rect);
 }
 
 bool inventory_shown(const Frame& frame) { return panel_shown(frame, {.inventory = true}, &ScreenLayout::inventory); }
 
 std::optional<ovrid_gui::world::buttons::MoveListLayout> move_list_of(const Frame& frame, const Open& open) {
-  const ScreenLayout layout = frame.layout(open);
-  if (!layout.move_list.open) return std::nullopt;
-  Rect area = layout.move_list.rect;
-  area.bottom = std::min(area.bottom, layout.bottom_bar.top);
+  const ScreenLayout screen = layout(frame, open);
+  if (!screen.move_list.open) return std::nullopt;
+  Rect area = screen.move_list.rect;
+  area.bottom = std::min(area.bottom, screen.bottom_bar.top);
   return ovrid_gui::world::buttons::move_list_layout(area);
 }
 
@@ -133,12 +132,12 @@ Point cell(float left, float top, int column, int row) {
 }
 
 Point bag_cell(const Frame& frame, const Open& open, int slot) {
-  const Rect bag = frame.layout(open).inventory.rect;
+  const Rect bag = layout(frame, open).inventory.rect;
   return cell(bag.left + 8, bag.top + 242, (slot - 12) % 8, (slot - 12) / 8);
 }
 
 Point npc_figure(const Frame& frame, int x, int y) {
-  Point at = frame.tile(x, y);
+  Point at = tile(frame, x, y);
   at[1] -= TILE / 2;
   return at;
 }
@@ -146,7 +145,8 @@ Point npc_figure(const Frame& frame, int x, int y) {
 bool say(Probe& probe, const std::string& line) {
   const Frame closed = probe.frame();
   if (!probe.key_until("the chat line", XK_Return,
-                       [&](const Frame& f) { return changed_share(closed, f, bottom_strip(f)) > 0.05; })) {
+                       [&](const Frame& f) { return changed_share(closed, f, bottom_strip(f)) > 0.05; }) ||
+      !probe.wait_field_focused("the chat line's caret", bottom_strip(probe.frame()))) {
     return false;
   }
   probe.type(line);
@@ -156,10 +156,7 @@ bool say(Probe& probe, const std::string& line) {
 }
 
 bool enter(Probe& probe, const std::string& account, const std::string& password) {
-  probe.type(account);
-  probe.key(XK_Tab);
-  probe.type(password);
-  probe.key(XK_Return);
+  if (!probe.log_in(account, password)) return false;
   if (!probe.wait_for("the character list", [](const Frame& f) { return plates_shown(f) == 2; })) return false;
   probe.key(XK_Right);
   probe.key(XK_Return);
@@ -208,15 +205,15 @@ bool screen_mode(Probe& probe) {
 
 bool action_mode(Probe& probe) {
   const Frame before = probe.frame();
-  probe.click(before.tile(WALK_X, WALK_Y));
+  probe.click(tile(before, WALK_X, WALK_Y));
   // The camera follows the figure: the ground and everything on it moves.
   if (!probe.wait_for("the walk to carry the character",
-                      [&](const Frame& f) { return changed_share(before, f, f.layout({}).view) > 0.05; }) ||
+                      [&](const Frame& f) { return changed_share(before, f, layout(f, {}).view) > 0.05; }) ||
       !wait_until_still(probe, "the walk's end") || !probe.save("world-after-walk.png")) {
     return false;
   }
   // Back to the entry spot, then Space walks to the nearest item and picks it up.
-  probe.click(probe.frame().tile(ENTRY_X, ENTRY_Y, WALK_X, WALK_Y));
+  probe.click(tile(probe.frame(), ENTRY_X, ENTRY_Y, WALK_X, WALK_Y));
   if (!probe.wait_for_log("the walk back", {"got C1 d7", "got C1 d7"}) || !wait_until_still(probe, "the walk back's end")) {
     return false;
   }
@@ -235,7 +232,7 @@ bool hud_mode(Probe& probe) {
     return false;
   }
   // A click on the potion walks there and picks it up.
-  probe.click(probe.frame().tile(POTION_X, POTION_Y));
+  probe.click(tile(probe.frame(), POTION_X, POTION_Y));
   if (!probe.wait_for("the potion in the Q slot", [](const Frame& f) { return !quick_slot_empty(f); }) ||
       !probe.save("hud-quick-bar.png")) {
     return false;
@@ -244,12 +241,18 @@ bool hud_mode(Probe& probe) {
 
   const Frame closed = probe.frame();
   if (!probe.key_until("the chat line", XK_Return,
-                       [&](const Frame& f) { return changed_share(closed, f, bottom_strip(f)) > 0.05; })) {
+                       [&](const Frame& f) { return changed_share(closed, f, bottom_strip(f)) > 0.05; }) ||
+      !probe.wait_field_focused("the chat line's caret", bottom_strip(probe.frame()))) {
     return false;
   }
   const Frame open = probe.frame();
   probe.type(CHAT_TEXT);
-  if (!probe.wait_for("the typed line", [&](const Frame& f) { return changed_share(open, f, bottom_strip(f)) > 0.01; }) ||
+  // The line's start, where the text shows: over the whole strip its strokes are a small share.
+  const auto line_start = [](const Frame& f) {
+    const Rect strip = bottom_strip(f);
+    return Rect{strip.left, strip.top, strip.left + 240, strip.bottom};
+  };
+  if (!probe.wait_for("the typed line", [&](const Frame& f) { return changed_share(open, f, line_start(f)) > 0.01; }) ||
       !probe.save("hud-chat-typed.png")) {
     return false;
   }
@@ -272,7 +275,7 @@ bool item_mode(Probe& probe) {
   const auto shop_shown = [&](const Frame& f) { return inventory_shown(f) && panel_shown(f, shop, &ScreenLayout::npc_window); };
   if (!probe.wait_for("the shop", shop_shown) || !probe.save("world-shop.png")) return false;
   const Frame empty_bag = probe.frame();
-  const Rect wares = empty_bag.layout(shop).npc_window.rect;
+  const Rect wares = layout(empty_bag, shop).npc_window.rect;
   const auto cell_changed = [&](const Frame& f, Point at) {
     return changed_share(empty_bag, f, {at[0] - 10, at[1] - 10, at[0] + 10, at[1] + 10}) > 0.2;
   };
@@ -334,7 +337,7 @@ bool panel_mode(Probe& probe) {
     return false;
   }
   // The first of the stat buttons, strength's: the topmost red in the panel's right strip.
-  const Rect stats = probe.frame().layout(character).character.rect;
+  const Rect stats = layout(probe.frame(), character).character.rect;
   std::optional<Point> plus;
   for (float y = stats.top + 40; y < stats.bottom && !plus; ++y) {
     for (float x = stats.right - 40; x < stats.right - 8 && !plus; ++x) {
@@ -374,7 +377,7 @@ bool panel_mode(Probe& probe) {
   probe.click({(row.left + row.right) / 2, (row.top + row.bottom) / 2});
   if (!probe.wait_for_log("the warp to the gate", {"sent respawned on map 0"}) ||
       !probe.wait_for("the view at the gate", [&](const Frame& f) {
-        return !move_list_shown(f, list_only) && changed_share(before, f, f.layout({}).view) > 0.05;
+        return !move_list_shown(f, list_only) && changed_share(before, f, layout(f, {}).view) > 0.05;
       }) ||
       !wait_until_still(probe, "the view at the gate")) {
     return false;

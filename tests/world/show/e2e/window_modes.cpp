@@ -19,13 +19,13 @@ constexpr std::array<std::array<int, 2>, 3> HOUSES{{{136, 120}, {136, 124}, {133
 constexpr int SWORD = 44, SECOND_SWORD = 47, CHAOS = 48, SECOND_CHAOS = 49, STONE = 62;
 
 std::array<int, 2> own_tile(const Probe& probe) {
-  return probe.log().last_walk_end().value_or(std::array<int, 2>{ENTRY_X, ENTRY_Y});
+  return last_walk_end(probe.log()).value_or(std::array<int, 2>{ENTRY_X, ENTRY_Y});
 }
 
 // A click on the NPC's figure walks up to it and opens its window beside the bag.
 bool open_npc(Probe& probe, std::array<int, 2> npc, const Open& open, const std::string& shot) {
   const auto [x, y] = own_tile(probe);
-  Point at = probe.frame().tile(npc[0], npc[1], x, y);
+  Point at = tile(probe.frame(), npc[0], npc[1], x, y);
   at[1] -= TILE / 2;
   probe.click(at);
   return probe.wait_for("the NPC's window", [&](const Frame& f) {
@@ -50,7 +50,7 @@ bool carry(Probe& probe, Point from, Point to, std::string_view moved) {
 // The NPC window's box grid, 8 by 4 cells from (8, 38); an item of `height` cells lands with
 // its top in `row` when the pointer is over the cell half its height lower.
 Point box_cell(const Frame& frame, const Open& open, int column, int row, int height = 1) {
-  const Rect box = frame.layout(open).npc_window.rect;
+  const Rect box = layout(frame, open).npc_window.rect;
   Point at = cell(box.left + 8, box.top + 38, column, row);
   at[1] += 14.0f * static_cast<float>(height - 1);
   return at;
@@ -58,7 +58,7 @@ Point box_cell(const Frame& frame, const Open& open, int column, int row, int he
 
 // The goblin's and the harmony houses' button under their box.
 Point mix_button(const Frame& frame, const Open& open) {
-  const Rect box = frame.layout(open).npc_window.rect;
+  const Rect box = layout(frame, open).npc_window.rect;
   return {box.left + 8 + 112, box.top + 226 + 14};
 }
 
@@ -73,7 +73,7 @@ bool mix_once(Probe& probe, const Open& goblin, int sword, int chaos, std::strin
     return false;
   }
   probe.point({probe.frame().area().width() / 2, TOP_BAR_HEIGHT + 100});
-  if (!wait_until_still(probe, "the recipe shown", probe.frame().layout(goblin).npc_window.rect) || !probe.save(box_shot)) {
+  if (!wait_until_still(probe, "the recipe shown", layout(probe.frame(), goblin).npc_window.rect) || !probe.save(box_shot)) {
     return false;
   }
   const Frame before = probe.frame();
@@ -81,7 +81,7 @@ bool mix_once(Probe& probe, const Open& goblin, int sword, int chaos, std::strin
   const std::string line{answer};
   return probe.wait_for_log(line.c_str(), {line}) &&
          probe.wait_for("the mix's outcome", [&](const Frame& now) {
-           return changed_share(before, now, now.layout(goblin).npc_window.rect) > 0.01;
+           return changed_share(before, now, layout(now, goblin).npc_window.rect) > 0.01;
          }) &&
          probe.save(shot);
 }
@@ -92,7 +92,7 @@ bool warehouse_mode(Probe& probe) {
   const Open warehouse{.inventory = true, .npc_kind = WAREHOUSE_WINDOW};
   if (!open_npc(probe, WAREHOUSE, warehouse, "warehouse.png")) return false;
   // "存钱" on the panel's bottom row, from 40 points in.
-  const Rect panel = probe.frame().layout(warehouse).npc_window.rect;
+  const Rect panel = layout(probe.frame(), warehouse).npc_window.rect;
   const float button_width = (panel.width() - 56) / 2;
   probe.click({panel.left + 40 + button_width / 2, panel.bottom - 20});
   const Rect a = probe.frame().area();
@@ -148,7 +148,7 @@ bool houses_mode(Probe& probe) {
   probe.click(mix_button(before, refinery));
   if (!probe.wait_for_log("the refining", {"got C1 86 21", "sent mix result 1 with item"}) ||
       !probe.wait_for("the refining's outcome",
-                      [&](const Frame& f) { return changed_share(before, f, f.layout(refinery).npc_window.rect) > 0.01; }) ||
+                      [&](const Frame& f) { return changed_share(before, f, layout(f, refinery).npc_window.rect) > 0.01; }) ||
       !probe.save("refinery-made.png") || !close_windows(probe)) {
     return false;
   }

@@ -15,7 +15,7 @@ gui=$1 server=$2 probe=$3 out=$4 title=$5 mode=$6
 rm -f "$out"/*.png
 e2e_start "$gui" "$server" "" "$out"
 probe_status=0
-"$probe" "$title" e2eplayer pw1234 "$out" 90 "$mode" "$home/server.log" || probe_status=$?
+"$probe" "$title" e2eplayer pw1234 "$out" "$mode" "$home/server.log" || probe_status=$?
 e2e_wait_gui_exit
 cat "$home/server.log"
 [ "$probe_status" = 0 ] || exit 1

@@ -5,13 +5,13 @@
 // window closes. Every wait looks at the window's pixels or the server's log (SERVER_LOG) and is
 // bounded; a wait that runs out leaves the last frame as failed.png.
 //
-//   world_probe TITLE ACCOUNT PASSWORD OUT_DIR TIMEOUT_SECONDS MODE [SERVER_LOG]
+//   world_probe TITLE ACCOUNT PASSWORD OUT_DIR MODE [SERVER_LOG]
 
 #include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
 #include "modes.hpp"
+#include "kit/x11/program_zoom.hpp"
 #include "kit/x11/x11_pointer.hpp"
 
 namespace {
@@ -40,17 +40,17 @@ constexpr Mode MODES[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 7 && argc != 8) {
-    std::fprintf(stderr, "usage: world_probe TITLE ACCOUNT PASSWORD OUT_DIR TIMEOUT_SECONDS MODE [SERVER_LOG]\n");
+  if (argc != 6 && argc != 7) {
+    std::fprintf(stderr, "usage: world_probe TITLE ACCOUNT PASSWORD OUT_DIR MODE [SERVER_LOG]\n");
     return 2;
   }
-  const std::string_view mode_name = argv[6];
+  const std::string_view mode_name = argv[5];
   const Mode* mode = nullptr;
   for (const Mode& m : MODES) {
     if (m.name == mode_name) mode = &m;
   }
   if (mode == nullptr) {
-    std::fprintf(stderr, "world_probe: no mode %s\n", argv[6]);
+    std::fprintf(stderr, "world_probe: no mode %s\n", argv[5]);
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -58,12 +58,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "world_probe: no display with the test extension for clicks\n");
     return 1;
   }
-  const world_probe::ServerLog log{argc == 8 ? argv[7] : ""};
-  Probe probe{display, argv[4], world_probe::Clock::now() + std::chrono::seconds(std::atoi(argv[5])), log};
+  Probe probe{display, "world_probe", argv[4], x11_probe::program_zoom, argc == 7 ? argv[6] : ""};
   const bool found = probe.find_window(argv[1]);
   const bool passed = found && world_probe::enter(probe, argv[2], argv[3]) && mode->run(probe) && world_probe::back_to_list(probe);
   if (found) probe.close();
   XCloseDisplay(display);
-  if (passed) std::printf("entered the world, checked the %s, went back to the list and closed\n", argv[6]);
+  if (passed) std::printf("entered the world, checked the %s, went back to the list and closed\n", argv[5]);
   return passed ? 0 : 1;
 }
