@@ -1,5 +1,6 @@
 #include "server_address/https_get.hpp"
 
+#include <chrono>
 #include <memory>
 #include <mutex>
 
@@ -136,6 +137,7 @@ std::expected<std::string, HttpsError> https_get(const HttpsRequest& request, st
   if (!transfer.multi || !transfer.easy || !set_options(transfer.easy.get(), request, body)) {
     return std::unexpected(HttpsError::Setup);
   }
+  const auto started = std::chrono::steady_clock::now();
   if (curl_multi_add_handle(transfer.multi.get(), transfer.easy.get()) != CURLM_OK) {
     transfer.easy.reset();  // never attached
     return std::unexpected(HttpsError::Setup);
@@ -158,6 +160,11 @@ std::expected<std::string, HttpsError> https_get(const HttpsRequest& request, st
   int queued = 0;
   while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
     if (message->msg == CURLMSG_DONE) result = message->data.result;
+  }
+  // A limit that ends the handshake can come back as a failed handshake (Schannel's way): once the
+  // time is up, the failure is the time-out, not the peer's certificate.
+  if (result != CURLE_OK && std::chrono::steady_clock::now() - started >= request.time_limit) {
+    return std::unexpected(HttpsError::TimedOut);
   }
   if (result != CURLE_OK) return std::unexpected(error_of(result, body));
   long status = 0;

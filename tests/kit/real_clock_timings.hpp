@@ -1,8 +1,8 @@
 #pragma once
-// Timings for suites that run a whole client on the real clock. Pauses and reply windows are a
-// hundredth of the protocol's, so sessions run in milliseconds; the connect limit and each login
-// state's limit keep their full length: only a server that never answers reaches them, and a
-// loaded machine (or a sanitizer build) must not.
+// Timings for suites that run a whole client on the real clock. Pauses are a hundredth of the
+// protocol's, so sessions run in milliseconds; the connect limit, each login state's limit and
+// every reply window keep their full length: only a server that never answers reaches them, and a
+// loaded machine (or a sanitizer build, or Wine) must not.
 
 #include "ovrid_client/client/timings.hpp"
 
@@ -19,6 +19,10 @@ namespace ovrid_gui::test {
   timings.create_limit = full.create_limit;
   timings.enter_limit = full.enter_limit;
   timings.leaving_limit = full.leaving_limit;
+  timings.reply_short = full.reply_short;
+  timings.reply_medium = full.reply_medium;
+  timings.reply_long = full.reply_long;
+  timings.swing_answer = full.swing_answer;
   return timings;
 }
 

@@ -148,7 +148,8 @@ IoResult<void> sync_folder(const std::filesystem::path& folder) {
   return {};
 }
 
-IoResult<void> rename_over(const std::filesystem::path& from, const std::filesystem::path& to) {
+IoResult<void> rename_over(const std::filesystem::path& from, const std::filesystem::path& to,
+                           const std::function<void()>&) {
   if (::rename(from.c_str(), to.c_str()) != 0) return std::unexpected(last_error());
   return {};
 }
