@@ -122,12 +122,15 @@ TEST_F(HttpsGet, StopEndsATransferAtOnce) {
   std::stop_source stop;
   auto result = std::async(std::launch::async, [&] { return https_get(request, stop.get_token()); });
   const auto give_up = std::chrono::steady_clock::now() + 30s;
-  while (server->last_request_line().empty()) {
-    ASSERT_LT(std::chrono::steady_clock::now(), give_up) << "the request never reached the server";
+  bool reached = true;
+  while (server->last_request_line().empty() && reached) {
+    reached = std::chrono::steady_clock::now() < give_up;
     std::this_thread::sleep_for(1ms);
   }
-  // Only the stop can end it this way: the limit would give TimedOut.
+  // Only the stop can end it this way: the limit would give TimedOut. A request that never came
+  // is stopped too, so the test ends without waiting out the limit.
   stop.request_stop();
+  EXPECT_TRUE(reached) << "the request never reached the server";
   EXPECT_EQ(result.get().error(), HttpsError::Stopped);
 }
 
