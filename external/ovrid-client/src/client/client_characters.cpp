@@ -1,4 +1,4 @@
-// Character list and the update service.
+// The character list: entering the world, creating and deleting characters, going back to the list.
 #include "ovrid_client/client/client.hpp"
 #include "ovrid_client/proto/text.hpp"
 #include "request.hpp"
@@ -21,15 +21,6 @@ Request<proto::msg::CharacterEntry, CreateCharacterError> Client::create_charact
   }
   ClientCommand::CreateCharacter command{{}, std::move(name), class_byte};
   co_return co_await request(std::move(command));
-}
-
-Request<UpdateAnswer, UpdateServiceError> Client::ask_update(UpdateQuery query) {
-  return request_within_update_limit(ClientCommand::AskUpdate{{}, std::move(query)});
-}
-
-Request<std::vector<std::uint8_t>, UpdateServiceError> Client::fetch_update(std::uint32_t build_id,
-                                                                            std::uint32_t offset) {
-  return request_within_update_limit(ClientCommand::FetchUpdate{{}, build_id, offset});
 }
 
 }  // namespace ovrid_client::client

@@ -29,6 +29,11 @@ Error Client::lost_reply_error() const {
   }
 }
 
+// g++ 12 sees this coroutine's frame allocated by the global operator new and released by Asio's
+// frame operator delete, which hands it back to the global one: a matching pair the warning cannot
+// see through.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 // Sends the command with a fresh reply channel, waiting while the queue is full, and awaits the
 // answer (when Timed, until `deadline` on the client's clock: its passing gives the family's NoAnswer).
 template <class Command, bool Timed>
@@ -62,6 +67,7 @@ Request<typename Command::Success, typename Command::Error> Client::request(
   }
   co_return std::unexpected(lost_reply_error<Error>());
 }
+#pragma GCC diagnostic pop
 
 template <class Command>
 Request<typename Command::Success, typename Command::Error> Client::request_within_update_limit(Command command) {
