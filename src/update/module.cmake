@@ -40,7 +40,6 @@ find_package(tomlplusplus REQUIRED)
 kestro_module(ovrid_gui_update DIRS ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/release ${CMAKE_CURRENT_LIST_DIR}/files
               DEPS ovrid_gui_paths ovrid_gui_text ovrid_client tomlplusplus::tomlplusplus
                    PkgConfig::SODIUM PkgConfig::ZSTD Threads::Threads)
-target_include_directories(ovrid_gui_update PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
 target_link_libraries(ovrid_gui_update INTERFACE
   "$<IF:$<BOOL:$<TARGET_PROPERTY:KESTRO_BUILD_IDENTITY>>,$<TARGET_PROPERTY:KESTRO_BUILD_IDENTITY>,ovrid_gui_update_identity>")
 
