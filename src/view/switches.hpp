@@ -15,7 +15,7 @@ struct WalkMarker {
 struct ViewSwitches {
   bool names_shown = true;
   bool minimap_shown = false;
-  WalkMarker walk_marker;
+  WalkMarker walk_marker{};
 };
 
 }  // namespace ovrid_gui::view

@@ -51,7 +51,7 @@ class NpcKind : public NpcKinds, public ovrid_client::SumType<NpcKinds::Value> {
 struct NpcWindow {
   NpcKind kind;
   // A shop's goods exactly as the open reply listed them.
-  ovrid_client::client::ItemList goods;
+  ovrid_client::client::ItemList goods{};
   // A harmony NPC's six data bytes after the kind byte of its answer.
   std::array<std::uint8_t, 6> harmony_data{};
   friend bool operator==(const NpcWindow&, const NpcWindow&) = default;

@@ -38,29 +38,29 @@
 namespace ovrid_gui::world {
 
 struct GuiState {
-  feedback::MessageLog log;
-  chat::ChatExtras chat;
-  sound::SoundQueues audio;
-  CharacterRecord character;
-  trade::TradeFollowUp trade;
-  std::optional<npc::OpenNpcWindow> npc_window;
-  npc::NpcDialogs dialogs;
-  config::Char settings;  // the skill bar's and the hunt's working copy of the table
-  update::UpdateNotice update;
-  ClientLink link;
+  feedback::MessageLog log{};
+  chat::ChatExtras chat{};
+  sound::SoundQueues audio{};
+  CharacterRecord character{};
+  trade::TradeFollowUp trade{};
+  std::optional<npc::OpenNpcWindow> npc_window{};
+  npc::NpcDialogs dialogs{};
+  config::Char settings{};  // the skill bar's and the hunt's working copy of the table
+  update::UpdateNotice update{};
+  ClientLink link{};
   hunt::HuntSettingsSender hunt_settings_watch{hunt::HuntSettings{}};
-  panels::PanelFlags panels;
-  view::ViewSwitches view;
-  StayFlags stay;
-  pending::Requests requests;
-  hand::Hands hands;
-  SocialWindows social;
-  modals::PromptWindows prompts;
-  effects::WorldEffects effects;
-  figures::animate::AnimationState animation;
-  world::WorldViewState world_view;
-  HudState hud;
-  WorldScreenState screen;
+  panels::PanelFlags panels{};
+  view::ViewSwitches view{};
+  StayFlags stay{};
+  pending::Requests requests{};
+  hand::Hands hands{};
+  SocialWindows social{};
+  modals::PromptWindows prompts{};
+  effects::WorldEffects effects{};
+  figures::animate::AnimationState animation{};
+  world::WorldViewState world_view{};
+  HudState hud{};
+  WorldScreenState screen{};
 };
 
 // The state of a stay that begins now, with the client's events from a subscription made now or
