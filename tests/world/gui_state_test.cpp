@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/events/gui_world_events.hpp"
+#include "app/events/apply_events.hpp"
 #include "world/close_npc_reply.hpp"
 #include "world/gui_rules.hpp"
 #include "world/trade_follow_up.hpp"
