@@ -26,7 +26,7 @@ using casts::PlaceTag;
 using ovrid_client::world::Monster;
 using ovrid_client::world::Player;
 using ovrid_client::client::ClientState;
-using E = FightEvent;
+using E = ClientEvent;
 
 constexpr std::uint8_t TELEPORT_SKILL = 6;
 constexpr std::uint8_t MULTI_SHOT_SKILL = 24;

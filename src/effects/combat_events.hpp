@@ -9,21 +9,21 @@
 
 namespace ovrid_gui::effects {
 
-using FightEvent = ovrid_client::client::ClientEvent;
+using ovrid_client::client::ClientEvent;
 
-void on(WorldEffects& effects, sound::SoundQueues& sounds, const FightEvent::ObjectDamaged& event,
+void on(WorldEffects& effects, sound::SoundQueues& sounds, const ClientEvent::ObjectDamaged& event,
         const vocab::EventContext& context);
-void on(WorldEffects& effects, sound::SoundQueues& sounds, const FightEvent::SelfDamaged& event,
+void on(WorldEffects& effects, sound::SoundQueues& sounds, const ClientEvent::SelfDamaged& event,
         const vocab::EventContext& context);
-void on(WorldEffects& effects, sound::SoundQueues& sounds, const FightEvent::MonsterAttack& event,
+void on(WorldEffects& effects, sound::SoundQueues& sounds, const ClientEvent::MonsterAttack& event,
         const vocab::EventContext& context);
-void on(WorldEffects& effects, sound::SoundQueues& sounds, const FightEvent::PlayerAttack& event,
+void on(WorldEffects& effects, sound::SoundQueues& sounds, const ClientEvent::PlayerAttack& event,
         const vocab::EventContext& context);
-void on(WorldEffects& effects, sound::SoundQueues& sounds, const FightEvent::DirectedAttack& event,
+void on(WorldEffects& effects, sound::SoundQueues& sounds, const ClientEvent::DirectedAttack& event,
         const vocab::EventContext& context);
-void on(WorldEffects& effects, sound::SoundQueues& sounds, const FightEvent::SkillCast& event,
+void on(WorldEffects& effects, sound::SoundQueues& sounds, const ClientEvent::SkillCast& event,
         const vocab::EventContext& context);
-void on(WorldEffects& effects, sound::SoundQueues& sounds, const FightEvent::PetAttack& event,
+void on(WorldEffects& effects, sound::SoundQueues& sounds, const ClientEvent::PetAttack& event,
         const vocab::EventContext& context);
 
 }  // namespace ovrid_gui::effects
