@@ -344,7 +344,7 @@ void answer(Server& server, world::GuiState& gui, bool refuse, std::vector<std::
     if (!refuse) server.carry_out({move.held.source, move.held.slot, move.target, move.target_slot});
     using MoveResult = vocab::outcome::Result<void, client::MoveItemError>;
     const MoveResult moved = refuse ? MoveResult(std::unexpected(client::MoveItemError::Refused)) : MoveResult();
-    app::reply::on(gui, vocab::outcome::MoveItem{moved});
+    app::reply::handle(gui, vocab::outcome::MoveItem{moved});
   }
   if (const auto shop = gui.requests.shop_in_flight) {
     if (shop->request == pending::ShopRequest::Sell) {
@@ -356,12 +356,12 @@ void answer(Server& server, world::GuiState& gui, bool refuse, std::vector<std::
       }
       using SellResult = vocab::outcome::Result<std::uint32_t, client::NpcError>;
       const SellResult sale = refuse ? SellResult(std::unexpected(client::NpcError::Refused)) : SellResult(100);
-      app::reply::on(gui, vocab::outcome::Sell{sale});
+      app::reply::handle(gui, vocab::outcome::Sell{sale});
     } else {
-      app::reply::on(gui, vocab::outcome::Buy{std::unexpected(client::NpcError::Refused)});
+      app::reply::handle(gui, vocab::outcome::Buy{std::unexpected(client::NpcError::Refused)});
     }
   }
-  if (gui.hands.jewel_use) app::reply::on(gui, vocab::outcome::UseItemOn{std::unexpected(client::UseItemError::Refused)});
+  if (gui.hands.jewel_use) app::reply::handle(gui, vocab::outcome::UseItemOn{std::unexpected(client::UseItemError::Refused)});
 }
 
 }  // namespace

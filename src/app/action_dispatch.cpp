@@ -5,7 +5,7 @@
 
 #include "app/action/action_tasks.hpp"
 #include "app/app.hpp"
-#include "app/replies/character_outcomes.hpp"
+#include "app/character_outcomes.hpp"
 #include "app/action/character_tasks.hpp"
 #include "app/dispatch.hpp"
 #include "vocab/overloaded.hpp"
