@@ -101,7 +101,7 @@ void carry_out(App& app, vocab::UserAction user_action) {
           },
           [&](A::RestartUpdateTask&) { app.restart_update_task(); },
       },
-      user_action.v);
+      user_action.value);
 }
 
 }  // namespace ovrid_gui::app

@@ -38,12 +38,12 @@ void route(App& app, vocab::ActionOutcome outcome) {
                  [&](O::MoveGate& done) {
                    reply(done);
                    // Arrived where no gate is: an auto-hunter hunts again from there.
-                   const bool arrived = std::holds_alternative<vocab::WalkToResult::Arrived>(done.walk.v);
-                   const bool no_gate = std::holds_alternative<vocab::GateMove::NotSent>(done.gate_move.v);
+                   const bool arrived = done.walk.is<vocab::WalkToResult::Arrived>();
+                   const bool no_gate = done.gate_move.is<vocab::GateMove::NotSent>();
                    if (arrived && no_gate && app.auto_hunt) session.start_hunt(hunt::RESUMED_HUNT, true);
                  },
                  [&](O::PickUp& done) {
-                   if (std::holds_alternative<vocab::PickUpResult::NotReached>(done.result.v)) return;
+                   if (done.result.is<vocab::PickUpResult::NotReached>()) return;
                    reply(done);
                    resume_hunt();
                  },
@@ -69,7 +69,7 @@ void route(App& app, vocab::ActionOutcome outcome) {
                  },
                  [&](const auto& done) { reply(done); },
              },
-             outcome.v);
+             outcome.value);
 }
 
 }  // namespace ovrid_gui::app

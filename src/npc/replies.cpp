@@ -77,7 +77,7 @@ void on(std::optional<OpenNpcWindow>& window, NpcDialogs& dialogs, panels::Panel
                  },
                  [](const vocab::NpcOpenResult::NotReached&) {},
              },
-             done.result.v);
+             done.result.value);
 }
 
 void on(pending::Requests& requests, effects::EventWindows& events, guild::GuildWindows& guild,
@@ -105,7 +105,7 @@ void on(pending::Requests& requests, effects::EventWindows& events, guild::Guild
                  },
                  [](const vocab::TalkResult::NotReached&) {},
              },
-             result.v);
+             result.value);
 }
 
 void on(pending::Requests& requests, feedback::MessageLog& log, const O::CloseNpcWindow& done) {

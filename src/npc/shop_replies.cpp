@@ -117,7 +117,7 @@ void mix_reply(pending::Requests& requests, NpcDialogs& dialogs, sound::SoundQue
                    log.push_string(concat({mix, "失败"}), LOG_RED);
                  },
              },
-             result->v);
+             result->value);
 }
 
 void on(const std::optional<OpenNpcWindow>& window, pending::Requests& requests, NpcDialogs& dialogs,

@@ -47,12 +47,12 @@ void walk_reply(ViewSwitches& view, feedback::MessageLog& log, const vocab::Walk
                    feedback::log_red(log, walk_error_line(failed.error));
                  },
              },
-             result.v);
+             result.value);
 }
 
 void on(ViewSwitches& view, feedback::MessageLog& log, const vocab::outcome::MoveGate& done) {
   walk_reply(view, log, done.walk);
-  const auto* refused = std::get_if<vocab::GateMove::Refused>(&done.gate_move.v);
+  const auto* refused = done.gate_move.get_if<vocab::GateMove::Refused>();
   if (refused && refused->error == client::MoveGateError::Dead) log.push("已经死了，不能移动", feedback::LOG_RED);
 }
 

@@ -135,7 +135,7 @@ void on(pending::Requests& requests, sound::SoundQueues& audio, feedback::Messag
 }
 
 void on(feedback::MessageLog& log, const O::PickUp& done) {
-  const auto* refused = std::get_if<vocab::PickUpResult::Refused>(&done.result.v);
+  const auto* refused = done.result.get_if<vocab::PickUpResult::Refused>();
   if (refused) feedback::log_red(log, pick_up_error_line(refused->error));
 }
 
