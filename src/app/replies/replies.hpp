@@ -75,14 +75,14 @@ struct GroupIndex<Group, std::tuple<Members&...>> {
 template <class Group>
 using GroupOf = GroupIndex<std::remove_const_t<Group>, decltype(groups(std::declval<GuiState&>()))>;
 
-// Stands for whichever group a handler's parameter asks for.
+// Stands for whichever group a handler's parameter asks for: implicit, as each parameter chooses.
 class AnyGroup {
  public:
   explicit AnyGroup(GuiState& gui) : gui_(gui) {}
 
   template <class Group>
     requires(GroupOf<Group>::count == 1)
-  operator Group&() const {  // NOLINT(google-explicit-constructor): the point is the implicit choice
+  operator Group&() const {
     return std::get<GroupOf<Group>::index>(groups(gui_));
   }
 
