@@ -7,7 +7,6 @@
 #include "chat/line_rules.hpp"
 #include "combat/combat_sounds.hpp"
 #include "effects/in_view.hpp"
-#include "npc/talk_texts.hpp"
 #include "ovrid_client/data/skills.hpp"
 #include "sound/character_sounds.hpp"
 #include "sound/item_sounds.hpp"
@@ -95,17 +94,6 @@ void on(WorldEffects& effects, MessageLog& log, const ClientEvent::Chat& event, 
       effects.overlays.add_speech_line(event.name, event.text, context.now);
       log.push_string(event.name + "：" + event.text, chat::LOG_CHAT);
       break;
-  }
-}
-
-void on(WorldEffects& effects, MessageLog& log, const npc::NpcDialogs& dialogs, const ClientEvent::NpcTalk& event,
-        const EventContext& context) {
-  const auto text = npc::npc_text(event.text_number);
-  if (!text) return;
-  log.push(*text, feedback::LOG_GOLD);
-  if (!dialogs.npc_talk) return;
-  if (const Monster* npc = monster_in_view(context.snapshot, *dialogs.npc_talk)) {
-    effects.overlays.add_speech_line(npc->name, *text, context.now);
   }
 }
 

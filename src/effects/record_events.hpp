@@ -1,11 +1,10 @@
 #pragma once
 // What the other client events leave for the world view: charges, buffs, arrivals and fades,
-// death marks, speech lines, timed notices and banners, with the sounds of deaths, summons and
-// drops.
+// death marks, the speech lines of chat, timed notices and banners, with the sounds of deaths,
+// summons and drops.
 
 #include "effects/world_effects.hpp"
 #include "feedback/message_log.hpp"
-#include "npc/dialogs.hpp"
 #include "sound/queued_sounds.hpp"
 #include "vocab/event_context.hpp"
 
@@ -34,8 +33,5 @@ void on(WorldEffects& effects, SoundQueues& sounds, const ClientEvent::ItemDropp
 
 // A party or guild line goes to the log alone; a plain one is spoken over its speaker too.
 void on(WorldEffects& effects, MessageLog& log, const ClientEvent::Chat& event, const EventContext& context);
-// A known text is logged, and spoken by the NPC whose talk window is open while it is in view.
-void on(WorldEffects& effects, MessageLog& log, const npc::NpcDialogs& dialogs, const ClientEvent::NpcTalk& event,
-        const EventContext& context);
 
 }  // namespace ovrid_gui::effects

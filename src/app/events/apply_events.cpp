@@ -16,6 +16,7 @@
 #include "friends/client_events.hpp"
 #include "guild/client_events.hpp"
 #include "modals/client_events.hpp"
+#include "npc/client_events.hpp"
 #include "square/client_events.hpp"
 #include "trade/client_events.hpp"
 #include "world/client_events.hpp"
@@ -53,8 +54,8 @@ constexpr std::tuple OWNERS{
     [](GuiState& gui, const auto&... event) -> decltype(effects::on(gui.effects, gui.log, event...)) {
       effects::on(gui.effects, gui.log, event...);
     },
-    [](GuiState& gui, const auto&... event) -> decltype(effects::on(gui.effects, gui.log, gui.dialogs, event...)) {
-      effects::on(gui.effects, gui.log, gui.dialogs, event...);
+    [](GuiState& gui, const auto&... event) -> decltype(npc::on(gui.dialogs, gui.effects.overlays, gui.log, event...)) {
+      npc::on(gui.dialogs, gui.effects.overlays, gui.log, event...);
     },
     [](GuiState& gui, const auto&... event) -> decltype(chat::on(gui.chat, gui.log, gui.audio, event...)) {
       chat::on(gui.chat, gui.log, gui.audio, event...);
