@@ -1,11 +1,11 @@
 // Each outcome the tasks posted, in posting order, to its handler in the interface state
-// (`reply::handle` finds it), dropped while there is none. The kinds that also touch the select
+// (`reply::handle_outcome` finds it), dropped while there is none. The kinds that also touch the select
 // screen, the session or the hunt do that part here.
 
 #include "app/app.hpp"
 #include "app/character_outcomes.hpp"
 #include "app/dispatch.hpp"
-#include "app/replies/replies.hpp"
+#include "app/replies/handle_outcome.hpp"
 #include "hunt/run.hpp"
 #include "vocab/overloaded.hpp"
 
@@ -23,8 +23,8 @@ void route(App& app, vocab::ActionOutcome outcome) {
   if (!app.session) return;
   session::Session& session = *app.session;
   GuiState* gui = session.gui ? &*session.gui : nullptr;
-  const auto reply = [&](const auto& done) {
-    if (gui) reply::handle(*gui, done);
+  const auto reply = [&] {
+    if (gui) reply::handle_outcome(*gui, outcome);
   };
   const auto resume_hunt = [&] { session.resume_hunt(app.auto_hunt); };
   std::visit(vocab::Overloaded{
@@ -33,10 +33,10 @@ void route(App& app, vocab::ActionOutcome outcome) {
                  [&](O::DeleteCharacter& done) { route_outcome(done, app.select_screen); },
                  [&](O::LeaveToCharacterList& done) {
                    route_outcome(done, session.frozen_snapshot);
-                   reply(done);
+                   reply();
                  },
                  [&](O::MoveGate& done) {
-                   reply(done);
+                   reply();
                    // Arrived where no gate is: an auto-hunter hunts again from there.
                    const bool arrived = done.walk.is<vocab::WalkToResult::Arrived>();
                    const bool no_gate = done.gate_move.is<vocab::GateMove::NotSent>();
@@ -44,16 +44,16 @@ void route(App& app, vocab::ActionOutcome outcome) {
                  },
                  [&](O::PickUp& done) {
                    if (done.result.is<vocab::PickUpResult::NotReached>()) return;
-                   reply(done);
+                   reply();
                    resume_hunt();
                  },
                  [&](O::Attack& done) {
                    if (!done.result && done.result.error() == ovrid_client::client::AttackError::Superseded) return;
-                   reply(done);
+                   reply();
                    resume_hunt();
                  },
                  [&](O::Teleport& done) {
-                   reply(done);
+                   reply();
                    if (done.result) resume_hunt();
                  },
                  [&](O::HuntEnded& done) {
@@ -65,9 +65,9 @@ void route(App& app, vocab::ActionOutcome outcome) {
                      app.auto_hunt = false;
                      app.save_char_settings();
                    }
-                   reply(done);
+                   reply();
                  },
-                 [&](const auto& done) { reply(done); },
+                 [&](const auto&) { reply(); },
              },
              outcome.value);
 }
