@@ -1,13 +1,12 @@
 #include "app/events/apply_events.hpp"
 
 #include <cstdint>
-#include <tuple>
 #include <type_traits>
 #include <variant>
 
 #include <spdlog/spdlog.h>
 
-#include "app/events/find_owner.hpp"
+#include "app/owner_lookup.hpp"
 #include "arts/look_queries.hpp"
 #include "castle/client_events.hpp"
 #include "chat/client_events.hpp"
@@ -28,69 +27,21 @@ using E = ovrid_client::client::ClientEvent;
 using vocab::EventContext;
 using world::GuiState;
 
-// Who owns which state: each candidate hands an event to its feature's handlers, with the groups
-// of the stay's state that feature changes, and takes only the kinds it has a handler for. A
-// handler takes the event's context after the event when it needs it.
-constexpr std::tuple OWNERS{
-    [](GuiState& gui, const auto&... event) -> decltype(world::on(gui, event...)) { world::on(gui, event...); },
-    [](GuiState& gui, const auto&... event) -> decltype(world::on(gui.log, event...)) {
-      world::on(gui.log, event...);
-    },
-    [](GuiState& gui, const auto&... event) -> decltype(world::on(gui.log, gui.audio, event...)) {
-      world::on(gui.log, gui.audio, event...);
-    },
-    [](GuiState& gui, const auto&... event) -> decltype(world::on(gui.effects, gui.log, event...)) {
-      world::on(gui.effects, gui.log, event...);
-    },
-    [](GuiState& gui, const auto&... event) -> decltype(world::on(gui.effects, gui.log, gui.audio, event...)) {
-      world::on(gui.effects, gui.log, gui.audio, event...);
-    },
-    [](GuiState& gui, const auto&... event) -> decltype(effects::on(gui.effects, event...)) {
-      effects::on(gui.effects, event...);
-    },
-    [](GuiState& gui, const auto&... event) -> decltype(effects::on(gui.effects, gui.audio, event...)) {
-      effects::on(gui.effects, gui.audio, event...);
-    },
-    [](GuiState& gui, const auto&... event) -> decltype(effects::on(gui.effects, gui.log, event...)) {
-      effects::on(gui.effects, gui.log, event...);
-    },
-    [](GuiState& gui, const auto&... event) -> decltype(npc::on(gui.dialogs, gui.effects.overlays, gui.log, event...)) {
-      npc::on(gui.dialogs, gui.effects.overlays, gui.log, event...);
-    },
-    [](GuiState& gui, const auto&... event) -> decltype(chat::on(gui.chat, gui.log, gui.audio, event...)) {
-      chat::on(gui.chat, gui.log, gui.audio, event...);
-    },
-    [](GuiState& gui, const auto&... event) -> decltype(modals::on(gui.log, gui.audio, event...)) {
-      modals::on(gui.log, gui.audio, event...);
-    },
-    [](GuiState& gui, const auto&... event) -> decltype(friends::on(gui.social, gui.log, event...)) {
-      friends::on(gui.social, gui.log, event...);
-    },
-    [](GuiState& gui, const auto&... event) -> decltype(friends::on(gui.log, gui.audio, event...)) {
-      friends::on(gui.log, gui.audio, event...);
-    },
-    [](GuiState& gui, const auto&... event) -> decltype(guild::on(gui.log, event...)) {
-      guild::on(gui.log, event...);
-    },
-    [](GuiState& gui, const auto&... event) -> decltype(trade::on(gui.log, event...)) {
-      trade::on(gui.log, event...);
-    },
-    [](GuiState& gui, const auto&... event) -> decltype(trade::on(gui.log, gui.audio, event...)) {
-      trade::on(gui.log, gui.audio, event...);
-    },
-    [](GuiState& gui, const auto&... event) -> decltype(castle::on(gui.log, event...)) {
-      castle::on(gui.log, event...);
-    },
-    [](GuiState& gui, const auto&... event) -> decltype(castle::on(gui.audio, event...)) {
-      castle::on(gui.audio, event...);
-    },
-    [](GuiState& gui, const auto&... event) -> decltype(castle::on(gui.effects.events.castle_event, event...)) {
-      castle::on(gui.effects.events.castle_event, event...);
-    },
-    [](GuiState& gui, const auto&... event) -> decltype(square::on(gui.effects.events.square_event, event...)) {
-      square::on(gui.effects.events.square_event, event...);
-    },
-};
+// The features that own client events; a feature's first event adds its header above and its line here.
+using castle::on;
+using chat::on;
+using effects::on;
+using friends::on;
+using guild::on;
+using modals::on;
+using npc::on;
+using square::on;
+using trade::on;
+using world::on;
+
+// The handlers of the features above, found as `app/owner_lookup.hpp` says, with the event after the
+// groups and the event's context after the event where a handler needs it.
+constexpr auto handlers = [](auto&... args) -> decltype(on(args...)) { on(args...); };
 
 // The kinds the interface does not apply: each has no owner.
 template <class Kind>
@@ -106,17 +57,17 @@ struct ToOwner {
 
   template <class Kind>
   void operator()(const Kind& event) const {
-    using Owners = std::remove_const_t<decltype(OWNERS)>;
-    constexpr std::size_t with_context = owner_count<Owners, GuiState&, const Kind&, const EventContext&>;
-    constexpr std::size_t without_context = owner_count<Owners, GuiState&, const Kind&>;
+    using Handlers = decltype(handlers);
+    constexpr std::size_t with_context = owner_count<Handlers, Kind, EventContext>;
+    constexpr std::size_t without_context = owner_count<Handlers, Kind>;
     if constexpr (IGNORED<Kind>) {
       static_assert(with_context + without_context == 0, "a kind the interface ignores has an owner");
     } else {
       static_assert(with_context + without_context == 1, "an event kind has no owner, or two");
       if constexpr (with_context == 1) {
-        to_owner(OWNERS, gui, event, context);
+        to_owner(handlers, gui, event, context);
       } else {
-        to_owner(OWNERS, gui, event);
+        to_owner(handlers, gui, event);
       }
     }
   }
