@@ -5,6 +5,8 @@
 #include <variant>
 #include <vector>
 
+#include "app/dispatch.hpp"
+#include "app/session/session_fixture.hpp"
 #include "app/world_frame_fixture.hpp"
 
 namespace ovrid_gui::app::world_frame_test {

@@ -5,7 +5,11 @@
 
 #include <algorithm>
 
+#include "app/dispatch.hpp"
+#include "app/session/session_fixture.hpp"
 #include "app/world_frame_fixture.hpp"
+#include "panels/map_names.hpp"
+#include "sound/fake_output.hpp"
 
 namespace ovrid_gui::app::world_frame_test {
 namespace {
