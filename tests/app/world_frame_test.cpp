@@ -1,7 +1,7 @@
 // The frame update with a character in the world: when the interface state is built and
 // dropped, the order of the in-world steps, and the music and sounds of the place (the outcomes
 // the frame handles itself in world_frame_outcomes_test.cpp and world_frame_hunt_test.cpp, the
-// user actions in world_frame_actions_test.cpp).
+// user actions in world_frame_actions_test.cpp, the switches in world_frame_switches_test.cpp).
 
 #include <algorithm>
 
