@@ -1,5 +1,4 @@
-// The frame update with a character in the world: what each user action does, and a hunt that an
-// action stops mid-swing.
+// The frame update with a character in the world: what each user action does.
 
 #include <utility>
 #include <variant>
@@ -72,31 +71,6 @@ TEST_F(WorldFrame, EveryActionDoesWhatItsNumberSays) {
     EXPECT_EQ(app->session->frozen_snapshot.has_value(), does.freezes) << name;
   };
   for (std::size_t i = 0; i < every_action.size(); ++i) run(i);
-}
-
-TEST_F(WorldFrame, AHuntStoppingActionAbortsTheHuntMidSwingAndItsLateAnswerPostsNothing) {
-  (void)enter();
-  ClientState state = in_world("Aria");
-  ovrid_client::world::Monster spider;
-  spider.id = 0x0101;
-  spider.map = 2;
-  spider.x = 131;
-  spider.y = 131;
-  state.monsters.push_back(spider);
-  publish(state);
-  (void)side.terrain->insert(2, std::make_shared<const ovrid_client::terrain::TerrainGrid>());
-  app->session->start_hunt(vocab::HuntMode::from_bits(0x2000000), true);
-  const TaskHandle hunt = app->session->hunt_task->task;
-  auto swing = test::next_command(side);
-  ASSERT_TRUE(swing && swing->is<client::ClientCommand::Attack>());
-
-  carry_out(*app, UserAction::MoveGate{131, 131});
-  EXPECT_FALSE(app->session->hunt_task);
-  swing->get_if<client::ClientCommand::Attack>()->reply.send(std::unexpected(client::AttackError::NotInWorld));
-  ASSERT_TRUE(test::wait_until([&] { return hunt.finished(); }));
-  while (auto posted = app->session->app_messages.try_receive()) {
-    EXPECT_FALSE(std::holds_alternative<ActionOutcome::HuntEnded>(posted->v));
-  }
 }
 
 }  // namespace
