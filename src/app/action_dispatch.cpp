@@ -2,7 +2,7 @@
 // the others change the session or the application themselves.
 
 #include "app/app.hpp"
-#include "app/replies/character_outcomes.hpp"
+#include "app/character_outcomes.hpp"
 #include "app/action/character_tasks.hpp"
 #include "app/dispatch.hpp"
 #include "vocab/overloaded.hpp"
@@ -78,7 +78,7 @@ void carry_out(App& app, vocab::UserAction user_action) {
           },
           [&](A::RestartUpdateTask&) { app.restart_update_task(); },
       },
-      user_action.v);
+      user_action.value);
 }
 
 }  // namespace ovrid_gui::app

@@ -11,7 +11,7 @@ void start_task(App& app, vocab::UserAction& user_action) {
       [&]<class T>(T& request) {
         if constexpr (has_task<T> && !social_task<T>) start_one_task(app, request);
       },
-      user_action.v);
+      user_action.value);
 }
 
 }  // namespace ovrid_gui::app
