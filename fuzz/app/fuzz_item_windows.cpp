@@ -344,7 +344,7 @@ void answer(Server& server, world::GuiState& gui, bool refuse, std::vector<std::
     if (!refuse) server.carry_out({move.held.source, move.held.slot, move.target, move.target_slot});
     using MoveResult = vocab::outcome::Result<void, client::MoveItemError>;
     const MoveResult moved = refuse ? MoveResult(std::unexpected(client::MoveItemError::Refused)) : MoveResult();
-    app::reply::on(gui, vocab::outcome::MoveItem{moved});
+    app::reply::handle(gui, vocab::outcome::MoveItem{moved});
   }
   if (const auto shop = gui.requests.shop_in_flight) {
     if (shop->request == pending::ShopRequest::Sell) {
@@ -356,12 +356,12 @@ void answer(Server& server, world::GuiState& gui, bool refuse, std::vector<std::
       }
       using SellResult = vocab::outcome::Result<std::uint32_t, client::NpcError>;
       const SellResult sale = refuse ? SellResult(std::unexpected(client::NpcError::Refused)) : SellResult(100);
-      app::reply::on(gui, vocab::outcome::Sell{sale});
+      app::reply::handle(gui, vocab::outcome::Sell{sale});
     } else {
-      app::reply::on(gui, vocab::outcome::Buy{std::unexpected(client::NpcError::Refused)});
+      app::reply::handle(gui, vocab::outcome::Buy{std::unexpected(client::NpcError::Refused)});
     }
   }
-  if (gui.hands.jewel_use) app::reply::on(gui, vocab::outcome::UseItemOn{std::unexpected(client::UseItemError::Refused)});
+  if (gui.hands.jewel_use) app::reply::handle(gui, vocab::outcome::UseItemOn{std::unexpected(client::UseItemError::Refused)});
 }
 
 }  // namespace
@@ -414,16 +414,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         world::item_windows::handle_item_clicks(f.input, snapshot, gui, slots, overlay.drop.value_or(hand::DropTarget{}), table);
     if (gui.hands.hand && server.at(gui.hands.hand->source, gui.hands.hand->slot) != gui.hands.hand->item) fault();
     if (!action) continue;
-    if (const auto* move = std::get_if<vocab::UserAction::MoveItem>(&action->v)) {
+    if (const auto* move = action->get_if<vocab::UserAction::MoveItem>()) {
       server.check_move(*move);
       const auto& pending = gui.requests.move_in_flight;
       if (!pending || pending->held.source != move->from || pending->held.slot != move->from_slot ||
           pending->target != move->to || pending->target_slot != move->to_slot) {
         fault();
       }
-    } else if (const auto* sell = std::get_if<vocab::UserAction::Sell>(&action->v)) {
+    } else if (const auto* sell = action->get_if<vocab::UserAction::Sell>()) {
       if (server.at(ContainerKind::Inventory, sell->slot) == std::nullopt) fault();
-    } else if (const auto* jewel = std::get_if<vocab::UserAction::UseItemOn>(&action->v)) {
+    } else if (const auto* jewel = action->get_if<vocab::UserAction::UseItemOn>()) {
       if (!server.at(ContainerKind::Inventory, jewel->source) || !server.at(ContainerKind::Inventory, jewel->target)) {
         fault();
       }

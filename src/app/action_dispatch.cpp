@@ -5,7 +5,7 @@
 
 #include "app/action/action_tasks.hpp"
 #include "app/app.hpp"
-#include "app/replies/character_outcomes.hpp"
+#include "app/character_outcomes.hpp"
 #include "app/action/character_tasks.hpp"
 #include "app/dispatch.hpp"
 #include "vocab/overloaded.hpp"
@@ -101,7 +101,7 @@ void carry_out(App& app, vocab::UserAction user_action) {
           },
           [&](A::RestartUpdateTask&) { app.restart_update_task(); },
       },
-      user_action.v);
+      user_action.value);
 }
 
 }  // namespace ovrid_gui::app

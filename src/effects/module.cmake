@@ -2,4 +2,4 @@
 # effect records, the drawn entities, buffs, the overlays' queues, the event windows' state and
 # the fighting sound rules.
 kestro_module(ovrid_gui_effects DIRS ${CMAKE_CURRENT_LIST_DIR}
-              DEPS ovrid_gui_casts ovrid_gui_buffs ovrid_gui_combat ovrid_gui_square ovrid_gui_castle ovrid_gui_view ovrid_gui_text)
+              DEPS ovrid_gui_feedback ovrid_gui_modals ovrid_gui_vocab ovrid_gui_casts ovrid_gui_buffs ovrid_gui_combat ovrid_gui_square ovrid_gui_castle ovrid_gui_view ovrid_gui_text)

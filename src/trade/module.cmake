@@ -1,3 +1,3 @@
 # The trade: the interface's follow-up of an open trade, the trade's own windows and one side of the
 # trade window: the zen to put into a trade; its header, confirmation, offered items and zen.
-kestro_module(ovrid_gui_trade DIRS ${CMAKE_CURRENT_LIST_DIR} DEPS ovrid_gui_modals ovrid_gui_panels ovrid_gui_pending)
+kestro_module(ovrid_gui_trade DIRS ${CMAKE_CURRENT_LIST_DIR} DEPS ovrid_gui_feedback ovrid_gui_vocab ovrid_gui_modals ovrid_gui_panels ovrid_gui_pending)

@@ -23,6 +23,7 @@
 #include "ovrid_client/client/social_errors.hpp"
 #include "ovrid_client/data/gate.hpp"
 #include "ovrid_client/proto/msg/item.hpp"
+#include "ovrid_client/sum_type.hpp"
 
 namespace ovrid_gui::vocab {
 
@@ -86,7 +87,7 @@ struct UseItemOn {
 };
 
 // A mix either made an item, or failed and left the box holding these records.
-struct MixResult {
+struct MixResults {
   struct Made {
     ItemRecord item;
     friend bool operator==(const Made&, const Made&) = default;
@@ -95,8 +96,11 @@ struct MixResult {
     client::ItemList box;
     friend bool operator==(const Failed&, const Failed&) = default;
   };
-  std::variant<Made, Failed> v;
-  friend bool operator==(const MixResult&, const MixResult&) = default;
+  using Value = std::variant<Made, Failed>;
+};
+
+struct MixResult : MixResults, ovrid_client::SumType<MixResults::Value> {
+  using SumType::SumType;
 };
 
 struct ChaosMix {
@@ -180,7 +184,7 @@ struct HuntEnded {
 
 }  // namespace outcome
 
-struct ActionOutcome {
+struct ActionOutcomes {
   using EnterWorld = outcome::EnterWorld;
   using LeaveToCharacterList = outcome::LeaveToCharacterList;
   using CreateCharacter = outcome::CreateCharacter;
@@ -227,10 +231,10 @@ struct ActionOutcome {
       EventEntry, CloseNpcWindow, MoveItem, AddPoint, Skill, Attack, Teleport,                  // 20-26
       Friend, ReadLetter, SendLetter, DeleteLetter, Party, PetCommand, Trade,                   // 27-33
       GuildMasterAnswer, CreateGuild, GuildJoin, HuntEnded>;                                    // 34-37
+};
 
-  template <class Alternative>
-    requires(!std::is_same_v<std::remove_cvref_t<Alternative>, ActionOutcome>)
-  ActionOutcome(Alternative&& alternative) : v(std::forward<Alternative>(alternative)) {}
+struct ActionOutcome : ActionOutcomes, ovrid_client::SumType<ActionOutcomes::Variant> {
+  using SumType::SumType;
 
   // Defined in a unit of their own, as UserAction's.
   ActionOutcome(const ActionOutcome& other);
@@ -239,7 +243,6 @@ struct ActionOutcome {
   ActionOutcome& operator=(ActionOutcome&& other) noexcept;
   ~ActionOutcome();
 
-  Variant v;
 };
 
 // The session's app_messages, from the tasks to the UI thread.

@@ -61,7 +61,7 @@ struct NpcWindow {
 // The kind byte of the answer names the harmony NPC; the server may send any value.
 [[nodiscard]] NpcWindow harmony_window(const ovrid_client::client::MixingNpcAnswer& answer);
 
-struct NpcOpenResult {
+struct NpcOpenResults {
   struct Opened {
     NpcWindow window;
     friend bool operator==(const Opened&, const Opened&) = default;
@@ -75,8 +75,11 @@ struct NpcOpenResult {
     friend bool operator==(const NotReached&, const NotReached&) = default;
   };
 
-  std::variant<Opened, Refused, NotReached> v;
-  friend bool operator==(const NpcOpenResult&, const NpcOpenResult&) = default;
+  using Value = std::variant<Opened, Refused, NotReached>;
+};
+
+struct NpcOpenResult : NpcOpenResults, ovrid_client::SumType<NpcOpenResults::Value> {
+  using SumType::SumType;
 };
 
 using hand::ContainerKind;

@@ -9,10 +9,11 @@
 #include "ovrid_client/client/movement_errors.hpp"
 #include "ovrid_client/client/reply_values.hpp"
 #include "ovrid_client/region/tile_pos.hpp"
+#include "ovrid_client/sum_type.hpp"
 
 namespace ovrid_gui::vocab {
 
-struct WalkToResult {
+struct WalkToResults {
   // Where the character stands at the end.
   struct Arrived {
     ovrid_client::region::TilePos tile;
@@ -27,11 +28,14 @@ struct WalkToResult {
     friend bool operator==(const NoPath&, const NoPath&) = default;
   };
 
-  std::variant<Arrived, Failed, NoPath> v;
-  friend bool operator==(const WalkToResult&, const WalkToResult&) = default;
+  using Value = std::variant<Arrived, Failed, NoPath>;
 };
 
-struct GateMove {
+struct WalkToResult : WalkToResults, ovrid_client::SumType<WalkToResults::Value> {
+  using SumType::SumType;
+};
+
+struct GateMoves {
   struct Moved {
     friend bool operator==(const Moved&, const Moved&) = default;
   };
@@ -43,11 +47,14 @@ struct GateMove {
     friend bool operator==(const NotSent&, const NotSent&) = default;
   };
 
-  std::variant<Moved, Refused, NotSent> v;
-  friend bool operator==(const GateMove&, const GateMove&) = default;
+  using Value = std::variant<Moved, Refused, NotSent>;
 };
 
-struct TalkResult {
+struct GateMove : GateMoves, ovrid_client::SumType<GateMoves::Value> {
+  using SumType::SumType;
+};
+
+struct TalkResults {
   struct Answered {
     ovrid_client::client::NpcTalkAnswer answer;
     friend bool operator==(const Answered&, const Answered&) = default;
@@ -61,11 +68,14 @@ struct TalkResult {
     friend bool operator==(const NotReached&, const NotReached&) = default;
   };
 
-  std::variant<Answered, Refused, NotReached> v;
-  friend bool operator==(const TalkResult&, const TalkResult&) = default;
+  using Value = std::variant<Answered, Refused, NotReached>;
 };
 
-struct PickUpResult {
+struct TalkResult : TalkResults, ovrid_client::SumType<TalkResults::Value> {
+  using SumType::SumType;
+};
+
+struct PickUpResults {
   struct PickedUp {
     ovrid_client::client::PickedUp what;
     friend bool operator==(const PickedUp&, const PickedUp&) = default;
@@ -79,8 +89,11 @@ struct PickUpResult {
     friend bool operator==(const NotReached&, const NotReached&) = default;
   };
 
-  std::variant<PickedUp, Refused, NotReached> v;
-  friend bool operator==(const PickUpResult&, const PickUpResult&) = default;
+  using Value = std::variant<PickedUp, Refused, NotReached>;
+};
+
+struct PickUpResult : PickUpResults, ovrid_client::SumType<PickUpResults::Value> {
+  using SumType::SumType;
 };
 
 }  // namespace ovrid_gui::vocab

@@ -18,6 +18,7 @@
 #include "vocab/npc_windows.hpp"
 #include "vocab/variant_number.hpp"
 #include "ovrid_client/object_id.hpp"
+#include "ovrid_client/sum_type.hpp"
 #include "ovrid_client/proto/msg/item.hpp"
 #include "ovrid_client/proto/msg/social_records.hpp"
 
@@ -272,7 +273,7 @@ struct RestartUpdateTask {
 
 }  // namespace action
 
-struct UserAction {
+struct UserActions {
   using StartSession = action::StartSession;
   using EndSession = action::EndSession;
   using EnterWorld = action::EnterWorld;
@@ -349,10 +350,10 @@ struct UserAction {
       ReadLetter, DeleteLetter, SendLetter, PartyList, LeaveParty, KickPartyMember,          // 48-53
       ToggleAutoHunt, TogglePk, ToggleMusic, ToggleSound,                                    // 54-57
       LeaveToCharacterList, BackToLogin, Exit, RestartForUpdate, RestartUpdateTask>;         // 58-62
+};
 
-  template <class Alternative>
-    requires(!std::is_same_v<std::remove_cvref_t<Alternative>, UserAction>)
-  UserAction(Alternative&& alternative) : v(std::forward<Alternative>(alternative)) {}
+struct UserAction : UserActions, ovrid_client::SumType<UserActions::Variant> {
+  using SumType::SumType;
 
   // Defined in a unit of their own: the variant's copy, move, destruction and comparison over every
   // alternative are among the heaviest instantiations of the build, and most units only pass the
@@ -363,7 +364,6 @@ struct UserAction {
   UserAction& operator=(UserAction&& other) noexcept;
   ~UserAction();
 
-  Variant v;
   friend bool operator==(const UserAction& a, const UserAction& b);
 };
 

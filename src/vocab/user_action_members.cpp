@@ -10,6 +10,6 @@ UserAction& UserAction::operator=(const UserAction& other) = default;
 UserAction::UserAction(UserAction&& other) noexcept = default;
 UserAction& UserAction::operator=(UserAction&& other) noexcept = default;
 UserAction::~UserAction() = default;
-bool operator==(const UserAction& a, const UserAction& b) { return a.v == b.v; }
+bool operator==(const UserAction& a, const UserAction& b) { return a.value == b.value; }
 
 }  // namespace ovrid_gui::vocab

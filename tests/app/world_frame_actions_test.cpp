@@ -93,7 +93,7 @@ TEST_F(WorldFrame, AHuntStoppingActionAbortsTheHuntMidSwingAndItsLateAnswerPosts
   swing->get_if<client::ClientCommand::Attack>()->reply.send(std::unexpected(client::AttackError::NotInWorld));
   ASSERT_TRUE(test::wait_until([&] { return hunt.finished(); }));
   while (auto posted = app->session->app_messages.try_receive()) {
-    EXPECT_FALSE(std::holds_alternative<ActionOutcome::HuntEnded>(posted->v));
+    EXPECT_FALSE(posted->is<ActionOutcome::HuntEnded>());
   }
 }
 

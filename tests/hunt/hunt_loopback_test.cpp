@@ -82,7 +82,7 @@ TEST_F(HuntLoopback, AKnightWalksToItsMonsterAndSwingsUntilItIsGone) {
     posted = reports.try_receive();
     return posted.has_value();
   }));
-  const auto* ended = std::get_if<vocab::ActionOutcome::HuntEnded>(&posted->v);
+  const auto* ended = posted->get_if<vocab::ActionOutcome::HuntEnded>();
   ASSERT_NE(ended, nullptr);
   EXPECT_EQ(ended->start_number, 3u);
   EXPECT_EQ(ended->reason, 1);  // its monster is gone and the hunt may not choose another

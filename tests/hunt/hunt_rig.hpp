@@ -147,8 +147,8 @@ class HuntRig {
     std::optional<vocab::ActionOutcome::HuntEnded> report;
     EXPECT_TRUE(wait_until([&] {
       while (auto posted = queue.second.try_receive()) {
-        if (auto* potion = std::get_if<vocab::ActionOutcome::UseItem>(&posted->v)) potions.push_back(std::move(*potion));
-        if (auto* end = std::get_if<vocab::ActionOutcome::HuntEnded>(&posted->v)) report = std::move(*end);
+        if (auto* potion = posted->get_if<vocab::ActionOutcome::UseItem>()) potions.push_back(std::move(*potion));
+        if (auto* end = posted->get_if<vocab::ActionOutcome::HuntEnded>()) report = std::move(*end);
       }
       return report.has_value();
     })) << "no report";
@@ -160,7 +160,7 @@ class HuntRig {
     std::optional<vocab::ActionOutcome::UseItem> found;
     EXPECT_TRUE(wait_until([&] {
       while (auto posted = queue.second.try_receive()) {
-        if (auto* potion = std::get_if<vocab::ActionOutcome::UseItem>(&posted->v)) found = std::move(*potion);
+        if (auto* potion = posted->get_if<vocab::ActionOutcome::UseItem>()) found = std::move(*potion);
       }
       return found.has_value();
     })) << "no potion outcome";

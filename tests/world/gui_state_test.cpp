@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/events/gui_world_events.hpp"
-#include "world/close_npc_reply.hpp"
+#include "npc/replies.hpp"
 #include "world/gui_rules.hpp"
 #include "world/trade_follow_up.hpp"
 #include "world/gui_fixture.hpp"
@@ -182,10 +182,10 @@ TEST_F(GuiRules, ClosingTheNpcWindowAsksForTheCloseOfItsKind) {
 
 TEST_F(GuiRules, TheCloseReplyCountsWhatTheBagCouldNotTake) {
   gui.requests.close_in_flight = true;
-  on(gui, outcome::CloseNpcWindow{0});
+  npc::on(gui.requests, gui.log, outcome::CloseNpcWindow{0});
   EXPECT_FALSE(gui.requests.close_in_flight);
   EXPECT_EQ(take_effect(), nothing());
-  on(gui, outcome::CloseNpcWindow{3});
+  npc::on(gui.requests, gui.log, outcome::CloseNpcWindow{3});
   EXPECT_EQ(take_effect(), line(red("背包放不下框里的 3 件物品，服务器已放回背包，重新登录后可见")));
 }
 

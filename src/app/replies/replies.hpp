@@ -1,95 +1,124 @@
 #pragma once
-// What each reply does to the interface state: one overload per outcome kind, found by overload
-// resolution, so a kind with no handler does not build. A handler takes the narrowest state it
-// changes: the log alone, one group with the log (the social windows', declared in the feature's
-// folder as `on(FriendsPanel&, MessageLog&, …)`; the waiting requests'; the event windows'), or the
-// whole state.
+// Each reply to the one handler of its kind. A handler is an `on` overload in the feature that owns
+// the state it changes; it takes the groups of the interface state it changes (by reference, in any
+// order, const where it only reads) and the outcome last, as
+// `on(pending::Requests&, feedback::MessageLog&, const outcome::AddPoint&)`. `handle` gives each
+// parameter the group of its type, so a handler with new groups needs no change here; a kind with
+// no handler, or with two, does not build.
 
-#include <functional>
-#include <string>
-#include <string_view>
+#include <cstddef>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 
+#include "character/replies.hpp"
+#include "chat/replies.hpp"
+#include "combat/replies.hpp"
+#include "effects/replies.hpp"
 #include "friends/replies.hpp"
 #include "guild/replies.hpp"
+#include "npc/replies.hpp"
+#include "panels/item_panels/replies.hpp"
+#include "party/replies.hpp"
+#include "trade/replies.hpp"
+#include "view/walk_replies.hpp"
 #include "vocab/action_outcome.hpp"
-#include "world/close_npc_reply.hpp"
+#include "warehouse/replies.hpp"
 #include "world/gui_state.hpp"
+#include "world/stay_replies.hpp"
 
 namespace ovrid_gui::app::reply {
 
-using feedback::MessageLog;
 using world::GuiState;
-namespace O = vocab::outcome;
 
-// The display name of an item, for the mix window's result.
-using ItemNamer = std::function<std::string(const ovrid_client::proto::msg::ItemRecord&)>;
+// The features that own replies; a feature's first reply adds its header above and its line here.
+using character::on;
+using chat::on;
+using combat::on;
+using effects::on;
+using friends::on;
+using guild::on;
+using npc::on;
+using panels::item_panels::on;
+using party::on;
+using trade::on;
+using view::on;
+using warehouse::on;
+using world::on;
 
-// World, NPCs and events.
-void on(GuiState& gui, const O::Teleport& done);
-void on(GuiState& gui, const O::HuntEnded& done);
-void on(MessageLog& log, const O::Say& done);
-void on(MessageLog& log, const O::Whisper& done);
-void on(GuiState& gui, const O::NpcWindow& done);
-void on(GuiState& gui, const O::TalkToNpc& done);
-void on(effects::EventWindows& events, MessageLog& log, const O::EnterCastle& done);
-void on(effects::EventWindows& events, MessageLog& log, const O::EnterSquare& done);
-void on(GuiState& gui, const O::EventEntry& done);
-// The walk of a gate move.
-void walk_reply(GuiState& gui, const vocab::WalkToResult& result);
+// The groups of the interface state, each of its own type, and the event windows inside the world
+// effects, which their replies take alone.
+inline auto groups(GuiState& gui) {
+  return std::tie(gui.log, gui.chat, gui.audio, gui.character, gui.trade, gui.npc_window, gui.dialogs, gui.settings,
+                  gui.update, gui.link, gui.hunt_settings_watch, gui.panels, gui.view, gui.stay, gui.requests,
+                  gui.hands, gui.social, gui.prompts, gui.effects, gui.animation, gui.world_view, gui.hud,
+                  gui.screen, gui.effects.events);
+}
 
-// Shop, items and skills.
-void on(GuiState& gui, const O::Buy& done);
-void on(GuiState& gui, const O::Sell& done);
-void on(GuiState& gui, const O::UseItem& done);
-void on(GuiState& gui, const O::UseItemOn& done);
-void on(GuiState& gui, const O::ChaosMix& done);
-void on(GuiState& gui, const O::RevivePet& done);
-void on(MessageLog& log, const O::RestorePets& done);
-void on(MessageLog& log, const O::WarehouseZen& done);
-void on(GuiState& gui, const O::MoveItem& done);
-void on(pending::Requests& requests, MessageLog& log, const O::AddPoint& done);
-void on(MessageLog& log, const O::Skill& done);
-// A mix's answer, with the item's display name and the mix's own name for the lines.
-void mix_reply(GuiState& gui, const O::Result<O::MixResult, ovrid_client::client::NpcError>& result,
-               const ItemNamer& item_name, std::string_view mix);
+// A parameter of type `Group&` takes the group of that type, or the one that derives from it (the
+// social windows are the friends panel and the guild windows at once).
+template <class Group, class Groups>
+struct GroupIndex;
 
-// Party, pet and trade.
-void on(MessageLog& log, const O::Party& done);
-void on(MessageLog& log, const O::PetCommand& done);
-void on(MessageLog& log, const O::Trade& done);
+template <class Group, class... Members>
+struct GroupIndex<Group, std::tuple<Members&...>> {
+  template <class Member>
+  static constexpr bool fits = std::is_same_v<Group, Member> || std::is_base_of_v<Group, Member>;
+  static constexpr std::size_t count = (std::size_t{fits<Members>} + ...);
+  static constexpr std::size_t index = [] {
+    std::size_t i = 0;
+    (void)((fits<Members> || (++i, false)) || ...);
+    return i;
+  }();
+};
 
+template <class Group>
+using GroupOf = GroupIndex<std::remove_const_t<Group>, decltype(groups(std::declval<GuiState&>()))>;
+
+// Stands for whichever group a handler's parameter asks for: implicit, as each parameter chooses.
+class AnyGroup {
+ public:
+  explicit AnyGroup(GuiState& gui) : gui_(gui) {}
+
+  template <class Group>
+    requires(GroupOf<Group>::count == 1)
+  operator Group&() const {
+    return std::get<GroupOf<Group>::index>(groups(gui_));
+  }
+
+ private:
+  GuiState& gui_;
+};
+
+inline constexpr std::size_t MOST_GROUPS = 6;
+
+template <class Kind, std::size_t... I>
+constexpr bool has_handler(std::index_sequence<I...>) {
+  return requires(const AnyGroup& group, const Kind& done) { on((static_cast<void>(I), group)..., done); };
+}
+
+// How many handlers the kind has, over every number of groups.
 template <class Kind>
-concept OwnedByLog = requires(GuiState& gui, const Kind& done) { on(gui.log, done); };
+constexpr std::size_t handler_count = []<std::size_t... N>(std::index_sequence<N...>) {
+  return (std::size_t{has_handler<Kind>(std::make_index_sequence<N + 1>{})} + ...);
+}(std::make_index_sequence<MOST_GROUPS>{});
 
+// The number of groups the kind's handler takes.
 template <class Kind>
-concept OwnedByGui = requires(GuiState& gui, const Kind& done) { on(gui, done); };
-
-template <class Kind>
-concept OwnedBySocial = requires(GuiState& gui, const Kind& done) { on(gui.social, gui.log, done); };
-
-template <class Kind>
-concept OwnedByRequests = requires(GuiState& gui, const Kind& done) { on(gui.requests, gui.log, done); };
-
-template <class Kind>
-concept OwnedByEventWindows = requires(GuiState& gui, const Kind& done) { on(gui.effects.events, gui.log, done); };
+constexpr std::size_t groups_taken = []<std::size_t... N>(std::index_sequence<N...>) {
+  std::size_t taken = 0;
+  (void)((has_handler<Kind>(std::make_index_sequence<N + 1>{}) && (taken = N + 1, true)) || ...);
+  return taken;
+}(std::make_index_sequence<MOST_GROUPS>{});
 
 // The reply to its owner: the one handler of its kind.
 template <class Kind>
-  requires(OwnedByGui<Kind> + OwnedBySocial<Kind> + OwnedByRequests<Kind> + OwnedByEventWindows<Kind> +
-               OwnedByLog<Kind> ==
-           1)
+  requires(handler_count<Kind> == 1)
 void handle(GuiState& gui, const Kind& done) {
-  if constexpr (OwnedByGui<Kind>) {
-    on(gui, done);
-  } else if constexpr (OwnedBySocial<Kind>) {
-    on(gui.social, gui.log, done);
-  } else if constexpr (OwnedByRequests<Kind>) {
-    on(gui.requests, gui.log, done);
-  } else if constexpr (OwnedByEventWindows<Kind>) {
-    on(gui.effects.events, gui.log, done);
-  } else {
-    on(gui.log, done);
-  }
+  const AnyGroup group{gui};
+  [&]<std::size_t... I>(std::index_sequence<I...>) {
+    on((static_cast<void>(I), group)..., done);
+  }(std::make_index_sequence<groups_taken<Kind>>{});
 }
 
 }  // namespace ovrid_gui::app::reply

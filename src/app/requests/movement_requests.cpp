@@ -93,7 +93,7 @@ asio::awaitable<vocab::outcome::MoveGate> move_gate(ClientHandle client, ClockHa
                                                     std::uint8_t y) {
   vocab::WalkToResult walked = co_await walk_to(client, std::move(clock), x, y);
   vocab::outcome::MoveGate done{walked, std::nullopt, {vocab::GateMove::NotSent{}}};
-  const auto* arrived = std::get_if<vocab::WalkToResult::Arrived>(&walked.v);
+  const auto* arrived = walked.get_if<vocab::WalkToResult::Arrived>();
   if (!arrived) co_return done;
   const region::TilePos tile = arrived->tile;
   const auto* gate = ovrid_client::data::Gate::at(tile.map(), tile.x(), tile.y());
@@ -111,17 +111,17 @@ asio::awaitable<vocab::outcome::MoveGate> move_gate(ClientHandle client, ClockHa
 
 asio::awaitable<vocab::PickUpResult> pick_up(ClientHandle client, ClockHandle clock, ObjectId item) {
   using client::PickUpError;
-  if (std::holds_alternative<ItemReach::InReach>(item_reach(*client, item).v)) {
+  if (item_reach(*client, item).is<ItemReach::InReach>()) {
     const bool halted = co_await halt(*client);
     if (!halted) co_return vocab::PickUpResult{vocab::PickUpResult::Refused{PickUpError::ClientStopped}};
   }
   const ItemReach reach = item_reach(*client, item);
-  if (std::holds_alternative<ItemReach::NotInView>(reach.v)) {
+  if (reach.is<ItemReach::NotInView>()) {
     co_return vocab::PickUpResult{vocab::PickUpResult::Refused{PickUpError::NothingThere}};
   }
-  if (const auto* away = std::get_if<ItemReach::OutOfReach>(&reach.v)) {
+  if (const auto* away = reach.get_if<ItemReach::OutOfReach>()) {
     vocab::WalkToResult walked = co_await walk_to(client, std::move(clock), away->x, away->y);
-    const auto* failed = std::get_if<vocab::WalkToResult::Failed>(&walked.v);
+    const auto* failed = walked.get_if<vocab::WalkToResult::Failed>();
     if (failed && failed->error == WalkError::Superseded) co_return vocab::PickUpResult{vocab::PickUpResult::NotReached{}};
   }
   auto picked = co_await client->pick_up(item);

@@ -14,6 +14,7 @@
 #include "vocab/request_results.hpp"
 #include "ovrid_client/client/client.hpp"
 #include "vocab/clock.hpp"
+#include "ovrid_client/sum_type.hpp"
 
 namespace ovrid_gui::app::requests {
 
@@ -23,7 +24,7 @@ using vocab::ClockHandle;
 using ovrid_client::ObjectId;
 
 // Whether a ground item lies within a step of where the character stands.
-struct ItemReach {
+struct ItemReaches {
   struct InReach {
     friend bool operator==(const InReach&, const InReach&) = default;
   };
@@ -35,8 +36,11 @@ struct ItemReach {
   struct NotInView {
     friend bool operator==(const NotInView&, const NotInView&) = default;
   };
-  std::variant<InReach, OutOfReach, NotInView> v;
-  friend bool operator==(const ItemReach&, const ItemReach&) = default;
+  using Value = std::variant<InReach, OutOfReach, NotInView>;
+};
+
+struct ItemReach : ItemReaches, ovrid_client::SumType<ItemReaches::Value> {
+  using SumType::SumType;
 };
 
 // Walks along a searched path to the tile on the character's map; like every walk it replaces

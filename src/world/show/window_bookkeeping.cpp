@@ -80,7 +80,7 @@ PickUpChoice pick_up_nearest(world::GuiState& gui, const ClientState& snapshot, 
 std::optional<vocab::UserAction> refuse_move_command(world::GuiState& gui, const ClientState& snapshot,
                                                    std::optional<vocab::UserAction> chat,
                                                    bool (*moves)(std::string_view line)) {
-  const auto* say = chat ? std::get_if<action::Say>(&chat->v) : nullptr;
+  const auto* say = chat ? chat->get_if<action::Say>() : nullptr;
   if (say == nullptr || !moves(say->line)) return chat;
   switch (pending::move_permission(gui.requests, snapshot)) {
     case MovePermission::Blocked: gui.log.push(TELEPORT_BLOCKED, feedback::LOG_RED); return std::nullopt;

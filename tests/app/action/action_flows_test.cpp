@@ -74,8 +74,8 @@ class ActionFlows : public test::WithRuntime {
       return posted.has_value();
     }));
     if (!posted) return std::nullopt;
-    auto* wanted = std::get_if<Outcome>(&posted->v);
-    EXPECT_NE(wanted, nullptr) << "outcome number " << posted->v.index();
+    auto* wanted = posted->get_if<Outcome>();
+    EXPECT_NE(wanted, nullptr) << "outcome number " << posted->value.index();
     if (!wanted) return std::nullopt;
     return std::move(*wanted);
   }

@@ -12,7 +12,8 @@
 #include <future>
 #include <memory>
 
-#include "app/replies/character_outcomes.hpp"
+#include "app/character_outcomes.hpp"
+#include "world/stay_replies.hpp"
 #include "app/action/character_tasks.hpp"
 #include "kit/wait_until.hpp"
 #include "kit/real_clock_timings.hpp"
@@ -147,7 +148,7 @@ TEST(CharacterFlows, CreateTheCharacterSeeItListedEnterTheWorldAndComeBack) {
   EXPECT_EQ(screen.notice, std::nullopt);
   EXPECT_TRUE(live.wait_in_world());
 
-  EXPECT_EQ(leave_failure_line(live.run(action::leave_to_character_list(live.handle()))), std::nullopt);
+  EXPECT_EQ(world::leave_failure_line(live.run(action::leave_to_character_list(live.handle()))), std::nullopt);
   live.wait_list(has_names({"Alpha", "Echo"}));
 }
 

@@ -10,7 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "app/replies/character_outcomes.hpp"
+#include "app/character_outcomes.hpp"
+#include "world/stay_replies.hpp"
 #include "app/action/character_tasks.hpp"
 #include "client_harness.hpp"
 
@@ -169,12 +170,12 @@ TEST_F(CharacterTasks, LeavingAndAStoppedClient) {
                                 answer<client::ClientCommand::LeaveToCharacterList>([](client::ClientCommand::LeaveToCharacterList& leave) {
                                   leave.reply.send(std::unexpected(client::StateError{client::StateError::NotInWorld}));
                                 }));
-  EXPECT_EQ(leave_failure_line(refused), "不在游戏中，无法返回角色选择");
+  EXPECT_EQ(world::leave_failure_line(refused), "不在游戏中，无法返回角色选择");
   side_.stop();
   const auto stopped = run_task(action::enter_world(side_.client, {"Hero"}));
   route_outcome(stopped, screen_, entering_);
   EXPECT_EQ(screen_.notice, "连接已断开");
-  EXPECT_EQ(leave_failure_line(run_task(action::leave_to_character_list(side_.client))), "连接已停止");
+  EXPECT_EQ(world::leave_failure_line(run_task(action::leave_to_character_list(side_.client))), "连接已停止");
   const auto created = run_task(action::create_character(side_.client, {"Echo", 1}));
   ASSERT_FALSE(created.result);
   EXPECT_EQ(created.result.error(), client::CreateCharacterError::ClientStopped);

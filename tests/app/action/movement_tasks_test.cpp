@@ -62,7 +62,7 @@ class Movement : public test::ActionTasks {
     const auto done = outcome<ActionOutcome::TalkToNpc>();
     ASSERT_TRUE(done);
     EXPECT_EQ(done->npc, NPC);
-    EXPECT_TRUE(std::holds_alternative<TalkResult::Answered>(done->result.v));
+    EXPECT_TRUE(done->result.is<TalkResult::Answered>());
     EXPECT_TRUE(nothing_more_sent());
   }
 };
@@ -160,7 +160,7 @@ TEST_F(Movement, ItemInReachIsPickedUpAfterAHaltWithoutAWalk) {
     pick->reply.send(client::PickedUp{});
     const auto done = outcome<ActionOutcome::PickUp>();
     ASSERT_TRUE(done);
-    EXPECT_TRUE(std::holds_alternative<PickUpResult::PickedUp>(done->result.v));
+    EXPECT_TRUE(done->result.is<PickUpResult::PickedUp>());
     EXPECT_TRUE(nothing_more_sent());
   }
 }

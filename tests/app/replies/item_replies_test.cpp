@@ -8,9 +8,8 @@
 
 namespace ovrid_gui::app {
 
-using reply::on;
 using world::GuiState;
-using reply::ItemNamer;
+using npc::ItemNamer;
 using hand::JewelUse;
 using pending::ShopInFlight;
 using pending::ShopRequest;
@@ -55,20 +54,20 @@ TEST(ShopReply, BuyAndSellNameTheirRefusalsAndSoundTheirSuccess) {
     auto side = ovrid_client::test::make_session_side();
     GuiState gui = world::make_gui_state(*side.client, footsteps::grids(), "Aria", {});
     gui.requests.shop_in_flight = ShopInFlight{ShopRequest::Buy, 3};
-    on(gui, outcome::Buy{std::unexpected(E(row.error))});
+    reply::handle(gui, outcome::Buy{std::unexpected(E(row.error))});
     EXPECT_EQ(test::effect_of(gui), expected(row.buy)) << row.buy;
     EXPECT_FALSE(gui.requests.shop_in_flight);
     gui.log = {};
     gui.requests.shop_in_flight = ShopInFlight{ShopRequest::Sell, 20};
-    on(gui, outcome::Sell{std::unexpected(E(row.error))});
+    reply::handle(gui, outcome::Sell{std::unexpected(E(row.error))});
     EXPECT_EQ(test::effect_of(gui), expected(row.sell)) << row.sell;
     EXPECT_FALSE(gui.requests.shop_in_flight);
   }
 }
 
 TEST_F(ItemReplies, ASaleAndAPurchaseEachQueueThePickSoundAndLogNothing) {
-  on(gui, outcome::Buy{ItemRecord{.slot = 20, .group = 14, .index = 3}});
-  on(gui, outcome::Sell{std::uint32_t{5000}});
+  reply::handle(gui, outcome::Buy{ItemRecord{.slot = 20, .group = 14, .index = 3}});
+  reply::handle(gui, outcome::Sell{std::uint32_t{5000}});
   EXPECT_EQ(take_effect(), sounds({"pGetItem.wav", "pGetItem.wav"}));
 }
 
@@ -103,7 +102,7 @@ TEST(UseItemReply, TheUsedItemChoosesTheSoundOrTheLearntSkill) {
       {"pending", item(14, 1), std::unexpected(E(E::UsePending)), nothing()},
       {"stopped", item(14, 1), std::unexpected(E(E::ClientStopped)), nothing()},
   };
-  test::expect_rows(rows, [](GuiState& gui, const UseRow& row) { on(gui, outcome::UseItem{row.result, row.item}); });
+  test::expect_rows(rows, [](GuiState& gui, const UseRow& row) { reply::handle(gui, outcome::UseItem{row.result, row.item}); });
 }
 
 // An item of the level with the option level as the two low option bits plus the extra flag.
@@ -138,13 +137,13 @@ TEST(JewelReply, ComparesTheItemBeforeAndAfter) {
   };
   test::expect_rows(rows, [](GuiState& gui, const JewelRow& row) {
     gui.hands.jewel_use = JewelUse::of("短剑", row.before);
-    on(gui, outcome::UseItemOn{row.result});
+    reply::handle(gui, outcome::UseItemOn{row.result});
     EXPECT_FALSE(gui.hands.jewel_use) << row.name;
   });
 }
 
 TEST_F(ItemReplies, AJewelResultWithoutAPendingUseIsIgnored) {
-  on(gui, outcome::UseItemOn{jewelled(9, 0, false)});
+  reply::handle(gui, outcome::UseItemOn{jewelled(9, 0, false)});
   EXPECT_EQ(take_effect(), nothing());
 }
 
@@ -180,7 +179,7 @@ TEST(MixReply, SuccessNamesTheItemFailureIsKeptApartFromNoAnswer) {
   test::expect_rows(rows, [&](GuiState& gui, const MixRow& row) {
     gui.requests.mix_in_flight = true;
     gui.dialogs.box_outcome = old_outcome;
-    reply::mix_reply(gui, row.result, namer, row.mix);
+    npc::mix_reply(gui.requests, gui.dialogs, gui.audio, gui.log, row.result, namer, row.mix);
     EXPECT_FALSE(gui.requests.mix_in_flight) << row.name;
     EXPECT_EQ(gui.dialogs.box_outcome, row.box) << row.name;
   });
@@ -206,10 +205,10 @@ TEST(TrainerAndWarehouseReply, NameTheClosedWindowOrTheFailure) {
   for (const WindowRow& row : rows) {
     auto side = ovrid_client::test::make_session_side();
     GuiState gui = world::make_gui_state(*side.client, footsteps::grids(), "Aria", {});
-    on(gui.log, outcome::RestorePets{std::unexpected(E(row.error))});
+    reply::handle(gui, outcome::RestorePets{std::unexpected(E(row.error))});
     EXPECT_EQ(test::effect_of(gui), expected(row.restore));
     gui.log = {};
-    on(gui.log, outcome::WarehouseZen{std::unexpected(E(row.error))});
+    reply::handle(gui, outcome::WarehouseZen{std::unexpected(E(row.error))});
     EXPECT_EQ(test::effect_of(gui), expected(row.warehouse));
   }
 }
@@ -238,7 +237,7 @@ TEST(ItemMoveReply, TheItemDropsBackWithASoundUnlessTheClientIsGone) {
   };
   test::expect_rows(rows, [](GuiState& gui, const MoveRow& row) {
     gui.requests.move_in_flight = test::move_from(ContainerKind::Warehouse);
-    on(gui, outcome::MoveItem{row.result});
+    reply::handle(gui, outcome::MoveItem{row.result});
     EXPECT_FALSE(gui.requests.move_in_flight) << row.name;
   });
 }
@@ -246,11 +245,11 @@ TEST(ItemMoveReply, TheItemDropsBackWithASoundUnlessTheClientIsGone) {
 TEST_F(ItemReplies, StatPointsAndSkills) {
   using P = client::AddPointError;
   gui.requests.add_point_in_flight = true;
-  on(gui.requests, gui.log, outcome::AddPoint{std::unexpected(P(P::NoPoints))});
+  reply::handle(gui, outcome::AddPoint{std::unexpected(P(P::NoPoints))});
   EXPECT_FALSE(gui.requests.add_point_in_flight);
-  on(gui.requests, gui.log, outcome::AddPoint{std::unexpected(P(P::NotConfirmed))});
-  on(gui.requests, gui.log, outcome::AddPoint{std::unexpected(P(P::PointPending))});
-  on(gui.requests, gui.log, outcome::AddPoint{std::uint16_t{31}});
+  reply::handle(gui, outcome::AddPoint{std::unexpected(P(P::NotConfirmed))});
+  reply::handle(gui, outcome::AddPoint{std::unexpected(P(P::PointPending))});
+  reply::handle(gui, outcome::AddPoint{std::uint16_t{31}});
   EXPECT_EQ(take_effect(), (Effect{{red("没有可用的升级点数"), red("加点没有回应")}, {}}));
 
   using A = client::AttackError;
@@ -263,12 +262,12 @@ TEST_F(ItemReplies, StatPointsAndSkills) {
   };
   Effect expected;
   for (const auto& [kind, text] : skill_lines) {
-    on(gui.log, outcome::Skill{std::unexpected(A(kind))});
+    reply::handle(gui, outcome::Skill{std::unexpected(A(kind))});
     expected.lines.push_back(red(text));
   }
-  on(gui.log, outcome::Skill{std::unexpected(A(A::NotInWorld))});
-  on(gui.log, outcome::Skill{std::unexpected(A(A::ClientStopped))});
-  on(gui.log, outcome::Skill{{}});
+  reply::handle(gui, outcome::Skill{std::unexpected(A(A::NotInWorld))});
+  reply::handle(gui, outcome::Skill{std::unexpected(A(A::ClientStopped))});
+  reply::handle(gui, outcome::Skill{{}});
   EXPECT_EQ(take_effect(), expected);
 }
 

@@ -8,7 +8,6 @@
 
 namespace ovrid_gui::app {
 
-using reply::on;
 using world::GuiState;
 using namespace vocab;
 
@@ -51,7 +50,7 @@ TEST(MailReply, EveryFriendErrorAndLetterRefusal) {
       {"stopped", E::ClientStopped, nothing()},
   };
   test::expect_rows(rows, [](GuiState& gui, const MailRow& row) {
-    on(gui.social, gui.log, outcome::Friend{std::unexpected(row.error)});
+    reply::handle(gui, outcome::Friend{std::unexpected(row.error)});
   });
 }
 
@@ -60,13 +59,13 @@ TEST_F(SocialReplies, ALetterTextReachesOnlyTheLetterBeingRead) {
   using friends::FriendsDialog;
   using friends::ReadLetter;
   gui.social.letter_view = ReadLetter{std::nullopt, 4};
-  on(gui.social, gui.log, outcome::ReadLetter{std::string("别的信"), 3});
+  reply::handle(gui, outcome::ReadLetter{std::string("别的信"), 3});
   EXPECT_EQ(gui.social.letter_view, FriendsDialog{(ReadLetter{std::nullopt, 4})});
-  on(gui.social, gui.log, outcome::ReadLetter{std::string("你好"), 4});
+  reply::handle(gui, outcome::ReadLetter{std::string("你好"), 4});
   EXPECT_EQ(gui.social.letter_view, FriendsDialog{(ReadLetter{"你好", 4})});
-  on(gui.social, gui.log, outcome::ReadLetter{std::unexpected(E(E::NoSuchLetter)), 5});
+  reply::handle(gui, outcome::ReadLetter{std::unexpected(E(E::NoSuchLetter)), 5});
   EXPECT_TRUE(gui.social.letter_view);
-  on(gui.social, gui.log, outcome::ReadLetter{std::unexpected(E(E::NoSuchLetter)), 4});
+  reply::handle(gui, outcome::ReadLetter{std::unexpected(E(E::NoSuchLetter)), 4});
   EXPECT_FALSE(gui.social.letter_view);
   EXPECT_EQ(take_effect(), (Effect{{red("这封邮件已经不在了"), red("这封邮件已经不在了")}, {}}));
 }
@@ -75,38 +74,38 @@ TEST_F(SocialReplies, ASentLetterClosesTheComposerAFailedOneKeepsIt) {
   using E = client::FriendError;
   using friends::WriteLetter;
   gui.social.letter_view = WriteLetter{"Bors", "题目", "内容", false, true};
-  on(gui.social, gui.log, outcome::SendLetter{std::unexpected(E::not_sent(client::LetterRefusal::InboxFull))});
+  reply::handle(gui, outcome::SendLetter{std::unexpected(E::not_sent(client::LetterRefusal::InboxFull))});
   EXPECT_EQ(gui.social.letter_view, friends::FriendsDialog{(WriteLetter{"Bors", "题目", "内容", false, false})});
   EXPECT_EQ(take_effect(), line(red("收件人信箱已满.无法发送")));
-  on(gui.social, gui.log, outcome::SendLetter{{}});
+  reply::handle(gui, outcome::SendLetter{{}});
   EXPECT_FALSE(gui.social.letter_view);
   EXPECT_EQ(take_effect(), line(gold("邮件已发送. (1000金 消耗)")));
 
-  on(gui.social, gui.log, outcome::DeleteLetter{{}});
-  on(gui.social, gui.log, outcome::DeleteLetter{std::unexpected(E(E::Failed))});
-  on(gui.social, gui.log, outcome::DeleteLetter{std::unexpected(E(E::NoAnswer))});
+  reply::handle(gui, outcome::DeleteLetter{{}});
+  reply::handle(gui, outcome::DeleteLetter{std::unexpected(E(E::Failed))});
+  reply::handle(gui, outcome::DeleteLetter{std::unexpected(E(E::NoAnswer))});
   EXPECT_EQ(take_effect(), (Effect{{gold("邮件已删除"), red("邮件删除失败"), red("没有回应")}, {}}));
 }
 
 TEST_F(SocialReplies, PartyPetAndTradeRefusals) {
   using P = client::PartyError;
   for (auto kind : {P::NotInParty, P::NotLeader, P::NoSuchMember, P::NoInvitation, P::NotInWorld, P::ClientStopped}) {
-    on(gui.log, outcome::Party{std::unexpected(kind)});
+    reply::handle(gui, outcome::Party{std::unexpected(kind)});
   }
   EXPECT_EQ(take_effect(), (Effect{{red("没有加入队伍"), red("只有队长可以请人出队"), red("队伍里没有这个人"),
                                     red("没有组队邀请")},
                                    {}}));
   using Pet = client::PetError;
   for (auto kind : {Pet::NoMerle, Pet::NoMerleTarget, Pet::NotInWorld, Pet::ClientStopped}) {
-    on(gui.log, outcome::PetCommand{std::unexpected(kind)});
+    reply::handle(gui, outcome::PetCommand{std::unexpected(kind)});
   }
   EXPECT_EQ(take_effect(), (Effect{{red("没有佩带宠物。"), red("请选择伯劳攻击的怪物")}, {}}));
   using T = client::TradeError;
   for (auto kind : {T::Dead, T::NoSuchPlayer, T::TradePending, T::NoTradeOpen, T::NotEnoughZen, T::NoAnswer,
                     T::NotInWorld, T::ClientStopped}) {
-    on(gui.log, outcome::Trade{std::unexpected(T(kind))});
+    reply::handle(gui, outcome::Trade{std::unexpected(T(kind))});
   }
-  on(gui.log, outcome::Trade{{}});
+  reply::handle(gui, outcome::Trade{{}});
   EXPECT_EQ(take_effect(), (Effect{{red("已经死了，不能交易"), red("对方不在附近"), red("上一个交易请求还没有回应"),
                                     red("交易已经结束"), red("金币不够"), red("放入金币没有回应")},
                                    {}}));
@@ -131,14 +130,14 @@ TEST(GuildReply, TheThreeHandlersShareTheGuildTexts) {
     const Effect expected = row.text ? line(red(row.text)) : nothing();
     auto side = ovrid_client::test::make_session_side();
     GuiState gui = world::make_gui_state(*side.client, footsteps::grids(), "Aria", {});
-    on(gui.social, gui.log, outcome::GuildJoin{std::unexpected(row.error)});
+    reply::handle(gui, outcome::GuildJoin{std::unexpected(row.error)});
     EXPECT_EQ(test::effect_of(gui), expected);
     gui.log = {};
-    on(gui.social, gui.log, outcome::CreateGuild{std::unexpected(row.error)});
+    reply::handle(gui, outcome::CreateGuild{std::unexpected(row.error)});
     EXPECT_EQ(test::effect_of(gui), expected);
     gui.log = {};
     gui.social.guild_form = guild::AwaitingForm{5};
-    on(gui.social, gui.log, outcome::GuildMasterAnswer{std::unexpected(row.error), true});
+    reply::handle(gui, outcome::GuildMasterAnswer{std::unexpected(row.error), true});
     EXPECT_EQ(test::effect_of(gui), expected);
     const bool quiet = row.error == E::NotInWorld || row.error == E::ClientStopped;
     EXPECT_EQ(gui.social.guild_form.has_value(), quiet);
@@ -146,13 +145,13 @@ TEST(GuildReply, TheThreeHandlersShareTheGuildTexts) {
 }
 
 TEST_F(SocialReplies, AYesToTheGuildMasterOpensTheCreationFormAtHisNpc) {
-  on(gui.social, gui.log, outcome::GuildMasterAnswer{{}, true});
+  reply::handle(gui, outcome::GuildMasterAnswer{{}, true});
   EXPECT_FALSE(gui.social.guild_form) << "a dialog closed meanwhile stays closed";
   gui.social.guild_form = guild::MasterPrompt{5};
-  on(gui.social, gui.log, outcome::GuildMasterAnswer{{}, false});
+  reply::handle(gui, outcome::GuildMasterAnswer{{}, false});
   EXPECT_EQ(gui.social.guild_form, guild::GuildDialog{guild::MasterPrompt{5}});
   gui.social.guild_form = guild::AwaitingForm{5};
-  on(gui.social, gui.log, outcome::GuildMasterAnswer{{}, true});
+  reply::handle(gui, outcome::GuildMasterAnswer{{}, true});
   guild::GuildCreateForm fresh;
   fresh.npc = 5;
   EXPECT_EQ(gui.social.guild_form, guild::GuildDialog{fresh});
@@ -167,15 +166,15 @@ TEST_F(SocialReplies, ARefusedCreationMarksTheOpenFormAndLogsNothing) {
   form.creating = true;
   form.npc = 5;
   gui.social.guild_form = form;
-  on(gui.social, gui.log, outcome::CreateGuild{std::unexpected(E(E::Refused))});
+  reply::handle(gui, outcome::CreateGuild{std::unexpected(E(E::Refused))});
   const auto& shown = std::get<guild::GuildCreateForm>(*gui.social.guild_form);
   EXPECT_FALSE(shown.creating);
   EXPECT_TRUE(shown.failed);
   EXPECT_EQ(take_effect(), nothing());
-  on(gui.social, gui.log, outcome::CreateGuild{std::unexpected(E(E::NoAnswer))});
+  reply::handle(gui, outcome::CreateGuild{std::unexpected(E(E::NoAnswer))});
   EXPECT_TRUE(gui.social.guild_form) << "the form stays for another try";
   EXPECT_EQ(take_effect(), line(red("战盟使者没有回应")));
-  on(gui.social, gui.log, outcome::CreateGuild{{}});
+  reply::handle(gui, outcome::CreateGuild{{}});
   EXPECT_FALSE(gui.social.guild_form);
   EXPECT_EQ(take_effect(), line(gold("战盟创建成功")));
 }

@@ -9,7 +9,6 @@
 namespace ovrid_gui::app {
 
 using npc::EventEntryAnswer;
-using reply::on;
 using world::GuiState;
 using npc::OpenNpcWindow;
 using panels::PanelFlags;
@@ -53,7 +52,7 @@ TEST(WalkReply, ClearsTheMarkerUnlessANewerWalkOwnsIt) {
   };
   test::expect_rows(rows, [](GuiState& gui, const WalkRow& row) {
     gui.view.walk_marker = {true, 10, 20};
-    reply::walk_reply(gui, row.result);
+    view::walk_reply(gui.view, gui.log, row.result);
     EXPECT_EQ(gui.view.walk_marker.shown, row.marker_stays) << row.name;
   });
 }
@@ -82,23 +81,23 @@ TEST(TeleportReply, AnErrorClearsTheSkipWelcomeFlagFirst) {
   };
   test::expect_rows(rows, [](GuiState& gui, const TeleportRow& row) {
     gui.stay.skip_welcome = true;
-    on(gui, outcome::Teleport{row.result});
+    reply::handle(gui, outcome::Teleport{row.result});
     EXPECT_EQ(gui.stay.skip_welcome, row.result.has_value()) << row.name;
   });
 }
 
 TEST_F(WorldReplies, HuntEndsWithItsReasonsHintOncePerStay) {
-  on(gui, outcome::HuntEnded{0, 0, 0, ""});
-  on(gui, outcome::HuntEnded{0, 0, 0, ""});
+  reply::handle(gui, outcome::HuntEnded{0, 0, 0, ""});
+  reply::handle(gui, outcome::HuntEnded{0, 0, 0, ""});
   EXPECT_EQ(take_effect(), line(gold("自动攻击结束：左键走动继续")));
-  on(gui, outcome::HuntEnded{0, 2, 5, ""});
+  reply::handle(gui, outcome::HuntEnded{0, 2, 5, ""});
   EXPECT_EQ(take_effect(), line(gold("附近没有怪物了，自动攻击停止：击杀了 5 只")));
-  on(gui, outcome::HuntEnded{0, 2, 0, ""});
+  reply::handle(gui, outcome::HuntEnded{0, 2, 0, ""});
   EXPECT_EQ(take_effect(), line(gold("附近没有怪物了，自动攻击停止"))) << "no kill, still the reason";
-  on(gui, outcome::HuntEnded{0, 7, 0, "射箭"});
-  on(gui, outcome::HuntEnded{0, 7, 2, "火球"});
+  reply::handle(gui, outcome::HuntEnded{0, 7, 0, "射箭"});
+  reply::handle(gui, outcome::HuntEnded{0, 7, 2, "火球"});
   EXPECT_EQ(take_effect(), (Effect{{red("无法射箭：没有装备弓或弩"), red("无法火球：左手没有装备弩箭")}, {}}));
-  for (std::uint8_t reason : {1, 3, 4, 5, 6, 8}) on(gui, outcome::HuntEnded{0, reason, 3, "火球"});
+  for (std::uint8_t reason : {1, 3, 4, 5, 6, 8}) reply::handle(gui, outcome::HuntEnded{0, reason, 3, "火球"});
   EXPECT_EQ(take_effect(), nothing());
 }
 
@@ -120,11 +119,11 @@ TEST(ChatReply, RefusalsAndTheOwnWhisper) {
       {"server command", E::LooksLikeCommand, nothing()},
       {"slash command", E::CommandWithoutSlash, nothing()},
   };
-  test::expect_rows(rows, [](GuiState& gui, const ChatRow& row) { on(gui.log, outcome::Say{std::unexpected(row.error)}); });
+  test::expect_rows(rows, [](GuiState& gui, const ChatRow& row) { reply::handle(gui, outcome::Say{std::unexpected(row.error)}); });
 
   auto side = ovrid_client::test::make_session_side();
   GuiState gui = world::make_gui_state(*side.client, footsteps::grids(), "Aria", {});
-  on(gui.log, outcome::Whisper{{}, "Bors", "%s%n hi"});
+  reply::handle(gui, outcome::Whisper{{}, "Bors", "%s%n hi"});
   EXPECT_EQ(test::effect_of(gui), line({"[私聊] 对 Bors：%s%n hi", LOG_WHISPER_PINK}));
 }
 
@@ -154,7 +153,7 @@ TEST(NpcWindowReply, OpensTheWindowOrNamesTheRefusal) {
       {"stopped", shop, refused(E::ClientStopped), nothing()},
   };
   test::expect_rows(rows, [](GuiState& gui, const NpcOpenRow& row) {
-    on(gui, outcome::NpcWindow{row.result, 9, row.kind});
+    reply::handle(gui, outcome::NpcWindow{row.result, 9, row.kind});
     EXPECT_FALSE(gui.npc_window) << row.name;
   });
 }
@@ -165,7 +164,7 @@ TEST_F(WorldReplies, AnOpenedWindowReplacesTheOldOneAndShowsTheInventoryAlone) {
   gui.panels = {.inventory_open = false, .character_open = true, .party_open = true, .guild_open = true,
                 .friends_open = true};
   const NpcWindow shop{vocab::shop_window({ovrid_client::proto::msg::ItemRecord{.slot = 2, .group = 14}})};
-  on(gui, outcome::NpcWindow{{NpcOpenResult::Opened{shop}}, 12, {NpcKind::Shop{}}});
+  reply::handle(gui, outcome::NpcWindow{{NpcOpenResult::Opened{shop}}, 12, {NpcKind::Shop{}}});
   EXPECT_EQ(gui.npc_window, (OpenNpcWindow{shop, 12}));
   EXPECT_FALSE(gui.dialogs.box_outcome);
   EXPECT_EQ(gui.panels, PanelFlags{.inventory_open = true});
@@ -205,7 +204,7 @@ TEST(TalkReply, OpensTheEntryWindowsOrTheGuildQuestion) {
   test::expect_rows(rows, [](GuiState& gui, const TalkRow& row) {
     gui.requests.talk_in_flight = true;
     gui.dialogs.npc_talk = 3;  // another NPC's talk window
-    on(gui, outcome::TalkToNpc{7, row.result});
+    reply::handle(gui, outcome::TalkToNpc{7, row.result});
     EXPECT_FALSE(gui.requests.talk_in_flight) << row.name;
     const auto opened = [](const auto& event) {
       return event.entry_open ? std::optional<ObjectId>(event.npc) : std::nullopt;
@@ -218,7 +217,7 @@ TEST(TalkReply, OpensTheEntryWindowsOrTheGuildQuestion) {
 
 TEST_F(WorldReplies, NoAnswerIsQuietWhileThatNpcsTalkIsOpen) {
   gui.dialogs.npc_talk = 7;
-  on(gui, outcome::TalkToNpc{7, {TalkResult::Refused{client::NpcError::NoAnswer}}});
+  reply::handle(gui, outcome::TalkToNpc{7, {TalkResult::Refused{client::NpcError::NoAnswer}}});
   EXPECT_EQ(take_effect(), nothing());
 }
 
@@ -253,10 +252,10 @@ TEST(EntryReply, CastleAndSquareNameTheirEventAndMissingItem) {
     auto side = ovrid_client::test::make_session_side();
     GuiState gui = world::make_gui_state(*side.client, footsteps::grids(), "Aria", {});
     gui.effects.events.castle_event.busy = gui.effects.events.square_event.busy = true;
-    on(gui.effects.events, gui.log, outcome::EnterCastle{row.castle});
+    reply::handle(gui, outcome::EnterCastle{row.castle});
     EXPECT_EQ(test::effect_of(gui), row.castle_expected) << row.name;
     gui.log = {};
-    on(gui.effects.events, gui.log, outcome::EnterSquare{row.square});
+    reply::handle(gui, outcome::EnterSquare{row.square});
     EXPECT_EQ(test::effect_of(gui), row.square_expected) << row.name;
     EXPECT_FALSE(gui.effects.events.castle_event.busy || gui.effects.events.square_event.busy) << row.name;
   }
@@ -285,7 +284,7 @@ TEST(EventEntryReply, TheAnswerGoesToTheEntryWindowNotTheLog) {
     auto side = ovrid_client::test::make_session_side();
     GuiState gui = world::make_gui_state(*side.client, footsteps::grids(), "Aria", {});
     gui.dialogs.event_entry_answer = earlier;
-    on(gui, outcome::EventEntry{row.castle, row.result});
+    reply::handle(gui, outcome::EventEntry{row.castle, row.result});
     EXPECT_EQ(gui.dialogs.event_entry_answer, row.answer) << row.name;
     EXPECT_EQ(test::effect_of(gui), nothing()) << row.name;
   }

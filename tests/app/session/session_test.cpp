@@ -65,7 +65,7 @@ TEST_F(SessionRecord, TrackedTaskSendsOneCommandAndPostsOneOutcome) {
 
   auto outcome = next_outcome();
   ASSERT_TRUE(outcome);
-  const auto* entered = std::get_if<outcome::EnterWorld>(&outcome->v);
+  const auto* entered = outcome->get_if<outcome::EnterWorld>();
   ASSERT_NE(entered, nullptr);
   EXPECT_EQ(entered->result, std::unexpected(client::EnterError(client::EnterError::NoSuchCharacter)));
   EXPECT_TRUE(wait_until([&] { return record->running_count() == 0; }));

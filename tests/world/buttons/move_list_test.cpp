@@ -71,7 +71,7 @@ TEST(MoveListClick, ARowMovesAndClosesTheCloseBarOnlyClosesElsewhereNothing) {
   EXPECT_TRUE(moved.hand_cursor);
   EXPECT_TRUE(moved.close);
   ASSERT_TRUE(moved.action);
-  EXPECT_EQ(moved.action->v, vocab::UserAction::Variant{vocab::action::Say{"/move 灵泉林"}});
+  EXPECT_EQ(moved.action->value, vocab::UserAction::Variant{vocab::action::Say{"/move 灵泉林"}});
 
   const MoveListAnswer closed = move_list_answer(l, {true, true, close});
   EXPECT_TRUE(closed.close);

@@ -46,8 +46,8 @@ TEST(TradeButtons, ZenStartsWithTheOfferAndConfirmFlipsOurSide) {
   mix::MixState mix;
   EXPECT_FALSE(trade_ok_action(mix, false));
   mix.trade_confirm = true;
-  EXPECT_EQ(trade_ok_action(mix, false)->v, vocab::UserAction::Variant{vocab::action::TradeOk{true}});
-  EXPECT_EQ(trade_ok_action(mix, true)->v, vocab::UserAction::Variant{vocab::action::TradeOk{false}});
+  EXPECT_EQ(trade_ok_action(mix, false)->value, vocab::UserAction::Variant{vocab::action::TradeOk{true}});
+  EXPECT_EQ(trade_ok_action(mix, true)->value, vocab::UserAction::Variant{vocab::action::TradeOk{false}});
 }
 
 TEST(SocialButtons, GuildLeaveOnlyInAGuildAndPartyTips) {
@@ -96,7 +96,7 @@ TEST(TrainerButtons, ReviveSendsTheCombinationPlusThirteenWhileReady) {
     const auto action = revive_action(mix);
     ASSERT_EQ(action.has_value(), c.sent.has_value()) << int(c.combination);
     if (c.sent) {
-      EXPECT_EQ(action->v, vocab::UserAction::Variant{vocab::action::RevivePet{*c.sent}});
+      EXPECT_EQ(action->value, vocab::UserAction::Variant{vocab::action::RevivePet{*c.sent}});
     }
   }
 }
@@ -107,11 +107,11 @@ TEST(NpcBoxButton, GoblinMixesItsMatchAndGemHousesRefine) {
   mix.goblin.mix_number = 7;
   mix.goblin_button = ButtonState::Ready;
   mix.gem_button = ButtonState::NotPossible;
-  EXPECT_EQ(npc_box_action(mix, GOBLIN_BOX)->v, vocab::UserAction::Variant{vocab::action::ChaosMix{7}});
+  EXPECT_EQ(npc_box_action(mix, GOBLIN_BOX)->value, vocab::UserAction::Variant{vocab::action::ChaosMix{7}});
   // A gem house looks only at its own button.
   EXPECT_FALSE(npc_box_action(mix, 1));
   mix.gem_button = ButtonState::Ready;
-  EXPECT_EQ(npc_box_action(mix, 2)->v, vocab::UserAction::Variant{vocab::action::ChaosMix{35}});
+  EXPECT_EQ(npc_box_action(mix, 2)->value, vocab::UserAction::Variant{vocab::action::ChaosMix{35}});
 
   mix.goblin.status = mix::MixStatus::NoValueTable;  // a match whose rate is unknown still mixes
   EXPECT_TRUE(npc_box_action(mix, GOBLIN_BOX));

@@ -75,7 +75,7 @@ TEST_F(PanelButtons, TradeZenStartsFromTheOfferAndConfirmNeedsTheFlag) {
   EXPECT_EQ(take_effect(), test::sounds({"iButtonClick.wav"}));
   mix.trade_confirm = true;
   result = run(clicks);
-  EXPECT_EQ(result.action->v, UserAction::Variant{vocab::action::TradeOk{true}});
+  EXPECT_EQ(result.action->value, UserAction::Variant{vocab::action::TradeOk{true}});
 }
 
 TEST_F(PanelButtons, GuildLeaveExistsOnlyInAGuild) {
@@ -104,10 +104,10 @@ TEST_F(PanelButtons, PartyRowsLeaveOrKickWithTheirTips) {
   gui.panels.party_open = window_flags.party = true;
   const PartyButton rows[] = {{{0, 0, 240, 28}, true, "Aria"}, {{0, 28, 240, 56}, false, "Bo"}};
   ScriptedClicks kick{{"party-leave/1"}};
-  EXPECT_EQ(run(kick, rows).action->v, UserAction::Variant{vocab::action::KickPartyMember{"Bo"}});
+  EXPECT_EQ(run(kick, rows).action->value, UserAction::Variant{vocab::action::KickPartyMember{"Bo"}});
   EXPECT_EQ(kick.tips, (std::vector<std::string>{"退出队伍", "请出队伍"}));
   ScriptedClicks leave{{"party-leave"}};
-  EXPECT_EQ(run(leave, rows).action->v, UserAction::Variant{vocab::action::LeaveParty{}});
+  EXPECT_EQ(run(leave, rows).action->value, UserAction::Variant{vocab::action::LeaveParty{}});
 }
 
 TEST_F(PanelButtons, StatButtonsOnlyWithPointsAndNoRequestWaiting) {
@@ -117,7 +117,7 @@ TEST_F(PanelButtons, StatButtonsOnlyWithPointsAndNoRequestWaiting) {
   EXPECT_FALSE(run(clicks, {}, stats).action);  // no free points
   EXPECT_FALSE(clicks.laid.contains("add-point/3"));
   snapshot.own_character->free_points = 5;
-  EXPECT_EQ(run(clicks, {}, stats).action->v, UserAction::Variant{vocab::action::AddPoint{3}});
+  EXPECT_EQ(run(clicks, {}, stats).action->value, UserAction::Variant{vocab::action::AddPoint{3}});
   EXPECT_TRUE(gui.requests.add_point_in_flight);
   EXPECT_EQ(take_effect(), test::sounds({"iButtonClick.wav"}));
   EXPECT_FALSE(run(clicks, {}, stats).action);  // the first point's answer is awaited
@@ -132,7 +132,7 @@ TEST_F(PanelButtons, TrainerRestoreAreaNeedsAHurtMerleWithinTheZen) {
   mix.merle = mix::MerleRestore{.cost = 10'001, .life = 3};
   EXPECT_FALSE(run(clicks).action);
   mix.merle->cost = 10'000;
-  EXPECT_EQ(run(clicks).action->v, UserAction::Variant{vocab::action::RestorePets{}});
+  EXPECT_EQ(run(clicks).action->value, UserAction::Variant{vocab::action::RestorePets{}});
 }
 
 TEST_F(PanelButtons, ALaterButtonsActionWins) {
@@ -142,7 +142,7 @@ TEST_F(PanelButtons, ALaterButtonsActionWins) {
   mix.goblin = {.status = mix::MixStatus::Matched, .mix_number = 4};
   mix.goblin_button = mix::ButtonState::Ready;
   ScriptedClicks clicks{{"party-leave", "mix"}};
-  EXPECT_EQ(run(clicks, rows).action->v, UserAction::Variant{vocab::action::ChaosMix{4}});
+  EXPECT_EQ(run(clicks, rows).action->value, UserAction::Variant{vocab::action::ChaosMix{4}});
   EXPECT_TRUE(gui.requests.mix_in_flight);
 }
 

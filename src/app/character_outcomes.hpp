@@ -30,7 +30,4 @@ void route_outcome(const vocab::outcome::DeleteCharacter& done, select::SelectSc
 // waits for the character list.
 void route_outcome(const vocab::outcome::LeaveToCharacterList& done, std::optional<ovrid_client::client::Snapshot>& frozen);
 
-// The red log line of a failed return to the character list; none on success.
-[[nodiscard]] std::optional<std::string> leave_failure_line(const vocab::outcome::LeaveToCharacterList& done);
-
 }  // namespace ovrid_gui::app

@@ -1,4 +1,4 @@
-#include "app/replies/character_outcomes.hpp"
+#include "app/character_outcomes.hpp"
 
 #include "select/texts.hpp"
 
@@ -43,15 +43,6 @@ void route_outcome(const vocab::outcome::DeleteCharacter& done, select::SelectSc
 
 void route_outcome(const vocab::outcome::LeaveToCharacterList& done, std::optional<ovrid_client::client::Snapshot>& frozen) {
   if (!done.result) frozen.reset();
-}
-
-std::optional<std::string> leave_failure_line(const vocab::outcome::LeaveToCharacterList& done) {
-  if (done.result) return std::nullopt;
-  switch (done.result.error().kind()) {
-    case ovrid_client::client::StateError::NotInWorld: return "不在游戏中，无法返回角色选择";
-    case ovrid_client::client::StateError::ClientStopped: return "连接已停止";
-  }
-  return "连接已停止";
 }
 
 }  // namespace ovrid_gui::app
