@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/events/gui_world_events.hpp"
+#include "app/events/apply_events.hpp"
 #include "npc/replies.hpp"
 #include "world/gui_rules.hpp"
 #include "world/side/side_panels.hpp"
