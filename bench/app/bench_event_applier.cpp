@@ -6,12 +6,12 @@
 
 #include <vector>
 
-#include "../../tests/app/events/sink_owner.hpp"
+#include "../../tests/app/events/event_state.hpp"
 
 namespace {
 
 using namespace ovrid_gui;
-using app::ClientEvent;
+using ovrid_client::client::ClientEvent;
 using E = ClientEvent;
 using ovrid_client::ObjectId;
 
@@ -47,7 +47,7 @@ void BM_ApplyFullBroadcast(benchmark::State& state) {
   own.id = 1;
   own.alive = 1;
   snapshot.own_character = own;
-  app::testing::SinkOwner owner;
+  app::testing::EventState owner;
   effects::WorldEffects& effects = owner.effects;
   effects.own_point = casts::TilePoint{128, 128};
   for (ObjectId id = 100; id < 140; ++id) {
@@ -68,13 +68,12 @@ void BM_ApplyFullBroadcast(benchmark::State& state) {
   }
   const std::vector<ClientEvent> events = frame_of_events();
 
-  app::EventSinks sinks = owner.sinks();
   CountingRandom random;
-  const app::MonsterLookShoots looks = [](std::uint16_t) { return std::optional<bool>{true}; };
+  const vocab::MonsterLookShoots looks = [](std::uint16_t) { return std::optional<bool>{true}; };
   vocab::Instant now{};
   for (auto _ : state) {
     now += std::chrono::milliseconds{33};
-    for (const ClientEvent& event : events) app::apply_event(sinks, event, {snapshot, nullptr, now, random, looks});
+    for (const ClientEvent& event : events) app::apply_event(owner.gui, event, {snapshot, nullptr, now, random, looks});
     owner.sounds.clear();
     owner.stops.clear();
     benchmark::DoNotOptimize(effects.casts.running().data());

@@ -8,12 +8,13 @@
 #include <span>
 #include <string>
 
-#include "../../tests/app/events/sink_owner.hpp"
+#include "../../tests/app/events/event_state.hpp"
+#include "chat/client_events.hpp"
 
 namespace {
 
 using namespace ovrid_gui;
-using app::ClientEvent;
+using ovrid_client::client::ClientEvent;
 using E = ClientEvent;
 using ovrid_client::ObjectId;
 
@@ -153,7 +154,7 @@ void check_bounds(const effects::WorldEffects& effects, const feedback::MessageL
                       effects.overlays.speech_lines.size() <= effects::Overlays::SPEAKER_CAP &&
                       effects.overlays.notices.size() <= effects::Overlays::NOTICE_CAP &&
                       effects.overlays.banners.size() <= effects::Overlays::BANNER_CAP &&
-                      log.size() <= feedback::MessageLog::CAPACITY && partners <= app::WHISPER_PARTNER_CAP &&
+                      log.size() <= feedback::MessageLog::CAPACITY && partners <= chat::WHISPER_PARTNER_CAP &&
                       effects.own_buffs.size() <= 256;
   if (!within) std::abort();
 }
@@ -189,7 +190,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     snapshot.players.push_back(player);
   }
 
-  app::testing::SinkOwner owner;
+  app::testing::EventState owner;
   effects::WorldEffects& effects = owner.effects;
   effects.own_point = casts::TilePoint{static_cast<float>(in.u8()), static_cast<float>(in.u8())};
   for (ObjectId id = 2; id < 30; ++id) {
@@ -200,8 +201,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   owner.pending_friend_add = "a";
   owner.pending_friend_delete = "b";
   owner.npc_talk = ObjectId{4};
-  app::EventSinks sinks = owner.sinks();
-  const app::MonsterLookShoots looks = [](std::uint16_t monster_class) -> std::optional<bool> {
+  const vocab::MonsterLookShoots looks = [](std::uint16_t monster_class) -> std::optional<bool> {
     if (monster_class % 3 == 0) return std::nullopt;
     return monster_class % 3 == 1;
   };
@@ -210,7 +210,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t count = 0; count < MAX_EVENTS && !in.empty(); ++count) {
     now += std::chrono::milliseconds{in.u8() * 8};
     const ClientEvent event = next_event(in);
-    app::apply_event(sinks, event, app::EventContext{snapshot, nullptr, now, random, looks});
+    app::apply_event(owner.gui, event, vocab::EventContext{snapshot, nullptr, now, random, looks});
     check_bounds(effects, owner.log, owner.whisper_partners.size());
     if (count % 16 == 15) {  // a frame ends
       owner.sounds.clear();

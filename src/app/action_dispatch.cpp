@@ -35,7 +35,7 @@ void carry_out(App& app, vocab::UserAction user_action) {
           },
           [&](A::StartSession&) {
             start_session(app.session, app.update_notice, app.login_form, app.runtime->executor(),
-                          app.client_starter);
+                          app.client_starter, app.clock);
           },
           [&](A::EndSession&) { end_session(app); },
           [&](A::BackToLogin&) { end_session(app); },

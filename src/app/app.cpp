@@ -31,10 +31,19 @@ UpdateMode update_mode(bool has_platform, bool has_user_dir, bool program_dir_wr
   return UpdateMode::Install;
 }
 
+namespace {
+
+// The sounds' copy limits go by the application's clock.
+sound::SoundClock sound_clock(vocab::ClockHandle clock) {
+  return [clock = std::move(clock)] { return clock->now(); };
+}
+
+}  // namespace
+
 App::App(StartUp start_up, std::optional<login::SavedLogin> saved_login)
     : runtime(std::move(start_up.runtime)),
       server_address_rx(std::move(start_up.server_address_rx)),
-      sound(start_up.data_dir, nullptr),
+      sound(start_up.data_dir, nullptr, sound_clock(clock)),
       frame_interval(app::frame_interval(start_up.fps)),
       update_host(update::running_program()),
       fetching_server_address(server_address_rx.has_value()),
@@ -51,7 +60,7 @@ App::App(StartUp start_up, std::optional<login::SavedLogin> saved_login)
 void App::update(shell::Context& context, shell::Frame& frame) {
   now_ = frame.now();
   if (sound_to_open_ && first_frame_updated_) {
-    sound = sound::Sound::create(*sound_to_open_, [clock = clock] { return clock->now(); });
+    sound = sound::Sound::create(*sound_to_open_, sound_clock(clock));
     sound_to_open_.reset();
   }
   first_frame_updated_ = true;
@@ -144,7 +153,7 @@ void App::take_refetched_address() {
   if (!*message || **message == login_form.server) return;
   login_form.server = std::move(**message);
   if (session && !in_world_mode() && !session->entering_name && still_connecting(*status())) {
-    start_session(session, update_notice, login_form, runtime->executor(), client_starter);
+    start_session(session, update_notice, login_form, runtime->executor(), client_starter, clock);
     read_snapshot();
   }
 }

@@ -5,7 +5,7 @@
 
 #include "app/action/action_tasks.hpp"
 #include "app/app.hpp"
-#include "app/events/gui_world_events.hpp"
+#include "app/events/apply_events.hpp"
 #include "config/settings.hpp"
 #include "config/states.hpp"
 #include "feedback/message_log.hpp"

@@ -31,4 +31,10 @@ std::optional<Look> class_look(std::uint16_t monster_class, const Looks* registr
   return builtin_look(*name);
 }
 
+std::optional<bool> monster_look_shoots(std::uint16_t monster_class) {
+  const auto look = class_look(monster_class);
+  if (!look) return std::nullopt;
+  return look_shoots(*look);
+}
+
 }  // namespace ovrid_gui::arts

@@ -20,5 +20,7 @@ namespace ovrid_gui::arts {
 // the first class-table row listing it; a user look of that name before the built-in one; none
 // for a class without a row.
 [[nodiscard]] std::optional<Look> class_look(std::uint16_t monster_class, const Looks* registry = looks());
+// Whether a monster class shoots, by its look in the registry set at start-up; none without a look.
+[[nodiscard]] std::optional<bool> monster_look_shoots(std::uint16_t monster_class);
 
 }  // namespace ovrid_gui::arts

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "sound/queued_sounds.hpp"
@@ -33,6 +34,13 @@ std::optional<std::uint16_t> CombatSounds::take_deferred_sound(bool by_monster, 
 std::optional<float> positioned_volume(TilePoint source, std::optional<TilePoint> own_point) {
   if (!own_point) return std::nullopt;
   return sound::positional_volume(std::hypot(source.x - own_point->x, source.y - own_point->y));
+}
+
+void queue_positioned(sound::SoundQueues& sounds, std::string_view name, TilePoint source,
+                      std::optional<TilePoint> own_point) {
+  if (const auto volume = positioned_volume(source, own_point)) {
+    sounds.footsteps.push_back({std::string(name), *volume});
+  }
 }
 
 }  // namespace ovrid_gui::combat

@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
-#include "vocab/instant.hpp"
 #include "casts/place.hpp"
+#include "sound/queued_sounds.hpp"
+#include "vocab/instant.hpp"
 
 namespace ovrid_gui::combat {
 
@@ -46,5 +48,8 @@ class CombatSounds {
 
 // The volume of a sound made at `source`; none while the own drawn point is unknown.
 [[nodiscard]] std::optional<float> positioned_volume(TilePoint source, std::optional<TilePoint> own_point);
+// Queues a sound made at `source` at its volume there; nothing while the own drawn point is unknown.
+void queue_positioned(sound::SoundQueues& sounds, std::string_view name, TilePoint source,
+                      std::optional<TilePoint> own_point);
 
 }  // namespace ovrid_gui::combat

@@ -137,6 +137,7 @@ std::expected<std::string, HttpsError> https_get(const HttpsRequest& request, st
   if (!transfer.multi || !transfer.easy || !set_options(transfer.easy.get(), request, body)) {
     return std::unexpected(HttpsError::Setup);
   }
+  // The real clock, not the application's: curl's own limit measures the real transfer.
   const auto started = std::chrono::steady_clock::now();
   if (curl_multi_add_handle(transfer.multi.get(), transfer.easy.get()) != CURLM_OK) {
     transfer.easy.reset();  // never attached

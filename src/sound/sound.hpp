@@ -20,6 +20,7 @@
 
 namespace ovrid_gui::sound {
 
+// What the copy limits go by: the application's clock, handed in; tests give one they move.
 using SoundClock = std::function<std::chrono::steady_clock::time_point()>;
 
 class Sound {
@@ -27,12 +28,10 @@ class Sound {
   // Silent: no output.
   Sound() = default;
   // Plays through `backend`, reading effects and tracks from `data_dir`.
-  Sound(std::filesystem::path data_dir, std::unique_ptr<AudioBackend> backend,
-        SoundClock clock = &std::chrono::steady_clock::now);
+  Sound(std::filesystem::path data_dir, std::unique_ptr<AudioBackend> backend, SoundClock clock);
 
   // Opens the default audio output; silent when there is none.
-  [[nodiscard]] static Sound create(const std::filesystem::path& data_dir,
-                                    SoundClock clock = &std::chrono::steady_clock::now);
+  [[nodiscard]] static Sound create(const std::filesystem::path& data_dir, SoundClock clock);
 
   [[nodiscard]] bool has_output() const { return backend_ != nullptr; }
   [[nodiscard]] const std::filesystem::path& sound_dir() const { return sound_dir_; }

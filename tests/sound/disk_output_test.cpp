@@ -112,7 +112,7 @@ TEST_F(DiskOutput, AWavEffectReachesTheOutputAtItsVolume) {
   // 22.05 kHz mono, so the output's conversion to its own format is part of the road.
   const std::vector<std::int16_t> tone = ovrid_tools::wav::sine(440, 0.3, 0.5, 22'050, 1);
   ASSERT_TRUE(ovrid_tools::wav::write_wav(data() / "sound" / "pGetItem.wav", tone, 22'050, 1));
-  Sound sound = Sound::create(data());
+  Sound sound = Sound::create(data(), &std::chrono::steady_clock::now);
   ASSERT_TRUE(sound.has_output());
   sound.play("pGetItem.wav", 1.0f);
 
@@ -134,7 +134,7 @@ TEST_F(DiskOutput, AnMp3TrackReachesTheOutputAtTheMusicVolume) {
   const std::vector<std::int16_t> tune = ovrid_tools::wav::sine(660, 1.0, 0.5, 44'100, 1);
   ASSERT_TRUE(ovrid_tools::wav::write_wav(wav, tune, 44'100, 1));
   ASSERT_TRUE(encode_mp3(wav, data() / "music" / "main_theme.mp3"));
-  Sound sound = Sound::create(data());
+  Sound sound = Sound::create(data(), &std::chrono::steady_clock::now);
   ASSERT_TRUE(sound.has_output());
   sound.play_music("main_theme.mp3");
   ASSERT_EQ(sound.music_name(), "main_theme.mp3");
@@ -151,7 +151,7 @@ TEST_F(DiskOutput, AnMp3TrackReachesTheOutputAtTheMusicVolume) {
 
 TEST(NoAudioDevice, ThePlayerIsSilentAndEveryRequestIsSkipped) {
   set_variable("SDL_AUDIODRIVER", "no-such-driver");
-  Sound sound = Sound::create("/nonexistent");
+  Sound sound = Sound::create("/nonexistent", &std::chrono::steady_clock::now);
   clear_variable("SDL_AUDIODRIVER");
   EXPECT_FALSE(sound.has_output());
   sound.play("pGetItem.wav", 1.0f);

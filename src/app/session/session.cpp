@@ -7,16 +7,19 @@
 
 namespace ovrid_gui::app::session {
 
-Session::Session(ClientHandle client_handle, LoginToSave login, asio::any_io_executor executor)
-    : Session(std::move(client_handle), std::move(login), std::move(executor),
+Session::Session(ClientHandle client_handle, LoginToSave login, asio::any_io_executor executor,
+                 vocab::ClockHandle clock)
+    : Session(std::move(client_handle), std::move(login), std::move(executor), std::move(clock),
               std::make_from_tuple<QueueEnds>(vocab::OutcomeQueue<vocab::ActionOutcome>::make())) {}
 
-Session::Session(ClientHandle client_handle, LoginToSave login, asio::any_io_executor executor, QueueEnds queue)
+Session::Session(ClientHandle client_handle, LoginToSave login, asio::any_io_executor executor,
+                 vocab::ClockHandle clock, QueueEnds queue)
     : app_messages_tx(std::move(queue.sender)),
       app_messages(std::move(queue.receiver)),
       login_to_save(std::move(login)),
       client(std::move(client_handle)),
-      executor_(std::move(executor)) {}
+      executor_(std::move(executor)),
+      clock_(std::move(clock)) {}
 
 Session::~Session() {
   for (const TaskHandle& task : tasks_) task.abort();
@@ -38,6 +41,7 @@ void Session::start_hunt(vocab::HuntMode mode, bool auto_hunt) {
       .start_number = start_number,
       .mode = mode,
       .auto_hunt = auto_hunt,
+      .timings = {.clock = clock_},
   }));
   tasks_.push_back(handle);
   hunt_task = HuntRecord{std::move(handle), start_number, mode.attacks_player(), mode.target()};

@@ -18,6 +18,7 @@
 #include "world/gui_state.hpp"
 #include "app/session/tracked_task.hpp"
 #include "ovrid_client/client/client.hpp"
+#include "vocab/clock.hpp"
 
 namespace ovrid_gui::app::session {
 
@@ -42,7 +43,9 @@ struct HuntRecord {
 
 class Session {
  public:
-  Session(ClientHandle client, LoginToSave login, asio::any_io_executor executor);
+  // The hunts go by `clock`: the application's.
+  Session(ClientHandle client, LoginToSave login, asio::any_io_executor executor,
+          vocab::ClockHandle clock = ovrid_client::client::steady_client_clock());
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
@@ -106,10 +109,12 @@ class Session {
 
  private:
   struct QueueEnds;
-  Session(ClientHandle client, LoginToSave login, asio::any_io_executor executor, QueueEnds queue);
+  Session(ClientHandle client, LoginToSave login, asio::any_io_executor executor, vocab::ClockHandle clock,
+          QueueEnds queue);
   void prune_finished();
 
   asio::any_io_executor executor_;
+  vocab::ClockHandle clock_;
   std::vector<TaskHandle> tasks_;
 };
 

@@ -31,7 +31,8 @@ client::ClientConfig client_config_from(const login::LoginForm& form) {
 }
 
 void start_session(std::optional<session::Session>& session, std::optional<std::string>& notice,
-                   const login::LoginForm& form, asio::any_io_executor executor, const ClientStarter& starter) {
+                   const login::LoginForm& form, asio::any_io_executor executor, const ClientStarter& starter,
+                   vocab::ClockHandle clock) {
   client::ClientConfig config = client_config_from(form);
   session::LoginToSave login{config.account, form.password};
   auto started = starter(std::move(config), executor);
@@ -41,7 +42,7 @@ void start_session(std::optional<session::Session>& session, std::optional<std::
   }
   notice.reset();
   session.reset();
-  session.emplace(std::move(*started), std::move(login), std::move(executor));
+  session.emplace(std::move(*started), std::move(login), std::move(executor), std::move(clock));
 }
 
 }  // namespace ovrid_gui::app

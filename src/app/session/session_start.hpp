@@ -27,7 +27,9 @@ inline constexpr std::string_view LOGIN_FAILED_NOTICE = "登录失败";
 
 // Starts a client for the form. On failure the notice reads "登录失败" and `session` is left as
 // it was; on success the notice is cleared and the old record (and its tasks) goes only then.
+// The session's hunts go by `clock`.
 void start_session(std::optional<session::Session>& session, std::optional<std::string>& notice,
-                   const login::LoginForm& form, asio::any_io_executor executor, const ClientStarter& starter);
+                   const login::LoginForm& form, asio::any_io_executor executor, const ClientStarter& starter,
+                   vocab::ClockHandle clock = ovrid_client::client::steady_client_clock());
 
 }  // namespace ovrid_gui::app

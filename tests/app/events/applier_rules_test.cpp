@@ -21,23 +21,22 @@ TEST(Draining, LostEventsAreSkippedAndAClosedStreamEndsTheCall) {
   EventWorld world;
   auto [sender, receiver] = ovrid_client::sync::make_broadcast<ClientEvent>(4);
   for (int i = 0; i < 10; ++i) sender.send(E::Notice{std::to_string(i)});
-  EventSinks sinks = world.sinks();
   int contexts = 0;
   const auto context_at = [&] {
     ++contexts;
     return world.context();
   };
-  apply_pending_events(receiver, sinks, context_at);
+  apply_pending_events(receiver, world.gui, context_at);
   EXPECT_EQ(world.lines(), (std::vector<std::string>{"6", "7", "8", "9"}));
   EXPECT_EQ(contexts, 4);
 
-  apply_pending_events(receiver, sinks, context_at);  // empty: nothing more
+  apply_pending_events(receiver, world.gui, context_at);  // empty: nothing more
   EXPECT_EQ(world.log.size(), 4u);
 
   sender.send(E::Notice{"last"});
   { auto gone = std::move(sender); }
-  apply_pending_events(receiver, sinks, context_at);  // the rest, then closed
-  apply_pending_events(receiver, sinks, context_at);
+  apply_pending_events(receiver, world.gui, context_at);  // the rest, then closed
+  apply_pending_events(receiver, world.gui, context_at);
   EXPECT_EQ(world.log.size(), 5u);
 }
 

@@ -8,13 +8,33 @@
 #include <string>
 #include <vector>
 
-#include "app/events/event_applier.hpp"
-#include "app/events/sink_owner.hpp"
+#include "app/events/event_state.hpp"
+#include "arts/look_queries.hpp"
+#include "chat/client_events.hpp"
 #include "sound/character_sounds.hpp"
 
 namespace ovrid_gui::app::testing {
 
 using namespace std::chrono_literals;
+using arts::monster_look_shoots;
+using casts::TilePoint;
+using chat::LOG_CHAT;
+using chat::LOG_GUILD;
+using chat::LOG_PARTY;
+using chat::LOG_STARRED_WHISPER;
+using chat::WHISPER_PARTNER_CAP;
+using effects::WorldEffects;
+using feedback::LOG_GOLD;
+using feedback::LOG_RED;
+using feedback::LOG_WHISPER_PINK;
+using feedback::MessageLog;
+using feedback::rgb;
+using ovrid_client::ObjectId;
+using ovrid_client::client::ClientEvent;
+using ovrid_client::client::ClientState;
+using vocab::EventContext;
+using vocab::Instant;
+using vocab::MonsterLookShoots;
 using ovrid_client::proto::msg::ItemCode;
 using ovrid_client::proto::msg::ItemRecord;
 
@@ -65,7 +85,7 @@ inline ovrid_client::client::OwnCharacter own_character(std::string name, std::u
   return own;
 }
 
-struct EventWorld : SinkOwner {
+struct EventWorld : EventState {
   EventWorld() {
     snapshot.own_character = own_character("勇士", 0);
     snapshot.monsters.push_back(monster(MONSTER, MONSTER_CLASS, 13, 14));
@@ -92,10 +112,7 @@ struct EventWorld : SinkOwner {
     return EventContext{snapshot, &attrs, now, random, monster_look};
   }
 
-  void apply(const ClientEvent& event) {
-    EventSinks sinks = this->sinks();
-    apply_event(sinks, event, context());
-  }
+  void apply(const ClientEvent& event) { apply_event(gui, event, context()); }
 
   [[nodiscard]] std::vector<std::string> lines() const {
     std::vector<std::string> texts;

@@ -34,7 +34,7 @@ void run_commands(const Scene& scene, const std::vector<script::Request>& reques
   ScriptedServer server;
   auto steps = scene_steps(scene);
   for (const auto& request : requests) steps.push_back(script::expect(request));
-  steps.push_back(script::pause_until("answered").within(10s));
+  steps.push_back(script::pause_until("answered"));
   steps.push_back(script::hold(20ms));
   server.script(steps);
   TestClient client{combat_config(server.port(), scene), combat_timings(), std::make_shared<ManualClock>()};

@@ -1,28 +1,32 @@
-// The fighting events: damage numbers with the hit and pain sounds, monster attacks with their
-// blows, shots and kept-back sounds, the swings and shots of players, skill casts with their
-// effects, fades and poses, and the pet merle's strikes.
+#include "effects/combat_events.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
 
-#include "app/events/event_applier.hpp"
-#include "tables/castle_sounds.hpp"
 #include "casts/cast_forms.hpp"
 #include "combat/cast_place.hpp"
+#include "combat/combat_sounds.hpp"
+#include "effects/in_view.hpp"
 #include "combat/directions.hpp"
 #include "combat/shot_targets.hpp"
+#include "figures/pick/picking.hpp"
+#include "items/weapons.hpp"
+#include "party/allies.hpp"
 #include "sound/character_sounds.hpp"
 #include "sound/mob_sounds.hpp"
+#include "tables/castle_sounds.hpp"
 
-namespace ovrid_gui::app::combat_events {
+namespace ovrid_gui::effects {
 namespace {
 
 using casts::Place;
 using casts::PlaceTag;
 using ovrid_client::world::Monster;
 using ovrid_client::world::Player;
+using ovrid_client::client::ClientState;
+using E = ClientEvent;
 
 constexpr std::uint8_t TELEPORT_SKILL = 6;
 constexpr std::uint8_t MULTI_SHOT_SKILL = 24;
@@ -31,19 +35,9 @@ constexpr std::uint8_t CRESCENT_SKILL = 55;
 constexpr std::uint8_t STAFF_POSE = 1;
 constexpr std::array<std::string_view, 2> WEAPON_SWINGS{"eSwingWeapon1.wav", "eSwingWeapon2.wav"};
 
-const Monster* monster_in_view(const ClientState& snapshot, ObjectId id) {
-  const auto found = std::ranges::find(snapshot.monsters, id, &Monster::id);
-  return found == snapshot.monsters.end() ? nullptr : &*found;
-}
-
-const Player* player_in_view(const ClientState& snapshot, ObjectId id) {
-  const auto found = std::ranges::find(snapshot.players, id, &Player::id);
-  return found == snapshot.players.end() ? nullptr : &*found;
-}
-
-view::Motion* motion_of(EventSinks& sinks, ObjectId id) {
-  const auto found = sinks.effects.motions.find(id);
-  return found == sinks.effects.motions.end() ? nullptr : &found->second;
+view::Motion* motion_of(WorldEffects& effects, ObjectId id) {
+  const auto found = effects.motions.find(id);
+  return found == effects.motions.end() ? nullptr : &found->second;
 }
 
 TilePoint minus(TilePoint a, TilePoint b) { return {a.x - b.x, a.y - b.y}; }
@@ -64,9 +58,9 @@ Place shot_place(const combat::ShotTarget& shot) {
   return shot.found ? Place::on_entity(shot.id, shot.at) : Place::point(shot.at);
 }
 
-combat::OwnCandidate own_candidate(const EventSinks& sinks, const ClientState& snapshot) {
+combat::OwnCandidate own_candidate(const WorldEffects& effects, const ClientState& snapshot) {
   const auto& own = snapshot.own_character;
-  const auto& point = sinks.effects.own_point;
+  const auto& point = effects.own_point;
   if (!own || own->alive == 0 || !point) return {};
   return {true, own->id, *point};
 }
@@ -76,9 +70,11 @@ std::optional<ObjectId> own_id(const ClientState& snapshot) {
   return snapshot.own_character->id;
 }
 
-void queue_random(EventSinks& sinks, std::span<const std::string_view> names, TilePoint source,
-                  sound::RandomSource& random) {
-  if (const auto name = sound::pick_random(names, random)) queue_positioned(sinks, *name, source);
+void queue_random(const WorldEffects& effects, sound::SoundQueues& sounds, std::span<const std::string_view> names,
+                  TilePoint source, sound::RandomSource& random) {
+  if (const auto name = sound::pick_random(names, random)) {
+    combat::queue_positioned(sounds, *name, source, effects.own_point);
+  }
 }
 
 std::span<const std::string_view> mob_attack_set(std::uint16_t monster_class) {
@@ -88,47 +84,45 @@ std::span<const std::string_view> mob_attack_set(std::uint16_t monster_class) {
 
 }  // namespace
 
-void on(EventSinks& sinks, const ClientEvent::ObjectDamaged& event, const EventContext& context) {
-  const view::Motion* seen = motion_of(sinks, event.target);
+void on(WorldEffects& effects, sound::SoundQueues& sounds, const E::ObjectDamaged& event, const vocab::EventContext& context) {
+  const view::Motion* seen = motion_of(effects, event.target);
   if (seen) {
-    sinks.effects.overlays.push_damage_number(
+    effects.overlays.push_damage_number(
         {seen->point, event.damage, event.type, event.raw_type, false, context.now});
   }
-  combat::CombatSounds& limits = sinks.effects.combat_sounds;
+  combat::CombatSounds& limits = effects.combat_sounds;
   if (event.damage == 0 || !limits.hit_sound_due(context.now)) return;
   const Monster* monster = monster_in_view(context.snapshot, event.target);
   if (!monster || !seen) return;
   limits.hit_sound_played(context.now);
   if (const auto object_sound = castle::hit_sound(monster->monster_class)) {
-    queue_positioned(sinks, *object_sound, seen->point);
+    combat::queue_positioned(sounds, *object_sound, seen->point, effects.own_point);
   } else {
-    queue_random(sinks, sound::mob_attack_sounds(monster->monster_class), seen->point, context.random);
+    queue_random(effects, sounds, sound::mob_attack_sounds(monster->monster_class), seen->point, context.random);
   }
 }
 
-void on(EventSinks& sinks, const ClientEvent::SelfDamaged& event, const EventContext& context) {
-  WorldEffects& effects = sinks.effects;
+void on(WorldEffects& effects, sound::SoundQueues& sounds, const E::SelfDamaged& event, const vocab::EventContext& context) {
   if (effects.own_point) {
     effects.overlays.push_damage_number({*effects.own_point, event.damage, event.type, event.raw_type, true, context.now});
   }
   const auto& own = context.snapshot.own_character;
   if (event.damage != 0 && own && effects.combat_sounds.take_pain_sound(context.now)) {
     if (const auto cry = sound::pain_sound(own->class_byte, items::rides_tholax_horn(context.snapshot), context.random)) {
-      queue_sound_full(sinks, *cry);
+      sound::enqueue_sound(sounds, *cry);
     }
   }
   const auto kept = effects.combat_sounds.take_deferred_sound(event.attacker_known, event.attacker);
   if (!kept) return;
-  if (const view::Motion* attacker = motion_of(sinks, event.attacker)) {
-    queue_random(sinks, mob_attack_set(*kept), attacker->point, context.random);
+  if (const view::Motion* attacker = motion_of(effects, event.attacker)) {
+    queue_random(effects, sounds, mob_attack_set(*kept), attacker->point, context.random);
   }
 }
 
-void on(EventSinks& sinks, const ClientEvent::MonsterAttack& event, const EventContext& context) {
-  WorldEffects& effects = sinks.effects;
+void on(WorldEffects& effects, sound::SoundQueues& sounds, const E::MonsterAttack& event, const vocab::EventContext& context) {
   const ClientState& snapshot = context.snapshot;
   const bool with_skill = event.target.has_value();
-  view::Motion* attacker = motion_of(sinks, event.attacker);
+  view::Motion* attacker = motion_of(effects, event.attacker);
   const std::optional<bool> look_shoots =
       context.monster_look ? context.monster_look(event.monster_class) : std::nullopt;
 
@@ -136,7 +130,7 @@ void on(EventSinks& sinks, const ClientEvent::MonsterAttack& event, const EventC
     std::optional<TilePoint> target_at;
     if (own_id(snapshot) == *event.target) {
       target_at = effects.own_point;
-    } else if (const view::Motion* target = motion_of(sinks, *event.target)) {
+    } else if (const view::Motion* target = motion_of(effects, *event.target)) {
       target_at = target->point;
     }
     effects.attack_poses.record(event.attacker, context.now, true);
@@ -154,7 +148,7 @@ void on(EventSinks& sinks, const ClientEvent::MonsterAttack& event, const EventC
       const combat::ShotTarget shot =
           self && combat::is_summoned(*self)
               ? combat::shot_target_for_summon(attacker->point, event.action, snapshot.monsters, effects.motions)
-              : combat::shot_target_for_monster(attacker->point, event.action, own_candidate(sinks, snapshot),
+              : combat::shot_target_for_monster(attacker->point, event.action, own_candidate(effects, snapshot),
                                                 snapshot.monsters, snapshot.players, effects.motions);
       effects.casts.push_shot(event.attacker, shot_place(shot), context.now);
     }
@@ -164,21 +158,22 @@ void on(EventSinks& sinks, const ClientEvent::MonsterAttack& event, const EventC
   effects.combat_sounds.drop_deferred_sound();
   if (!attacker) return;
   if (with_skill) {
-    if (const auto name = sound::skill_sound(event.action)) queue_positioned(sinks, *name, attacker->point);
+    if (const auto name = sound::skill_sound(event.action)) {
+      combat::queue_positioned(sounds, *name, attacker->point, effects.own_point);
+    }
   }
   if (context.random.below(2) == 0) {
-    queue_random(sinks, mob_attack_set(event.monster_class), attacker->point, context.random);
+    queue_random(effects, sounds, mob_attack_set(event.monster_class), attacker->point, context.random);
   } else {
     effects.combat_sounds.defer_attack_sound(event.attacker, event.monster_class);
   }
 }
 
-void on(EventSinks& sinks, const ClientEvent::PlayerAttack& event, const EventContext& context) {
-  WorldEffects& effects = sinks.effects;
+void on(WorldEffects& effects, sound::SoundQueues& sounds, const E::PlayerAttack& event, const vocab::EventContext& context) {
   const items::WeaponPair weapons = items::equipped_weapons(context.snapshot.inventory);
   if (const auto& own = context.snapshot.own_character) {
     std::optional<TilePoint> aim;
-    const view::Motion* target = motion_of(sinks, event.target);
+    const view::Motion* target = motion_of(effects, event.target);
     if (shoots(weapons) && target) {
       effects.casts.push_shot(own->id, Place::on_entity(event.target, target->point), context.now);
       if (effects.own_point) aim = on_screen(minus(target->point, *effects.own_point));
@@ -186,43 +181,41 @@ void on(EventSinks& sinks, const ClientEvent::PlayerAttack& event, const EventCo
     effects.blows.start(own->id, context.now, aim);
   }
   if (!effects.own_point) return;
-  queue_random(sinks, sound::swing_sound(weapons.right, weapons.left), *effects.own_point, context.random);
+  queue_random(effects, sounds, sound::swing_sound(weapons.right, weapons.left), *effects.own_point, context.random);
 }
 
-void on(EventSinks& sinks, const ClientEvent::DirectedAttack& event, const EventContext& context) {
+void on(WorldEffects& effects, sound::SoundQueues& sounds, const E::DirectedAttack& event, const vocab::EventContext& context) {
   const ClientState& snapshot = context.snapshot;
   const Player* player = player_in_view(snapshot, event.object);
-  view::Motion* attacker = motion_of(sinks, event.object);
+  view::Motion* attacker = motion_of(effects, event.object);
   if (!player || !attacker) return;
   const combat::Step step = combat::direction_step(event.direction);
   view::set_heading(*attacker, step.dx, step.dy);
   const items::WeaponPair weapons{player->weapons.right_hand, player->weapons.left_hand};
-  WorldEffects& effects = sinks.effects;
   if (shoots(weapons)) {
     const combat::ShotTarget shot =
-        combat::shot_target_for_player(attacker->point, event.direction, own_candidate(sinks, snapshot),
+        combat::shot_target_for_player(attacker->point, event.direction, own_candidate(effects, snapshot),
                                        snapshot.monsters, snapshot.players, event.object, effects.motions);
     effects.casts.push_shot(event.object, shot_place(shot), context.now);
     effects.blows.start(event.object, context.now, on_screen(minus(shot.at, attacker->point)));
   } else {
     effects.blows.start(event.object, context.now, std::nullopt);
   }
-  queue_random(sinks, sound::swing_sound(weapons.right, weapons.left), attacker->point, context.random);
+  queue_random(effects, sounds, sound::swing_sound(weapons.right, weapons.left), attacker->point, context.random);
 }
 
-void on(EventSinks& sinks, const ClientEvent::SkillCast& event, const EventContext& context) {
-  WorldEffects& effects = sinks.effects;
+void on(WorldEffects& effects, sound::SoundQueues& sounds, const E::SkillCast& event, const vocab::EventContext& context) {
   const ClientState& snapshot = context.snapshot;
   const bool by_own = own_id(snapshot) == event.caster;
 
   if (event.skill == TELEPORT_SKILL) casts::start_fade_out(effects.fades, event.caster, context.now);
   if (const auto* target = std::get_if<ObjectId>(&event.target); target && snapshot.own_character) {
-    if (is_party_or_named(snapshot, *target)) buffs::buffs_of(effects.summon_buffs, *target, event.skill, context.now);
+    if (party::is_party_or_named(snapshot, *target)) buffs::buffs_of(effects.summon_buffs, *target, event.skill, context.now);
   }
 
   std::optional<TilePoint> position;
   TilePoint heading;
-  view::Motion* caster_motion = by_own ? nullptr : motion_of(sinks, event.caster);
+  view::Motion* caster_motion = by_own ? nullptr : motion_of(effects, event.caster);
   if (by_own && effects.own_point) {
     position = effects.own_point;
     heading = effects.own_heading;
@@ -240,7 +233,7 @@ void on(EventSinks& sinks, const ClientEvent::SkillCast& event, const EventConte
 
   const auto form = casts::skill_cast(event.skill);
   const bool arrow = form && casts::is_arrow_kind(form->kind);
-  const std::optional<items::WeaponPair> weapons = weapons_of(event.caster, snapshot);
+  const std::optional<items::WeaponPair> weapons = figures::pick::weapons_of(event.caster, snapshot);
   if (!arrow && weapons && casts::weapon_blow_kind(*weapons) == STAFF_POSE) {
     effects.blows.start_pose(event.caster, context.now);
   }
@@ -251,7 +244,7 @@ void on(EventSinks& sinks, const ClientEvent::SkillCast& event, const EventConte
       if (weapons) cast_sound = sound::pick_random(sound::swing_sound(weapons->right, weapons->left), context.random);
       break;
     case NOVA_SKILL:
-      cancel_sound(sinks, "eHellFire2_1.wav");
+      sound::cancel_sound(sounds, "eHellFire2_1.wav");
       cast_sound = sound::skill_sound(event.skill);
       break;
     case CRESCENT_SKILL:
@@ -261,7 +254,7 @@ void on(EventSinks& sinks, const ClientEvent::SkillCast& event, const EventConte
       cast_sound = sound::skill_sound(event.skill);
       break;
   }
-  if (cast_sound && position) queue_positioned(sinks, *cast_sound, *position);
+  if (cast_sound && position) combat::queue_positioned(sounds, *cast_sound, *position, effects.own_point);
 
   if (!arrow || !place || !weapons || !shoots(*weapons)) return;
   const TilePoint facing = place->tag == PlaceTag::None ? heading : minus(place->position(), *position);
@@ -269,14 +262,14 @@ void on(EventSinks& sinks, const ClientEvent::SkillCast& event, const EventConte
   effects.blows.start(event.caster, context.now, on_screen(facing));
 }
 
-void on(EventSinks& sinks, const ClientEvent::PetAttack& event, const EventContext& context) {
-  sinks.effects.merle_strikes.strike(event.owner, event.target, context.now);
+void on(WorldEffects& effects, sound::SoundQueues& sounds, const E::PetAttack& event, const vocab::EventContext& context) {
+  effects.merle_strikes.strike(event.owner, event.target, context.now);
   const std::string_view name = event.attack_flag != 0 ? "DSpirit_Missile.wav" : "DSpirit_Rush.wav";
   if (own_id(context.snapshot) == event.owner) {
-    if (sinks.effects.own_point) queue_positioned(sinks, name, *sinks.effects.own_point);
-  } else if (const view::Motion* owner = motion_of(sinks, event.owner)) {
-    queue_positioned(sinks, name, owner->point);
+    if (effects.own_point) combat::queue_positioned(sounds, name, *effects.own_point, effects.own_point);
+  } else if (const view::Motion* owner = motion_of(effects, event.owner)) {
+    combat::queue_positioned(sounds, name, owner->point, effects.own_point);
   }
 }
 
-}  // namespace ovrid_gui::app::combat_events
+}  // namespace ovrid_gui::effects
