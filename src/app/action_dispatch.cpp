@@ -1,37 +1,18 @@
-// The frame update's part of each user action: most start one tracked task; the others change
-// the session or the application themselves.
+// The frame update's part of each user action: most start one tracked task (task_actions.cpp);
+// the others change the session or the application themselves.
 
-#include <type_traits>
-
-#include "app/action/action_tasks.hpp"
 #include "app/app.hpp"
 #include "app/character_outcomes.hpp"
 #include "app/action/character_tasks.hpp"
 #include "app/dispatch.hpp"
 #include "vocab/overloaded.hpp"
 #include "app/session/session_start.hpp"
+#include "app/task_actions.hpp"
 
 namespace ovrid_gui::app {
 namespace {
 
 using A = vocab::UserAction;
-
-template <class T, class... Ts>
-constexpr bool one_of = (std::is_same_v<T, Ts> || ...);
-
-// They move the character or make it act, so a running hunt stops before their task starts.
-template <class T>
-constexpr bool stops_the_hunt = one_of<T, A::MoveGate, A::OpenNpcWindow, A::TalkToNpc, A::EnterCastle, A::EnterSquare,
-                                       A::PickUp, A::CastSelfSkill, A::AttackTarget, A::Attack, A::Teleport>;
-
-// The actions whose one task talks to the server.
-template <class T>
-concept has_task = requires(action::ClientHandle client, T request) { action::run(std::move(client), std::move(request)); };
-// The tasks that walk first: they go by the application's clock.
-template <class T>
-concept walks_first = requires(action::ClientHandle client, T request, vocab::ClockHandle clock) {
-  action::run(std::move(client), std::move(request), std::move(clock));
-};
 
 void end_session(App& app) {
   app.session.reset();
@@ -43,18 +24,14 @@ void end_session(App& app) {
 void carry_out(App& app, vocab::UserAction user_action) {
   std::visit(
       vocab::Overloaded{
-          [&]<class T>(T& request)
+          [&]<class T>(T&)
             requires has_task<T>
           {
-            if (!app.session) return;
-            if constexpr (stops_the_hunt<T>) app.session->abort_hunt();
-            app.session->spawn_tracked([&](session::ClientHandle client) {
-              if constexpr (walks_first<T>) {
-                return action::run(std::move(client), std::move(request), app.clock);
-              } else {
-                return action::run(std::move(client), std::move(request));
-              }
-            });
+            if constexpr (social_task<T>) {
+              start_social_task(app, user_action);
+            } else {
+              start_task(app, user_action);
+            }
           },
           [&](A::StartSession&) {
             start_session(app.session, app.update_notice, app.login_form, app.runtime->executor(),

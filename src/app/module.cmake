@@ -14,6 +14,7 @@ kestro_module(ovrid_gui_app
                    ovrid_gui_effects ovrid_gui_feedback ovrid_gui_vocab ovrid_gui_view
                    ovrid_gui_terrain ovrid_gui_minimap ovrid_gui_mix
                    ovrid_client)
-# The user actions' visit has a branch per action, each only starting a task: its full debug
-# information costs more memory than all the rest of its compile.
-kestro_line_tables(${CMAKE_CURRENT_LIST_DIR}/action_dispatch.cpp)
+# The user actions' visits have a branch per action, most only starting a task: their full debug
+# information costs more memory than all the rest of their compile.
+kestro_line_tables(${CMAKE_CURRENT_LIST_DIR}/action_dispatch.cpp ${CMAKE_CURRENT_LIST_DIR}/task_actions.cpp
+                   ${CMAKE_CURRENT_LIST_DIR}/social_task_actions.cpp)

@@ -18,13 +18,13 @@ namespace {
 using parse::LookError;
 using parse::LookFault;
 
-std::string system_text(int code) { return std::generic_category().message(code); }
-
 LookFault not_a_file() { return {LookError::NotARegularFile, "not a regular file"}; }
 LookFault cannot_open(const std::string& why) { return {LookError::CannotOpen, "cannot open: " + why}; }
 LookFault cannot_read(const std::string& why) { return {LookError::CannotRead, "cannot read: " + why}; }
 
 #if !defined(_WIN32)
+std::string system_text(int code) { return std::generic_category().message(code); }
+
 class Descriptor {
  public:
   explicit Descriptor(int fd) : fd_(fd) {}

@@ -26,7 +26,7 @@ struct Modifiers {
 struct KeyPress {
   Key key = Key::Other;
   bool repeat = false;  // held down: the system repeats the press
-  Modifiers modifiers;
+  Modifiers modifiers{};
   friend bool operator==(const KeyPress&, const KeyPress&) = default;
 };
 

@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "paths/rename_over.hpp"
+
 namespace ovrid_gui::login {
 namespace {
 
@@ -38,7 +40,9 @@ std::expected<void, std::error_code> write_owner_only(const std::filesystem::pat
   }
   if (!error && ::fsync(fd) != 0) error = last_error();
   if (::close(fd) != 0 && !error) error = last_error();
-  if (!error && ::rename(temporary.c_str(), file.c_str()) != 0) error = last_error();
+  if (!error) {
+    if (auto renamed = paths::rename_over(temporary, file); !renamed) error = renamed.error();
+  }
   if (error) {
     ::unlink(temporary.c_str());
     return std::unexpected(error);

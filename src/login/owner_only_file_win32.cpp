@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "paths/rename_over.hpp"
+
 namespace ovrid_gui::login {
 namespace {
 
@@ -69,8 +71,8 @@ std::expected<void, std::error_code> write_owner_only(const std::filesystem::pat
   if (!error && !FlushFileBuffers(out)) error = last_error();
   if (!CloseHandle(out) && !error) error = last_error();
   // The rename keeps the temporary file's own security descriptor.
-  if (!error && !MoveFileExW(temporary.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    error = last_error();
+  if (!error) {
+    if (auto renamed = paths::rename_over(temporary, file); !renamed) error = renamed.error();
   }
   if (error) {
     DeleteFileW(temporary.c_str());

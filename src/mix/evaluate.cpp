@@ -4,15 +4,8 @@ namespace ovrid_gui::mix {
 
 namespace {
 
-// The confirm button waits this many whole seconds after the last change of the offers.
-constexpr std::chrono::seconds TRADE_SETTLE{2};
-
 bool trade_confirm_allowed(const MixInputs& inputs) {
-  if (!inputs.trade_open) return false;
-  if (inputs.own_trade_confirmed) return true;
-  if (inputs.holding) return false;
-  if (!inputs.trade_changed_at) return true;
-  return std::chrono::duration_cast<std::chrono::seconds>(inputs.now - *inputs.trade_changed_at) > TRADE_SETTLE;
+  return inputs.trade_open && (inputs.own_trade_confirmed || inputs.trade_settled);
 }
 
 }  // namespace

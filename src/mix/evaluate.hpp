@@ -3,7 +3,6 @@
 // may be pressed, the trainer's revive, the gem NPC's box, the merle's figures and whether the
 // trade may be confirmed.
 
-#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -35,8 +34,7 @@ struct MixInputs {
   // The open trade, when there is one.
   bool trade_open = false;
   bool own_trade_confirmed = false;
-  std::optional<std::chrono::steady_clock::time_point> trade_changed_at;
-  std::chrono::steady_clock::time_point now{};
+  bool trade_settled = false;  // the trade follow-up's verdict: the offers stood still long enough
 };
 
 struct MixState {

@@ -9,6 +9,7 @@
 #include <random>
 #include <system_error>
 
+#include "paths/rename_over.hpp"
 #include "text/utf8.hpp"
 
 #if defined(_WIN32)
@@ -94,11 +95,9 @@ std::expected<void, std::string> replace_file(const std::filesystem::path& file,
     std::filesystem::remove(temporary, ignored);
     return std::unexpected(system_text(!written ? write_error : flush_error));
   }
-  std::error_code error;
-  std::filesystem::rename(temporary, file, error);
-  if (error) {
+  if (auto renamed = rename_over(temporary, file); !renamed) {
     std::filesystem::remove(temporary, ignored);
-    return std::unexpected(error.message());
+    return std::unexpected(renamed.error().message());
   }
   return {};
 }

@@ -24,7 +24,8 @@ struct TradeFollowUp {
   std::optional<std::string> window_text;   // the trade window's note
 };
 
-// The partner's offer has stood still long enough to confirm it, and no item is on its way.
+// The partner's offer has stood still long enough to confirm it, and no item is on its way: the
+// trade window offers its confirmation only then, so a last change is never confirmed by surprise.
 [[nodiscard]] bool trade_settled(const TradeFollowUp& trade, const hand::Hands& hands, const pending::Requests& requests,
                                  vocab::Instant now);
 

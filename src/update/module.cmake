@@ -32,7 +32,7 @@ function(kestro_update_identity name)
     target_compile_definitions(${name} PRIVATE KESTRO_UPDATE_PLATFORM="${I_PLATFORM}")
   endif()
 endfunction()
-kestro_update_identity(ovrid_gui_update_identity VERSION 0.2.3 KEYS "${KESTRO_UPDATE_PUBKEYS}")
+kestro_update_identity(ovrid_gui_update_identity VERSION ${KESTRO_VERSION} KEYS "${KESTRO_UPDATE_PUBKEYS}")
 
 find_package(tomlplusplus REQUIRED)
 # The file steps, the swap's steps and the process start have a form per system (*_posix.cpp,

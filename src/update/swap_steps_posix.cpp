@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include "paths/rename_over.hpp"
 #include "update/files/file.hpp"
 
 namespace ovrid_gui::update {
@@ -19,7 +20,7 @@ std::string system_text() { return std::error_code(errno, std::generic_category(
 std::expected<void, std::string> swap_in(const SwapFiles& files, const std::function<void(SwapStep)>& step) {
   if (::link(files.exe.c_str(), files.old.c_str()) != 0) return std::unexpected("rename to .old: " + system_text());
   if (step) step(SwapStep::OldKept);
-  if (auto renamed = files::rename_over(files.fresh, files.exe); !renamed) {
+  if (auto renamed = paths::rename_over(files.fresh, files.exe); !renamed) {
     files::remove_entry(files.old);
     return std::unexpected("rename .new: " + renamed.error().message());
   }
@@ -28,7 +29,7 @@ std::expected<void, std::string> swap_in(const SwapFiles& files, const std::func
 
 void swap_back(const SwapFiles& files) {
   (void)::link(files.exe.c_str(), files.fresh.c_str());
-  (void)files::rename_over(files.old, files.exe);
+  (void)paths::rename_over(files.old, files.exe);
 }
 
 }  // namespace ovrid_gui::update

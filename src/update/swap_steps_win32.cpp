@@ -5,7 +5,7 @@
 
 #include <system_error>
 
-#include "update/files/file.hpp"
+#include "paths/rename_over.hpp"
 
 namespace ovrid_gui::update {
 namespace {
@@ -22,7 +22,7 @@ DWORD replace(const std::filesystem::path& target, const std::filesystem::path& 
   }
   const DWORD error = GetLastError();
   // The program went to the backup name and the replacement did not follow: it comes back at once.
-  if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) (void)files::rename_over(backup, target);
+  if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) (void)paths::rename_over(backup, target);
   return error;
 }
 
@@ -41,8 +41,8 @@ std::expected<void, std::string> swap_in(const SwapFiles& files, const std::func
 // is renamed over the program's name in one step (a running program may be renamed, and the new
 // build does not run). Where the volume has no second names the new build is moved away first.
 void swap_back(const SwapFiles& files) {
-  if (!CreateHardLinkW(files.fresh.c_str(), files.exe.c_str(), nullptr)) (void)files::rename_over(files.exe, files.fresh);
-  (void)files::rename_over(files.old, files.exe);
+  if (!CreateHardLinkW(files.fresh.c_str(), files.exe.c_str(), nullptr)) (void)paths::rename_over(files.exe, files.fresh);
+  (void)paths::rename_over(files.old, files.exe);
 }
 
 }  // namespace ovrid_gui::update

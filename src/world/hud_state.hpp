@@ -26,7 +26,7 @@ struct ChatLine {
 };
 
 struct SkillChoices {
-  std::optional<std::uint8_t> buff_choice;  // assist, summon, or 6 for teleport
+  std::optional<std::uint8_t> buff_choice{};  // assist, summon, or 6 for teleport
   bool attack_chosen = false;  // the hunt's skill was picked or restored; else it follows the default
   // The remembered choices from the character's table, waiting until the skill lists hold them.
   std::optional<std::uint8_t> pending_skill;
@@ -43,10 +43,10 @@ struct PlayerMenu {
 };
 
 struct HudState {
-  ChatLine chat_line;
+  ChatLine chat_line{};
   qwe::QweSlots qwe_slots{};
   SkillChoices skills;
-  std::optional<PlayerMenu> player_menu;
+  std::optional<PlayerMenu> player_menu{};
   bool pet_targeting = false;  // the next world click picks the merle's target
   float bar_row_width = 0;     // the HUD bar's row as last painted, for the update notice's place
 };

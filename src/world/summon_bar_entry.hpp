@@ -9,7 +9,7 @@
 namespace ovrid_gui::world {
 
 struct SummonBarEntry {
-  std::string name;
+  std::string name{};
   std::uint32_t alive = 0;
   std::uint32_t life = 0;
   std::uint32_t max_life = 0;

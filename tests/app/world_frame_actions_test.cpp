@@ -1,10 +1,11 @@
-// The frame update with a character in the world: what each user action does, and the switches
-// written to "states.toml".
+// The frame update with a character in the world: what each user action does.
 
 #include <utility>
 #include <variant>
 #include <vector>
 
+#include "app/dispatch.hpp"
+#include "app/session/session_fixture.hpp"
 #include "app/world_frame_fixture.hpp"
 
 namespace ovrid_gui::app::world_frame_test {
@@ -70,70 +71,6 @@ TEST_F(WorldFrame, EveryActionDoesWhatItsNumberSays) {
     EXPECT_EQ(app->session->frozen_snapshot.has_value(), does.freezes) << name;
   };
   for (std::size_t i = 0; i < every_action.size(); ++i) run(i);
-}
-
-TEST_F(WorldFrame, AHuntStoppingActionAbortsTheHuntMidSwingAndItsLateAnswerPostsNothing) {
-  (void)enter();
-  ClientState state = in_world("Aria");
-  ovrid_client::world::Monster spider;
-  spider.id = 0x0101;
-  spider.map = 2;
-  spider.x = 131;
-  spider.y = 131;
-  state.monsters.push_back(spider);
-  publish(state);
-  (void)side.terrain->insert(2, std::make_shared<const ovrid_client::terrain::TerrainGrid>());
-  app->session->start_hunt(vocab::HuntMode::from_bits(0x2000000), true);
-  const TaskHandle hunt = app->session->hunt_task->task;
-  auto swing = test::next_command(side);
-  ASSERT_TRUE(swing && swing->is<client::ClientCommand::Attack>());
-
-  carry_out(*app, UserAction::MoveGate{131, 131});
-  EXPECT_FALSE(app->session->hunt_task);
-  swing->get_if<client::ClientCommand::Attack>()->reply.send(std::unexpected(client::AttackError::NotInWorld));
-  ASSERT_TRUE(test::wait_until([&] { return hunt.finished(); }));
-  while (auto posted = app->session->app_messages.try_receive()) {
-    EXPECT_FALSE(posted->is<ActionOutcome::HuntEnded>());
-  }
-}
-
-TEST_F(WorldFrame, EverySwitchIsWrittenToTheStatesFile) {
-  (void)enter();
-  carry_out(*app, UserAction::ToggleMusic{});
-  EXPECT_EQ(saved("Aria").music, false);
-  carry_out(*app, UserAction::ToggleSound{});
-  carry_out(*app, UserAction::TogglePk{});
-  carry_out(*app, UserAction::ToggleMusic{});
-  const config::Char table = saved("Aria");
-  EXPECT_EQ(table.music, true);
-  EXPECT_EQ(table.sound, false);
-  EXPECT_EQ(table.pk, true);
-  EXPECT_EQ(table.auto_hunt, false);
-
-  // On, the switch resumes a hunt at once; off, it ends whichever hunt runs.
-  carry_out(*app, UserAction::ToggleAutoHunt{});
-  EXPECT_EQ(saved("Aria").auto_hunt, true);
-  EXPECT_TRUE(app->session->hunt_task);
-  carry_out(*app, UserAction::ToggleAutoHunt{});
-  EXPECT_EQ(saved("Aria").auto_hunt, false);
-  EXPECT_FALSE(app->session->hunt_task);
-}
-
-TEST_F(WorldFrame, PkOffEndsAHuntOnAPeacefulPlayerOnly) {
-  (void)enter();
-  app->pk = true;
-  ClientState players = in_world("Aria");
-  players.players.push_back(ovrid_client::world::Player{.name = "Bors", .id = 7, .state = 5});
-  players.players.push_back(ovrid_client::world::Player{.name = "Cid", .id = 8, .state = 4});
-  publish(players);
-  const std::uint32_t on_player = 0x1000000 | 1u << 16;
-  app->session->start_hunt(vocab::HuntMode::from_bits(on_player | 7), false);
-  carry_out(*app, UserAction::TogglePk{});
-  EXPECT_TRUE(app->session->hunt_task);
-  carry_out(*app, UserAction::TogglePk{});  // on again: nothing to end
-  app->session->start_hunt(vocab::HuntMode::from_bits(on_player | 8), false);
-  carry_out(*app, UserAction::TogglePk{});
-  EXPECT_FALSE(app->session->hunt_task);
 }
 
 }  // namespace

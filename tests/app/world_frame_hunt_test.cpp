@@ -1,6 +1,7 @@
 // The hunt's outcomes in the frame update with a character in the world: its reports, and the
 // walks, pick-ups, attacks and teleports that let it resume.
 
+#include "app/dispatch.hpp"
 #include "app/world_frame_fixture.hpp"
 
 namespace ovrid_gui::app::world_frame_test {

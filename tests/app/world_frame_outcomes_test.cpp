@@ -1,6 +1,7 @@
 // The outcomes the frame update handles itself with a character in the world: those that need the
 // interface state, a failed leave and a mix at an NPC (the hunt's in world_frame_hunt_test.cpp).
 
+#include "app/dispatch.hpp"
 #include "app/world_frame_fixture.hpp"
 
 namespace ovrid_gui::app::world_frame_test {

@@ -210,17 +210,14 @@ TEST(MixState, ButtonsAndTradeConfirm) {
   inputs.request_waiting = true;
   EXPECT_EQ(evaluate(snapshot, inputs, values).goblin_button, ButtonState::Working);
 
-  using std::chrono::milliseconds;
+  // The trade may be confirmed once the follow-up finds it settled, and withdrawn at any time.
   MixInputs trade;
+  EXPECT_FALSE(evaluate(snapshot, trade, values).trade_confirm) << "no trade open";
   trade.trade_open = true;
-  trade.now = std::chrono::steady_clock::time_point{} + std::chrono::hours(1);
-  EXPECT_TRUE(evaluate(snapshot, trade, values).trade_confirm);
-  trade.trade_changed_at = trade.now - milliseconds(2'999);
   EXPECT_FALSE(evaluate(snapshot, trade, values).trade_confirm);
-  trade.trade_changed_at = trade.now - milliseconds(3'000);
+  trade.trade_settled = true;
   EXPECT_TRUE(evaluate(snapshot, trade, values).trade_confirm);
-  trade.holding = true;
-  EXPECT_FALSE(evaluate(snapshot, trade, values).trade_confirm);
+  trade.trade_settled = false;
   trade.own_trade_confirmed = true;
   EXPECT_TRUE(evaluate(snapshot, trade, values).trade_confirm);
 }

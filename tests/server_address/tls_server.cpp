@@ -5,6 +5,7 @@
 #include <ws2tcpip.h>
 #else
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -16,6 +17,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include <openssl/ecdsa.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -41,28 +43,38 @@ void check(bool ok, const char* what) {
 #if defined(_WIN32)
 using Socket = SOCKET;
 void close_socket(Socket socket) { ::closesocket(socket); }
-int wait_readable(Socket socket, int milliseconds) {
-  WSAPOLLFD waiting{socket, POLLRDNORM, 0};
+int wait_ready(Socket socket, bool to_write, int milliseconds) {
+  WSAPOLLFD waiting{socket, static_cast<SHORT>(to_write ? POLLWRNORM : POLLRDNORM), 0};
   return ::WSAPoll(&waiting, 1, milliseconds);
 }
-void limit_receive_wait(Socket socket, int seconds) {
-  const DWORD limit = static_cast<DWORD>(seconds) * 1000;
-  ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, reinterpret_cast<const char*>(&limit), sizeof limit);
+void never_block(Socket socket) {
+  u_long on = 1;
+  ::ioctlsocket(socket, FIONBIO, &on);
 }
 #else
 using Socket = int;
 void close_socket(Socket socket) { ::close(socket); }
-int wait_readable(Socket socket, int milliseconds) {
-  pollfd waiting{socket, POLLIN, 0};
+int wait_ready(Socket socket, bool to_write, int milliseconds) {
+  pollfd waiting{socket, static_cast<short>(to_write ? POLLOUT : POLLIN), 0};
   return ::poll(&waiting, 1, milliseconds);
 }
-void limit_receive_wait(Socket socket, int seconds) {
-  timeval limit{seconds, 0};
-  ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-}
+void never_block(Socket socket) { ::fcntl(socket, F_SETFL, ::fcntl(socket, F_GETFL) | O_NONBLOCK); }
 #endif
 
 Socket socket_of(std::intptr_t value) { return static_cast<Socket>(value); }
+
+// After a TLS call that returned `result` on the non-blocking connection: waits until the socket
+// is ready for what the call wants and tells whether to call again. No limit but the server's
+// stop: a client that a loaded machine holds up is waited for, not dropped mid-handshake after a
+// fixed time.
+bool ready_again(SSL* ssl, Socket connection, int result, const std::atomic<bool>& stopping) {
+  const int error = SSL_get_error(ssl, result);
+  if (error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE) return false;
+  while (!stopping) {
+    if (wait_ready(connection, error == SSL_ERROR_WANT_WRITE, 20) != 0) return true;
+  }
+  return false;
+}
 
 void add_extension(X509* cert, X509* issuer, int nid, const char* value) {
   X509V3_CTX context;
@@ -72,6 +84,20 @@ void add_extension(X509* cert, X509* issuer, int nid, const char* value) {
   check(extension != nullptr, "extension");
   X509_add_ext(cert, extension, -1);
   X509_EXTENSION_free(extension);
+}
+
+// Whether both halves of the certificate's P-256 signature take all 32 bytes. Wine's certificate
+// check takes a signature with a shorter half (one in about 128) for a forged one, so the test's
+// certificates avoid them; ECDSA signs afresh each time, so signing again gives other halves.
+bool whole_signature(const X509* cert) {
+  const ASN1_BIT_STRING* signature = nullptr;
+  X509_get0_signature(&signature, nullptr, cert);
+  const unsigned char* der = signature->data;
+  ECDSA_SIG* halves = d2i_ECDSA_SIG(nullptr, &der, signature->length);
+  if (halves == nullptr) return false;
+  const bool whole = BN_num_bytes(ECDSA_SIG_get0_r(halves)) == 32 && BN_num_bytes(ECDSA_SIG_get0_s(halves)) == 32;
+  ECDSA_SIG_free(halves);
+  return whole;
 }
 
 // A certificate for `key`, signed by `signer` (itself when `issuer` is null).
@@ -98,7 +124,11 @@ Cert make_cert(EVP_PKEY* key, const char* common_name, X509* issuer, EVP_PKEY* s
     add_extension(cert.get(), parent, NID_ext_key_usage, "serverAuth");
     add_extension(cert.get(), parent, NID_subject_alt_name, "DNS:localhost");
   }
-  check(X509_sign(cert.get(), signer, EVP_sha256()) > 0, "sign");
+  for (int attempt = 1;; ++attempt) {
+    check(X509_sign(cert.get(), signer, EVP_sha256()) > 0, "sign");
+    if (whole_signature(cert.get())) break;
+    check(attempt < 100, "a signature of whole length");
+  }
   return cert;
 }
 
@@ -182,19 +212,25 @@ std::string TlsServer::last_request_line() const {
 void TlsServer::serve() {
   const Socket listener = socket_of(listener_);
   while (!stopping_) {
-    if (wait_readable(listener, 20) <= 0) continue;
+    if (wait_ready(listener, false, 20) <= 0) continue;
     const Socket connection = ::accept(listener, nullptr, nullptr);
     if (static_cast<std::intptr_t>(connection) < 0) continue;
-    limit_receive_wait(connection, 5);
+    never_block(connection);
     SSL* ssl = SSL_new(tls_->context);
     SSL_set_fd(ssl, static_cast<int>(connection));
-    if (SSL_accept(ssl) == 1) {
+    int accepted = 0;
+    while ((accepted = SSL_accept(ssl)) != 1 && ready_again(ssl, connection, accepted, stopping_)) {
+    }
+    if (accepted == 1) {
       std::string request;
       char buffer[1024];
       while (request.find("\r\n\r\n") == std::string::npos) {
         const int got = SSL_read(ssl, buffer, sizeof buffer);
-        if (got <= 0) break;
-        request.append(buffer, static_cast<std::size_t>(got));
+        if (got > 0) {
+          request.append(buffer, static_cast<std::size_t>(got));
+        } else if (!ready_again(ssl, connection, got, stopping_)) {
+          break;
+        }
       }
       TlsAnswer answer;
       {
@@ -208,8 +244,19 @@ void TlsServer::serve() {
         std::string reply = "HTTP/1.1 " + std::to_string(answer.status) + " " + reason_of(answer.status) + "\r\n";
         if (answer.content_length) reply += "Content-Length: " + std::to_string(answer.body.size()) + "\r\n";
         reply += answer.headers + "Connection: close\r\n\r\n" + answer.body;
-        SSL_write(ssl, reply.data(), static_cast<int>(reply.size()));
-        SSL_shutdown(ssl);
+        std::size_t sent = 0;
+        while (sent < reply.size()) {
+          const int wrote = SSL_write(ssl, reply.data() + sent, static_cast<int>(reply.size() - sent));
+          if (wrote > 0) {
+            sent += static_cast<std::size_t>(wrote);
+          } else if (!ready_again(ssl, connection, wrote, stopping_)) {
+            break;
+          }
+        }
+        // The close notice tells a body without a length that it is whole.
+        int shut = 0;
+        while ((shut = SSL_shutdown(ssl)) < 0 && ready_again(ssl, connection, shut, stopping_)) {
+        }
       }
     }
     SSL_free(ssl);

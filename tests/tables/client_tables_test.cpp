@@ -4,6 +4,7 @@
 
 #include "items/built_in_data.hpp"
 #include "items/item_table.hpp"
+#include "tables/castle_objects.hpp"
 #include "tables/client_tables.hpp"
 
 namespace ovrid_gui::tables {
@@ -52,6 +53,20 @@ TEST(ClientTables, NpcsCarryTheNamesTheirWindowsAndTheWorldShow) {
   }
   EXPECT_EQ(npc_name(3), "") << "a monster is no NPC";
   EXPECT_EQ(npc_name(999), "");
+}
+
+// The castle's figures are named as the event's goal lines call them, never by their class number.
+TEST(ClientTables, EveryCastleFigureHasAName) {
+  const auto& table = *built_in_client_tables().monster_table;
+  for (std::uint16_t monster_class = 0; monster_class < 1000; ++monster_class) {
+    if (castle::object_kind(monster_class) == castle::NOT_IN_CASTLE) continue;
+    const auto* info = table.find(monster_class);
+    ASSERT_NE(info, nullptr) << monster_class;
+    EXPECT_FALSE(info->name.empty()) << monster_class;
+  }
+  EXPECT_EQ(table.find(131)->name, "苍岩城门");
+  for (const std::uint16_t statue : {132, 133, 134}) EXPECT_EQ(table.find(statue)->name, "水晶灵柩");
+  EXPECT_EQ(table.find(143)->name, "骷灵巫师");
 }
 
 TEST(ClientTables, HandedOverInTheConfiguration) {

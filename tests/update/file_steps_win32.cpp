@@ -83,7 +83,8 @@ class OtherCopy {
   OtherCopy(const std::filesystem::path& lock_file, const std::filesystem::path& release) {
     std::wstring line = L"\"" + std::filesystem::path(KESTRO_ARGV_PROBE).wstring() + L"\" --hold-lock \"" +
                         lock_file.wstring() + L"\" \"" + release.wstring() + L"\"";
-    STARTUPINFOW start{sizeof start};
+    STARTUPINFOW start{};
+    start.cb = sizeof start;
     started_ = CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start, &process_);
     auto held = lock_file;
     held += ".held";

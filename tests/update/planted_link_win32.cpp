@@ -33,7 +33,8 @@ bool is_link(const std::filesystem::path& path) {
 // Under Wine a host program does it: Wine starts programs of its host too. A host program's exit
 // code does not reach Wine, so the caller looks at the outcome.
 bool run_host_program(std::wstring line) {
-  STARTUPINFOW start{sizeof start};
+  STARTUPINFOW start{};
+  start.cb = sizeof start;
   PROCESS_INFORMATION process{};
   if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start, &process)) return false;
   WaitForSingleObject(process.hProcess, 30'000);

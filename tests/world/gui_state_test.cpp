@@ -7,6 +7,7 @@
 #include "app/events/apply_events.hpp"
 #include "npc/replies.hpp"
 #include "world/gui_rules.hpp"
+#include "world/side/side_panels.hpp"
 #include "world/trade_follow_up.hpp"
 #include "world/gui_fixture.hpp"
 #include "tables/client_tables.hpp"
@@ -270,6 +271,19 @@ TEST_F(TradeFollowUp, AChangedOfferRestartsTheSettleTimeAnEqualOneDoesNot) {
   gui.hands.hand.reset();
   gui.requests.move_in_flight = test::move_from(ContainerKind::OwnTrade);
   EXPECT_FALSE(trade::trade_settled(gui.trade, gui.hands, gui.requests, t0 + std::chrono::hours(1)));
+}
+
+TEST_F(TradeFollowUp, TheTradeWindowOffersItsConfirmationOnceSettled) {
+  using std::chrono::milliseconds;
+  const ClientState snapshot = trading(offer(1), true);
+  (void)sync_trade(gui, snapshot, t0);
+  const auto confirm = [&](Instant now) {
+    return mix::evaluate(snapshot, side::mix_inputs(snapshot, gui, now), items::built_in_item_values()).trade_confirm;
+  };
+  EXPECT_FALSE(confirm(t0 + milliseconds(2999)));
+  EXPECT_TRUE(confirm(t0 + milliseconds(3000)));
+  gui.hands.hand = test::held_from(ContainerKind::Inventory, 13);
+  EXPECT_FALSE(confirm(t0 + milliseconds(3000)));
 }
 
 TEST_F(TradeFollowUp, APartnerWhoWalkedOffCancelsOnlyIfOnceSeen) {

@@ -26,12 +26,12 @@ foreach(mode IN ITEMS actions items hud attack panels warehouse mix houses socia
   add_test(NAME gui_world_${mode}_e2e
            COMMAND bash ${probe_dir}/world_e2e.sh $<TARGET_FILE:ovrid-gui>
                    $<TARGET_FILE:ovrid-testserver> $<TARGET_FILE:ovrid_gui_world_probe>
-                   ${CMAKE_BINARY_DIR}/gui-world-${mode} "青岚幻纪 v0.2.3" ${mode})
+                   ${CMAKE_BINARY_DIR}/gui-world-${mode} "青岚幻纪 v${KESTRO_VERSION}" ${mode})
   set_tests_properties(gui_world_${mode}_e2e PROPERTIES LABELS gui-e2e TIMEOUT 120)
 endforeach()
 # The prompts through the window, with the world screen's probe.
 add_test(NAME gui_prompts_e2e
          COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/prompts/e2e/prompts_e2e.sh $<TARGET_FILE:ovrid-gui>
                  $<TARGET_FILE:ovrid-testserver> $<TARGET_FILE:ovrid_gui_world_probe>
-                 ${CMAKE_BINARY_DIR}/gui-prompts "青岚幻纪 v0.2.3")
+                 ${CMAKE_BINARY_DIR}/gui-prompts "青岚幻纪 v${KESTRO_VERSION}")
 set_tests_properties(gui_prompts_e2e PROPERTIES LABELS gui-e2e TIMEOUT 120)

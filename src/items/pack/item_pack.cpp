@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <iterator>
 #include <optional>
 #include <set>
@@ -97,8 +98,6 @@ std::string value_text(std::vector<SourceItem> items) {
   return text;
 }
 
-std::string quoted(std::string_view text) { return '"' + std::string(text) + '"'; }
-
 std::string identifier(std::string_view prefix, std::string_view name) {
   std::string id(prefix);
   for (const char c : name) id += (std::isalnum(static_cast<unsigned char>(c)) != 0) ? c : '_';
@@ -121,7 +120,7 @@ std::expected<std::string, std::string> art_table_source(const std::vector<Sourc
          "namespace ovrid_gui::items {\n\nnamespace {\n\n";
   for (const source::SourcePicture& picture : art.pictures) {
     out << "constexpr std::string_view " << identifier("PICTURE_", picture.name) << "[] = {\n";
-    for (const std::string& row : picture.rows) out << "    " << quoted(row) << ",\n";
+    for (const std::string& row : picture.rows) out << "    " << std::quoted(row) << ",\n";
     out << "};\n";
   }
   out << '\n';
@@ -135,11 +134,11 @@ std::expected<std::string, std::string> art_table_source(const std::vector<Sourc
     out << "};\n";
   }
   out << "\nconstexpr std::string_view CATEGORIES[] = {\n";
-  for (const std::string& category : categories) out << "    " << quoted(category) << ",\n";
+  for (const std::string& category : categories) out << "    " << std::quoted(category) << ",\n";
   out << "};\n\nconstexpr ItemArtEntry ENTRIES[] = {\n";
   for (const SourceItem& item : items) {
     const auto category = std::ranges::find(categories, item.category) - categories.begin();
-    out << "    {{" << unsigned{item.code.group} << ", " << unsigned{item.code.index} << "}, " << quoted(item.look)
+    out << "    {{" << unsigned{item.code.group} << ", " << unsigned{item.code.index} << "}, " << std::quoted(item.look)
         << ", " << category << ", {" << identifier("PICTURE_", item.art) << ", " << identifier("TINT_", item.tint)
         << "}},\n";
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <concepts>
+#include <limits>
 #include <optional>
 #include <set>
 
@@ -65,6 +66,9 @@ std::optional<std::array<std::uint8_t, CLASS_FAMILIES>> class_tiers(std::string_
   return tiers;
 }
 
+// An index is read as the code's own byte, so one past the table's indexes is already refused.
+static_assert(std::numeric_limits<decltype(ItemCode::index)>::max() < READ_INDEXES);
+
 std::expected<SourceItem, std::string> item_row(const std::vector<std::string_view>& c) {
   if (c.size() != ITEM_COLUMNS) return std::unexpected("expected 21 columns, found " + std::to_string(c.size()));
   const auto group = number<std::uint8_t>(c[1]);
@@ -80,7 +84,7 @@ std::expected<SourceItem, std::string> item_row(const std::vector<std::string_vi
   const auto value_level = number<std::int64_t>(c[16]);
   const auto two_handed = number<std::uint8_t>(c[17]);
   const auto fixed_value = number<std::int64_t>(c[18]);
-  if (!group || *group >= ITEM_GROUPS || !index || *index >= READ_INDEXES) return std::unexpected("bad item code");
+  if (!group || *group >= ITEM_GROUPS || !index) return std::unexpected("bad item code");
   if (!width || !height || *width == 0 || *height == 0) return std::unexpected("bad size");
   if (std::ranges::any_of(bases, [](const auto& base) { return !base.has_value(); })) {
     return std::unexpected("bad level or stat base");

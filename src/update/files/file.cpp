@@ -1,8 +1,6 @@
 #include "update/files/file.hpp"
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <utility>
 
 namespace ovrid_gui::update::files {
@@ -36,8 +34,6 @@ File& File::operator=(File&& other) noexcept {
 }
 
 File::~File() { (void)close(); }
-
-void pause_before_renaming_again() { std::this_thread::sleep_for(std::chrono::milliseconds(10)); }
 
 bool remove_entry(const std::filesystem::path& file) {
   std::error_code error;

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <expected>
 #include <filesystem>
-#include <functional>
 #include <span>
 #include <system_error>
 
@@ -76,16 +75,6 @@ class File {
 
 // Flushes a folder's entries to disk, so a rename inside it survives a crash.
 [[nodiscard]] IoResult<void> sync_folder(const std::filesystem::path& folder);
-
-// Renames `from` to `to`, replacing a file there. Windows replaces no file that is open, not even
-// through a handle that lets others delete it, and another copy of the program may be reading `to`
-// just then (the record, while it waits for this copy's download): a rename refused so is tried
-// again after `pause`, up to `rename_attempts` times in all. Elsewhere an open file is replaced at
-// once.
-inline constexpr int rename_attempts = 100;
-void pause_before_renaming_again();  // 10 ms
-[[nodiscard]] IoResult<void> rename_over(const std::filesystem::path& from, const std::filesystem::path& to,
-                                         const std::function<void()>& pause = pause_before_renaming_again);
 
 // Removes a file or a link (never what a link names); false when it could not, true when it is
 // gone or was never there.

@@ -148,11 +148,5 @@ IoResult<void> sync_folder(const std::filesystem::path& folder) {
   return {};
 }
 
-IoResult<void> rename_over(const std::filesystem::path& from, const std::filesystem::path& to,
-                           const std::function<void()>&) {
-  if (::rename(from.c_str(), to.c_str()) != 0) return std::unexpected(last_error());
-  return {};
-}
-
 }  // namespace ovrid_gui::update::files
 #endif

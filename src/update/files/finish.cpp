@@ -6,6 +6,7 @@
 
 #include <zstd.h>
 
+#include "paths/rename_over.hpp"
 #include "update/files/download.hpp"
 #include "update/files/folder.hpp"
 
@@ -89,7 +90,7 @@ std::expected<void, std::string> finish_download(const std::filesystem::path& fo
   unchecked += unchecked_suffix;
   auto written = write_checked(folder, state, unchecked);
   if (written) {
-    if (auto renamed = rename_over(unchecked, output); !renamed) {
+    if (auto renamed = paths::rename_over(unchecked, output); !renamed) {
       written = Failure("rename " + unchecked.string() + ": " + renamed.error().message());
     }
   }

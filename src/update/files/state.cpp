@@ -7,6 +7,7 @@
 
 #include <toml++/toml.h>
 
+#include "paths/rename_over.hpp"
 #include "text/hex.hpp"
 #include "text/utf8.hpp"
 #include "update/files/folder.hpp"
@@ -139,7 +140,7 @@ IoResult<void> save_state(const std::filesystem::path& folder, const State& stat
   auto written = file->write_all({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
   if (written) written = file->sync();
   if (written) written = file->close();
-  if (written) written = rename_over(temporary, folder / state_file_name);
+  if (written) written = paths::rename_over(temporary, folder / state_file_name);
   if (!written) {
     remove_entry(temporary);
     return written;

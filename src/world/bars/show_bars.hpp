@@ -23,13 +23,13 @@ struct SummonBuffIcon {
 
 struct BarLayout {
   std::array<Rect, 3> quick_slots{};
-  std::span<const Rect> party_rows;
-  std::span<const BarPartyRow> party;  // rows beyond the shorter list are ignored
-  std::span<const Rect> summon_rows;
-  std::span<const SummonBarEntry> summons;  // likewise
-  std::span<const Rect> own_buff_icons;     // own buff i in icon i
-  std::span<const SummonBuffIcon> summon_buff_icons;
-  Rect area;  // the world view, for the player menu
+  std::span<const Rect> party_rows{};
+  std::span<const BarPartyRow> party{};  // rows beyond the shorter list are ignored
+  std::span<const Rect> summon_rows{};
+  std::span<const SummonBarEntry> summons{};  // likewise
+  std::span<const Rect> own_buff_icons{};   // own buff i in icon i
+  std::span<const SummonBuffIcon> summon_buff_icons{};
+  Rect area{};  // the world view, for the player menu
 };
 
 [[nodiscard]] std::optional<vocab::UserAction> show_bars(const ovrid_client::client::ClientState& snapshot, world::GuiState& gui,

@@ -15,8 +15,6 @@ using pending::MovePermission;
 using ovrid_client::data::SkillInfo;
 using ovrid_client::data::Summon;
 
-constexpr std::string_view HAND_SOUND = "pGetItem.wav";
-
 constexpr std::string_view WALK_BLOCKED = "框里有物品，不能走动：请先取出物品";
 constexpr std::string_view WALK_IN_TRADE = "正在交易，不能走动";
 constexpr std::string_view TELEPORT_BLOCKED = "框里有物品，不能传送：请先取出物品";

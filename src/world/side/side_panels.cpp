@@ -7,6 +7,7 @@
 #include "character/character_panel.hpp"
 #include "friends/panel.hpp"
 #include "guild/mark.hpp"
+#include "trade/follow_up.hpp"
 #include "trade/trade_side.hpp"
 #include "warehouse/warehouse_panel.hpp"
 #include "world/buttons/move_window.hpp"
@@ -97,8 +98,7 @@ mix::MixInputs mix_inputs(const ClientState& snapshot, const world::GuiState& gu
   inputs.outcome_shown = gui.dialogs.box_outcome.has_value();
   inputs.trade_open = snapshot.trade.has_value();
   inputs.own_trade_confirmed = snapshot.trade && snapshot.trade->we_confirmed;
-  inputs.trade_changed_at = gui.trade.offer_changed_at;
-  inputs.now = now;
+  inputs.trade_settled = trade::trade_settled(gui.trade, gui.hands, gui.requests, now);
   return inputs;
 }
 

@@ -20,7 +20,7 @@
 namespace ovrid_gui::world::side {
 
 // What the mixing rules read of the frame: the open window's box, the hand, the waiting request
-// and the trade's last change.
+// and whether the trade has settled.
 [[nodiscard]] mix::MixInputs mix_inputs(const ovrid_client::client::ClientState& snapshot, const world::GuiState& gui,
                                         world::Instant now);
 

@@ -16,7 +16,7 @@ function(kestro_gui_e2e_test name)
   target_link_libraries(${E_PROBE} PRIVATE ovrid_gui_test_x11 ${E_DEPS})
   add_test(NAME ${name}
            COMMAND bash ${E_SCRIPT} $<TARGET_FILE:ovrid-gui> $<TARGET_FILE:ovrid-testserver>
-                   $<TARGET_FILE:${E_PROBE}> ${CMAKE_BINARY_DIR}/${E_OUT} "青岚幻纪 v0.2.3" ${E_ARGS})
+                   $<TARGET_FILE:${E_PROBE}> ${CMAKE_BINARY_DIR}/${E_OUT} "青岚幻纪 v${KESTRO_VERSION}" ${E_ARGS})
   # Each runs a copy of the program in a folder of its own, so they run side by side.
   set_tests_properties(${name} PROPERTIES LABELS gui-e2e TIMEOUT 120)
 endfunction()

@@ -37,14 +37,15 @@ struct Spot {
   int hp;
   bool paces;
 };
-// The NPCs stand in the town's safe zone west of the entry, the monsters in the commons east of it.
+// The NPCs stand in the town's safe zone west of the entry, the monsters in the commons east of it;
+// each name, drawn above its figure, clears the figures and names around it.
 const auto TOWN = std::to_array<Spot>({
     {SPIDER, SPIDER_CLASS, 3, 0, MONSTER_HP, false},
     {PACER, PACER_CLASS, -3, 3, MONSTER_HP, true},
     {SHOP_NPC, SHOP_CLASS, -4, -3, 0, false},
     {TALK_NPC, TALK_CLASS, 4, -4, 0, false},
     {WAREHOUSE_NPC, WAREHOUSE_CLASS, -4, -7, 0, false},
-    {GOBLIN_NPC, GOBLIN_CLASS, -8, -4, 0, false},
+    {GOBLIN_NPC, GOBLIN_CLASS, -9, -4, 0, false},
     {TRAINER_NPC, TRAINER_CLASS, 0, -9, 0, false},
     {REFINERY_NPC, HARMONY_CLASS, 6, -10, 0, false},
     {REFINERY_NPC + 1, HARMONY_CLASS + 1, 6, -6, 0, false},
@@ -61,7 +62,7 @@ struct PlayerSpot {
 };
 const std::array<PlayerSpot, 2> PLAYERS{{
     {ARIA, ARIA_NAME, -2, -5, ARIA_CLASS},
-    {BORIS, BORIS_NAME, 6, -3, BORIS_CLASS},
+    {BORIS, BORIS_NAME, 6, -1, BORIS_CLASS},
 }};
 
 // The ground of a fresh town: a jewel and a small healing potion.
@@ -70,7 +71,7 @@ struct GroundSpot {
   ItemSpec item;
 };
 const std::array<GroundSpot, 2> GROUND{{
-    {1, 2, {.group = 14, .index = 13, .durability = 1}},
+    {1, 3, {.group = 14, .index = 13, .durability = 1}},
     {-2, -1, {.group = 14, .index = 1, .durability = 1}},
 }};
 

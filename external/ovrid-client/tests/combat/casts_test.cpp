@@ -1,4 +1,4 @@
-// Buffs, summons, merle orders and turning: each checked, sent once, answered when written.
+// Buffs, summons and merle orders: each checked, sent once, answered when written.
 
 #include <gtest/gtest.h>
 
@@ -8,25 +8,16 @@
 #include "attack_requests.hpp"
 #include "attack_session.hpp"
 #include "manual_clock.hpp"
+#include "reply_text.hpp"
 
 namespace ovrid_client::test::attack {
 namespace {
 
 using namespace std::chrono_literals;
 using client::AttackError;
-using client::FaceError;
 using client::PetError;
 
 constexpr ObjectId OWN = 0x1234;
-
-template <class E>
-std::string text(const std::expected<void, E>& reply) {
-  return reply ? "ok" : reply.error().to_string();
-}
-template <class E>
-std::string refusal(typename E::Kind kind) {
-  return E{kind}.to_string();
-}
 
 // One command and the reply text it must get.
 struct Command {
@@ -43,7 +34,7 @@ void run_commands(const Scene& scene, const std::vector<script::Request>& reques
   ScriptedServer server;
   auto steps = scene_steps(scene);
   for (const auto& request : requests) steps.push_back(script::expect(request));
-  steps.push_back(script::pause_until("answered").within(10s));
+  steps.push_back(script::pause_until("answered"));
   steps.push_back(script::hold(20ms));
   server.script(steps);
   TestClient client{combat_config(server.port(), scene), combat_timings(), std::make_shared<ManualClock>()};
@@ -67,7 +58,6 @@ Command pet(std::string name, proto::msg::PetOrder order, std::optional<ObjectId
           std::move(reply)};
 }
 
-const std::string OK = "ok";
 const std::string NO_SUCH_SKILL = refusal<AttackError>(AttackError::NoSuchSkill);
 const std::string NOT_ENOUGH_MP = refusal<AttackError>(AttackError::NotEnoughMp);
 const std::string NOT_IN_VIEW = refusal<AttackError>(AttackError::TargetNotInView);
@@ -140,45 +130,6 @@ TEST(PetCommands, NeedTheMerleAndATargetForTheAttackOrder) {
   Scene no_merle = with(0x40, 500, {});
   no_merle.items = {{.slot = 0, .code = {13, 5}}};
   run_commands(no_merle, {pet_info}, {pet("the merle in the right hand", proto::msg::PetOrder::AttackAny, std::nullopt, refusal<PetError>(PetError::NoMerle))});
-}
-
-TEST(Facing, TurnsAndShowsTheNewFacing) {
-  const Scene scene;
-  ScriptedServer server;
-  auto steps = scene_steps(scene);
-  steps.push_back(script::expect(face(5)));
-  server.script(steps);
-  TestClient client{combat_config(server.port(), scene), combat_timings(), std::make_shared<ManualClock>()};
-  ASSERT_TRUE(wait_scene(client, scene));
-
-  EXPECT_EQ(text(client.call(client->face(proto::msg::Facing::South))), OK);
-  const auto snapshot = client->build_snapshot();
-  ASSERT_TRUE(snapshot->own_character);
-  EXPECT_EQ(snapshot->own_character->facing, proto::msg::Facing::South);
-  EXPECT_TRUE(server.finished());
-}
-
-TEST(Facing, IsRefusedWhileWalking) {
-  put_test_terrain(0, flat_grid());
-  const Scene scene;
-  ScriptedServer server;
-  auto steps = scene_steps(scene);
-  steps.push_back(script::expect(script::request("walk", proto::FrameKind::C1, 0xD7)));
-  steps.push_back(script::reached("walking"));
-  steps.push_back(script::pause_until("answered"));
-  steps.push_back(script::hold(20ms));
-  server.script(steps);
-  const auto clock = std::make_shared<ManualClock>();
-  TestClient client{combat_config(server.port(), scene), combat_timings(), clock};
-  ASSERT_TRUE(wait_scene(client, scene));
-
-  auto walk = client.start(client->walk({3, 3, 3}, std::nullopt, 100));
-  ASSERT_TRUE(server.wait_reached("walking"));
-  EXPECT_EQ(text(client.call(client->face(proto::msg::Facing::South))), refusal<FaceError>(FaceError::Walking));
-  EXPECT_TRUE(answer_after_silence(*clock, std::move(walk)).has_value());
-  server.resume("answered");
-  EXPECT_TRUE(server.finished());
-  clear_test_terrain();
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ void run_swing_case(const SwingCase& swing) {
   std::vector<script::Step> steps = scene_steps(swing.scene);
   for (const script::Request& request : swing.requests) steps.push_back(script::expect(request));
   if (swing.answer) steps.push_back(script::send(*swing.answer));
-  steps.push_back(script::pause_until("answered").within(std::chrono::seconds(10)));
+  steps.push_back(script::pause_until("answered"));
   steps.push_back(script::hold(std::chrono::milliseconds(20)));
   server.script(steps);
   // The clock stands still: neither a login deadline nor the swing's answer window runs out

@@ -21,7 +21,6 @@ constexpr std::size_t GUILD_NAME = 8;
 constexpr std::size_t LETTER_TITLE = 32;
 constexpr std::uint8_t NO_SLOT = 0xFF;
 constexpr ObjectId NO_TARGET = 0xFFFF;
-constexpr std::uint8_t FIRST_BAG_SLOT = 12;
 
 std::uint16_t u16_be(Body b, std::size_t at) { return static_cast<std::uint16_t>(b[at] << 8 | b[at + 1]); }
 std::uint16_t u16_le(Body b, std::size_t at) { return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8); }

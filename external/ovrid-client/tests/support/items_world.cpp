@@ -22,7 +22,7 @@ ItemsWorld::ItemsWorld(ItemsSetup setup, std::vector<script::Step> steps) {
   all.push_back(send(inventory_list(setup.inventory)));
   for (auto& step : steps) all.push_back(std::move(step));
   // The test lets the script go on once its last command is answered.
-  all.push_back(pause_until("end").within(10s));
+  all.push_back(pause_until("end"));
   all.push_back(hold(QUIET_TAIL));
   all.push_back(close());
   server_.script(std::move(all));

@@ -57,12 +57,15 @@ class TestClient {
   // Without a clock the client runs on the steady one.
   explicit TestClient(client::ClientConfig config, client::Timings timings = test_timings(),
                       std::shared_ptr<client::ClientClock> clock = nullptr)
-      : work_{asio::make_work_guard(io_)}, thread_{[this] { io_.run(); }} {
+      : work_{asio::make_work_guard(io_)} {
     auto started = client::start_client_tuned(std::move(config), io_.get_executor(),
                                               client::EngineTuning{.timings = timings, .seed = 7, .clock = std::move(clock)});
     EXPECT_TRUE(started.has_value());
     if (started) client_ = *started;
+    // The client runs only once the thread starts: subscribed before it, the test misses none of
+    // its events, however far a script that sends at once has got while this thread was held up.
     if (client_) events_ = client_->subscribe_events();
+    thread_ = std::thread{[this] { io_.run(); }};
   }
   ~TestClient() {
     client_.reset();

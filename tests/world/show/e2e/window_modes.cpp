@@ -13,7 +13,7 @@ namespace {
 using ovrid_gui::world::ScreenLayout;
 
 // Where the scripted world's NPCs stand.
-constexpr std::array<int, 2> WAREHOUSE{126, 123}, GOBLIN{122, 126}, TRAINER{130, 121};
+constexpr std::array<int, 2> WAREHOUSE{126, 123}, GOBLIN{121, 126}, TRAINER{130, 121};
 constexpr std::array<std::array<int, 2>, 3> HOUSES{{{136, 120}, {136, 124}, {133, 120}}};
 // The kit's items in the bag: two +4 swords, two chaos jewels and a refining stone.
 constexpr int SWORD = 44, SECOND_SWORD = 47, CHAOS = 48, SECOND_CHAOS = 49, STONE = 62;

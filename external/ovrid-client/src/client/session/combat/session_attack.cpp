@@ -89,6 +89,11 @@ std::optional<Session::Clock::time_point> Session::swing_due() const {
   return in->cast->deadline;
 }
 
+// g++ 12 sees this coroutine's frame allocated by the global operator new and released by Asio's
+// frame operator delete, which hands it back to the global one: a matching pair the warning cannot
+// see through.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 asio::awaitable<Step> Session::send_attack() {
   auto* in = in_world();
   if (!in || !in->cast) co_return std::nullopt;
@@ -177,5 +182,6 @@ asio::awaitable<Step> Session::send_attack() {
   if (has_extra) co_return co_await write_request(*this, C3, std::move(multi_hit));
   co_return std::nullopt;
 }
+#pragma GCC diagnostic pop
 
 }  // namespace ovrid_client::client

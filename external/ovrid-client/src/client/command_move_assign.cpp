@@ -1,0 +1,9 @@
+// The move assignment of ClientCommand, in a unit of its own (see the class).
+
+#include "ovrid_client/client/command.hpp"
+
+namespace ovrid_client::client {
+
+ClientCommand& ClientCommand::operator=(ClientCommand&& other) noexcept = default;
+
+}  // namespace ovrid_client::client
