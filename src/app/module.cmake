@@ -1,10 +1,11 @@
 # The application: the application record, its creator, the per-frame update and the outcomes'
 # routing at the top, the login's session record with its tasks (session/), the action tasks
-# (action/) and the requests they share (requests/), the client events' application (events/) and
-# the replies' effects on the interface state (replies/).
+# (action/) and the requests they share (requests/), the client events' application (events/),
+# the replies' effects on the interface state (replies/) and the owner lookup both use (owners/).
 kestro_module(ovrid_gui_app
               DIRS ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/session ${CMAKE_CURRENT_LIST_DIR}/action
                    ${CMAKE_CURRENT_LIST_DIR}/requests ${CMAKE_CURRENT_LIST_DIR}/events ${CMAKE_CURRENT_LIST_DIR}/replies
+                   ${CMAKE_CURRENT_LIST_DIR}/owners
               DEPS ovrid_gui_character ovrid_gui_item_panels ovrid_gui_npc ovrid_gui_party ovrid_gui_pending ovrid_gui_trade ovrid_gui_warehouse ovrid_gui_shell ovrid_gui_select ovrid_gui_login ovrid_gui_sound ovrid_gui_footsteps ovrid_gui_arts
                    ovrid_gui_update ovrid_gui_update_task ovrid_gui_update_ui ovrid_gui_paths ovrid_gui_server_address
                    ovrid_gui_assets ovrid_gui_fonts ovrid_gui_config ovrid_gui_tables ovrid_gui_select_classes ovrid_gui_hunt ovrid_gui_casts

@@ -6,7 +6,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "app/owner_lookup.hpp"
+#include "app/owners/owner_lookup.hpp"
 #include "arts/look_queries.hpp"
 #include "castle/client_events.hpp"
 #include "chat/client_events.hpp"
@@ -27,7 +27,8 @@ using E = ovrid_client::client::ClientEvent;
 using vocab::EventContext;
 using world::GuiState;
 
-// The features that own client events; a feature's first event adds its header above and its line here.
+// The features that own client events; a feature's first event adds its header above and its
+// line here.
 using castle::on;
 using chat::on;
 using effects::on;
@@ -39,8 +40,8 @@ using square::on;
 using trade::on;
 using world::on;
 
-// The handlers of the features above, found as `app/owner_lookup.hpp` says, with the event after the
-// groups and the event's context after the event where a handler needs it.
+// The handlers of the features above, found as `app/owners/owner_lookup.hpp` says, with the event
+// after the groups and the event's context after the event where a handler needs it.
 constexpr auto handlers = [](auto&... args) -> decltype(on(args...)) { on(args...); };
 
 // The kinds the interface does not apply: each has no owner.
@@ -58,16 +59,16 @@ struct ToOwner {
   template <class Kind>
   void operator()(const Kind& event) const {
     using Handlers = decltype(handlers);
-    constexpr std::size_t with_context = owner_count<Handlers, Kind, EventContext>;
-    constexpr std::size_t without_context = owner_count<Handlers, Kind>;
+    constexpr std::size_t with_context = owners::owner_count<Handlers, Kind, EventContext>;
+    constexpr std::size_t without_context = owners::owner_count<Handlers, Kind>;
     if constexpr (IGNORED<Kind>) {
       static_assert(with_context + without_context == 0, "a kind the interface ignores has an owner");
     } else {
       static_assert(with_context + without_context == 1, "an event kind has no owner, or two");
       if constexpr (with_context == 1) {
-        to_owner(handlers, gui, event, context);
+        owners::to_owner(handlers, gui, event, context);
       } else {
-        to_owner(handlers, gui, event);
+        owners::to_owner(handlers, gui, event);
       }
     }
   }

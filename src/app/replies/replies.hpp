@@ -1,9 +1,9 @@
 #pragma once
-// Each reply to the one handler of its kind, found as `app/owner_lookup.hpp` says, with the outcome
-// last: `on(pending::Requests&, feedback::MessageLog&, const outcome::AddPoint&)`. A kind with no
-// handler, or with two, does not build.
+// Each reply to the one handler of its kind, found as `app/owners/owner_lookup.hpp` says, with the
+// outcome last: `on(pending::Requests&, feedback::MessageLog&, const outcome::AddPoint&)`. A kind
+// with no handler, or with two, does not build.
 
-#include "app/owner_lookup.hpp"
+#include "app/owners/owner_lookup.hpp"
 #include "character/replies.hpp"
 #include "chat/replies.hpp"
 #include "combat/replies.hpp"
@@ -44,9 +44,9 @@ inline constexpr auto handlers = [](auto&... args) -> decltype(on(args...)) { on
 
 // The reply to its owner: the one handler of its kind.
 template <class Kind>
-  requires(owner_count<decltype(handlers), Kind> == 1)
+  requires(owners::owner_count<decltype(handlers), Kind> == 1)
 void handle(GuiState& gui, const Kind& done) {
-  to_owner(handlers, gui, done);
+  owners::to_owner(handlers, gui, done);
 }
 
 }  // namespace ovrid_gui::app::reply

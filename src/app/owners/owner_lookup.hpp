@@ -15,7 +15,7 @@
 
 #include "world/gui_state.hpp"
 
-namespace ovrid_gui::app {
+namespace ovrid_gui::app::owners {
 
 // The groups of the interface state, each of its own type: the whole state for the handlers that
 // change the stay itself, its members, and the parts of the world effects that handlers take alone.
@@ -97,4 +97,4 @@ void to_owner(const Handlers& handlers, world::GuiState& gui, const Args&... arg
   }(std::make_index_sequence<groups_taken<Handlers, Args...>>{});
 }
 
-}  // namespace ovrid_gui::app
+}  // namespace ovrid_gui::app::owners
