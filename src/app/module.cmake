@@ -19,3 +19,6 @@ kestro_module(ovrid_gui_app
 # information costs more memory than all the rest of their compile.
 kestro_line_tables(${CMAKE_CURRENT_LIST_DIR}/action_dispatch.cpp ${CMAKE_CURRENT_LIST_DIR}/task_actions.cpp
                    ${CMAKE_CURRENT_LIST_DIR}/social_task_actions.cpp)
+# So has the client events' visit, with a branch per event kind: line tables take its compile
+# from 19 s to 14 s.
+kestro_line_tables(${CMAKE_CURRENT_LIST_DIR}/events/apply_events.cpp)
