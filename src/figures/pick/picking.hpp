@@ -13,6 +13,7 @@
 #include "items/weapons.hpp"
 #include "ovrid_client/client/snapshot.hpp"
 #include "ovrid_client/terrain/grid.hpp"
+#include "ovrid_client/world/target_kind.hpp"
 #include "view/motion.hpp"
 #include "view/view_geometry.hpp"
 
@@ -53,7 +54,7 @@ struct FigureHit {
 // The monster's figure by its look; none without a motion or off the pointer.
 [[nodiscard]] std::optional<FigureHit> hit_test_mob(const PickView& view, const Monster& monster, Point pointer);
 
-enum class TargetKind : std::uint8_t { Monster = 0, Player = 1 };
+using ovrid_client::world::TargetKind;
 struct TargetPick {
   ObjectId id = 0;
   TargetKind kind = TargetKind::Monster;

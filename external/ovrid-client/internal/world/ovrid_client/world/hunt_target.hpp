@@ -8,11 +8,10 @@
 #include "ovrid_client/object_id.hpp"
 #include "ovrid_client/region/tile_pos.hpp"
 #include "ovrid_client/terrain/grid.hpp"
+#include "ovrid_client/world/target_kind.hpp"
 #include "ovrid_client/world/view_records.hpp"
 
 namespace ovrid_client::world {
-
-enum class TargetKind : std::uint8_t { Player, Monster };
 
 struct TargetKey {
   ObjectId id = 0;
