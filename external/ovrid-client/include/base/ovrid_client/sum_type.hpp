@@ -12,8 +12,11 @@ namespace ovrid_client {
 template <class Value>
 class SumType {
  public:
+  // Only from what the value can hold: a sum nested in another would otherwise look buildable from
+  // any of the outer sum's alternatives, and the outer value's own conversion would then pick it.
   template <class Alternative>
-    requires(!std::is_base_of_v<SumType, std::remove_cvref_t<Alternative>>)
+    requires(!std::is_base_of_v<SumType, std::remove_cvref_t<Alternative>> &&
+             std::is_constructible_v<Value, Alternative &&>)
   SumType(Alternative&& alternative) : value(std::forward<Alternative>(alternative)) {}
 
   template <class Alternative>
