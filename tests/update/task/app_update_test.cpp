@@ -177,7 +177,8 @@ TEST_F(AppUpdate, EnteringTheWorldStartsTheTaskInTheModeTheSettingsChoose) {
     make_app(c.ability, c.auto_update);
     queries.clear();
     enter_world();
-    ASSERT_TRUE(serve_until([&] { return phase_is(c.phase); }));
+    // The task's lines reach the log a frame or more after its phase shows.
+    ASSERT_TRUE(serve_until([&] { return phase_is(c.phase) && gui().log.size() >= c.texts.size(); }));
     EXPECT_EQ(queries, (std::vector{client::UpdateQuery{running, std::string(test_platform)}}));
     EXPECT_EQ(gold_lines(), c.texts);
     EXPECT_FALSE(app->update_choice_pending);
